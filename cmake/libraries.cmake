@@ -1,0 +1,19 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+find_library(BOX2D_LIBRARY box2d REQUIRED)
+
+pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET
+    egl
+    fmt
+    freetype2
+    glesv2
+    libcrypto
+    libcurl
+    openal
+    sdl2
+    stb
+    vorbisfile
+    yaml-cpp)
+pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)

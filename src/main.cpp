@@ -1,0 +1,2 @@
+// TODO(platform): open the window.
+int main() { return 1; }

@@ -1,0 +1,191 @@
+#include "platform/assets/content.h"
+
+#include <fmt/format.h>
+
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "platform/assets/assets.h"
+#include "platform/core/application.h"
+#include "platform/core/log.h"
+#include "platform/core/text.h"
+#include "platform/scene/scene_builder.h"
+#include "platform/storage/files.h"
+
+namespace engine {
+namespace {
+
+struct Index {
+    std::deque<Document> storage;
+    std::vector<const Document*> inOrder;
+    std::map<std::string, std::vector<const Document*>, std::less<>> byName;
+};
+
+struct ContentState {
+    std::map<std::string, std::string, std::less<>> defined;
+    std::map<std::string, Node, std::less<>> parsed;
+    std::map<std::string, Index, std::less<>> indexes;
+    std::set<std::string> fileNames;
+};
+
+ContentState& State() {
+    [[clang::no_destroy]] static ContentState state;
+    return state;
+}
+
+Source StartOf(std::string_view path) {
+    return {State().fileNames.insert(fmt::format("content/{}", path)).first->c_str(), 1};
+}
+
+/// Finds the documents and their names by looking at the starts of lines, so that only those in use are ever parsed.
+void IndexFile(Index& index, const std::string& path) {
+    Source source = StartOf(path);
+    Document document;
+    bool hasContent = false;
+    const auto finish = [&] {
+        if (!std::exchange(hasContent, false)) return;
+        const Document* stored = &index.storage.emplace_back(std::move(document));
+        index.inOrder.push_back(stored);
+        auto& namesakes = index.byName[stored->name];
+        namesakes.insert(State().defined.contains(path) ? namesakes.begin() : namesakes.end(), stored);
+    };
+    const auto begin = [&](int line) {
+        document = {};
+        document.name = files::Stem(path);
+        document.path = path;
+        document.source = {source.file, line};
+    };
+    begin(1);
+    for (const std::string& line : Split(Content::ReadText(path).value_or(""), '\n')) {
+        ++source.line;
+        if (line.starts_with("---")) {
+            finish();
+            begin(source.line);
+            continue;
+        }
+        if (line.starts_with("name:")) document.name = ReplaceAll(Trim(line.substr(5, line.find(" #") - 5)), "\"", "");
+        hasContent |= !Trim(line).empty() && !Trim(line).starts_with('#');
+        document.text.append(line).push_back('\n');
+    }
+    finish();
+}
+
+const Index& IndexOf(std::string_view folder) {
+    if (const auto known = State().indexes.find(folder); known != State().indexes.end()) return known->second;
+    Index& index = State().indexes[std::string(folder)];
+    for (const std::string& path : Content::List(folder, ".yaml")) IndexFile(index, path);
+    return index;
+}
+
+void CheckTemplates() {
+    for (const Document* document : Content::Documents("templates")) {
+        const Document* first = Content::FindDocuments("templates", document->name).front();
+        if (first != document) {
+            ReportContentError(document->source, fmt::format("the template '{}' is already at {}", document->name,
+                                                             first->source.ToString()));
+        } else if (document->Root()["abstract"].AsBool() != true) {
+            Template<>(document->name).Prototype();
+        }
+    }
+}
+
+void CheckData() {
+    std::set<std::pair<std::string, std::string>> seen;
+    for (const Document* document : Content::Documents("data")) {
+        const Node& root = document->Root();
+        if (root.Find("class") && !seen.emplace(document->name, root["class"].Text()).second) {
+            ReportContentError(document->source, fmt::format("there is already an asset '{}'", document->name));
+        }
+    }
+    Assets::All<Asset>();
+}
+
+}  // namespace
+
+const Node& Document::Root() const {
+    if (!root) root = Node::ParseYaml(text, source);
+    return *root;
+}
+
+std::string Content::FullPath(std::string_view path) {
+    return fmt::format("{}/content/{}", Application::ProgramPath(), path);
+}
+
+std::string Content::BakedPath(std::string_view path) {
+    return fmt::format("{}/baked/{}", Application::ProgramPath(), path);
+}
+
+bool Content::Exists(std::string_view path) { return State().defined.contains(path) || files::IsFile(FullPath(path)); }
+
+std::optional<std::string> Content::ReadText(std::string_view path) {
+    if (const auto defined = State().defined.find(path); defined != State().defined.end()) return defined->second;
+    return files::StaysInside(path) ? files::Read(FullPath(path)) : std::nullopt;
+}
+
+const Node* Content::ReadYaml(std::string_view path) {
+    if (const auto known = State().parsed.find(path); known != State().parsed.end()) return &known->second;
+    const std::optional<std::string> text = ReadText(path);
+    return text ? &(State().parsed[std::string(path)] = Node::ParseYaml(*text, StartOf(path))) : nullptr;
+}
+
+std::vector<std::string> Content::List(std::string_view folder, std::string_view extension) {
+    std::set<std::string> paths;
+    const std::size_t rootLength = FullPath("").size();
+    std::error_code missing;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(FullPath(folder), missing)) {
+        const std::string& path = entry.path().native();
+        if (entry.is_regular_file() && path.ends_with(extension)) paths.insert(path.substr(rootLength));
+    }
+    for (const auto& [path, text] : State().defined) {
+        if (path.starts_with(std::string(folder) + "/") && path.ends_with(extension)) paths.insert(path);
+    }
+    return {paths.begin(), paths.end()};
+}
+
+const Node& Content::Project() {
+    if (const Node* project = ReadYaml("project.yaml")) return *project;
+    throw std::runtime_error("The game's content is missing: there is no " + FullPath("project.yaml"));
+}
+
+const std::vector<const Document*>& Content::Documents(std::string_view folder) { return IndexOf(folder).inOrder; }
+
+std::vector<const Document*> Content::FindDocuments(std::string_view folder, std::string_view name) {
+    const Index& index = IndexOf(folder);
+    const auto namesakes = index.byName.find(name);
+    return namesakes == index.byName.end() ? std::vector<const Document*>() : namesakes->second;
+}
+
+void Content::Define(const std::string& path, std::string text) {
+    State().defined[path] = std::move(text);
+    State().parsed.erase(path);
+    for (auto& [folder, index] : State().indexes) {
+        if (path.starts_with(folder + "/")) IndexFile(index, path);
+    }
+}
+
+void Content::Check() {
+    SceneBuilder::CheckTemplateUses();
+    Guard(nullptr, CheckData);
+    Guard(nullptr, CheckTemplates);
+    for (const std::string& name : Scenes::BuildList()) {
+        Guard(nullptr, [&] {
+            Entity* holder = SceneBuilder::BuildScene(name);
+            if (holder) return DestroyNow(*holder);
+            ReportContentError(Project()["firstScenes"].GetSource(), fmt::format("there is no scene '{}'", name));
+        });
+    }
+    Application::RunPhase(Phase::CheckContent);
+    SceneBuilder::FinishTemplateChecks();
+}
+
+std::vector<std::string> Content::UnusedComponents() {
+    std::vector<std::string> names;
+    for (const TypeInfo* type : TypeInfo::All()) {
+        if (type->isComponent && type->create && !type->usedByContent) names.push_back(type->name);
+    }
+    return names;
+}
+
+}  // namespace engine

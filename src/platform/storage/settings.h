@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// Server addresses and keys: the YAML file given with --settings, else settings.yaml in the data folder. A key of a
+/// nested map is written with dots, as "analytics.address".
+class Settings {
+public:
+    /// Empty when it is not set.
+    static std::string Get(std::string_view key);
+    static void Set(std::string_view key, std::string value);
+
+private:
+    friend class Application;
+    /// Throws when the file cannot be read as a map.
+    static void Load(const std::string& path);
+};
+
+}  // namespace engine

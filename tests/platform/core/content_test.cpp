@@ -1,0 +1,208 @@
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using ::testing::AllOf;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+enum class Mood { None = -1, Calm, Wild = 7 };
+
+struct Greeter {
+    virtual ~Greeter() = default;
+    virtual std::string Greet() const = 0;
+};
+
+struct Flavour : Asset {
+    static void Describe(Type<Flavour>& type) {
+        type.Field("sugar", &Flavour::sugar);
+        type.Field("goesWith", &Flavour::goesWith);
+    }
+    int sugar = 0;
+    Ref<Flavour> goesWith;
+};
+ENGINE_REGISTER(Flavour);
+
+struct Probe : Component, Greeter {
+    static void Describe(Type<Probe>& type) {
+        type.Field("label", &Probe::label);
+        type.Field("mood", &Probe::mood);
+        type.Field("size", &Probe::size);
+        type.Field("target", &Probe::target);
+        type.Field("friends", &Probe::friends);
+        type.Field("byName", &Probe::byName);
+        type.Field("flavour", &Probe::flavour);
+        type.Field("makes", &Probe::makes);
+        type.Field("onTap", &Probe::onTap);
+        type.Method("Rename", &Probe::Rename);
+    }
+    std::string Greet() const override { return label; }
+    void Rename(const std::string& text) { label = text; }
+
+    std::string label;
+    Mood mood = Mood::Calm;
+    Vec2 size;
+    Ref<Entity> target;
+    std::vector<Ref<Greeter>> friends;
+    OrderedMap<std::string, Ref<Probe>> byName;
+    Ref<Flavour> flavour;
+    Template<Probe> makes;
+    Calls onTap;
+};
+ENGINE_REGISTER(Probe);
+
+struct Needy : Component {
+    static void Describe(Type<Needy>& type) { type.Field("probe", &Needy::probe).Required().Wire(Wiring::Nearby); }
+    Ref<Probe> probe;
+};
+ENGINE_REGISTER(Needy);
+
+using ContentTest = EngineTest;
+
+TEST_F(ContentTest, ATemplateExtendsAnotherAndFillsItsParameters) {
+    Content::Define("templates/test.yaml", R"(
+name: TestPart
+params: {width: 1}
+Probe: {size: [$width, $(width / 2 + 1)]}
+---
+name: TestBase
+params: {word: plain, width: 2, extra: ~}
+Probe: {label: $(word)_front, mood: Wild}
+children:
+  Part: {extends: TestPart, width: $width}
+  Extra: {if: $extra}
+  Group: {children: {Gone: ~, Kept: ~}}
+---
+name: TestFancy
+extends: TestBase
+word: fancy
+width: 6
+Probe: {mood: None}
+children:
+  Group/Gone: remove
+)");
+    const Template<Probe> fancy("TestFancy");
+    EXPECT_EQ(fancy->label, "fancy_front");
+    EXPECT_EQ(fancy->mood, Mood::None);
+    const Entity& copy = fancy.Instantiate().GetEntity();
+    EXPECT_EQ(copy.Name(), "TestFancy");
+    EXPECT_EQ(copy.Find("Part")->GetComponent<Probe>()->size, Vec2(6, 4));
+    EXPECT_TRUE(copy.Find("Group/Kept"));
+    EXPECT_FALSE(copy.Find("Group/Gone"));
+    EXPECT_FALSE(copy.Find("Extra"));
+}
+
+TEST_F(ContentTest, ACopyRefersToItselfAndKeepsReferencesToTheOutside) {
+    Probe& source = Spawn<Probe>(R"(
+Probe: {target: /, friends: [A, "B:Probe#second"], byName: {a: A}, onTap: A.Rename(tapped)}
+children:
+  A: {Probe: {label: a}}
+  B: {Probe: {label: b1}, Probe#second: {label: b2}, children: {C: {Needy: ~}}}
+)");
+    Probe& outsider = Spawn<Probe>("Probe: {label: outsider}");
+    source.friends.emplace_back(&outsider);
+
+    Probe& copy = Instantiate(source);
+    DestroyNow(source.GetEntity());
+    copy.onTap.Invoke();
+    EXPECT_EQ(copy.target, &copy.GetEntity());
+    EXPECT_EQ(copy.byName.At("a")->label, "tapped");
+    EXPECT_EQ(copy.friends[1]->Greet(), "b2");
+    EXPECT_EQ(copy.friends[2]->Greet(), "outsider");
+    EXPECT_EQ(copy.GetEntity().GetComponentInChildren<Needy>()->probe->label, "b1");
+}
+
+TEST_F(ContentTest, AssetsExtendAndReferToEachOther) {
+    Content::Define("data/test.yaml", R"(
+name: TestMint
+class: Flavour
+sugar: 3
+goesWith: TestLime
+---
+name: TestLime
+extends: TestMint
+goesWith: TestMint
+)");
+    const Flavour& mint = *Spawn<Probe>("Probe: {flavour: TestMint}").flavour;
+    EXPECT_EQ(mint.goesWith->sugar, 3);
+    EXPECT_EQ(mint.goesWith->goesWith, &mint);
+    EXPECT_EQ(Spawn<Probe>("Probe: {flavour: {sugar: 9}}").flavour->sugar, 9);
+}
+
+TEST_F(ContentTest, MistakesAreReportedWithFileAndLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Porbe: ~", "no component class 'Porbe'"},
+        {"Probe: {lable: x}", "no field 'lable'"},
+        {"Probe: {mood: Sad}", "Sad"},
+        {"Probe: {size: big}", "does not fit"},
+        {"Probe: {target: Nobody}", "Nobody"},
+        {"Probe: {flavour: Mud}", "no Flavour"},
+        {"Probe: {makes: Nothing}", "no template"},
+        {"Probe: {onTap: .Explode}", "Explode"},
+        {"Probe: {label: $missing}", "no parameter"},
+        {"Needy: {}", "needs 'probe'"},
+        {"extends: Nothing", "no template"},
+        {"postion: [1, 2]", "postion"},
+        {"layer: Nowhere", "no layer"},
+        {"tag: #FF0000", "quotes"},
+    };
+    int number = 0;
+    for (const auto& [yaml, message] : cases) {
+        const std::string name = fmt::format("TestMistake{}", ++number);
+        Content::Define("templates/" + name + ".yaml",
+                        fmt::format("name: First{}\n---\nname: {}\n{}\n", name, name, yaml));
+        Template<>(name).Prototype();
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(name + ".yaml:4:"), HasSubstr(message)))) << yaml;
+    }
+}
+
+struct Stored {
+    static void Describe(Type<Stored>& type) { type.Field("<Id>k__BackingField", &Stored::id); }
+    std::string id;
+};
+
+struct Record : Stored {
+    static void Describe(Type<Record>& type) {
+        type.Base<Stored>();
+        type.Field("mood", &Record::mood);
+        type.Field("at", &Record::at);
+        type.Field("ticks", &Record::ticks);
+        type.Field("texts", &Record::texts);
+    }
+    Mood mood = Mood::Wild;
+    Vec2 at{0.1f, 3};
+    std::int64_t ticks = 9007199254740993;
+    OrderedMap<std::string, std::string> texts{{"z", "say \"hi\"\n"}, {"a", ""}};
+};
+
+TEST(JsonTest, RecordsAreCompactInDeclaredOrderAndRoundTrip) {
+    const std::string text =
+        R"({"<Id>k__BackingField":"","mood":7,"at":{"x":0.1,"y":3.0},"ticks":9007199254740993,)"
+        R"("texts":{"_serializedList":[{"Key":"z","Value":"say \"hi\"\n"},{"Key":"a","Value":""}]}})";
+    EXPECT_EQ(ToJson(Record()), text);
+    Record record{{"x"}, Mood::Calm, {}, 0, {}};
+    ASSERT_TRUE(ReadJson(text, record));
+    EXPECT_EQ(ToJson(record), text);
+}
+
+TEST(JsonTest, MissingAndMisfittingValuesKeepTheirDefaultsAndRubbishIsRefused) {
+    const auto record = FromJson<Record>(R"({"unknown":1,"ticks":"many","at":{"y":5}})");
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->ticks, Record().ticks);
+    EXPECT_EQ(record->at, Vec2(0.1f, 5));
+    for (const std::string& text :
+         {std::string(), std::string("[]"), std::string("{\"at\":"), std::string(100000, '[')}) {
+        EXPECT_FALSE(FromJson<Record>(text));
+    }
+}
+
+TEST(EnumTest, NamesComeFromTheDeclaration) {
+    EXPECT_THAT(EnumValues<Mood>(), ElementsAre(Mood::None, Mood::Calm, Mood::Wild));
+    EXPECT_EQ(EnumName(Mood::Wild), "Wild");
+    EXPECT_EQ(ParseEnum<LoadMode>("Additive"), LoadMode::Additive);
+    EXPECT_EQ(ParseEnum<LoadMode>("2"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace engine
