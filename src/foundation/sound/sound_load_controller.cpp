@@ -1,0 +1,38 @@
+#include "foundation/sound/sound_load_controller.h"
+
+#include "foundation/logging/log.h"
+#include "platform/assets/resources.h"
+
+namespace rozized {
+
+ENGINE_REGISTER(SoundLoadController);
+
+void SoundLoadController::Describe(engine::Type<SoundLoadController>& type) {
+    type.Field("alwaysLoadedAudioClips", &SoundLoadController::alwaysLoadedAudioClips);
+}
+
+AudioClipSO* SoundLoadController::TryGetAudioClipSO(AudioClipName name) {
+    for (const auto* sounds : {&alwaysLoadedAudioClips, &loadedAudioClips}) {
+        for (AudioClipSO* sound : *sounds) {
+            if (sound && sound->audioClipName == name) return sound;
+        }
+    }
+    return LoadSound(name);
+}
+
+std::string SoundLoadController::GetAudioPath(std::string_view folderName, AudioClipName name) {
+    return fmt::format("Assets/Scriptable Objects/Sounds/{}/{}.asset", folderName, engine::EnumName(name));
+}
+
+AudioClipSO* SoundLoadController::LoadSound(AudioClipName name) {
+    auto* sound = engine::Resources::Load<AudioClipSO>(GetAudioPath(engine::EnumName(GroupOf(name)), name));
+    if (sound) {
+        loadedAudioClips.emplace_back(sound);
+    } else {
+        Log::Message("name couldn't find AudioClipSO named " + engine::EnumName(name) + " or file names don't match!",
+                     Colors::red, LogArea::Sounds);
+    }
+    return sound;
+}
+
+}  // namespace rozized
