@@ -1,0 +1,20 @@
+#pragma once
+
+#include "dressup/catalogue/item_base_so.h"
+#include "dressup/records/dress_up_item_data.h"
+
+namespace rozized {
+
+/// The outfit of an avatar that comes with the game. The asset's name is the avatar's id.
+class PresetAvatar : public engine::Asset {
+public:
+    static void Describe(engine::Type<PresetAvatar>& type);
+
+    std::vector<DressUpItemData> Records() const;
+
+private:
+    /// Each entry with the palettes that replace its default ones.
+    engine::OrderedMap<engine::Ref<ItemBaseSO>, std::vector<engine::Ref<ColorPalette>>> wears;
+};
+
+}  // namespace rozized

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "dressup/catalogue/category.h"
+#include "platform/core/object.h"
+
+namespace rozized {
+
+class AvatarHeightController;
+
+/// What the outfit model needs from the dress-up screen. While one is open, catalogue entries are worn as they are
+/// rather than copied, so that their icons show the colours chosen.
+class IDressUpScreen {
+public:
+    /// The screen sets this before it loads its avatar; it reads as null again once the screen has gone.
+    static inline engine::Ref<IDressUpScreen> Open;
+
+    virtual Category CurrentCategory() const = 0;
+    /// That of the selected colour tab.
+    virtual int SelectedColorIndex() const = 0;
+    /// May be null.
+    virtual AvatarHeightController* HeightController() const = 0;
+
+    virtual void OnUndoStepRecorded() = 0;
+    /// For the colour tools and the effect.
+    virtual void OnOutfitRandomized() = 0;
+    /// For the colour tabs.
+    virtual void OnOutfitUndone() = 0;
+
+protected:
+    ~IDressUpScreen() = default;
+};
+
+}  // namespace rozized
