@@ -1,0 +1,229 @@
+#include "platform/render/batcher.h"
+
+#include "platform/core/application.h"
+#include "platform/render/gpu/atlas.h"
+#include "platform/render/material.h"
+#include "platform/render/render_target.h"
+
+namespace engine {
+namespace {
+
+/// A quad whose material varies with height is cut into this many bands over the picture's height.
+constexpr int kBands = 8;
+constexpr int kLargestMaskValue = 255;
+constexpr int kMostTiles = 512;
+
+int drawCalls = 0;
+/// The memory of the last pass's vertices, for the next one.
+std::vector<gpu::Vertex> spareVertices;
+
+/// A stretch along one axis of a sliced or tiled sprite, and the part of the picture that it shows.
+struct Stretch {
+    float from, to, uvFrom, uvTo;
+};
+
+std::vector<Stretch> CutAxis(float from, float to, float spriteSize, Vec2 border, float borderScale, bool tiled) {
+    const float borders = border.x + border.y;
+    if (borders > 0) borderScale = std::min(borderScale, std::abs(to - from) / borders);
+    const float direction = Sign(to - from);
+    const Stretch middle{from + border.x * borderScale * direction, to - border.y * borderScale * direction,
+                         border.x / spriteSize, 1 - border.y / spriteSize};
+
+    std::vector<Stretch> stretches;
+    if (border.x > 0) stretches.push_back({from, middle.from, 0, middle.uvFrom});
+    const float tiles = std::abs(middle.to - middle.from) / (spriteSize - borders);
+    if (tiled && tiles > 0 && tiles <= kMostTiles) {
+        for (float tile = 0; tile < tiles; ++tile) {
+            stretches.push_back({Lerp(middle.from, middle.to, tile / tiles),
+                                 Lerp(middle.from, middle.to, (tile + 1) / tiles), middle.uvFrom,
+                                 Lerp(middle.uvFrom, middle.uvTo, tiles - tile)});
+        }
+    } else {
+        stretches.push_back(middle);
+    }
+    if (border.y > 0) stretches.push_back({middle.to, to, middle.uvTo, 1});
+    return stretches;
+}
+
+Vertex Between(const Vertex& a, const Vertex& b, float t) {
+    return {Lerp(a.position, b.position, t), Lerp(a.uv, b.uv, t), Lerp(a.color, b.color, t)};
+}
+
+float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+}  // namespace
+
+Batcher::Batcher(const RenderTarget* target, const Mat4& toPixels)
+    : pixelsPerUnit(glm::length(Vec2(toPixels[0]))), pending(std::move(spareVertices)) {
+    const Vec2i size = target ? target->Size() : Application::ScreenSize();
+    const Vec2 scale = 2.0f / Vec2(size);
+    clipX = Vec2(toPixels[0]) * scale;
+    clipY = Vec2(toPixels[1]) * scale;
+    clipOrigin = Vec2(toPixels[3]) * scale - 1.0f;
+    gpu::BeginPass(target ? &target->GetSurface() : nullptr, size);
+}
+
+Batcher::~Batcher() {
+    Guard(nullptr, [this] { Flush(); });
+    gpu::EndPass();
+    pending.clear();
+    spareVertices = std::move(pending);
+}
+
+int Batcher::DrawCalls() { return drawCalls; }
+
+Quad Batcher::MakeQuad(const Mat4& matrix, const Rect& area, const Rect& uv, Color color) {
+    const auto at = [&](float x, float y) { return Vec2(matrix[0]) * x + Vec2(matrix[1]) * y + Vec2(matrix[3]); };
+    return {{{at(area.min.x, area.min.y), uv.min, color},
+             {at(area.max.x, area.min.y), {uv.max.x, uv.min.y}, color},
+             {at(area.max.x, area.max.y), uv.max, color},
+             {at(area.min.x, area.max.y), {uv.min.x, uv.max.y}, color}}};
+}
+
+void Batcher::AddSprite(const Sprite& sprite, const Mat4& matrix, Color color, const Material* material) {
+    if (color.a > 0) AddQuad(&sprite, MakeQuad(matrix, sprite.Bounds(), {{0, 0}, {1, 1}}, color), material);
+}
+
+void Batcher::AddSliced(const Sprite& sprite, const Mat4& matrix, const Rect& area, Color color,
+                        const Material* material, float borderScale) {
+    AddPatches(sprite, matrix, area, color, material, borderScale, false);
+}
+
+void Batcher::AddTiled(const Sprite& sprite, const Mat4& matrix, const Rect& area, Color color,
+                       const Material* material) {
+    AddPatches(sprite, matrix, area, color, material, 1, true);
+}
+
+void Batcher::AddPatches(const Sprite& sprite, const Mat4& matrix, const Rect& area, Color color,
+                         const Material* material, float borderScale, bool tiled) {
+    const Vec2 size = sprite.Bounds().Size();
+    const Vec4 border = sprite.Border();
+    const auto columns = CutAxis(area.min.x, area.max.x, size.x, {border[0], border[2]}, borderScale, tiled);
+    const auto rows = CutAxis(area.min.y, area.max.y, size.y, {border[1], border[3]}, borderScale, tiled);
+    // The first patch is a corner, if there is any: its level serves the stretched ones too.
+    std::optional<Source> source;
+    for (const Stretch& row : rows) {
+        for (const Stretch& column : columns) {
+            const Quad quad = MakeQuad(matrix, {{column.from, row.from}, {column.to, row.to}},
+                                       {{column.uvFrom, row.uvFrom}, {column.uvTo, row.uvTo}}, color);
+            if (!source) source = Resolve(&sprite, quad[0], quad[1], quad[3]);
+            if (IsInView(quad)) EmitQuad(*source, quad, material);
+        }
+    }
+}
+
+void Batcher::AddQuad(const Sprite* sprite, const Quad& quad, const Material* material) {
+    if (IsInView(quad)) EmitQuad(Resolve(sprite, quad[0], quad[1], quad[3]), quad, material);
+}
+
+void Batcher::AddTriangles(const Sprite* sprite, std::span<const Vertex> vertices, const Material* material) {
+    if (vertices.size() < 3 || !IsInView(vertices)) return;
+    EmitTriangles(Resolve(sprite, vertices[0], vertices[1], vertices[2]), vertices, material);
+}
+
+void Batcher::AddQuad(const Texture& texture, const Quad& quad, const Material* material) {
+    if (IsInView(quad)) EmitQuad({texture.Uploaded().Id()}, quad, material);
+}
+
+void Batcher::AddTriangles(const Texture& texture, std::span<const Vertex> vertices, const Material* material) {
+    if (IsInView(vertices)) EmitTriangles({texture.Uploaded().Id()}, vertices, material);
+}
+
+void Batcher::Clear(Color color) {
+    pending.clear();
+    gpu::Clear(color);
+}
+
+void Batcher::BeginMask() {
+    // Each mask gets a value of its own, so the buffer is only cleared when the values start over.
+    maskValue = maskValue % kLargestMaskValue + 1;
+    if (maskValue == 1) {
+        Flush();
+        gpu::ClearStencil();
+    }
+    stencil = gpu::Stencil::Write;
+}
+
+Batcher::Source Batcher::Resolve(const Sprite* sprite, const Vertex& a, const Vertex& b, const Vertex& c) {
+    if (sprite && sprite->GetTexture()) return {sprite->GetTexture()->Uploaded().Id()};
+
+    Atlas& atlas = Atlas::Shared();
+    Atlas::Region region = atlas.White();
+    if (sprite) {
+        const Vec2 size = sprite->Bounds().Size();
+        const float spriteArea = std::abs(Cross(b.uv - a.uv, c.uv - a.uv)) * size.x * size.y;
+        const float drawnArea = std::abs(Cross(b.position - a.position, c.position - a.position));
+        const float scale = spriteArea > 0 ? std::sqrt(drawnArea / spriteArea) : 1;
+        region = atlas.Find(*sprite, scale * pixelsPerUnit, [this] { Flush(); });
+    }
+    return {region.image, region.uv, region.opaque};
+}
+
+bool Batcher::IsInView(std::span<const Vertex> vertices) const {
+    Rect extent{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (const Vertex& vertex : vertices) {
+        const Vec2 point = ToClip(vertex.position);
+        extent = extent.Including({point, point});
+    }
+    return extent.Intersects({{-1, -1}, {1, 1}});
+}
+
+void Batcher::EmitQuad(const Source& source, const Quad& quad, const Material* material) {
+    if (!material || !material->VariesWithHeight()) {
+        if (!source.image) return;
+        const Color tint = material ? material->TintAt(1) : Color::White();
+        Select(source, std::ranges::any_of(quad, [&](const Vertex& corner) { return corner.color.a * tint.a < 1; }));
+        const gpu::Vertex first = Place(source, quad[0], tint);
+        const gpu::Vertex opposite = Place(source, quad[2], tint);
+        pending.insert(pending.end(),
+                       {first, Place(source, quad[1], tint), opposite, first, opposite, Place(source, quad[3], tint)});
+        return;
+    }
+
+    const Vec2 right = Normalized(quad[1].position - quad[0].position);
+    const Vec2 up = Normalized(quad[3].position - quad[0].position);
+    const auto shaded = [&](Vertex vertex) {
+        const Vec2 bend = material->BendAt(vertex.uv.y);
+        vertex.position += right * bend.x + up * bend.y;
+        vertex.color = vertex.color * material->TintAt(vertex.uv.y);
+        return vertex;
+    };
+    Quad band{Vertex(), Vertex(), shaded(quad[1]), shaded(quad[0])};
+    for (int cut = 1; cut <= kBands; ++cut) {
+        const float t = static_cast<float>(cut) / kBands;
+        band = {band[3], band[2], shaded(Between(quad[1], quad[2], t)), shaded(Between(quad[0], quad[3], t))};
+        EmitQuad(source, band, nullptr);
+    }
+}
+
+void Batcher::EmitTriangles(const Source& source, std::span<const Vertex> vertices, const Material* material) {
+    if (!source.image) return;
+    Select(source, true);
+    for (const Vertex& vertex : vertices.first(vertices.size() / 3 * 3)) {
+        pending.push_back(Place(source, vertex, material ? material->TintAt(vertex.uv.y) : Color::White()));
+    }
+}
+
+void Batcher::Select(const Source& source, bool translucent) {
+    const gpu::DrawState state{source.image, translucent || !source.opaque, stencil,
+                               stencil == gpu::Stencil::Ignore ? 0 : maskValue};
+    if (state == pendingState) return;
+    Flush();
+    pendingState = state;
+}
+
+gpu::Vertex Batcher::Place(const Source& source, const Vertex& vertex, Color tint) const {
+    const Color color = vertex.color * tint;
+    const float alpha = Clamp01(color.a);
+    return {ToClip(vertex.position), source.uv.min + vertex.uv * source.uv.Size(),
+            Pixel::From((color * alpha).WithAlpha(alpha))};
+}
+
+void Batcher::Flush() {
+    if (pending.empty()) return;
+    gpu::Draw(pendingState, pending);
+    pending.clear();
+    ++drawCalls;
+}
+
+}  // namespace engine

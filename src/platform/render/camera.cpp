@@ -1,0 +1,126 @@
+#include "platform/render/camera.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/core/application.h"
+#include "platform/render/batcher.h"
+#include "platform/render/render_target.h"
+#include "platform/render/renderer.h"
+#include "platform/render/sprite_mask.h"
+
+namespace engine {
+namespace {
+
+/// By depth.
+[[clang::no_destroy]] std::vector<Camera*> enabledCameras;
+
+std::vector<const Renderer*> VisibleBackToFront(const Rect& view, LayerMask layers) {
+    // All keys share one list of steps, which spares an allocation for each renderer.
+    struct Entry {
+        const Renderer* renderer;
+        std::size_t firstStep, endStep;
+    };
+    std::vector<Entry> entries;
+    std::vector<SortKey::Step> steps;
+    for (const Renderer* renderer : Renderer::All()) {
+        Guard(renderer, [&] {
+            if (!layers.Contains(renderer->GetEntity().Layer()) || !renderer->Bounds().Intersects(view)) return;
+            const std::size_t firstStep = steps.size();
+            renderer->AppendSortSteps(steps);
+            entries.push_back({renderer, firstStep, steps.size()});
+        });
+    }
+    std::ranges::stable_sort(entries, [keys = steps.data()](const Entry& a, const Entry& b) {
+        return std::lexicographical_compare(keys + a.firstStep, keys + a.endStep, keys + b.firstStep, keys + b.endStep);
+    });
+
+    std::vector<const Renderer*> sorted(entries.size());
+    std::ranges::transform(entries, sorted.begin(), &Entry::renderer);
+    return sorted;
+}
+
+/// Sets the batcher up for the renderer's masks; false when they hide it altogether. `drawn` holds the masks that are
+/// in the stencil buffer.
+bool ApplyMasks(const Renderer& renderer, Batcher& batcher, std::vector<const SpriteMask*>& drawn) {
+    batcher.UseMask(gpu::Stencil::Ignore);
+    if (renderer.GetMaskInteraction() == MaskInteraction::None) return true;
+
+    const bool inside = renderer.GetMaskInteraction() == MaskInteraction::VisibleInsideMask;
+    std::vector<const SpriteMask*> masks = SpriteMask::ActingOn(renderer);
+    if (masks.empty()) return !inside;
+    if (masks != drawn) {
+        batcher.BeginMask();
+        for (const SpriteMask* mask : masks) mask->DrawShape(batcher);
+        drawn = std::move(masks);
+    }
+    batcher.UseMask(inside ? gpu::Stencil::Inside : gpu::Stencil::Outside);
+    return true;
+}
+
+Rect SeenThrough(const Mat4& worldToPixels, Vec2 pixels) {
+    return Rect{{0, 0}, pixels}.Transformed(glm::inverse(worldToPixels));
+}
+
+}  // namespace
+
+ENGINE_REGISTER(Camera);
+
+void Camera::Describe(Type<Camera>& type) {
+    type.Field("size", &Camera::size);
+    type.Field("background", &Camera::background);
+    type.Field("clear", &Camera::clear);
+    type.Field("cullingMask", &Camera::cullingMask);
+    type.Field("depth", &Camera::depth);
+}
+
+Camera* Camera::Main() {
+    Camera* first = nullptr;
+    for (Camera* camera : enabledCameras) {
+        if (camera->GetEntity().Tag() == "MainCamera") return camera;
+        if (!first && !camera->target) first = camera;
+    }
+    return first;
+}
+
+std::vector<Camera*> Camera::All() { return enabledCameras; }
+
+void Camera::OnEnable() {
+    enabledCameras.insert(std::ranges::upper_bound(enabledCameras, depth, {}, &Camera::depth), this);
+}
+
+void Camera::OnDisable() { std::erase(enabledCameras, this); }
+
+Vec2 Camera::PixelSize() const { return target ? target->Size() : Application::ScreenSize(); }
+
+Mat4 Camera::WorldToPixels(Vec2 pixels) const {
+    const float scale = pixels.y / (2 * size);
+    const Mat4 toPixels = glm::scale(glm::translate(Mat4(1), Vec3(pixels * 0.5f, 0)), Vec3(scale, scale, 1));
+    const Mat4 unturned = glm::rotate(toPixels, -glm::radians(GetEntity().EulerAngles().z), Vec3(0, 0, 1));
+    return glm::translate(unturned, -Position());
+}
+
+Rect Camera::ViewBounds() const { return SeenThrough(WorldToPixels(PixelSize()), PixelSize()); }
+
+Vec2 Camera::ScreenToWorld(Vec2 point) const {
+    const Vec2 fromCenter = (point - PixelSize() * 0.5f) * (2 * size / PixelSize().y);
+    return Position() + GetEntity().Rotation() * Vec3(fromCenter, 0);
+}
+
+Vec2 Camera::WorldToScreen(Vec2 point) const { return WorldToPixels(PixelSize()) * Vec4(point, 0, 1); }
+
+void Camera::Render(const RenderTarget* into) const {
+    const Vec2 pixels = into ? into->Size() : Application::ScreenSize();
+    const Mat4 toPixels = WorldToPixels(pixels);
+    const std::vector<const Renderer*> visible = VisibleBackToFront(SeenThrough(toPixels, pixels), cullingMask);
+
+    Batcher batcher(into, toPixels);
+    if (clear) batcher.Clear(background);
+    std::vector<const SpriteMask*> drawnMasks;
+    for (const Renderer* renderer : visible) {
+        Guard(renderer, [&] {
+            if (ApplyMasks(*renderer, batcher, drawnMasks)) renderer->Draw(batcher);
+        });
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#include "platform/render/frame.h"
+
+#include "platform/core/application.h"
+#include "platform/render/batcher.h"
+#include "platform/render/camera.h"
+#include "platform/render/gpu/context.h"
+#include "platform/render/render_target.h"
+#include "platform/storage/files.h"
+
+namespace engine {
+namespace {
+
+/// A null screen is the window.
+void DrawFrame(const RenderTarget* screen) {
+    Batcher(screen, Mat4(1)).Clear(Color::Black());
+    for (const Camera* camera : Camera::All()) camera->Render(camera->Target() ? camera->Target().get() : screen);
+    Batcher overlay(screen, Mat4(1));
+    Frame::OnDrawOverlay.Raise(overlay);
+}
+
+const RenderTarget& OffscreenScreen() {
+    static std::optional<RenderTarget> screen;
+    if (!screen || screen->Size() != Application::ScreenSize()) screen.emplace(Application::ScreenSize());
+    return *screen;
+}
+
+const PhaseHook drawHook(Phase::Draw, [] { DrawFrame(gpu::HasWindow() ? nullptr : &OffscreenScreen()); });
+
+}  // namespace
+
+std::shared_ptr<Texture> Frame::Capture() {
+    DrawFrame(&OffscreenScreen());
+    return OffscreenScreen().ReadPixels();
+}
+
+void Screenshot(const std::string& path) { files::WriteAtomically(path, Frame::Capture()->ToPng()); }
+
+}  // namespace engine

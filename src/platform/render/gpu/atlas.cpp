@@ -1,0 +1,124 @@
+#include "platform/render/gpu/atlas.h"
+
+#include <zstd.h>
+
+#include <fstream>
+
+#include "platform/core/log.h"
+#include "platform/scene/scenes.h"
+
+namespace engine {
+namespace {
+
+constexpr int kPageWidth = 4096;
+constexpr int kFirstPageHeight = 2048;
+constexpr int kLargestPageHeight = 4096;
+constexpr int kLargestPackedArea = 1024 * 768;
+
+bool IsLarge(const SpriteFileHeader::Level& level) {
+    return level.width * level.height > kLargestPackedArea ||
+           std::max(level.width, level.height) >= kFirstPageHeight - 2;
+}
+
+/// Empty when the file is damaged.
+std::vector<Pixel> ReadPixels(const std::string& file, const SpriteFileHeader::Level& level) {
+    std::ifstream stream(file, std::ios::binary);
+    std::string packed(level.length, '\0');
+    if (!stream.seekg(level.offset).read(packed.data(), level.length)) return {};
+
+    const std::size_t count = static_cast<std::size_t>(level.width) * level.height;
+    const std::size_t bytes = count * sizeof(Pixel);
+    if (ZSTD_getFrameContentSize(packed.data(), packed.size()) != bytes) return {};
+    std::vector<Pixel> pixels(count);
+    if (ZSTD_decompress(pixels.data(), bytes, packed.data(), packed.size()) != bytes) return {};
+    return pixels;
+}
+
+/// Repeats the outermost pixels once more, so that filtering never reaches a neighbour on the page.
+std::vector<Pixel> WithGutter(Vec2i size, std::span<const Pixel> pixels) {
+    std::vector<Pixel> padded;
+    padded.reserve(static_cast<std::size_t>(size.x + 2) * (size.y + 2));
+    for (int y = -1; y <= size.y; ++y) {
+        const std::span row = pixels.subspan(Clamp(y, 0, size.y - 1) * size.x, size.x);
+        padded.push_back(row.front());
+        padded.insert(padded.end(), row.begin(), row.end());
+        padded.push_back(row.back());
+    }
+    return padded;
+}
+
+}  // namespace
+
+Atlas& Atlas::Shared() {
+    static Atlas atlas;
+    return atlas;
+}
+
+Atlas::Atlas()
+    : maxImageSize(gpu::MaxImageSize()),
+      page(std::make_unique<gpu::Image>(Vec2i(kPageWidth, kFirstPageHeight))),
+      packerNodes(kPageWidth) {
+    Clear();
+    Scenes::OnUnloaded.Add(Owner::Process(), [this](Scene&) { Clear(); });
+}
+
+void Atlas::Clear() {
+    regions.clear();
+    largeImages.clear();
+    stbrp_init_target(&packer, page->Size().x, page->Size().y, packerNodes.data(), kPageWidth);
+    const Pixel whitePixel = Pixel::From(Color::White());
+    white = *Pack({1, 1}, {&whitePixel, 1});
+}
+
+Atlas::Region Atlas::Find(const Sprite& sprite, float pixelsPerUnit, const std::function<void()>& beforeEviction) {
+    const Level& level = ChooseLevel(sprite, pixelsPerUnit);
+    if (const auto found = regions.find(&level); found != regions.end()) return found->second;
+    const Region region = Load(sprite, level, beforeEviction);
+    return regions[&level] = region;
+}
+
+const Atlas::Level& Atlas::ChooseLevel(const Sprite& sprite, float pixelsPerUnit) const {
+    const auto& levels = sprite.header.levels;
+    // Filtering softens a picture that is drawn pixel for pixel. Outlines show that; backdrops do not, and cost most.
+    const float surplus = IsLarge(levels[1]) ? 0.9f : 1.1f;
+    const float wantedWidth = sprite.Bounds().Size().x * pixelsPerUnit * surplus;
+    std::size_t index = levels.size() - 1;
+    while (index > 0 && levels[index].width < wantedWidth &&
+           std::max(levels[index - 1].width, levels[index - 1].height) <= maxImageSize) {
+        --index;
+    }
+    return levels[index];
+}
+
+Atlas::Region Atlas::Load(const Sprite& sprite, const Level& level, const std::function<void()>& beforeEviction) {
+    const std::vector<Pixel> pixels = ReadPixels(sprite.file, level);
+    if (pixels.empty()) {
+        LogError(sprite.file + ": the picture is damaged");
+        return {};
+    }
+    const Vec2i size(level.width, level.height);
+    if (IsLarge(level)) {
+        largeImages.push_back(std::make_unique<gpu::Image>(size, pixels.data()));
+        return {largeImages.back()->Id(), {{0, 0}, {1, 1}}, sprite.header.opaque != 0};
+    }
+    if (const std::optional<Region> region = Pack(size, pixels)) return *region;
+
+    beforeEviction();
+    if (page->Size().y < kLargestPageHeight) page = std::make_unique<gpu::Image>(Vec2i(kPageWidth, kLargestPageHeight));
+    Clear();
+    return *Pack(size, pixels);
+}
+
+std::optional<Atlas::Region> Atlas::Pack(Vec2i size, std::span<const Pixel> pixels) {
+    stbrp_rect place{};
+    place.w = size.x + 2;
+    place.h = size.y + 2;
+    if (!stbrp_pack_rects(&packer, &place, 1)) return std::nullopt;
+
+    page->Write({place.x, place.y}, size + 2, WithGutter(size, pixels).data());
+    const Vec2 corner(place.x + 1, place.y + 1);
+    const Vec2 pageSize = page->Size();
+    return Region{page->Id(), {corner / pageSize, (corner + Vec2(size)) / pageSize}};
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <stb/stb_rect_pack.h>
+
+#include <functional>
+#include <unordered_map>
+
+#include "platform/render/gpu/gpu.h"
+#include "platform/render/sprite.h"
+
+namespace engine {
+
+/// Keeps the pixels of the baked sprites that are being drawn, each at the level that suits its size on the screen.
+/// They are packed into one page as they are met, so a scene shares a draw call whatever art it mixes; only very large
+/// ones get an image to themselves.
+class Atlas {
+public:
+    struct Region {
+        unsigned image = 0;
+        Rect uv;
+        /// Worth a draw call without blending.
+        bool opaque = false;
+    };
+
+    static Atlas& Shared();
+
+    /// `beforeEviction` is called before earlier regions become invalid. An unreadable sprite is logged once and
+    /// gives no image.
+    Region Find(const Sprite& sprite, float pixelsPerUnit, const std::function<void()>& beforeEviction);
+    Region White() const { return white; }
+    /// Forgets every sprite; those still in use come back as they are drawn.
+    void Clear();
+
+private:
+    using Level = SpriteFileHeader::Level;
+
+    Atlas();
+    const Level& ChooseLevel(const Sprite& sprite, float pixelsPerUnit) const;
+    Region Load(const Sprite& sprite, const Level& level, const std::function<void()>& beforeEviction);
+    std::optional<Region> Pack(Vec2i size, std::span<const Pixel> pixels);
+
+    int maxImageSize;
+    std::unique_ptr<gpu::Image> page;
+    stbrp_context packer{};
+    std::vector<stbrp_node> packerNodes;
+    std::vector<std::unique_ptr<gpu::Image>> largeImages;
+    /// Baked sprites last as long as the process, so the address of a level names it.
+    std::unordered_map<const Level*, Region> regions;
+    Region white;
+};
+
+}  // namespace engine

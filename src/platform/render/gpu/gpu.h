@@ -1,0 +1,72 @@
+#pragma once
+
+#include <span>
+
+#include "platform/render/texture.h"
+
+// All that the engine asks of OpenGL ES 3. Without a window, the first use opens a context off the screen. Colours
+// are premultiplied throughout.
+namespace engine::gpu {
+
+class Image {
+public:
+    /// Without pixels, its content is undefined until it is written.
+    explicit Image(Vec2i size, const Pixel* pixels = nullptr);
+    Image(const Image&) = delete;
+    /// The memory is given back at the end of the pass, so triangles that wait to be drawn stay valid.
+    ~Image();
+
+    unsigned Id() const { return id; }
+    Vec2i Size() const { return size; }
+    void Write(Vec2i corner, Vec2i blockSize, const Pixel* block);
+    void MakeMipmaps();
+
+private:
+    unsigned id = 0;
+    Vec2i size;
+};
+
+/// An image with a stencil buffer, to draw into.
+class Surface {
+public:
+    explicit Surface(Vec2i size);
+    ~Surface();
+
+    unsigned Id() const { return id; }
+    void Read(Pixel* pixels) const;
+
+private:
+    Image color;
+    unsigned id = 0;
+    unsigned stencil = 0;
+};
+
+struct Vertex {
+    /// From -1 to 1 across the surface.
+    Vec2 position;
+    Vec2 uv;
+    Pixel color;
+};
+
+enum class Stencil { Ignore, Write, Inside, Outside };
+
+struct DrawState {
+    bool operator==(const DrawState&) const = default;
+
+    unsigned image = 0;
+    bool blend = true;
+    Stencil stencil = Stencil::Ignore;
+    int stencilValue = 0;
+};
+
+int MaxImageSize();
+/// A null surface is the window.
+void BeginPass(const Surface* surface, Vec2i size);
+void Clear(Color color);
+void ClearStencil();
+void Draw(const DrawState& state, std::span<const Vertex> triangles);
+void EndPass();
+/// Waits until everything has been drawn.
+void Finish();
+
+}  // namespace engine::gpu

@@ -1,0 +1,50 @@
+#include "platform/render/renderer.h"
+
+#include "platform/render/material.h"
+
+namespace engine {
+namespace {
+
+[[clang::no_destroy]] std::vector<Renderer*> enabledRenderers;
+
+}  // namespace
+
+void Renderer::Describe(Type<Renderer>& type) {
+    type.Base<Sortable>();
+    type.Field("maskInteraction", &Renderer::maskInteraction);
+    type.Field("material", &Renderer::material);
+}
+
+Renderer::Renderer() = default;
+
+Renderer::~Renderer() { Renderer::OnDisable(); }
+
+const std::vector<Renderer*>& Renderer::All() { return enabledRenderers; }
+
+void Renderer::SetMaterial(Material* shared) { material = shared; }
+
+Material& Renderer::OwnMaterial() {
+    if (!ownMaterial || material != ownMaterial.get()) {
+        ownMaterial = material ? material->Copy() : std::make_unique<Material>();
+        material = ownMaterial.get();
+    }
+    return *ownMaterial;
+}
+
+void Renderer::OnEnable() {
+    OnHierarchyChanged();
+    if (listedAt) return;
+    listedAt = enabledRenderers.size();
+    enabledRenderers.push_back(this);
+}
+
+void Renderer::OnDisable() {
+    if (!listedAt) return;
+    Renderer* last = enabledRenderers.back();
+    enabledRenderers[*listedAt] = last;
+    last->listedAt = listedAt;
+    enabledRenderers.pop_back();
+    listedAt.reset();
+}
+
+}  // namespace engine

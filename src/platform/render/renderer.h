@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/render/sorting.h"
+
+namespace engine {
+
+class Batcher;
+class Material;
+
+enum class MaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
+
+/// A component that cameras draw while it is enabled. A subclass says where it is and adds its quads; culling, sorting
+/// and masks are done for it.
+class Renderer : public Sortable {
+public:
+    static void Describe(Type<Renderer>& type);
+    Renderer();
+    ~Renderer() override;
+
+    /// Those that are enabled, in no order.
+    static const std::vector<Renderer*>& All();
+
+    /// In world units; it must hold all that Draw adds.
+    virtual Rect Bounds() const = 0;
+    /// Adds the picture, in world units. It must not change the scene.
+    virtual void Draw(Batcher& batcher) const = 0;
+
+    MaskInteraction GetMaskInteraction() const { return maskInteraction; }
+    void SetMaskInteraction(MaskInteraction value) { maskInteraction = value; }
+
+    /// Shared with whoever else uses it; null draws the picture as it is.
+    Material* GetMaterial() const { return material; }
+    void SetMaterial(Material* shared);
+    /// Replaces a shared material by a copy that belongs to this renderer, and gives that.
+    Material& OwnMaterial();
+
+protected:
+    // An override of these calls them.
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    MaskInteraction maskInteraction = MaskInteraction::None;
+    Ref<Material> material;
+    std::unique_ptr<Material> ownMaterial;
+    /// The place in All.
+    std::optional<std::size_t> listedAt;
+};
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#include "platform/render/texture.h"
+
+#include <stb/stb_image.h>
+#include <stb/stb_image_resize.h>
+#include <stb/stb_image_write.h>
+
+#include "platform/render/gpu/gpu.h"
+
+namespace engine {
+namespace {
+
+constexpr int kChannels = 4;
+constexpr int kAlphaChannel = 3;
+
+std::uint8_t ToByte(float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f); }
+
+Pixel Premultiplied(Pixel pixel) {
+    const auto scale = [&](int value) { return static_cast<std::uint8_t>((value * pixel.a + 127) / 255); };
+    return {scale(pixel.r), scale(pixel.g), scale(pixel.b), pixel.a};
+}
+
+}  // namespace
+
+Pixel Pixel::From(Color color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
+
+Texture::Texture(Vec2i wantedSize, Pixel fill)
+    : size(glm::max(wantedSize, 1)), pixels(static_cast<std::size_t>(size.x) * size.y, fill), staleRows(0, size.y) {}
+
+Texture::~Texture() = default;
+
+std::shared_ptr<Texture> Texture::FromPng(std::string_view bytes) {
+    Vec2i size;
+    const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &size.x,
+                              &size.y, nullptr, kChannels),
+        stbi_image_free);
+    if (!decoded) return nullptr;
+
+    auto texture = std::make_shared<Texture>(size);
+    const auto* rows = reinterpret_cast<const Pixel*>(decoded.get());
+    for (int y = 0; y < size.y; ++y) {
+        std::copy_n(rows + (size.y - 1 - y) * size.x, size.x, &texture->pixels[y * size.x]);
+    }
+    return texture;
+}
+
+std::string Texture::ToPng() const {
+    std::string png;
+    const auto append = [](void* target, void* data, int length) {
+        static_cast<std::string*>(target)->append(static_cast<const char*>(data), length);
+    };
+    const Pixel* topRow = &pixels[(size.y - 1) * size.x];
+    stbi_write_png_to_func(append, &png, size.x, size.y, kChannels, topRow, -size.x * kChannels);
+    return png;
+}
+
+Pixel Texture::GetPixel(Vec2i at) const {
+    at = glm::clamp(at, Vec2i(0), size - 1);
+    return pixels[at.y * size.x + at.x];
+}
+
+void Texture::SetPixels(Vec2i corner, Vec2i blockSize, std::span<const Pixel> block) {
+    if (std::ssize(block) < blockSize.x * blockSize.y) throw std::invalid_argument("Too few pixels for the block");
+    const Vec2i from = glm::max(corner, 0);
+    const Vec2i to = glm::min(corner + blockSize, size);
+    if (from.x >= to.x || from.y >= to.y) return;
+
+    for (int y = from.y; y < to.y; ++y) {
+        const Pixel* row = &block[(y - corner.y) * blockSize.x + from.x - corner.x];
+        std::copy_n(row, to.x - from.x, &pixels[y * size.x + from.x]);
+    }
+    staleRows = {std::min(staleRows.x, from.y), std::max(staleRows.y, to.y)};
+}
+
+std::shared_ptr<Texture> Texture::Resized(Vec2i newSize) const {
+    auto result = std::make_shared<Texture>(newSize);
+    stbir_resize_uint8_generic(&pixels[0].r, size.x, size.y, 0, &result->pixels[0].r, result->size.x, result->size.y, 0,
+                               kChannels, kAlphaChannel, 0, STBIR_EDGE_CLAMP, STBIR_FILTER_DEFAULT,
+                               STBIR_COLORSPACE_LINEAR, nullptr);
+    return result;
+}
+
+std::shared_ptr<Texture> Texture::Cropped(Vec2i corner, Vec2i newSize) const {
+    auto result = std::make_shared<Texture>(newSize);
+    result->SetPixels(-corner, size, pixels);
+    return result;
+}
+
+void Texture::EnableMipmaps() {
+    mipmapped = true;
+    staleRows = {0, size.y};
+}
+
+const gpu::Image& Texture::Uploaded() const {
+    if (!image) image = std::make_unique<gpu::Image>(size);
+    if (staleRows.x < staleRows.y) {
+        std::vector<Pixel> rows(pixels.begin() + staleRows.x * size.x, pixels.begin() + staleRows.y * size.x);
+        std::ranges::transform(rows, rows.begin(), Premultiplied);
+        image->Write({0, staleRows.x}, {size.x, staleRows.y - staleRows.x}, rows.data());
+        if (mipmapped) image->MakeMipmaps();
+        staleRows = {size.y, 0};
+    }
+    return *image;
+}
+
+}  // namespace engine

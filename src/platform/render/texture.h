@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/core/math.h"
+
+namespace engine {
+
+namespace gpu {
+class Image;
+}
+
+/// A colour in bytes.
+struct Pixel {
+    static Pixel From(Color color);
+    Color ToColor() const { return Color::FromBytes(r, g, b, a); }
+    bool operator==(const Pixel&) const = default;
+
+    std::uint8_t r = 0, g = 0, b = 0, a = 0;
+};
+
+/// Pixels that code can read and write: straight alpha, bottom row first. Changes show at the next draw.
+class Texture {
+public:
+    explicit Texture(Vec2i size, Pixel fill = {});
+    Texture(const Texture&) = delete;
+    ~Texture();
+
+    /// Null when the bytes are not a picture.
+    static std::shared_ptr<Texture> FromPng(std::string_view bytes);
+    std::string ToPng() const;
+
+    Vec2i Size() const { return size; }
+    std::span<const Pixel> Pixels() const { return pixels; }
+    /// A place outside the texture gives the nearest pixel.
+    Pixel GetPixel(Vec2i at) const;
+    /// What falls outside the texture is dropped.
+    void SetPixels(Vec2i corner, Vec2i blockSize, std::span<const Pixel> block);
+    void SetPixel(Vec2i at, Pixel pixel) { SetPixels(at, {1, 1}, {&pixel, 1}); }
+
+    std::shared_ptr<Texture> Resized(Vec2i newSize) const;
+    std::shared_ptr<Texture> Cropped(Vec2i corner, Vec2i newSize) const;
+
+    /// Keeps the picture smooth when it is drawn at less than half its size.
+    void EnableMipmaps();
+
+private:
+    friend class Batcher;
+    friend class RenderTarget;
+    const gpu::Image& Uploaded() const;
+
+    Vec2i size;
+    std::vector<Pixel> pixels;
+    bool mipmapped = false;
+    mutable std::unique_ptr<gpu::Image> image;
+    /// The rows from x up to, but without, y differ from the image.
+    mutable Vec2i staleRows;
+};
+
+}  // namespace engine
