@@ -52,14 +52,15 @@ std::vector<std::uint8_t> Draw(RsvgHandle& drawing, const RsvgRectangle& view, i
     const Handle<cairo_surface_t, cairo_surface_destroy> surface(
         cairo_image_surface_create_for_data(pixels.data(), CAIRO_FORMAT_ARGB32, width, height, width * 4));
     const Handle<cairo_t, cairo_destroy> canvas(cairo_create(surface.get()));
-    cairo_translate(canvas.get(), 0, height);
-    cairo_scale(canvas.get(), width / view.width, -height / view.height);
+    cairo_scale(canvas.get(), width / view.width, height / view.height);
 
     const RsvgRectangle viewport{0, 0, view.width, view.height};
     GError* error = nullptr;
     if (!rsvg_handle_render_document(&drawing, canvas.get(), &viewport, &error)) Fail(error);
     cairo_surface_flush(surface.get());
     for (std::size_t i = 0; i < pixels.size(); i += 4) std::swap(pixels[i], pixels[i + 2]);
+    const auto row = [&](int y) { return pixels.begin() + static_cast<std::ptrdiff_t>(y) * width * 4; };
+    for (int y = 0; y < height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(height - 1 - y));
     return pixels;
 }
 
