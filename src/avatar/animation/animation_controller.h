@@ -1,0 +1,179 @@
+#pragma once
+
+#include "avatar/animation/animation_skins_controller.h"
+#include "avatar/definitions/animation_data.h"
+#include "platform/skeleton/playback.h"
+
+namespace engine {
+class Puppet;
+}
+
+namespace rozized {
+
+class AnimationEventsController;
+class AnimationsData;
+class AttachmentsHandler;
+class AvatarItemsController;
+class CharacterDragAnimationsController;
+class SoftBonesFollower;
+struct PlacementReactionData;
+namespace picker {
+class CategoriesController;
+}
+
+/// The definition last started under each category of the picker.
+class ActiveAnimationsData {
+public:
+    void OnAnimationStart(AnimationData& data, AnimationCategory category) { started[category] = &data; }
+    void OnAnimationEnd(const AnimationData& data);
+    void OnAnimationEnd(TrackName track);
+    bool IsCategoryActive(AnimationCategory category) const { return started.contains(category); }
+
+private:
+    std::map<AnimationCategory, AnimationData*> started;
+};
+
+/// Turns animation definitions into clips on the tracks of an avatar's skeleton, and knows which are active.
+/// Whatever answers with a playback answers null when it has started nothing.
+class AnimationController : public engine::Component {
+public:
+    static constexpr float ANIM_MIX_DURATION = 0.2f;
+    static constexpr float MIN_FALL_DISTANCE = 1.1f;
+    static constexpr const char* ANIM_START_PREFIX = "_start";
+    static constexpr const char* ANIM_LOOP_PREFIX = "_loop";
+    static constexpr const char* ANIM_END_PREFIX = "_end";
+    static constexpr const char* ANIM_FULL_PREFIX = "_full";
+    static constexpr const char* ANIM_RANDOM_PREFIX = "_random";
+
+    static void Describe(engine::Type<AnimationController>& type);
+
+    // Playing. `skipStart` begins with the loop; `tryStop` stops the definition instead if it is active; `skipEnding`
+    // does not wait for the outros of the tracks that must make way.
+
+    /// Finds item animations only.
+    engine::PlaybackPtr PlayAnimation(AnimationName name, bool skipStart = false, bool tryStop = true);
+    engine::PlaybackPtr PlayAnimation(AnimationData* data, bool skipStart = false, bool tryStop = true,
+                                      bool skipEnding = false);
+    /// Starts the definition whatever the other tracks play.
+    engine::PlaybackPtr SetAnimation(AnimationData& data, bool skipStart = false);
+    void PlayDefaultSitAnimation();
+    /// Switches the chain of random social animations on or off.
+    void TryPlaySocialAnimation();
+    /// Starts blinking unless the track is in use.
+    void SetBlinkAnimation();
+
+    // Single clips.
+
+    /// When the track plays this clip already, only its loop flag is set, unless `allowReset`.
+    engine::PlaybackPtr TrySetAnimation(TrackName track, const std::string& clip, bool loop, bool allowReset = false);
+    engine::PlaybackPtr AddAnimation(TrackName track, const std::string& clip, bool loop, float delay = 0);
+    engine::PlaybackPtr SetEmptyAnimation(TrackName track, float mixDuration = ANIM_MIX_DURATION);
+    engine::PlaybackPtr AddEmptyAnimation(TrackName track);
+
+    // Stopping.
+
+    /// True when the definition was active.
+    bool TryStopActiveAnimation(AnimationData& data);
+    void StopAnimation(AnimationData& data, bool playEndingAnimation = true, float mixDuration = 0);
+    /// The item track is stopped only by the name of its active definition, or by `None`.
+    void StopAnimation(TrackName track, bool playEndingAnimation = true, float mixDuration = 0,
+                       AnimationName animationName = AnimationName::None);
+    void StopAllAnimations(const std::vector<AnimationName>& excluded = {});
+    /// Forgets the track's definition and queues its outro behind what is playing.
+    void AddEndingAnimation(TrackName track);
+    // These forget definitions and leave the skeleton alone.
+    void RemoveAnimation(TrackName track);
+    void RemoveAnimation(const AnimationData& data);
+
+    // Being dragged and put down.
+
+    void OnDragStart();
+    void PauseAnimation(TrackName track);
+    void TryUnPauseAnimations();
+    bool IsLowerPartAnimationPaused() const;
+    /// `onSceneStart` is for an avatar that is restored into a placement: nothing is played.
+    void OnItemPlaced(const PlacementReactionData& data, bool onSceneStart = false);
+    void TryPlayPlacementAnimation();
+    bool TryPlayItemPersistentAnimation(const AnimationData* current);
+    /// The first animation of the held items that persists on drag, or null.
+    AnimationData* GetPersistentAnimationData() const;
+    bool AvatarHandsAreBlocked() const;
+
+    // Queries.
+
+    bool IsAnimationPlaying(AnimationName name) const { return FindAnimation(activeAnimations, name); }
+    bool IsAnimationPlaying(const AnimationData& data) const { return IsAnimationPlaying(data.AnimationName); }
+    bool IsAnimationPlaying(TrackName track) const { return GetActiveAnimationData(track); }
+    AnimationData* GetActiveAnimationData(TrackName track) const;
+    engine::PlaybackPtr GetTrackEntry(TrackName track) const;
+    /// The first such setting of the active definitions, or null.
+    template <class T>
+    T* TryGetAnimationSettingOfType() const {
+        for (const AnimationData* data : activeAnimations) {
+            if (T* setting = data->TryGetSettingOfType<T>()) return setting;
+        }
+        return nullptr;
+    }
+    template <class T>
+    bool IsPlayingAnimationOfType() const {
+        return TryGetAnimationSettingOfType<T>() != nullptr;
+    }
+    bool IsPersistentAnimationPlaying() const;
+    bool IsSocialAnimationPlaying() const { return isSocialAnimationPlaying; }
+
+    const AnimationList& ActiveAnimations() const { return activeAnimations; }
+    const AnimationList& PausedAnimations() const { return pausedAnimations; }
+    AvatarState GetAvatarState() const;
+    const std::string& AvatarId() const;
+    SavableAvatar& GetSavableAvatar() const { return *savableAvatar; }
+    engine::Puppet& GetPuppet() const { return *skeAnim; }
+    AttachmentsHandler& GetAttachmentsHandler() const { return *attachmentsHandler; }
+    AvatarItemsController& GetAvatarItemsController() const { return *avatarItemsController; }
+    AnimationEventsController& GetAnimationEventsController() const { return *animationEventsController; }
+    AnimationSkinsController& GetAnimationSkinsController() { return skins; }
+    picker::CategoriesController& GetCategoriesController() const { return *categoriesController; }
+    ActiveAnimationsData& GetActiveAnimationsData() { return activeAnimationsData; }
+
+    engine::Event<AnimationData&> OnAnimationStarted;
+    engine::Event<AnimationData&> OnAnimationStopped;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnStart() override;
+
+    /// True when `data` has to wait for an outro, and will be started after it.
+    bool ClearIncompatibleTracks(AnimationData& data, bool skipStart);
+    engine::PlaybackPtr SetMainOrLoopAnimation(AnimationData& data, bool skipStart);
+    engine::PlaybackPtr SetLoopAnimation(const AnimationData& data, const std::string& name, bool skipStart);
+    engine::PlaybackPtr SetOneShotAnimation(TrackName track, const std::string& name);
+    engine::PlaybackPtr SetSocialAnimation(const std::string& name);
+    void OnOneShotCompleted(AnimationData& data);
+    void OnItemAnimationEnd();
+    void ResetItemSkins();
+
+    void TryPlayEndingAnimation(TrackName track);
+    engine::PlaybackPtr PlayEndingAnimation(AnimationData& data);
+    void SetTrackEmpty(TrackName track);
+    bool HasClip(const std::string& name) const;
+    void SwitchIndicatorOff(AnimationData& data);
+
+    void PlayPlacementAnimations(const AnimationList& animations);
+
+    engine::Ref<engine::Puppet> skeAnim;
+    engine::Ref<SavableAvatar> savableAvatar;
+    engine::Ref<AttachmentsHandler> attachmentsHandler;
+    engine::Ref<SoftBonesFollower> boneFollower;
+    engine::Ref<CharacterDragAnimationsController> dragAnimationsController;
+    engine::Ref<AvatarItemsController> avatarItemsController;
+    engine::Ref<AnimationEventsController> animationEventsController;
+    engine::Ref<picker::CategoriesController> categoriesController;
+
+    AnimationList activeAnimations;
+    AnimationList pausedAnimations;
+    ActiveAnimationsData activeAnimationsData;
+    AnimationSkinsController skins{*this};
+    bool isSocialAnimationPlaying = false;
+};
+
+}  // namespace rozized

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "avatar/definitions/animation_data.h"
+
+namespace rozized {
+
+class AnimationController;
+
+/// Chooses the skins that animations lay over an avatar's outfit, and settles who gets the mouth: talking comes
+/// before eating, and eating before an emotion.
+class AnimationSkinsController {
+public:
+    explicit AnimationSkinsController(AnimationController& owner) : animationController(owner) {}
+
+    void ApplyAnimationSkins(AnimationData& data);
+    void UpdateMouthSkin(bool isSocialAnimationPlaying, TrackName track);
+    void TryEnableEmoteMouth();
+    void OnEmoteAnimationEnd();
+    void OnSocialAnimationEnd();
+
+    AnimationData* ActiveEmotionsAnimation() const { return activeEmotionsAnimation; }
+
+private:
+    void ShowEmotion(bool talking);
+
+    AnimationController& animationController;
+    AnimationData* activeEmotionsAnimation = nullptr;
+};
+
+}  // namespace rozized

@@ -1,0 +1,7 @@
+#include "avatar/definitions/animation_set.h"
+
+namespace rozized {
+
+ENGINE_REGISTER(AnimationSet);
+
+}  // namespace rozized
