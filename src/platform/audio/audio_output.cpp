@@ -12,6 +12,7 @@
 #include "platform/core/application.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
+#include "platform/render/camera.h"
 
 namespace engine {
 namespace {
@@ -129,7 +130,10 @@ float AudioOutput::Volume() { return masterVolume; }
 
 void AudioOutput::SetVolume(float volume) { masterVolume = Clamp01(volume); }
 
-Vec3 AudioOutput::ListenerPosition() { return Vec3(0); }
+Vec3 AudioOutput::ListenerPosition() {
+    const Camera* camera = Camera::Main();
+    return camera ? camera->Position() : Vec3(0);
+}
 
 void AudioOutput::StartRecording() {
     if (device) throw std::logic_error("The sound output is open already");

@@ -19,6 +19,7 @@ public:
 
     Color GetColor() const { return color; }
     void SetColor(Color newColor) { color = newColor; }
+    float Alpha() const { return color.a; }
     void SetAlpha(float alpha) { color.a = alpha; }
     bool FlipX() const { return flipX; }
     void SetFlipX(bool flip) { flipX = flip; }

@@ -86,6 +86,14 @@ std::shared_ptr<Texture> Texture::Cropped(Vec2i corner, Vec2i newSize) const {
     return result;
 }
 
+void Texture::Reinitialize(Vec2i newSize) {
+    Texture blank(newSize);
+    size = blank.size;
+    pixels = std::move(blank.pixels);
+    staleRows = blank.staleRows;
+    image.reset();
+}
+
 void Texture::EnableMipmaps() {
     mipmapped = true;
     staleRows = {0, size.y};

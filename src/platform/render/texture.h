@@ -42,6 +42,9 @@ public:
     void SetPixels(Vec2i corner, Vec2i blockSize, std::span<const Pixel> block);
     void SetPixel(Vec2i at, Pixel pixel) { SetPixels(at, {1, 1}, {&pixel, 1}); }
 
+    /// Takes a new size, and is clear.
+    void Reinitialize(Vec2i newSize);
+
     std::shared_ptr<Texture> Resized(Vec2i newSize) const;
     std::shared_ptr<Texture> Cropped(Vec2i corner, Vec2i newSize) const;
 
