@@ -1,0 +1,149 @@
+#include "platform/render/batcher.h"
+#include "platform/render/camera.h"
+#include "platform/render/frame.h"
+#include "platform/render/material.h"
+#include "platform/render/render_target.h"
+#include "platform/render/sorting_group.h"
+#include "platform/render/sprite_renderer.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+constexpr Pixel kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kBlack{0, 0, 0, 255};
+
+class DrawingTest : public EngineTest {
+protected:
+    DrawingTest() { options.screenSize = {200, 100}; }
+    void SetUp() override {
+        EngineTest::SetUp();
+        camera = &Spawn<Camera>("Camera: {size: 5, background: '#000000'}");
+    }
+
+    /// Every renderer without a sprite shows a white square of two units.
+    Entity& SpawnSquares(std::string_view yaml) {
+        Entity& root = Spawn(yaml);
+        for (auto* renderer : root.GetComponentsInChildren<SpriteRenderer>()) {
+            if (!renderer->GetSprite()) renderer->SetSprite(square.get());
+        }
+        return root;
+    }
+    Pixel At(Vec2 world) const { return Frame::Capture()->GetPixel(camera->WorldToScreen(world)); }
+
+    Ref<Camera> camera;
+    std::unique_ptr<Sprite> square =
+        Sprite::Create(std::make_shared<Texture>(Vec2i(2), Pixel::From(Color::White())), {0.5f, 0.5f}, 1);
+};
+
+TEST_F(DrawingTest, LayerThenOrderThenDepthDecideWhatIsDrawnAndPickedInFront) {
+    const std::pair<const char*, const char*> frontAndBack[] = {
+        {"SpriteRenderer: {layer: Foreground, order: -5, color: '#FF0000'}", "SpriteRenderer: {order: 32767}"},
+        {"position: [0, 0, 140], SpriteRenderer: {order: 1, color: '#FF0000'}", "SpriteRenderer: {}"},
+        {"position: [0, 0, -144.0001], SpriteRenderer: {color: '#FF0000'}",
+         "position: [0, 0, -144], SpriteRenderer: {}"},
+        {"SortingGroup: 2, SpriteRenderer: {order: -9, color: '#FF0000'}",
+         "SortingGroup: 1, SpriteRenderer: {order: 9}"},
+        {"scale: [-1, 1, 0], rotation: [0, 180, 0], SpriteRenderer: {order: 1, color: '#FF0000'}",
+         "SpriteRenderer: {}"},
+    };
+    for (const auto& [front, back] : frontAndBack) {
+        Entity& root = SpawnSquares(fmt::format("children: {{Front: {{{}}}, Back: {{{}}}}}", front, back));
+        EXPECT_EQ(At({0, 0}), kRed) << front;
+        EXPECT_TRUE(SortKey::Of(*root.Find("Front")) > SortKey::Of(*root.Find("Back"))) << front;
+        DestroyNow(root);
+    }
+}
+
+TEST_F(DrawingTest, NestedGroupLeavesItsParentBySortingAtRootOrReparenting) {
+    Entity& root = SpawnSquares(R"(
+children:
+  Counter: {SpriteRenderer: {order: 5, color: "#0000FF"}}
+  Body:
+    SortingGroup: 1
+    children: {Hand: {SortingGroup: 10, children: {Cup: {SpriteRenderer: {color: "#FF0000"}}}}})");
+    Entity& hand = *root.Find("Body/Hand");
+    EXPECT_EQ(At({0, 0}), kBlue);
+    hand.GetComponent<SortingGroup>()->SetSortAtRoot(true);
+    EXPECT_EQ(At({0, 0}), kRed);
+    hand.GetComponent<SortingGroup>()->SetSortAtRoot(false);
+    EXPECT_EQ(At({0, 0}), kBlue);
+    hand.SetParent(&root);
+    EXPECT_EQ(At({0, 0}), kRed);
+    hand.GetComponent<SortingGroup>()->SetEnabled(false);
+    EXPECT_EQ(At({0, 0}), kBlue);
+}
+
+TEST_F(DrawingTest, MasksActOnlyInsideTheirGroup) {
+    SpawnSquares(R"(
+children:
+  Bowl:
+    SortingGroup:
+    children:
+      Mask: {SpriteMask: {size: [2, 2]}}
+      In: {scale: 3, SpriteRenderer: {color: "#FF0000", maskInteraction: VisibleInsideMask}}
+      Out: {scale: 3, SpriteRenderer: {color: "#00FF00", maskInteraction: VisibleOutsideMask}}
+  Stranger: {scale: 9, SpriteRenderer: {order: 1, color: "#0000FF", maskInteraction: VisibleInsideMask}}
+  Plain: {position: [6, 0], SpriteRenderer: {order: 2, color: "#0000FF"}})");
+    EXPECT_EQ(At({0, 0}), kRed);
+    EXPECT_EQ(At({2, 0}), kGreen);
+    EXPECT_EQ(At({4, 0}), kBlack);
+    EXPECT_EQ(At({6, 0}), kBlue);
+}
+
+TEST_F(DrawingTest, MaterialIsSharedUntilCopiedAndShadesByHeight) {
+    Entity& root = SpawnSquares(R"(
+children:
+  Left: {position: [-5, 0], scale: 4, SpriteRenderer: {}}
+  Right: {position: [5, 0], scale: 4, SpriteRenderer: {}})");
+    Material shared(Shading::Gradient);
+    const auto renderers = root.GetComponentsInChildren<SpriteRenderer>();
+    for (SpriteRenderer* renderer : renderers) renderer->SetMaterial(&shared);
+    renderers[1]->OwnMaterial().SetColor("_TopColor", kBlue.ToColor());
+    shared.SetColor("_TopColor", kRed.ToColor());
+    shared.SetColor("_MiddleColor", kGreen.ToColor());
+    shared.SetColor("_BottomColor", kBlue.ToColor());
+
+    EXPECT_GT(At({-5, 3.9f}).r, 240);
+    EXPECT_GT(At({-5, 0}).g, 240);
+    EXPECT_GT(At({-5, -3.9f}).b, 240);
+    EXPECT_EQ(At({5, 0}), kBlue);
+}
+
+TEST_F(DrawingTest, BakedSpritesStandUprightAndShareOneDrawCall) {
+    SpawnSquares(R"(
+children:
+  Drop: {scale: 10, SpriteRenderer: {sprite: particles/drop, color: "#FF0000"}}
+  Dots: {position: [6, 0], SpriteRenderer: {sprite: particles/dot, drawMode: Tiled, size: [5.6, 0.56], color: "#00FF00"}})");
+    const int before = Batcher::DrawCalls();
+    EXPECT_EQ(At({1.5f, -1.5f}), kRed);
+    EXPECT_EQ(Batcher::DrawCalls() - before, 1);
+    EXPECT_EQ(At({1.5f, 1.5f}), kBlack) << "a drop is narrow at the top";
+    EXPECT_GT(At({6.28f, 0}).g, 200);
+    EXPECT_LT(At({6, 0.22f}).g, 60) << "between two tiles";
+}
+
+TEST_F(DrawingTest, TargetKeepsTransparencyAndOrientationThroughPng) {
+    SpawnSquares(R"(
+children:
+  Seen: {position: [0, 4], layer: UI, SpriteRenderer: {color: "#FF000080"}}
+  Unseen: {position: [0, -4], SpriteRenderer: {}})");
+    camera->SetBackground(Color::Clear());
+    camera->SetCullingMask(LayerMask::Of({"UI"}));
+    const RenderTarget target({10, 10});
+    camera->Render(&target);
+
+    const std::shared_ptr<Texture> photo = Texture::FromPng(target.ReadPixels()->ToPng());
+    ASSERT_TRUE(photo);
+    EXPECT_EQ(photo->GetPixel({5, 9}), (Pixel{255, 0, 0, 128}));
+    EXPECT_EQ(photo->GetPixel({5, 0}), Pixel());
+    EXPECT_FALSE(Texture::FromPng("not a picture"));
+}
+
+TEST_F(DrawingTest, ScreenPointsStartAtTheBottomLeft) {
+    camera->GetEntity().SetPosition({30, 0, -10});
+    EXPECT_EQ(camera->ScreenToWorld({0, 0}), Vec2(20, -5));
+    EXPECT_EQ(camera->WorldToScreen({40, 5}), Vec2(200, 100));
+}
+
+}  // namespace
+}  // namespace engine
