@@ -79,6 +79,8 @@ public:
     bool IncludeInCustomization = true;
     DressUpItemLocation Location = DressUpItemLocation::AvatarCustomization;
     bool ShouldRemoveSleeve = false;
+    /// Of hair: where a gradient starts and ends, in drawing units below the top of the picture.
+    engine::Vec2 gradientOffset{200, 500};
     float IconParentScale = 1;
     engine::Vec2 IconAnchoredPosition{0};
     StylingDraggableData DraggableData;
