@@ -1,0 +1,60 @@
+#pragma once
+
+#include "save/items/item_records.h"
+#include "save/items/savable_component.h"
+
+namespace rozized {
+
+/// Gives an object its save id, and saves the state of its savable components as one record (docs/saving.md).
+class SavableStaticItem : public engine::Component {
+public:
+    static constexpr int ITEM_ID_NAME_LENGTH = 14;
+    static constexpr int ITEM_ID_SUFFIX_LENGTH = 3;
+    static constexpr const char* HOME_AREA_ITEMS = "HomeAreaMain";
+
+    static void Describe(engine::Type<SavableStaticItem>& type);
+    /// An id that no record and no object has.
+    static std::string GetRandomItemID(std::string_view name);
+
+    /// Draws an id when the object has none yet.
+    const std::string& InstanceID() const;
+    /// Empty when the object has none yet.
+    const std::string& OriginalID() const { return id; }
+    bool SetRandomItemID() { return SetItemID(GetRandomItemID(Name())); }
+    bool TryResetItemIDToNull() { return SetItemID(""); }
+    /// False when there neither was nor is an id.
+    bool SetItemID(std::string itemID);
+
+    /// Throws when a file cannot be written.
+    virtual void SaveData(bool mirrorLocalPosition = false);
+    /// Saves when HasUnsavedChanges.
+    void TrySaveData();
+    bool HasUnsavedChanges();
+    /// Leaves the components aside. An object that has been written since it was loaded always counts as changed.
+    virtual bool IsObjectHasChanges();
+    void OnLoaded(const SavableStaticItemData& data);
+
+    /// Null when there is none under the key.
+    ISavableComponent* GetSavableComponent(std::string_view componentKey) const;
+
+protected:
+    void OnWire() override;
+    void OnCreate() override;
+
+    /// This object and those below it, as far as they are not items or saved by themselves.
+    std::vector<engine::Entity*> OwnEntities() const;
+    bool IsSavableComponentModified(ISavableComponent* component, const std::string& componentKey) const;
+    void LoadComponentsData(const SavableStaticItemData& data);
+    /// Fills in the id and the components' texts.
+    void CaptureComponentsData(SavableStaticItemData& record);
+
+    /// A record has been taken since the load, so the file may no longer be what was loaded.
+    bool captured = false;
+
+private:
+    mutable std::string id;
+    engine::OrderedMap<std::string, engine::Ref<ISavableComponent>> componentsData;
+    std::optional<SavableStaticItemData> savableStaticItemData;
+};
+
+}  // namespace rozized

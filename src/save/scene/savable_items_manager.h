@@ -1,0 +1,78 @@
+#pragma once
+
+#include "foundation/pools/singleton_behaviour.h"
+#include "save/scene/avatars_scene_data.h"
+
+namespace rozized {
+
+class ItemBase;
+class OrderController;
+class SavableStaticContainer;
+class SavableStaticContainerPortal;
+class SavableStaticItem;
+
+/// Restores its location when it starts, before any other start hook, and saves it on pause and before a change of
+/// scene. It finds the fixed savable objects of the scene by itself.
+class SavableItemsManager : public SingletonBehaviour<SavableItemsManager> {
+public:
+    static constexpr const char* AVATARS_CONTAINER_ID = "avatars_container";
+
+    static void Describe(engine::Type<SavableItemsManager>& type);
+    static bool IsAvatarInSlotsContainer(const OrderController* orderController);
+
+    /// Writes nothing until the load has finished, and only once until the game is resumed.
+    void TrySaveData(bool validatePositions, bool invokePreSaveAction);
+    /// Also what the items hold.
+    bool IsLoadFinished() const;
+
+    void AddSavableStaticItemToSavableList(SavableStaticItem* item);
+    void RemoveSavableStaticItemFromSavableList(SavableStaticItem* item);
+    const std::vector<engine::Ref<SavableStaticContainer>>& SavableContainers() const {
+        return savableStaticContainers;
+    }
+    /// Without `item`, the container is looked up by the record's id.
+    engine::Task<> LoadSavableStaticItemContainer(SavableStaticContainerData data,
+                                                  engine::Ref<SavableStaticContainer> item, bool isPortal);
+
+    /// Null when there is no such list.
+    AvatarsSceneData* GetAvatarsSceneData() { return avatarsSceneData ? &*avatarsSceneData : nullptr; }
+    bool IsAvatarInOtherScene(std::string_view avatarID);
+    /// Notes that the avatar is in this location.
+    void UpdateAvatarScene(std::string_view avatarID);
+    /// For just before the change to that scene.
+    void MoveAvatarToOtherScene(ItemBase& avatar, const std::string& sceneName, engine::Vec3 desiredPosition);
+
+    static inline engine::Event<> onItemsLoaded;
+    /// Before the save of a change of scene; not on pause.
+    static inline engine::Event<> PreSaveAction;
+
+private:
+    void OnWire() override;
+    void OnValidate(engine::Problems& problems) override;
+    void OnCreate() override;
+    void OnStart() override;
+    void OnPause(bool paused) override;
+
+    engine::Task<> LoadScene(std::string sceneName);
+    engine::Task<> LoadLooseItems(std::string sceneName);
+    engine::Task<> LoadStaticItems(std::string sceneName);
+    engine::Task<> LoadStaticContainers(std::string sceneName);
+    engine::Task<> LoadPortals();
+    engine::Task<> LoadAvatars(std::string sceneName);
+    engine::Task<> LoadItemsSelectionData();
+
+    void ValidateItemsLists();
+    void SaveData();
+    void UpdateAvatarsSceneData();
+    void UpdateAvatar(SavableItem& avatar);
+
+    std::vector<engine::Ref<SavableStaticItem>> savableStaticItems;
+    std::vector<engine::Ref<SavableStaticContainer>> savableStaticContainers;
+    std::vector<engine::Ref<SavableStaticContainerPortal>> savableStaticContainerPortals;
+
+    std::optional<AvatarsSceneData> avatarsSceneData;
+    bool isSceneLoaded = false;
+    bool isSceneSaved = false;
+};
+
+}  // namespace rozized

@@ -1,0 +1,145 @@
+#pragma once
+
+#include "platform/engine.h"
+
+namespace rozized {
+
+/// The record files: <persistent folder>/<root>/<subfolder>/<record type>/<file name>.data, where an empty root
+/// stands for "Data". A record is any described struct. Names come from saved files too, so an address that would
+/// leave its folder is refused: a load finds nothing, a save throws and a deletion does nothing.
+class DataManagerBase {
+public:
+    static constexpr const char* ROOT_DATA_FOLDER_NAME = "Data";
+    static constexpr const char* DATA_EXTENSION = ".data";
+
+    /// Records are plain JSON, without their envelope.
+    static inline bool isEditorMode = false;
+
+    /// Throws when the file cannot be written; the earlier record is then still there.
+    template <class T>
+    static void SaveData(std::string_view fileName, const T& record, std::string_view subfolder = "",
+                         bool useBinaryFormatter = true, std::string_view customRootName = "") {
+        Write(FilePath(engine::TypeOf<T>().name, fileName, subfolder, customRootName), engine::ToJson(record),
+              useBinaryFormatter);
+    }
+
+    /// A damaged file counts as a missing one, with a warning.
+    template <class T>
+    static std::optional<T> LoadData(std::string_view fileName, std::string_view subfolder = "",
+                                     std::string_view customRootName = "") {
+        return LoadDataFromPath<T>(FilePath(engine::TypeOf<T>().name, fileName, subfolder, customRootName));
+    }
+    template <class T>
+    static std::optional<T> LoadDataFromPath(const std::string& dataPath, bool useBinaryFormatter = true) {
+        const std::string text = Read(dataPath, useBinaryFormatter);
+        return text.empty() ? std::nullopt : Parse<T>(text, dataPath);
+    }
+    template <class T>
+    static std::vector<T> LoadAllData(std::string_view subfolder = "", std::string_view customRootName = "") {
+        std::vector<T> records;
+        for (const std::string& path : ListRecords(GetDataPath<T>("", subfolder, customRootName))) {
+            if (std::optional<T> record = LoadDataFromPath<T>(path)) records.push_back(std::move(*record));
+        }
+        return records;
+    }
+    /// Whether there is a file, readable or not.
+    template <class T>
+    static bool HasData(std::string_view fileName, std::string_view subfolder = "") {
+        return Exists(FilePath(engine::TypeOf<T>().name, fileName, subfolder, ""));
+    }
+    template <class T>
+    static int GetEntriesCount(std::string_view subfolder = "") {
+        return static_cast<int>(ListRecords(GetDataPath<T>("", subfolder)).size());
+    }
+
+    template <class T>
+    static void DeleteDataFile(std::string_view fileName, std::string_view subfolder = "",
+                               std::string_view customRootName = "") {
+        Delete(FilePath(engine::TypeOf<T>().name, fileName, subfolder, customRootName));
+    }
+    template <class T>
+    static void DeleteDataFolder(std::string_view subfolder = "", std::string_view customRootName = "") {
+        Delete(GetDataPath<T>("", subfolder, customRootName));
+    }
+    /// Takes a path below the persistent folder.
+    static void DeleteAllData(std::string_view rootFolderName = "");
+
+    /// The type's folder when `fileName` is empty. Empty for an address that is refused.
+    template <class T>
+    static std::string GetDataPath(std::string_view fileName, std::string_view subfolder = "",
+                                   std::string_view customRootName = "") {
+        const std::string& type = engine::TypeOf<T>().name;
+        return fileName.empty() ? FolderPath(type, subfolder, customRootName)
+                                : FilePath(type, fileName, subfolder, customRootName);
+    }
+
+protected:
+    template <class T>
+    static std::optional<T> Parse(std::string_view json, std::string_view origin) {
+        std::optional<T> record = engine::FromJson<T>(json);
+        if (!record) WarnDamaged(origin);
+        return record;
+    }
+
+private:
+    static std::string FolderPath(std::string_view type, std::string_view subfolder, std::string_view root);
+    static std::string FilePath(std::string_view type, std::string_view fileName, std::string_view subfolder,
+                                std::string_view root);
+    static void Write(const std::string& path, const std::string& json, bool useEnvelope);
+    static std::string Read(const std::string& path, bool useEnvelope);
+    static bool Exists(const std::string& path);
+    static void Delete(const std::string& path);
+    static std::vector<std::string> ListRecords(const std::string& folder);
+    static void WarnDamaged(std::string_view origin);
+};
+
+/// Adds the folders of the locations, and the default records that come with the game.
+class DataManager : public DataManagerBase {
+public:
+    static constexpr const char* DATA_FOLDER_NAME = "CustomData";
+    static constexpr const char* RUDO_CHANGES_ROOT_FOLDER = "RudoChanges";
+    static constexpr const char* PHOTOS_ROOT_FOLDER_NAME = "Photos";
+    static constexpr const char* FREE_DRAWINGS_FOLDER_NAME = "FreestyleDrawings";
+    static constexpr const char* JSON_EXTENSION = ".json";
+    // The subfolders that all locations share.
+    static constexpr const char* DRAGGABLE_ITEMS = "DraggableItems";
+    static constexpr const char* AVATARS_FOLDER = "Avatars Slots Data";
+    static constexpr const char* ITEMS_BAR_FOLDER = "ItemsBarData";
+
+    static std::string SceneItemsSavingSubfolder();
+
+    /// Into the active scene's folder; that of the avatars for one that is in the selection bar.
+    template <class T>
+    static void SaveSceneItem(std::string_view fileName, const T& record) {
+        SaveData(fileName, record, SceneItemFolder(fileName));
+    }
+    template <class T>
+    static void SaveSceneItem(std::string_view fileName, const T& record, std::string_view sceneName) {
+        SaveData(fileName, record, sceneName);
+    }
+
+    template <class T>
+    static std::optional<T> LoadDataFromResources(std::string_view fileName, std::string_view subfolder = "") {
+        const std::string path = ResourcePath(engine::TypeOf<T>().name, fileName, subfolder);
+        const std::optional<std::string> text = ReadResource(path);
+        return text ? Parse<T>(*text, path) : std::nullopt;
+    }
+    template <class T>
+    static std::vector<T> LoadAllDataFromResources(std::string_view subfolder = "") {
+        const std::string folder = ResourcePath(engine::TypeOf<T>().name, "", subfolder);
+        std::vector<T> records;
+        for (const std::string& text : ReadResources(folder)) {
+            if (std::optional<T> record = Parse<T>(text, folder)) records.push_back(std::move(*record));
+        }
+        return records;
+    }
+
+private:
+    static std::string SceneItemFolder(std::string_view fileName);
+    /// Below DATA_FOLDER_NAME.
+    static std::string ResourcePath(std::string_view type, std::string_view fileName, std::string_view subfolder);
+    static std::optional<std::string> ReadResource(const std::string& path);
+    static std::vector<std::string> ReadResources(const std::string& folder);
+};
+
+}  // namespace rozized
