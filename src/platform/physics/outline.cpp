@@ -20,7 +20,7 @@ bool EdgesCross(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
 /// The shortest way from a corner of `from` to the edge of `to`.
 Vec2 ShortestWay(Outline from, Outline to) {
     Vec2 shortest(kInfinity);
-    for (const Vec2 corner : from) {
+    for (const Vec2& corner : from) {
         for (std::size_t i = 0; i < to.size(); ++i) {
             const Vec2 way = ClosestPointOnSegment(to[i], After(to, i), corner) - corner;
             if (glm::dot(way, way) < glm::dot(shortest, shortest)) shortest = way;
@@ -37,10 +37,10 @@ Separation ShortestPush(Outline first, Outline second) {
         for (std::size_t i = 0; i < outline.size(); ++i) {
             const Vec2 along = Normalized(After(outline, i) - outline[i]);
             if (along == Vec2(0)) continue;
-            for (const Vec2 normal : {Vec2(-along.y, along.x), Vec2(along.y, -along.x)}) {
+            for (const Vec2& normal : {Vec2(-along.y, along.x), Vec2(along.y, -along.x)}) {
                 float rear = kInfinity;
-                for (const Vec2 corner : second) rear = std::min(rear, glm::dot(corner, normal));
-                for (const Vec2 corner : first) {
+                for (const Vec2& corner : second) rear = std::min(rear, glm::dot(corner, normal));
+                for (const Vec2& corner : first) {
                     if (const float gap = rear - glm::dot(corner, normal); gap <= 0) pushes.push_back({gap, normal});
                 }
             }
@@ -65,7 +65,7 @@ std::vector<Vec2> CornersOf(const Rect& rect) {
 Rect BoundsOf(Outline outline) {
     if (outline.empty()) return {};
     Rect bounds{outline[0], outline[0]};
-    for (const Vec2 corner : outline) bounds = bounds.Including({corner, corner});
+    for (const Vec2& corner : outline) bounds = bounds.Including({corner, corner});
     return bounds;
 }
 
