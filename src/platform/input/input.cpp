@@ -46,11 +46,6 @@ std::vector<Component*> HandlersOn(const Entity* entity) {
     return handlers;
 }
 
-Entity* NearestHandling(Entity* entity) {
-    while (entity && HandlersOn(entity).empty()) entity = entity->Parent();
-    return entity;
-}
-
 /// Answers with the number of handlers.
 int Send(const Entity* entity, void (PointerHandler::*method)(const PointerEvent&), PointerEvent event) {
     const std::vector<Component*> handlers = HandlersOn(entity);
@@ -183,6 +178,11 @@ Entity* Input::Pick(Vec2 screenPoint) {
     std::vector<Hit> hits;
     for (const auto addHits : State().pickers) addHits(screenPoint, hits);
     return hits.empty() ? nullptr : std::ranges::max_element(hits, std::less(), &Hit::rank)->entity;
+}
+
+Entity* Input::NearestHandling(Entity* entity) {
+    while (entity && HandlersOn(entity).empty()) entity = entity->Parent();
+    return entity;
 }
 
 Entity* Input::PressTarget(Vec2 screenPoint) { return NearestHandling(Pick(screenPoint)); }

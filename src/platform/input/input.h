@@ -63,6 +63,8 @@ public:
     static Entity* Pick(Vec2 screenPoint);
     /// The object that would take a press at a point, or null.
     static Entity* PressTarget(Vec2 screenPoint);
+    /// The nearest object at or above this one that has an enabled pointer handler, or null.
+    static Entity* NearestHandling(Entity* entity);
     /// Sends the rest of a finger's gesture to the handlers at or above `target`, which are not told of a press.
     static void HandOver(int fingerId, Entity& target);
 };

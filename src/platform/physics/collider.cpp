@@ -3,9 +3,24 @@
 #include <numbers>
 
 #include "platform/physics/physics.h"
-#include "platform/scene/picture.h"
+#include "platform/render/sprite_renderer.h"
 
 namespace engine {
+namespace {
+
+/// Around the sprites at and below `root`, without those of inactive children, in the space of `space`.
+std::optional<Rect> SpriteBounds(const Entity& root, const Entity& space) {
+    std::vector<Vec2> points;
+    for (const SpriteRenderer* renderer : root.GetComponentsInChildren<SpriteRenderer>()) {
+        if (!renderer->GetSprite()) continue;
+        for (const Vec2& corner : CornersOf(renderer->LocalBounds())) {
+            points.push_back(space.InverseTransformPoint(renderer->GetEntity().TransformPoint(Vec3(corner, 0))));
+        }
+    }
+    return points.empty() ? std::nullopt : std::optional(BoundsOf(points));
+}
+
+}  // namespace
 
 ENGINE_REGISTER(Body);
 ENGINE_REGISTER(BoxCollider);
@@ -73,7 +88,7 @@ void BoxCollider::SetSize(Vec2 value) {
 }
 
 void BoxCollider::OnWire() {
-    if (!rect && size == Vec2(0)) rect = PictureBounds(fit ? *fit : GetEntity(), GetEntity());
+    if (!rect && size == Vec2(0)) rect = SpriteBounds(fit ? *fit : GetEntity(), GetEntity());
     if (rect) {
         offset += rect->Center();
         size = glm::max(rect->Size(), minSize);

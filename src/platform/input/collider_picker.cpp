@@ -1,0 +1,34 @@
+#include "platform/assets/content.h"
+#include "platform/input/input.h"
+#include "platform/physics/physics.h"
+#include "platform/render/camera.h"
+#include "platform/render/sorting.h"
+
+namespace engine {
+namespace {
+
+LayerMask UntouchableLayers() {
+    LayerMask mask;
+    Reader reader = Reader::ForContent();
+    ReadValue(mask, Content::Project()["untouchableLayers"], reader);
+    return mask;
+}
+
+/// A collider ranks as its outermost sorting group does, and then by its own z.
+void AddColliderHits(Vec2 screenPoint, std::vector<Hit>& hits) {
+    static const LayerMask untouchable = UntouchableLayers();
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
+    const LayerMask layers{camera->CullingMask().bits & ~untouchable.bits};
+    for (const Collider* collider : Physics::OverlapPoint(camera->ScreenToWorld(screenPoint), layers)) {
+        Entity& entity = collider->GetEntity();
+        if (!Input::NearestHandling(&entity)) continue;
+        const SortKey::Step place = SortKey::Of(entity).steps.front();
+        hits.push_back({&entity, {false, place.layer.rank, place.order, -entity.Position().z}});
+    }
+}
+
+const Picker colliderPicker(AddColliderHits);
+
+}  // namespace
+}  // namespace engine
