@@ -1,0 +1,36 @@
+#pragma once
+
+#include "targets.h"
+
+namespace rozized::drive {
+
+inline constexpr int kFramesPerSecond = 60;
+
+/// Runs frames on the simulated clock.
+void Wait(float seconds);
+void WaitOneFrame();
+
+/// Moves fingers as a hand would, through the engine's real input.
+class Fingers {
+public:
+    void Down(int finger, const Target& target);
+    /// The camera follows when the finger carries something towards a place in the world.
+    void Move(int finger, const Target& target, float seconds, bool scroll = true);
+    void Up(int finger);
+
+    void Tap(const Target& target);
+    /// Rests for a moment at both ends, so that things are picked up and nothing is thrown.
+    void Drag(const Target& from, const Target& to, float seconds);
+    /// Lets go at full speed.
+    void Flick(const Target& from, const Target& to);
+
+private:
+    engine::Vec2& PositionOf(int finger);
+
+    std::map<int, engine::Vec2> positions;
+};
+
+/// Random taps, drags and pauses with five fingers, mostly on things that can be touched.
+void PlayLikeAMonkey(float seconds, std::uint64_t seed);
+
+}  // namespace rozized::drive

@@ -1,0 +1,148 @@
+#include "script_player.h"
+
+#include <sstream>
+
+#include "game_access.h"
+#include "platform/render/frame.h"
+#include "platform/storage/files.h"
+
+namespace rozized::drive {
+namespace {
+
+using engine::Entity;
+using engine::Node;
+
+constexpr float kLongestWait = 30;
+constexpr float kAwaitPatience = 15;
+constexpr float kDragSeconds = 0.4f;
+
+bool WaitUntil(const std::function<bool()>& condition, float seconds) {
+    for (int frames = engine::RoundToInt(seconds * kFramesPerSecond); !condition(); --frames) {
+        if (frames <= 0) return false;
+        WaitOneFrame();
+    }
+    return true;
+}
+
+std::vector<std::string> ClassesOn(const Entity& entity) {
+    std::vector<std::string> names;
+    for (const engine::Component* component : entity.Components()) names.push_back(component->GetType().name);
+    return names;
+}
+
+void AddToDump(const Entity& entity, Node& objects) {
+    const engine::Vec3 position = entity.Position();
+    Node& object = objects.Add(Node::Map());
+    object.Append("path", entity.Path());
+    object.Append("active", entity.IsActive());
+    object.Append("position", engine::WriteValue(std::vector{position.x, position.y, position.z}));
+    object.Append("components", engine::WriteValue(ClassesOn(entity)));
+    for (const Entity* child : entity.Children()) AddToDump(*child, objects);
+}
+
+void Dump(const std::string& path) {
+    Node dump = Node::Map();
+    dump.Append("scene", engine::Scenes::Active().Name());
+    Node& objects = dump.Append("objects", Node::List());
+    for (const Entity* root : engine::Scenes::AllRoots(engine::Inactive::Include)) AddToDump(*root, objects);
+    engine::files::WriteAtomically(path, dump.ToJson() + "\n");
+}
+
+void Print(const Entity& entity, int indent, bool withChildren) {
+    fmt::print("{:{}}{}{} {} {}\n", "", indent, entity.Name(), entity.IsActive() ? "" : " (inactive)",
+               engine::ToString(entity.Position()), withChildren ? engine::Join(ClassesOn(entity), " ") : "");
+    if (!withChildren) return;
+    for (const Entity* child : entity.Children()) Print(*child, indent + 2, true);
+}
+
+}  // namespace
+
+std::vector<std::string> WordsOf(std::string_view line) {
+    std::istringstream stream{std::string(line)};
+    std::vector<std::string> words;
+    for (std::string word; stream >> word && !word.starts_with('#');) words.push_back(word);
+    return words;
+}
+
+void ScriptPlayer::ChangeScene(const std::string& name) {
+    if (!engine::Scenes::Exists(name)) throw ScriptError(fmt::format("there is no scene '{}'", name));
+    if (!WaitUntil([] { return HasStartedUp() && CanBePlayed(); }, kLongestWait)) {
+        throw ScriptError("the game does not get through its start-up");
+    }
+    const engine::Ref<engine::Scene> left = &engine::Scenes::Active();
+    BeginSceneChange(name);
+    if (!WaitUntil([&] { return !left && CanBePlayed(); }, kLongestWait) || engine::Scenes::Active().Name() != name) {
+        throw ScriptError(fmt::format("the game does not arrive in '{}'", name));
+    }
+}
+
+void ScriptPlayer::Expect(Words words, float patience) {
+    Verdict verdict{false};
+    const auto holds = [&] {
+        try {
+            verdict = Judge(words, targets, log);
+        } catch (const ScriptError& error) {
+            verdict = {false, error.what()};
+        }
+        return verdict.holds;
+    };
+    if (!WaitUntil(holds, patience)) throw ScriptError(verdict.seen.empty() ? "not so" : "not so: " + verdict.seen);
+}
+
+void ScriptPlayer::Run(const std::vector<std::string>& line) {
+    const Words words = Words(line).subspan(1);
+    const auto finger = [&] { return static_cast<int>(Number(words[0])); };
+    const auto secondsAt = [&](std::size_t i) { return i < words.size() ? Number(words[i]) : kDragSeconds; };
+    const auto press = [&](std::size_t i) { return targets.PlaceToPress(words[i]); };
+    const auto place = [&](std::size_t i) { return targets.Place(words[i]); };
+
+    struct Command {
+        std::string_view name;
+        std::size_t fewestWords, mostWords;
+        std::function<void()> run;
+    };
+    const Command commands[] = {
+        {"scene", 1, 1, [&] { ChangeScene(words[0]); }},
+        {"wait", 1, 1, [&] { Wait(Number(words[0])); }},
+        {"tap", 1, 1, [&] { fingers.Tap(press(0)); }},
+        {"drag", 2, 3, [&] { fingers.Drag(press(0), place(1), secondsAt(2)); }},
+        {"flick", 2, 2, [&] { fingers.Flick(press(0), place(1)); }},
+        {"down", 2, 2, [&] { fingers.Down(finger(), press(1)); }},
+        {"move", 2, 3, [&] { fingers.Move(finger(), place(1), secondsAt(2)); }},
+        {"up", 1, 1, [&] { fingers.Up(finger()); }},
+        {"look", 1, 1, [&] { ScrollCameraTo(place(0).WorldPoint().x); }},
+        {"pause", 0, 0, [] { engine::Application::SetPaused(true); }},
+        {"resume", 0, 0, [] { engine::Application::SetPaused(false); }},
+        {"monkey", 1, 1, [&] { PlayLikeAMonkey(Number(words[0]), *engine::Application::Options().seed + monkeys++); }},
+        {"let", 2, 2, [&] { targets.Alias(words[0], targets.Get(words[1])); }},
+        {"spawn", 3, 3,
+         [&] {
+             const engine::Template<> source(words[1]);
+             if (!source) throw ScriptError(fmt::format("there is no template '{}'", words[1]));
+             targets.Alias(words[0], SpawnAt(source, place(2).WorldPoint()));
+             Wait(1);
+         }},
+        {"screenshot", 1, 1, [&] { engine::Screenshot(words[0]); }},
+        {"dump", 1, 1, [&] { Dump(words[0]); }},
+        {"print", 0, 1,
+         [&] {
+             if (!words.empty()) return Print(targets.Get(words[0]), 0, true);
+             for (const Entity* root : engine::Scenes::AllRoots(engine::Inactive::Include)) Print(*root, 0, false);
+         }},
+        {"expect", 2, 100, [&] { Expect(words, 0); }},
+        {"await", 2, 100, [&] { Expect(words, kAwaitPatience); }},
+        {"arrive", 1, 1,
+         [&] {
+             Expect(std::vector<std::string>{"scene", words[0]}, kLongestWait);
+             if (!WaitUntil(CanBePlayed, kLongestWait)) throw ScriptError("the loading screen does not go");
+         }},
+    };
+    const auto command = std::ranges::find(commands, line.front(), &Command::name);
+    if (command == std::end(commands)) throw ScriptError("there is no such command");
+    if (words.size() < command->fewestWords || words.size() > command->mostWords) {
+        throw ScriptError("the number of words does not fit the command");
+    }
+    command->run();
+}
+
+}  // namespace rozized::drive

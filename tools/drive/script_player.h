@@ -1,0 +1,31 @@
+#pragma once
+
+#include "expectations.h"
+#include "fingers.h"
+
+namespace rozized::drive {
+
+/// Carries out the lines of a script on the running game.
+class ScriptPlayer {
+public:
+    explicit ScriptPlayer(LogRecord& log) : log(log) {}
+
+    /// Throws ScriptError.
+    void Run(const std::vector<std::string>& words);
+
+private:
+    using Words = std::span<const std::string>;
+
+    void ChangeScene(const std::string& name);
+    void Expect(Words words, float patience);
+
+    LogRecord& log;
+    Targets targets;
+    Fingers fingers;
+    std::uint64_t monkeys = 0;
+};
+
+/// Without the comment, which starts at a word that starts with "#".
+std::vector<std::string> WordsOf(std::string_view line);
+
+}  // namespace rozized::drive
