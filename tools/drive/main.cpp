@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "platform/assets/content.h"
+#include "platform/core/screen_size.h"
 #include "platform/storage/files.h"
 #include "script_player.h"
 
@@ -113,7 +114,8 @@ int Run(Arguments& arguments) {
 int main(int argc, char** argv) {
     rozized::drive::Arguments arguments;
     CLI::App parser("Plays Rozized from a script, with no window, on a simulated clock.");
-    parser.add_option("--data-dir", arguments.launch.dataDir, "The game's data; by default a folder that is thrown away");
+    parser.add_option("--data-dir", arguments.launch.dataDir,
+                      "The game's data; by default a folder that is thrown away");
     parser.add_option("--size", arguments.size, "The screen, as WIDTHxHEIGHT");
     parser.add_option("--seed", *arguments.launch.seed, "For everything random");
     parser.add_option("--settings", arguments.launch.settingsFile, "Server addresses and keys");

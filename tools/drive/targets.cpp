@@ -146,8 +146,8 @@ Target Targets::PlaceToPress(const std::string& word) const {
         if (hit && screen.Contains(candidate.ScreenPoint()) && IsOwnPart(*hit, entity)) return candidate;
     }
     const Entity* cover = engine::Input::Pick(middle.ScreenPoint());
-    throw ScriptError(fmt::format("no press reaches '{}'; at its middle is '{}'", entity.Path(),
-                                  cover ? cover->Path() : "nothing"));
+    throw ScriptError(
+        fmt::format("no press reaches '{}'; at its middle is '{}'", entity.Path(), cover ? cover->Path() : "nothing"));
 }
 
 }  // namespace rozized::drive
