@@ -8,7 +8,7 @@ namespace engine::gpu {
 namespace {
 
 bool hasContext = false;
-bool hasWindow = false;
+SDL_Window* shownWindow = nullptr;
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
@@ -40,7 +40,7 @@ SDL_Window& OpenWindow(const std::string& title, Vec2i size, bool fullscreen) {
     }
     const Uint32 mode = fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
     SDL_Window& window = CreateContext(title, size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | mode);
-    hasWindow = true;
+    shownWindow = &window;
     return window;
 }
 
@@ -52,6 +52,12 @@ void RequireContext() {
     CreateContext("", {1, 1}, SDL_WINDOW_HIDDEN);
 }
 
-bool HasWindow() { return hasWindow; }
+bool HasWindow() { return shownWindow != nullptr; }
+
+Vec2i WindowPixels() {
+    Vec2i size;
+    SDL_GL_GetDrawableSize(shownWindow, &size.x, &size.y);
+    return size;
+}
 
 }  // namespace engine::gpu

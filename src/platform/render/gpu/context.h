@@ -14,5 +14,6 @@ SDL_Window& OpenWindow(const std::string& title, Vec2i size, bool fullscreen);
 /// Opens a context off the screen unless there is one already.
 void RequireContext();
 bool HasWindow();
+Vec2i WindowPixels();
 
 }  // namespace engine::gpu

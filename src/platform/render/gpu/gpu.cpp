@@ -155,7 +155,8 @@ int MaxImageSize() {
 void BeginPass(const Surface* surface, Vec2i size) {
     Prepare();
     glBindFramebuffer(GL_FRAMEBUFFER, surface ? surface->Id() : 0);
-    glViewport(0, 0, size.x, size.y);
+    const Vec2i margin = surface ? Vec2i(0) : (WindowPixels() - size) / 2;
+    glViewport(margin.x, margin.y, size.x, size.y);
 }
 
 void Clear(Color color) {

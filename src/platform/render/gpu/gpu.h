@@ -60,7 +60,7 @@ struct DrawState {
 };
 
 int MaxImageSize();
-/// A null surface is the window.
+/// A null surface is the middle of the window.
 void BeginPass(const Surface* surface, Vec2i size);
 void Clear(Color color);
 void ClearStencil();
