@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/event.h"
+
+namespace engine {
+
+/// Facts about the machine, and what the operating system does for the game. A run without a window leaves the desktop
+/// alone: it has a clipboard of its own and opens nothing.
+class Device {
+public:
+    /// The `bundleId` of project.yaml.
+    static std::string BundleId();
+    /// The user's language as a lower-case ISO 639 code; empty when none is set.
+    static std::string Language();
+    static std::string Model();
+    static bool IsHandheld() { return false; }
+    static float Dpi() { return 96; }
+    static int TotalMemoryMegabytes();
+    static int UsedMemoryMegabytes();
+
+    static std::string Clipboard();
+    static void SetClipboard(const std::string& text);
+
+    /// Hands an absolute URI to the system's handler, with no shell between. False when that is not possible.
+    static bool OpenUrl(const std::string& url);
+    static inline Event<const std::string&> OnUrlOpened;
+
+    /// The link that the game was started with, or empty.
+    static const std::string& LaunchLink();
+    /// A link has reached the running game.
+    static inline Event<const std::string&> OnLink;
+};
+
+}  // namespace engine

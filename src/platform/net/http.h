@@ -1,0 +1,57 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/core/object.h"
+#include "platform/core/ordered_map.h"
+
+namespace engine {
+
+struct HttpRequest {
+    std::string url;
+    /// With a body the request is a POST, else a GET.
+    std::optional<std::string> body = {};
+    OrderedMap<std::string, std::string> headers = {};
+    /// For the whole exchange, on the system's clock.
+    float timeoutSeconds = 60;
+};
+
+struct HttpResponse {
+    bool Succeeded() const { return error.empty(); }
+
+    /// 0 when no answer came.
+    int status = 0;
+    std::string body;
+    /// With lower-case names.
+    OrderedMap<std::string, std::string> headers;
+    /// Says what went wrong: no connection, a time-out, a cut-off body or a status outside 200 to 299.
+    std::string error;
+};
+
+/// A request on its way.
+class HttpCall {
+public:
+    /// Drops the connection; the callback does not run.
+    void Cancel() const {
+        if (cancelled) *cancelled = true;
+    }
+
+private:
+    friend class Http;
+    std::shared_ptr<std::atomic<bool>> cancelled;
+};
+
+/// HTTP and HTTPS, with verified certificates; every other scheme fails, also as the target of a redirect.
+class Http {
+public:
+    /// `onDone` runs on the main thread in a later frame, if its owner still lives.
+    static HttpCall Send(HttpRequest request, Owner owner, std::function<void(const HttpResponse&)> onDone);
+    /// Ignores the answer. Safe on any thread.
+    static void Send(HttpRequest request);
+};
+
+}  // namespace engine

@@ -1,0 +1,128 @@
+#include "services/storage/saved_data_file.h"
+
+#include <atomic>
+
+#include "platform/core/background.h"
+#include "platform/net/http.h"
+#include "platform/net/uri.h"
+#include "platform/storage/files.h"
+#include "platform/storage/settings.h"
+#include "services/logging/zent_logger.h"
+#include "services/system/system_utils.h"
+
+namespace rozized {
+namespace {
+
+namespace files = engine::files;
+using engine::Node;
+
+constexpr const char* kTemporaryName = "saved_data_temp.json";
+constexpr const char* kBackupName = "saved_data_backup.json";
+constexpr std::array kNames = {SavedDataFile::kMainName, kTemporaryName, kBackupName};
+constexpr const char* kWriteQueue = "saved data";
+/// The file claims its room on the disk from the first day on.
+constexpr std::size_t kPaddedLength = 100000;
+constexpr int ERROR_LIMIT = 5;
+
+int errorCount = 0;
+
+void Report(const std::string& message) {
+    ZentLogger::Log(message);
+    const std::string host = engine::Settings::Get("api.address");
+    if (host.empty() || errorCount >= ERROR_LIMIT) return;
+    ++errorCount;
+    engine::Http::Send({.url = fmt::format("{}/v3/insert/temp_event?title=test&bundle_id={}&param1=saved_data_error_v2"
+                                           "&param2=error_message&event_data={}",
+                                           host, engine::Uri::Escape(SystemUtils::GetBundleID()),
+                                           engine::Uri::Escape(message))});
+}
+
+std::string Format(const SavedData::Pairs& pairs) {
+    std::vector<std::string> entries;
+    for (const auto& [key, value] : pairs) {
+        entries.push_back(fmt::format("\n\t\t{{\n\t\t\t\"k\":{},\n\t\t\t\"v\":{}\n\t\t}}", Node(key).ToJson(), Node(value).ToJson()));
+    }
+    std::string text = "{\n\t\"pairs\":[" + engine::Join(entries, ",") + "\n\t]\n}";
+    if (const std::size_t length = engine::Utf16Length(text); length < kPaddedLength) {
+        text += '\n' + std::string(kPaddedLength - length - 1, ' ');
+    }
+    return text;
+}
+
+std::optional<SavedData::Pairs> Parse(const std::string& text, std::string& error) {
+    const std::optional<Node> root = Node::ParseJson(text, &error);
+    if (root && !root->IsMap()) error = "The text is not an object";
+    if (!error.empty()) return std::nullopt;
+    SavedData::Pairs pairs;
+    for (const Node& pair : (*root)["pairs"].Items()) pairs[pair["k"].Text()] = pair["v"].Text();
+    return pairs;
+}
+
+/// At every moment one of the three files holds the old or the new pairs. Answers with what went wrong, if anything.
+std::string Replace(const std::string& folder, const std::string& text) try {
+    const std::string main = folder + "/" + SavedDataFile::kMainName;
+    const std::string temporary = folder + "/" + kTemporaryName;
+    files::WriteAtomically(temporary, text, files::Flush::ToDisk);
+
+    const std::optional<std::string> written = files::Read(temporary);
+    if (!written) return "SavedData::IsJsonFileValid: saved data doesn't exists";
+    if (std::string error; !Parse(*written, error)) return "SavedData::IsJsonFileValid: " + error;
+
+    if (files::IsFile(main)) {
+        files::Rename(main, folder + "/" + kBackupName);
+        files::Rename(temporary, main);
+    } else {
+        files::WriteAtomically(main, text);
+    }
+    return "";
+} catch (const files::Error& error) {
+    return fmt::format("SavedData::Save: {}", error.what());
+}
+
+}  // namespace
+
+std::optional<SavedData::Pairs> SavedDataFile::Read(const std::string& path) {
+    const std::optional<std::string> text = files::Read(path);
+    if (!text) return std::nullopt;
+    std::string error;
+    std::optional<SavedData::Pairs> pairs = Parse(*text, error);
+    if (!pairs) Report(fmt::format("SavedData::GetSavedData: Failed To read {} {}", path, error));
+    return pairs;
+}
+
+std::optional<SavedData::Pairs> SavedDataFile::ReadFolder(const std::string& folder) {
+    for (const char* name : kNames) {
+        if (std::optional<SavedData::Pairs> pairs = Read(folder + "/" + name)) return pairs;
+    }
+    return std::nullopt;
+}
+
+void SavedDataFile::Write(const std::string& folder, const SavedData::Pairs& pairs, std::function<void()> onFailed) {
+    // On a slow disk a backlog does not grow: a write that a newer one has overtaken is left out.
+    [[clang::no_destroy]] static std::map<std::string, std::atomic<int>> newestWrites;
+    std::atomic<int>& newest = newestWrites[folder];
+    const auto error = std::make_shared<std::string>();
+    engine::Background::Run(
+        kWriteQueue,
+        [folder, pairs, error, &newest, number = ++newest] {
+            if (number == newest) *error = Replace(folder, Format(pairs));
+        },
+        [error, onFailed] {
+            if (error->empty()) return;
+            Report(*error);
+            if (onFailed) onFailed();
+        });
+}
+
+void SavedDataFile::WaitForWrites() { engine::Background::Wait(kWriteQueue); }
+
+void SavedDataFile::Delete(const std::string& folder) {
+    WaitForWrites();
+    for (const char* name : kNames) {
+        if (files::Remove(folder + "/" + name)) ZentLogger::Log(fmt::format("Data cleared from {}", name));
+    }
+}
+
+void SavedDataFile::ResetErrorCount() { errorCount = 0; }
+
+}  // namespace rozized
