@@ -4,7 +4,7 @@
 
 namespace rozized {
 
-std::string EventCategories::Category::ToString() const {
+std::string Categories::Category::ToString() const {
     return Value == AREA_NAME.Value ? ScenesManagement::GetActiveAreaName() : std::string(Value);
 }
 

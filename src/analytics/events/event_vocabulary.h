@@ -18,7 +18,7 @@ inline constexpr EventName ENGAGEMENT{"Engagement"};
 
 }  // namespace EventNames
 
-namespace EventCategories {
+namespace Categories {
 
 struct Category {
     /// AREA_NAME reads as the name of the area that the player is in.
@@ -36,7 +36,7 @@ inline constexpr Category TOTAL_PLAY_TIME{"Total Play Time"};
 inline constexpr Category AREAS_VISITED{"Areas Visited"};
 inline constexpr Category SCREEN_RECORDING{"Screen Recording"};
 
-}  // namespace EventCategories
+}  // namespace Categories
 
 namespace SubCategories {
 

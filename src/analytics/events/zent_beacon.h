@@ -37,7 +37,9 @@ public:
 
 class ZentBeaconListener {
 public:
-    static void SetListener(std::unique_ptr<IZentBeaconBaseListener> listener) { zentBeaconListener = std::move(listener); }
+    static void SetListener(std::unique_ptr<IZentBeaconBaseListener> listener) {
+        zentBeaconListener = std::move(listener);
+    }
     /// Until one is registered, a listener that drops everything.
     static IZentBeaconBaseListener& Get() {
         static IZentBeaconBaseListener nobody;

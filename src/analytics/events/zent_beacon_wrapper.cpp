@@ -85,12 +85,12 @@ void SendUnlessSent(const EventInfo& info) {
 
 }  // namespace
 
-PlayTimeEventInfo::PlayTimeEventInfo(EventNames::EventName eventName, EventCategories::Category category,
+PlayTimeEventInfo::PlayTimeEventInfo(EventNames::EventName eventName, Categories::Category category,
                                      SubCategories::SubCategory subCategory, std::string statName)
     : EventInfo{eventName, category, subCategory, std::move(statName), static_cast<int>(SavedData::total_play_time)} {}
 
 PlayTimeEventInfo::PlayTimeEventInfo(SubCategories::SubCategory subCategory, std::string statName)
-    : PlayTimeEventInfo(EventNames::PLAYER_BEHAVIOUR, EventCategories::AREA_NAME, subCategory, std::move(statName)) {}
+    : PlayTimeEventInfo(EventNames::PLAYER_BEHAVIOUR, Categories::AREA_NAME, subCategory, std::move(statName)) {}
 
 void ZentBeaconWrapper::SendOnceEvent(const PlayTimeEventInfo& info) {
     if (!IsEventDisabled(info.StatName)) SendUnlessSent(Labelled(info, info.StatName + "_once"));
@@ -111,7 +111,8 @@ void ZentBeaconWrapper::SendIntervalEvent(const PlayTimeEventInfo& info, int int
     } else if (count % interval == 0) {
         SendCustomEvent(counted);
     } else {
-        LogRefusal("Interval Event was not sent. Actions amount till send: " + InRed(interval - count % interval), counted);
+        LogRefusal("Interval Event was not sent. Actions amount till send: " + InRed(interval - count % interval),
+                   counted);
     }
     SavedData::SetInt(info.StatName, count);
 }
@@ -132,10 +133,13 @@ void ZentBeaconWrapper::SendCustomEvent(const EventInfo& info) {
     }
 }
 
-bool ZentBeaconWrapper::WasOnceEventSent(const std::string& statName) { return SavedData::GetInt(statName + "_once") != 0; }
+bool ZentBeaconWrapper::WasOnceEventSent(const std::string& statName) {
+    return SavedData::GetInt(statName + "_once") != 0;
+}
 
 void ZentBeaconWrapper::LogDisabledEvent(std::string_view eventStat) {
-    Log::MessageFormat(LogArea::ZentBeaconEvents, "Tried sending event stat: {0}. This event is added to disabled events list.",
+    Log::MessageFormat(LogArea::ZentBeaconEvents,
+                       "Tried sending event stat: {0}. This event is added to disabled events list.",
                        engine::Color{0.5f, 0.5f, 0.5f, 1}, eventStat);
 }
 

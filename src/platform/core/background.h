@@ -18,7 +18,8 @@ public:
     static Task<T> Compute(const std::string& queue, std::function<T()> job) {
         const Completion<T> completion;
         const auto result = std::make_shared<T>();
-        Run(queue, [result, job = std::move(job)] { *result = job(); },
+        Run(
+            queue, [result, job = std::move(job)] { *result = job(); },
             [result, completion] { completion.Complete(std::move(*result)); });
         return completion.GetTask();
     }

@@ -10,7 +10,7 @@ constexpr double kLongestFrame = 1.0 / 3;
 constexpr float kSmoothing = 0.2f;
 
 double now = 0, unscaledNow = 0, real = 0;
-float delta = 0, unscaledDelta = 0, smoothDelta = 0, scale = 1;
+float delta = 0, unscaledDelta = 0, realDelta = 0, smoothDelta = 0, scale = 1;
 int frame = 0;
 /// Zero while the system's clock is in use.
 std::atomic<Time::WallClock::rep> simulatedWall = 0;
@@ -23,6 +23,7 @@ float Time::SmoothDelta() { return smoothDelta; }
 float Time::UnscaledNow() { return static_cast<float>(unscaledNow); }
 float Time::UnscaledDelta() { return unscaledDelta; }
 double Time::Real() { return real; }
+float Time::RealDelta() { return realDelta; }
 int Time::Frame() { return frame; }
 float Time::Scale() { return scale; }
 void Time::SetScale(float value) { scale = std::max(value, 0.0f); }
@@ -37,6 +38,7 @@ void Time::Advance(double seconds) {
     const double capped = std::min(seconds, kLongestFrame);
     ++frame;
     real += seconds;
+    realDelta = static_cast<float>(seconds);
     unscaledNow += capped;
     now += capped * scale;
     unscaledDelta = static_cast<float>(capped);

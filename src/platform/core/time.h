@@ -18,6 +18,8 @@ public:
     static float UnscaledDelta();
     /// Time since start-up with no cap and no scale.
     static double Real();
+    /// The frame time with no cap and no scale.
+    static float RealDelta();
     static constexpr float FixedDelta() { return 0.02f; }
     static int Frame();
 

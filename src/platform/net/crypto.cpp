@@ -18,7 +18,8 @@ int Size(std::string_view bytes) { return static_cast<int>(bytes.size()); }
 
 std::optional<std::string> RunAes(std::string_view input, std::string_view key, std::string_view vector, bool encrypt) {
     if (key.size() != 32 || vector.size() != kBlockSize) return std::nullopt;
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
+                                                                                  EVP_CIPHER_CTX_free);
     std::string output(input.size() + kBlockSize, '\0');
     int body = 0;
     int tail = 0;
@@ -43,7 +44,8 @@ std::optional<std::string> DecryptAes256(std::string_view cipher, std::string_vi
 
 std::string DeriveKey(std::string_view password, std::string_view salt, int iterations, std::size_t size) {
     std::string key(size, '\0');
-    if (!PKCS5_PBKDF2_HMAC_SHA1(password.data(), Size(password), In(salt), Size(salt), iterations, Size(key), Out(key))) {
+    if (!PKCS5_PBKDF2_HMAC_SHA1(password.data(), Size(password), In(salt), Size(salt), iterations, Size(key),
+                                Out(key))) {
         throw std::runtime_error("Cannot derive a key");
     }
     return key;

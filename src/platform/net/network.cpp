@@ -16,7 +16,8 @@ bool HasOutsideInterface() {
     bool found = false;
     for (const ifaddrs* entry = interfaces; entry && !found; entry = entry->ifa_next) {
         const int family = entry->ifa_addr ? entry->ifa_addr->sa_family : AF_UNSPEC;
-        found = (family == AF_INET || family == AF_INET6) && (entry->ifa_flags & (IFF_RUNNING | IFF_LOOPBACK)) == IFF_RUNNING;
+        found = (family == AF_INET || family == AF_INET6) &&
+                (entry->ifa_flags & (IFF_RUNNING | IFF_LOOPBACK)) == IFF_RUNNING;
     }
     freeifaddrs(interfaces);
     return found;

@@ -100,7 +100,8 @@ void AppConfigAdImpressionRate::Describe(engine::Type<AppConfigAdImpressionRate>
     type.Field("playable", &Self::playable);
 }
 
-void AppConfigSettingsAdImpressionRateByNetwork::Describe(engine::Type<AppConfigSettingsAdImpressionRateByNetwork>& type) {
+void AppConfigSettingsAdImpressionRateByNetwork::Describe(
+    engine::Type<AppConfigSettingsAdImpressionRateByNetwork>& type) {
     using Self = AppConfigSettingsAdImpressionRateByNetwork;
     type.Field("ad_service_id", &Self::ad_service_id);
     type.Field("rates_by_country", &Self::rates_by_country);
@@ -131,11 +132,15 @@ void AppConfigSettings::Describe(engine::Type<AppConfigSettings>& type) {
     type.Field("zent_ads_capping_creative_capping_enabled", &Self::zent_ads_capping_creative_capping_enabled);
     type.Field("zent_ads_capping_game_capping_enabled", &Self::zent_ads_capping_game_capping_enabled);
     type.Field("zent_ads_campaigns_in_a_row_capping_enabled", &Self::zent_ads_campaigns_in_a_row_capping_enabled);
-    type.Field("zent_ads_capping_creative_in_a_row_capping_enabled", &Self::zent_ads_capping_creative_in_a_row_capping_enabled);
+    type.Field("zent_ads_capping_creative_in_a_row_capping_enabled",
+               &Self::zent_ads_capping_creative_in_a_row_capping_enabled);
     type.Field("zent_ads_capping_game_in_a_row_capping_enabled", &Self::zent_ads_capping_game_in_a_row_capping_enabled);
-    type.Field("zent_ads_capping_max_campaigns_per_session_capping_enabled", &Self::zent_ads_capping_max_campaigns_per_session_capping_enabled);
-    type.Field("zent_ads_capping_max_creatives_per_session_capping_enabled", &Self::zent_ads_capping_max_creatives_per_session_capping_enabled);
-    type.Field("zent_ads_capping_max_game_per_session_capping_enabled", &Self::zent_ads_capping_max_game_per_session_capping_enabled);
+    type.Field("zent_ads_capping_max_campaigns_per_session_capping_enabled",
+               &Self::zent_ads_capping_max_campaigns_per_session_capping_enabled);
+    type.Field("zent_ads_capping_max_creatives_per_session_capping_enabled",
+               &Self::zent_ads_capping_max_creatives_per_session_capping_enabled);
+    type.Field("zent_ads_capping_max_game_per_session_capping_enabled",
+               &Self::zent_ads_capping_max_game_per_session_capping_enabled);
     type.Field("zent_ads_capping_campaigns_capped_by_ad_type", &Self::zent_ads_capping_campaigns_capped_by_ad_type);
     type.Field("zent_ads_capping_creatives_capped_by_ad_type", &Self::zent_ads_capping_creatives_capped_by_ad_type);
     type.Field("zent_ads_capping_games_by_ad_type", &Self::zent_ads_capping_games_by_ad_type);

@@ -9,11 +9,27 @@ class SDKDebug {
 public:
     /// The names are part of the switches' saved keys.
     enum class ServiceName {
-        ZentAds, Chartboost, SuperAwesome, Kidoz, IronSourceMediation, AdMobMediation, StatsTracker, HuaweiAds,
+        ZentAds,
+        Chartboost,
+        SuperAwesome,
+        Kidoz,
+        IronSourceMediation,
+        AdMobMediation,
+        StatsTracker,
+        HuaweiAds,
         ZentTools = 9,
         EngineMediation = 11,
-        IronSourceAnalytics, DeepLinking, GraviteMediation, EngineAnalytics, Mintegral, OdeeoPlayOn, Playwire,
-        ZentBeacon, Adverty, Gadsme, MetaMediation,
+        IronSourceAnalytics,
+        DeepLinking,
+        GraviteMediation,
+        EngineAnalytics,
+        Mintegral,
+        OdeeoPlayOn,
+        Playwire,
+        ZentBeacon,
+        Adverty,
+        Gadsme,
+        MetaMediation,
     };
 
     static void InitDebugService(ServiceName service);

@@ -25,7 +25,9 @@ public:
     static void Log(std::string_view message, std::string_view tag = "", Context context = nullptr);
     static void LogWarning(std::string_view message, std::string_view tag = "", Context context = nullptr);
     static void LogError(std::string_view message, std::string_view tag = "", Context context = nullptr);
-    static void LogException(const std::exception& error, Context context = nullptr) { LogError(error.what(), "", context); }
+    static void LogException(const std::exception& error, Context context = nullptr) {
+        LogError(error.what(), "", context);
+    }
     template <class... Args>
     static void LogFormat(engine::LogLevel level, fmt::format_string<Args...> format, Args&&... args) {
         engine::WriteLog(level, fmt::format(format, std::forward<Args>(args)...));

@@ -112,14 +112,18 @@ bool SavedData::HasKey(const std::string& key) {
     return Find(key).has_value();
 }
 
-int SavedData::GetInt(const std::string& key, int fallback) { return engine::ParseInt(GetString(key)).value_or(fallback); }
+int SavedData::GetInt(const std::string& key, int fallback) {
+    return engine::ParseInt(GetString(key)).value_or(fallback);
+}
 
 double SavedData::GetDouble(const std::string& key, double fallback) {
     const std::optional<std::string> text = Find(key);
     return text ? MathUtils::ParseDouble(*text, fallback) : fallback;
 }
 
-std::string SavedData::GetString(const std::string& key, const std::string& fallback) { return Find(key).value_or(fallback); }
+std::string SavedData::GetString(const std::string& key, const std::string& fallback) {
+    return Find(key).value_or(fallback);
+}
 
 void SavedData::SetInt(const std::string& key, int value) { SetString(key, std::to_string(value)); }
 void SavedData::SetDouble(const std::string& key, double value) { SetString(key, fmt::to_string(value)); }

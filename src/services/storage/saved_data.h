@@ -20,7 +20,9 @@ public:
     static int GetInt(const std::string& key, int fallback = 0);
     static double GetDouble(const std::string& key, double fallback = 0);
     static std::string GetString(const std::string& key, const std::string& fallback = "");
-    static std::string GetJSON(const std::string& key, const std::string& fallback = "") { return GetString(key, fallback); }
+    static std::string GetJSON(const std::string& key, const std::string& fallback = "") {
+        return GetString(key, fallback);
+    }
     static void SetInt(const std::string& key, int value);
     static void SetDouble(const std::string& key, double value);
     static void SetString(const std::string& key, const std::string& value);

@@ -31,16 +31,17 @@ void Report(const std::string& message) {
     const std::string host = engine::Settings::Get("api.address");
     if (host.empty() || errorCount >= ERROR_LIMIT) return;
     ++errorCount;
-    engine::Http::Send({.url = fmt::format("{}/v3/insert/temp_event?title=test&bundle_id={}&param1=saved_data_error_v2"
-                                           "&param2=error_message&event_data={}",
-                                           host, engine::Uri::Escape(SystemUtils::GetBundleID()),
-                                           engine::Uri::Escape(message))});
+    engine::Http::Send(
+        {.url = fmt::format("{}/v3/insert/temp_event?title=test&bundle_id={}&param1=saved_data_error_v2"
+                            "&param2=error_message&event_data={}",
+                            host, engine::Uri::Escape(SystemUtils::GetBundleID()), engine::Uri::Escape(message))});
 }
 
 std::string Format(const SavedData::Pairs& pairs) {
     std::vector<std::string> entries;
     for (const auto& [key, value] : pairs) {
-        entries.push_back(fmt::format("\n\t\t{{\n\t\t\t\"k\":{},\n\t\t\t\"v\":{}\n\t\t}}", Node(key).ToJson(), Node(value).ToJson()));
+        entries.push_back(
+            fmt::format("\n\t\t{{\n\t\t\t\"k\":{},\n\t\t\t\"v\":{}\n\t\t}}", Node(key).ToJson(), Node(value).ToJson()));
     }
     std::string text = "{\n\t\"pairs\":[" + engine::Join(entries, ",") + "\n\t]\n}";
     if (const std::size_t length = engine::Utf16Length(text); length < kPaddedLength) {

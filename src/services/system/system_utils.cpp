@@ -13,7 +13,8 @@ using DateTime = SystemUtils::DateTime;
 
 /// Null for a day that the calendar does not have.
 std::optional<DateTime> ToDateTime(std::tm fields) {
-    const std::chrono::year_month_day day(std::chrono::year(fields.tm_year + 1900), std::chrono::month(fields.tm_mon + 1), std::chrono::day(fields.tm_mday));
+    const std::chrono::year_month_day day(std::chrono::year(fields.tm_year + 1900),
+                                          std::chrono::month(fields.tm_mon + 1), std::chrono::day(fields.tm_mday));
     // The clock counts nanoseconds in 64 bits.
     if (!day.ok() || std::abs(fields.tm_year - 70) > 290) return std::nullopt;
     fields.tm_isdst = -1;
@@ -21,7 +22,8 @@ std::optional<DateTime> ToDateTime(std::tm fields) {
 }
 
 std::optional<std::tm> ReadDateFields(const std::string& text) {
-    for (const std::string date : {"%m/%d/%Y", "%d/%m/%Y", "%d.%m.%Y", "%d-%m-%Y", "%Y-%m-%d", "%Y/%m/%d", "%Y.%m.%d"}) {
+    for (const std::string date :
+         {"%m/%d/%Y", "%d/%m/%Y", "%d.%m.%Y", "%d-%m-%Y", "%Y-%m-%d", "%Y/%m/%d", "%Y.%m.%d"}) {
         for (const char* time : {" %H:%M:%S", " %I:%M:%S %p", "T%H:%M:%S", " %H.%M.%S", " %H:%M", ""}) {
             std::tm fields{};
             const char* rest = strptime(text.c_str(), (date + time).c_str(), &fields);
@@ -93,14 +95,17 @@ DateTime SystemUtils::DateTimeParse(const std::string& text, DateTime fallback) 
 
 std::string SystemUtils::GetSystemLanguageISOCode() {
     constexpr std::string_view kKnown =
-        "af ar eu be bg ca zh cs da nl en et fo fi fr de el he hu is id it ja ko lv lt no pl pt ro ru sr sk sl es sv th tr uk vi";
+        "af ar eu be bg ca zh cs da nl en et fo fi fr de el he hu is id it ja ko lv lt no pl pt ro ru sr sk sl es sv "
+        "th tr uk vi";
     const std::string language = engine::Device::Language();
     if (language == "nb" || language == "nn") return "no";
     if (language == "hr" || language == "bs") return "sr";
     return std::ranges::count(engine::Split(kKnown, ' '), language) > 0 ? language : "en";
 }
 
-double MathUtils::ParseDouble(std::string_view text, double fallback) { return ParseNumber(text, "ParseDouble").value_or(fallback); }
+double MathUtils::ParseDouble(std::string_view text, double fallback) {
+    return ParseNumber(text, "ParseDouble").value_or(fallback);
+}
 
 float MathUtils::ParseFloat(std::string_view text, float fallback) {
     const double number = ParseNumber(text, "ParseFloat").value_or(fallback);

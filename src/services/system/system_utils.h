@@ -21,9 +21,13 @@ public:
     /// "en" for a language that the servers do not know.
     static std::string GetSystemLanguageISOCode();
 
-    static std::string ConvertDoubleNullableToString(std::optional<double> value) { return value ? fmt::to_string(*value) : ""; }
+    static std::string ConvertDoubleNullableToString(std::optional<double> value) {
+        return value ? fmt::to_string(*value) : "";
+    }
     static double ConvertDoubleNullableToDouble(std::optional<double> value) { return value.value_or(0); }
-    static std::string ConvertIntegerNullableToString(std::optional<int> value) { return value ? fmt::to_string(*value) : ""; }
+    static std::string ConvertIntegerNullableToString(std::optional<int> value) {
+        return value ? fmt::to_string(*value) : "";
+    }
     static int ConvertIntegerNullableToInteger(std::optional<int> value) { return value.value_or(0); }
 };
 
