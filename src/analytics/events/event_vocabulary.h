@@ -20,21 +20,21 @@ inline constexpr EventName ENGAGEMENT{"Engagement"};
 
 namespace Categories {
 
-struct Category {
+struct EventCategory {
     /// AREA_NAME reads as the name of the area that the player is in.
     std::string ToString() const;
     std::string_view Value;
 };
 
-inline constexpr Category AREA_NAME{"area_name"};
-inline constexpr Category ANIMATIONS{"Animations"};
-inline constexpr Category CHARACTER_CUSTOMIZATION{"Character Customization"};
-inline constexpr Category CHARACTER_CREATION{"Character Creation"};
-inline constexpr Category CHARACTER_SELECTION{"Character Selection"};
-inline constexpr Category DROP_OFF{"Drop Off"};
-inline constexpr Category TOTAL_PLAY_TIME{"Total Play Time"};
-inline constexpr Category AREAS_VISITED{"Areas Visited"};
-inline constexpr Category SCREEN_RECORDING{"Screen Recording"};
+inline constexpr EventCategory AREA_NAME{"area_name"};
+inline constexpr EventCategory ANIMATIONS{"Animations"};
+inline constexpr EventCategory CHARACTER_CUSTOMIZATION{"Character Customization"};
+inline constexpr EventCategory CHARACTER_CREATION{"Character Creation"};
+inline constexpr EventCategory CHARACTER_SELECTION{"Character Selection"};
+inline constexpr EventCategory DROP_OFF{"Drop Off"};
+inline constexpr EventCategory TOTAL_PLAY_TIME{"Total Play Time"};
+inline constexpr EventCategory AREAS_VISITED{"Areas Visited"};
+inline constexpr EventCategory SCREEN_RECORDING{"Screen Recording"};
 
 }  // namespace Categories
 

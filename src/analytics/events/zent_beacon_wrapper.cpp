@@ -85,7 +85,7 @@ void SendUnlessSent(const EventInfo& info) {
 
 }  // namespace
 
-PlayTimeEventInfo::PlayTimeEventInfo(EventNames::EventName eventName, Categories::Category category,
+PlayTimeEventInfo::PlayTimeEventInfo(EventNames::EventName eventName, Categories::EventCategory category,
                                      SubCategories::SubCategory subCategory, std::string statName)
     : EventInfo{eventName, category, subCategory, std::move(statName), static_cast<int>(SavedData::total_play_time)} {}
 

@@ -7,7 +7,7 @@ namespace rozized {
 
 struct EventInfo {
     EventNames::EventName EventName;
-    Categories::Category Category;
+    Categories::EventCategory Category;
     SubCategories::SubCategory SubCategory;
     std::string StatName;
     int Value = 0;
@@ -15,7 +15,7 @@ struct EventInfo {
 
 /// An event whose value is the total play time, in whole seconds, at the moment it is made.
 struct PlayTimeEventInfo : EventInfo {
-    PlayTimeEventInfo(EventNames::EventName eventName, Categories::Category category,
+    PlayTimeEventInfo(EventNames::EventName eventName, Categories::EventCategory category,
                       SubCategories::SubCategory subCategory, std::string statName);
     /// The usual case: player behaviour in the current area.
     PlayTimeEventInfo(SubCategories::SubCategory subCategory, std::string statName);
