@@ -1,0 +1,12 @@
+#include "platform/ui/ui_graphic.h"
+
+namespace engine {
+
+ENGINE_REGISTER(UiGraphic);
+
+void UiGraphic::Describe(Type<UiGraphic>& type) {
+    type.Field("color", &UiGraphic::color);
+    type.Field("blocksInput", &UiGraphic::blocksInput);
+}
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#include "platform/ui/ui_label.h"
+
+#include "platform/ui/text/font.h"
+#include "platform/ui/ui_painter.h"
+#include "platform/ui/ui_rect.h"
+
+namespace engine {
+
+ENGINE_REGISTER(UiLabel);
+
+void UiLabel::Describe(Type<UiLabel>& type) {
+    type.Base<UiGraphic>();
+    type.Field("text", &UiLabel::text);
+    type.Field("size", &UiLabel::size);
+    type.Field("bold", &UiLabel::bold);
+    type.Field("align", &UiLabel::align);
+    type.Field("wrap", &UiLabel::wrap);
+    type.Field("richText", &UiLabel::richText);
+    type.Shorthand("text");
+}
+
+UiLabel::UiLabel() {
+    blocksInput = false;
+    SetColor(Color::FromBytes(0x4A, 0x33, 0x47));
+}
+
+void UiLabel::SetText(std::string value) {
+    if (text != value) Invalidate();
+    text = std::move(value);
+}
+
+void UiLabel::SetFontSize(float value) {
+    size = value;
+    Invalidate();
+}
+
+void UiLabel::SetBold(bool value) {
+    bold = value;
+    Invalidate();
+}
+
+void UiLabel::SetAlign(Vec2 value) {
+    align = value;
+    Invalidate();
+}
+
+void UiLabel::SetWrap(bool value) {
+    wrap = value;
+    Invalidate();
+}
+
+TextLayout& UiLabel::Layout() {
+    Refresh(UiRect::AreaOf(GetEntity()));
+    return layout;
+}
+
+void UiLabel::Refresh(const Rect& area) {
+    if (std::exchange(laidOutIn, area) == area) return;
+    layout = LayOutText(ParseRichText(text, {.size = size, .bold = bold}, richText), area, align, wrap);
+    OnLaidOut.Raise(layout);
+}
+
+void UiLabel::Paint(UiPainter& painter, const Rect& area) {
+    Refresh(area);
+    for (const PlacedGlyph& placed : layout.glyphs) {
+        const Color ink = placed.color ? placed.color->WithAlpha(placed.color->a * Alpha()) : GetColor();
+        const Rect& uv = placed.glyph->uv;
+        painter.AddQuad(*placed.glyph->page, {{{placed.corners[0], uv.min, ink},
+                                               {placed.corners[3], {uv.max.x, uv.min.y}, ink},
+                                               {placed.corners[2], uv.max, ink},
+                                               {placed.corners[1], {uv.min.x, uv.max.y}, ink}}});
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "foundation/pools/singleton_behaviour.h"
+#include "shell/scenes/scene_names.h"
+
+namespace rozized {
+
+class LoadingScreenController;
+
+/// Every change of scene goes through here: it covers the screen, saves what is left, loads and uncovers.
+class ScenesManagement : public SingletonBehaviour<ScenesManagement> {
+public:
+    static void Describe(engine::Type<ScenesManagement>& type);
+
+    /// A second request is not refused while one is under way; ask IsLoading first.
+    void LoadScene(const std::string& sceneName);
+    void LoadScene(SceneNames scene, bool useFade = true);
+    void LoadScene(int sceneIndex);
+    void LoadLastScene() { LoadScene(previousScene); }
+    void LoadLastAreaScene() { LoadScene(previousAreaScene); }
+    void ReloadCurrentScene();
+    bool IsLoading() const { return isLoading; }
+
+    static std::string GetActiveSceneName();
+    static std::string GetActiveSceneNameInSnakeCase();
+    /// _Start for an unknown name.
+    static SceneNames GetActiveSceneByName(std::string_view name);
+    static SceneNames GetActiveSceneNameEnum() { return GetActiveSceneByName(GetActiveSceneName()); }
+    static std::string GetActiveAreaName() { return RozizedAreas::GetAreaName(GetActiveSceneNameEnum()); }
+    static bool IsActiveScene(const std::vector<SceneNames>& scenes);
+
+    SceneNames PreviousScene() const { return previousScene; }
+    SceneNames PreviousAreaScene() const { return previousAreaScene; }
+    std::string GetPreviousSceneName() const;
+    bool WasLastScene(SceneNames scene) const { return scene == previousScene; }
+    bool WasLastScene(std::string_view sceneName) const { return sceneName == GetPreviousSceneName(); }
+    bool WasLastScene(const std::vector<SceneNames>& scenes) const;
+
+    engine::Event<SceneNames> OnSceneLoadedAction;
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnQuit() override { engine::Tween::CancelAll(); }
+
+    void FadeInSceneLoad(const std::string& sceneName);
+    void LoadSceneInternal(const std::string& sceneName);
+    void OnSceneLoaded();
+    void SendSceneEnterEvent() const;
+
+    engine::Ref<LoadingScreenController> loadingScreenController;
+    SceneNames previousScene = SceneNames::MainMap;
+    SceneNames previousAreaScene = SceneNames::MainMap;
+    bool isLoading = false;
+};
+
+}  // namespace rozized

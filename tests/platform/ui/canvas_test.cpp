@@ -1,0 +1,167 @@
+#include "platform/ui/canvas.h"
+
+#include "platform/input/input.h"
+#include "platform/render/frame.h"
+#include "platform/render/texture.h"
+#include "platform/ui/ui_group.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_rect.h"
+#include "platform/ui/widgets/scroll_view.h"
+#include "platform/ui/widgets/ui_button.h"
+#include "platform/ui/widgets/ui_slider.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+/// One unit of the canvas is one pixel of the 1280 x 720 screen.
+class CanvasTest : public EngineTest {
+protected:
+    void Build(std::string_view children) {
+        root =
+            &Spawn(fmt::format("Camera: {{background: '#000000'}}\nchildren:\n  Canvas:\n"
+                               "    Canvas: {{size: [720, 720]}}\n    children: {}",
+                               children));
+        RunFrames();
+    }
+    template <class T>
+    T& At(std::string_view name) {
+        return *Ref<T>(Scenes::FindEntity(name, Inactive::Include)->GetComponent<T>());
+    }
+    /// Leaves the finger down.
+    static void Drag(Vec2 from, Vec2 to) {
+        Input::Press(0, from);
+        RunFrames();
+        for (int step = 1; step <= 10; ++step) {
+            Input::Move(0, Lerp(from, to, step / 10.0f));
+            RunFrames();
+        }
+    }
+    static void Release() {
+        Input::Release(0);
+        RunFrames();
+    }
+    static void Tap(Vec2 point) {
+        Drag(point, point);
+        Release();
+    }
+
+    Ref<Entity> root;
+};
+
+TEST_F(CanvasTest, RectanglesFollowTheirAnchorsWhenTheScreenChanges) {
+    Build(R"({Panel: {UiRect: {anchor: [0.5, 0, 1, 1], margins: [10, 20, 30, 40]},
+                      children: {Corner: {UiRect: {anchor: TopRight, pivot: [1, 1], size: [50, 60]}}}}})");
+    EXPECT_EQ(At<UiRect>("Panel").WorldRect(), (Rect{{650, 20}, {1250, 680}}));
+    EXPECT_EQ(At<UiRect>("Corner").WorldRect(), (Rect{{1200, 620}, {1250, 680}}));
+
+    Application::SetScreenSize({1920, 1440});
+    RunFrames();
+    EXPECT_EQ(At<UiRect>("Corner").WorldRect(), (Rect{{1760, 1240}, {1860, 1360}}));
+
+    At<UiRect>("Panel").SetOffsetMax({0, 0});
+    EXPECT_EQ(At<UiRect>("Panel").OffsetMin(), Vec2(10, 20));
+    EXPECT_EQ(At<UiRect>("Corner").WorldRect().max, Vec2(1920, 1440));
+}
+
+TEST_F(CanvasTest, MovingTheEntityMovesItsRectangleForGood) {
+    Build("{Box: {UiRect: {anchor: Top, position: [0, -100], size: [10, 10]}}}");
+    At<UiRect>("Box").GetEntity().SetLocalPosition({5, 0, 0});
+    RunFrames(2);
+    EXPECT_EQ(At<UiRect>("Box").AnchoredPosition(), Vec2(5, -360));
+    EXPECT_EQ(At<UiRect>("Box").WorldRect().Center(), Vec2(645, 360));
+}
+
+TEST_F(CanvasTest, AGridLayoutWrapsSkipsHiddenChildrenAndFitsItsHeight) {
+    Build(R"({Grid: {UiRect: {anchor: TopLeft, pivot: [0, 1], size: [250, 0]},
+                     UiLayout: {flow: Grid, spacing: [10, 10], align: [0, 1], fit: true},
+                     children: {A: {UiRect: {size: [100, 50]}}, B: {active: false, UiRect: {size: [100, 50]}},
+                                C: {UiRect: {size: [100, 50]}}, D: {UiRect: {size: [100, 50]}}}}})");
+    EXPECT_EQ(At<UiRect>("C").WorldRect(), (Rect{{110, 670}, {210, 720}}));
+    EXPECT_EQ(At<UiRect>("D").WorldRect(), (Rect{{0, 610}, {100, 660}}));
+    EXPECT_EQ(At<UiRect>("Grid").Size(), Vec2(250, 110));
+}
+
+TEST_F(CanvasTest, TheTopmostGraphicTakesATapAndGroupsLockOrLetThrough) {
+    Build(
+        R"({Under: {UiImage: {}, UiButton: {}}, Cover: {UiGroup: {}, children: {Over: {UiImage: {}, UiButton: {}}}}})");
+    std::string clicks;
+    At<UiButton>("Under").OnClick.Add(root, [&] { clicks += "under "; });
+    At<UiButton>("Over").OnClick.Add(root, [&] { clicks += "over "; });
+
+    Tap({100, 100});
+    At<UiGroup>("Cover").interactable = false;
+    Tap({100, 100});
+    At<UiGroup>("Cover").blocksInput = false;
+    Tap({100, 100});
+    EXPECT_EQ(clicks, "over under ");
+}
+
+TEST_F(CanvasTest, ClippingFadingAndSweepsShowInThePixels) {
+    Build(R"({Window: {UiRect: {anchor: BottomLeft, pivot: [0, 0], size: [100, 100]}, UiClip: {}, UiGroup: {alpha: 0.5},
+                       children: {Big: {UiRect: {size: [400, 400]}, UiImage: {}}}},
+              Pie: {UiRect: {size: [200, 200]}, UiImage: {fill: AroundFromTop, fillAmount: 0.25}}})");
+    const auto picture = Frame::Capture();
+    EXPECT_NEAR(picture->GetPixel({90, 90}).r, 128, 2);
+    EXPECT_EQ(picture->GetPixel({110, 90}).r, 0);
+    EXPECT_TRUE(At<Canvas>("Canvas").Raycast({110, 90}).empty());
+    EXPECT_EQ(picture->GetPixel({730, 450}).r, 255);
+    EXPECT_EQ(picture->GetPixel({730, 350}).r, 0);
+    EXPECT_EQ(picture->GetPixel({630, 450}).r, 0);
+}
+
+TEST_F(CanvasTest, ASliderFollowsTheFingerAndTellsOnlyOfNewValues) {
+    Build(R"({Slider: {UiRect: {size: [200, 50]}, UiGraphic: {}, UiSlider: {handle: Knob, range: [-1, 1]},
+                       children: {Knob: {UiRect: {size: [20, 20]}}}}})");
+    std::vector<float> values;
+    auto& slider = At<UiSlider>("Slider");
+    slider.OnChanged.Add(root, [&](float value) { values.push_back(value); });
+
+    Tap({690, 360});
+    slider.SetValue(0.5f);
+    slider.SetValue(-7);
+    EXPECT_THAT(values, testing::ElementsAre(0.5f, -1));
+    Drag({600, 360}, {1000, 100});
+    EXPECT_EQ(slider.Value(), 1);
+    EXPECT_EQ(At<UiRect>("Knob").WorldRect().Center(), Vec2(740, 360));
+}
+
+class ScrollViewTest : public CanvasTest {
+protected:
+    void SetUp() override {
+        CanvasTest::SetUp();
+        Build(R"({View: {UiRect: {size: [300, 400]}, UiClip: {}, ScrollView: {content: List},
+                         children: {List: {UiRect: {anchor: TopEdge, pivot: [0.5, 1], size: [0, 1000]},
+                                           UiImage: {}, UiButton: {}}}}})");
+    }
+    float Scrolled() { return At<UiRect>("List").AnchoredPosition().y; }
+};
+
+TEST_F(ScrollViewTest, AFlickGlidesToTheEndAndIsNoClick) {
+    int clicks = 0;
+    At<UiButton>("List").OnClick.Add(root, [&] { ++clicks; });
+    Drag({640, 200}, {650, 500});
+    Release();
+    EXPECT_LT(Scrolled(), 400);
+    RunFor(3);
+    EXPECT_NEAR(Scrolled(), 600, 0.1f);
+    EXPECT_EQ(clicks, 0);
+
+    Tap({640, 300});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ScrollViewTest, PullingPastTheEndStretchesOnlyAnElasticView) {
+    Drag({640, 500}, {640, 200});
+    EXPECT_THAT(Scrolled(), testing::AllOf(testing::Lt(-20), testing::Gt(-200)));
+    Release();
+    RunFor(2);
+    EXPECT_NEAR(Scrolled(), 0, 0.1f);
+
+    At<ScrollView>("View").elastic = false;
+    Drag({640, 500}, {640, 200});
+    EXPECT_NEAR(Scrolled(), 0, 0.01f);
+}
+
+}  // namespace
+}  // namespace engine
