@@ -1,0 +1,95 @@
+#include "platform/physics/physics.h"
+
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+struct Feeler : Component, ContactListener {
+    void OnContactBegin(Collider& other) override {
+        felt += "+" + other.Name();
+        if (react) std::exchange(react, nullptr)();
+    }
+    void OnContactEnd(Collider& other) override { felt += "-" + other.Name(); }
+
+    std::string felt;
+    std::function<void()> react;
+};
+ENGINE_REGISTER(Feeler);
+
+class PhysicsTest : public EngineTest {
+protected:
+    static Collider& Zone(std::string_view name, float x) {
+        return Spawn<Collider>(fmt::format("{{name: {}, position: [{}, 0], layer: Overlap, CircleCollider: 1}}", name, x));
+    }
+    static Feeler& Mover() {
+        return Spawn<Feeler>("{Body: ~, Feeler: ~, BoxCollider: ~, children: {Own: {BoxCollider: ~}}}");
+    }
+};
+
+TEST_F(PhysicsTest, ContactsEndOnPartingDisablingDestructionAndIgnoring) {
+    Collider &a = Zone("A", 0), &b = Zone("B", 0), &c = Zone("C", 0), &d = Zone("D", 0);
+    Feeler& feeler = Mover();
+    RunFrames(2);
+    EXPECT_EQ(std::exchange(feeler.felt, ""), "+A+B+C+D");
+    a.SetEnabled(false);
+    DestroyNow(b.GetEntity());
+    c.GetEntity().SetPosition({9, 0, 0});
+    Physics::IgnorePair(d, *feeler.GetComponent<Collider>());
+    RunFrames(2);
+    EXPECT_EQ(feeler.felt, "-A-B-C-D");
+}
+
+TEST_F(PhysicsTest, AStaticBodyBeginsNoContactUntilItTurnsKinematic) {
+    Zone("A", 0);
+    Feeler& feeler = Mover();
+    feeler.GetComponent<Body>()->SetKinematic(false);
+    Physics::Step();
+    EXPECT_EQ(feeler.felt, "");
+    feeler.GetComponent<Body>()->SetKinematic(true);
+    Physics::Step();
+    EXPECT_EQ(feeler.felt, "+A");
+}
+
+TEST_F(PhysicsTest, AStepFromInsideAHandlerDeliversBeforeItReturns) {
+    Zone("A", 0);
+    Zone("B", 9);
+    Feeler& feeler = Mover();
+    feeler.react = [&] {
+        feeler.GetEntity().SetPosition({9, 0, 0});
+        Physics::Step();
+        feeler.felt += "!";
+    };
+    Physics::Step();
+    EXPECT_EQ(feeler.felt, "+A-A+B!");
+}
+
+TEST_F(PhysicsTest, QueriesFilterByLayerAndSeeChangesAtOnce) {
+    Collider& zone = Zone("A", 0);
+    BoxCollider& box = Spawn<BoxCollider>("children: {Box: {BoxCollider: ~}}");
+    EXPECT_THAT(Physics::OverlapPoint({0, 0}, LayerMask::Of({"Overlap"})), ElementsAre(&zone));
+    EXPECT_THAT(Physics::OverlapPoint({0.9f, 0.9f}), IsEmpty());
+    box.GetEntity().Root().SetPosition({5, 0, 0});
+    box.SetSize({4, 1});
+    EXPECT_THAT(Physics::OverlapBox({2, 0}, {2.2f, 1}), ElementsAre(&zone, &box));
+}
+
+TEST(OutlineTest, SeparationIsSignedAndFindsTheHollowOfAConcaveShape) {
+    const std::vector<Vec2> cup{{0, 0}, {10, 0}, {10, 10}, {8, 10}, {8, 2}, {2, 2}, {2, 10}, {0, 10}};
+    const struct {
+        Vec2 center;
+        float distance;
+        Vec2 normal;
+    } cases[] = {{{4, 6}, 1, {-1, 0}}, {{2.5f, 6}, -0.5f, {1, 0}}, {{5, -0.75f}, -0.25f, {0, -1}}, {{14, 5}, 3, {-1, 0}}};
+    for (const auto& [center, distance, normal] : cases) {
+        const Separation separation = Separate(cup, CornersOf(Rect::Around(center, {2, 2})));
+        EXPECT_NEAR(separation.distance, distance, 1e-4f) << ToString(center);
+        EXPECT_LT(glm::distance(separation.normal, normal), 1e-4f) << ToString(center);
+    }
+}
+
+}  // namespace
+}  // namespace engine
