@@ -60,8 +60,9 @@ bool Advance(Motion& motion) {
     if (motion.elapsed < 0) return false;
     if (motion.onStart) std::exchange(motion.onStart, nullptr)();
 
-    const float passes = motion.duration > 0 ? (motion.elapsed + kTimeTolerance) / motion.duration : 1e6f;
-    const bool arrived = motion.passes >= 0 && passes >= static_cast<float>(motion.passes);
+    const float passes = motion.duration > 0 ? motion.elapsed / motion.duration : 0;
+    const bool arrived =
+        motion.passes >= 0 && motion.elapsed + kTimeTolerance >= static_cast<float>(motion.passes) * motion.duration;
     float t = arrived ? 1 : passes - std::floor(passes);
     if (motion.pingPong && (arrived || static_cast<int>(passes) % 2 == 1)) t = 1 - t;
     const float eased = motion.curve ? motion.curve->Evaluate(t) : Evaluate(motion.ease, t, motion.overshoot);

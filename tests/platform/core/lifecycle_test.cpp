@@ -64,7 +64,8 @@ ENGINE_REGISTER(EarlyActor);
 using LifecycleTest = EngineTest;
 
 TEST_F(LifecycleTest, ASceneLoadsInOrderAndWaitsForItsActivation) {
-    Content::Define("scenes/TestStage.yaml", "children: {A: {Actor: ~}, B: {EarlyActor: ~}, C: {active: false, Actor: ~}}");
+    Content::Define("scenes/TestStage.yaml",
+                    "children: {A: {Actor: ~}, B: {EarlyActor: ~}, C: {active: false, Actor: ~}}");
     const Ref<Entity> leftBehind = &Entity::Create("Old"), persistent = &Entity::Create("Kept");
     Scenes::MakePersistent(*persistent);
     Scenes::OnLoaded.Add(*persistent, [] { story.emplace_back("loaded"); });
@@ -180,7 +181,8 @@ TEST_F(LifecycleTest, ListenersGoWithTheirOwnerAndCanBeRemovedDuringARaise) {
 }
 
 TEST_F(LifecycleTest, ReparentingKeepsTheWorldPoseUnderMirroredAndTurnedParents) {
-    for (const char* yaml : {"{position: [3, 1], scale: [-2, 2]}", "rotation: [0, 180, 0]", "{rotation: 90, scale: 0.5}"}) {
+    for (const char* yaml :
+         {"{position: [3, 1], scale: [-2, 2]}", "rotation: [0, 180, 0]", "{rotation: 90, scale: 0.5}"}) {
         Entity &parent = Spawn(yaml), &child = Spawn("{position: [1, 2, 3], rotation: -30, scale: 1.5}");
         const Mat4 before = child.WorldMatrix();
         child.SetParent(&parent);

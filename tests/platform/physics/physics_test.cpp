@@ -23,7 +23,8 @@ ENGINE_REGISTER(Feeler);
 class PhysicsTest : public EngineTest {
 protected:
     static Collider& Zone(std::string_view name, float x) {
-        return Spawn<Collider>(fmt::format("{{name: {}, position: [{}, 0], layer: Overlap, CircleCollider: 1}}", name, x));
+        return Spawn<Collider>(
+            fmt::format("{{name: {}, position: [{}, 0], layer: Overlap, CircleCollider: 1}}", name, x));
     }
     static Feeler& Mover() {
         return Spawn<Feeler>("{Body: ~, Feeler: ~, BoxCollider: ~, children: {Own: {BoxCollider: ~}}}");
@@ -83,7 +84,8 @@ TEST(OutlineTest, SeparationIsSignedAndFindsTheHollowOfAConcaveShape) {
         Vec2 center;
         float distance;
         Vec2 normal;
-    } cases[] = {{{4, 6}, 1, {-1, 0}}, {{2.5f, 6}, -0.5f, {1, 0}}, {{5, -0.75f}, -0.25f, {0, -1}}, {{14, 5}, 3, {-1, 0}}};
+    } cases[] = {
+        {{4, 6}, 1, {-1, 0}}, {{2.5f, 6}, -0.5f, {1, 0}}, {{5, -0.75f}, -0.25f, {0, -1}}, {{14, 5}, 3, {-1, 0}}};
     for (const auto& [center, distance, normal] : cases) {
         const Separation separation = Separate(cup, CornersOf(Rect::Around(center, {2, 2})));
         EXPECT_NEAR(separation.distance, distance, 1e-4f) << ToString(center);

@@ -32,7 +32,7 @@ TEST_F(StorageTest, SettingsAreReadFromTheDataFolderAndAnUnusableFileStopsTheSta
     EXPECT_THROW(Application::Start(options), std::runtime_error);
 }
 
-TEST(TextTest, StoredLengthsCountUtf16UnitsAndHalvesRoundToEven) {
+TEST(ConversionTest, StoredLengthsCountUtf16UnitsAndHalvesRoundToEven) {
     EXPECT_EQ(Utf16Length("aé😀"), 4u);
     EXPECT_EQ(Utf16Prefix("aé😀b", 3), "aé");
     EXPECT_EQ(RoundToInt(12.5f), 12);
