@@ -1,5 +1,7 @@
 #include "foundation/effects/popup.h"
 
+#include "foundation/ui/button_on_click.h"
+
 namespace rozized {
 
 ENGINE_REGISTER(Popup);
@@ -16,7 +18,7 @@ void Popup::Describe(engine::Type<Popup>& type) {
 
 void Popup::OnCreate() {
     initialScale = GetEntity().LocalScale();
-    // BUTTON
+    if (auto* button = GetComponent<ButtonOnClick>()) button->InitializeScale(initialScale);
 }
 
 void Popup::OnEnable() {

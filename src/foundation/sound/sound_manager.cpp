@@ -6,6 +6,7 @@
 #include "foundation/sound/sound_load_controller.h"
 #include "platform/audio/audio_output.h"
 #include "platform/audio/audio_source.h"
+#include "services/storage/indicators.h"
 
 namespace rozized {
 namespace {
@@ -14,7 +15,8 @@ constexpr float kMutedDecibels = -80;
 
 /// The groups' levels before any muting.
 std::map<MixerGroup, float> initialVolumes;
-bool soundsOn = true;
+
+IndicatorController& SoundSwitch() { return IndicatorManager::GetController(IndicatorType::Sounds); }
 
 AudioClipSO* FindSound(AudioClipName name) {
     const auto loader = SoundLoadController::Instance();
@@ -161,11 +163,11 @@ void SoundManager::PauseMusic(bool fadeOutPause) { Soundtrack().PauseSource(fade
 
 void SoundManager::UnPauseMusic(bool fadeInUnPause) { Soundtrack().UnPauseSource(fadeInUnPause); }
 
-bool SoundManager::AreSoundsEnabled() { return soundsOn; }
+bool SoundManager::AreSoundsEnabled() { return SoundSwitch().Value(); }
 
 void SoundManager::OnToggleSound() {
     const bool enabled = !AreSoundsEnabled();
-    soundsOn = enabled;
+    SoundSwitch().SetValue(enabled);
     InitSoundLevels();
     OnToggleSoundAction.Raise(enabled);
 }

@@ -3,6 +3,7 @@
 #include "foundation/sound/sound_load_controller.h"
 #include "platform/audio/audio_output.h"
 #include "platform/audio/audio_source.h"
+#include "services/storage/saved_data.h"
 #include "support/engine_test.h"
 
 namespace rozized {
@@ -113,6 +114,7 @@ TEST_F(SoundManagerTest, TheSwitchSilencesEverythingAndRefusesNewSounds) {
     RunFor(0.1f);
     EXPECT_EQ(SoundManager::PlaySound(SFX_Chime).Id(), "");
     EXPECT_LT(PeakOver(1), 1e-4f);
+    EXPECT_EQ(SavedData::GetInt("ZentIndicator_Sounds"), 1);
 
     SoundManager::OnToggleSound();
     EXPECT_GT(PeakOver(1), 0.05f);
