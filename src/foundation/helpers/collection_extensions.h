@@ -12,6 +12,14 @@ bool Contains(const List& list, const auto& item) {
     return std::find(list.begin(), list.end(), item) != list.end();
 }
 
+/// Appends those of the items that the list does not hold yet.
+template <class T>
+void AddDistinct(std::vector<T>& list, const std::ranges::range auto& items) {
+    for (const auto& item : items) {
+        if (!Contains(list, item)) list.emplace_back(item);
+    }
+}
+
 template <class T>
 T GetFirstItem(const std::vector<T>& list) {
     return list.empty() ? T() : list.front();

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "items/model/action_base.h"
+
+namespace rozized {
+
+// TODO(actions): marks an item that sticks to a wall.
+class ActionGetPlacedOnWall : public PassiveAction {};
+
+}  // namespace rozized

@@ -1,0 +1,98 @@
+#include "items/containers/order_controller.h"
+
+#include "foundation/helpers/transform_extensions.h"
+#include "items/containers/base_z_holder.h"
+#include "items/containers/items_container.h"
+#include "items/model/item_base.h"
+#include "items/tuning/global_params.h"
+#include "platform/render/sorting_group.h"
+
+namespace rozized {
+
+using namespace engine;
+
+ENGINE_REGISTER(OrderController);
+
+void OrderController::Describe(Type<OrderController>& type) {
+    type.Field("overrideSortingOrder", &OrderController::overrideSortingOrder);
+    type.Field("overrideDefaultLayer", &OrderController::overrideDefaultLayer);
+    type.Field("overrideLayerName", &OrderController::overrideLayerName);
+    type.Field("sortingGroup", &OrderController::sortingGroup).Wire(Wiring::Self).Required();
+    type.Field("currentContainer", &OrderController::currentContainer);
+}
+
+void OrderController::OnStart() {
+    if (orderSet) return;
+    if (overrideDefaultLayer) SetLayer(overrideLayerName);
+    SetCorrectOrder(Position());
+}
+
+void OrderController::SetCorrectOrder(Vec2 position) {
+    if (overrideSortingOrder || HasOrderOverrides()) return;
+    const int order = GetSortingOrderAtY(position.y);
+    const float newBaseZ = static_cast<float>(-order) * GlobalParams::Params().zStepByY;
+    if (newBaseZ != baseZ) LeaveBaseGroup();
+    baseZ = newBaseZ;
+
+    BaseZHolder* holder = BaseZHolder::Instance();
+    AddZOffsetByIncrement(holder ? static_cast<int>(holder->GetItemsWithSameBase(baseZ).size()) : 0);
+    if (holder) holder->AddItem(baseZ, *this);
+    SetSortingOrder(order);
+    orderSet = true;
+}
+
+void OrderController::ResetOrder(ItemBase& item) {
+    item.GetEntity().SetParent(nullptr);
+    SetLayerToDefault();
+    const bool wasOverridden = HasOrderOverrides();
+    if (currentContainer) currentContainer->RemoveItem(item);
+    currentContainer = nullptr;
+    if (!wasOverridden) LeaveBaseGroup();
+}
+
+void OrderController::LeaveBaseGroup() {
+    BaseZHolder* holder = BaseZHolder::Instance();
+    if (!holder || !holder->HasItemWithBase(baseZ, *this)) return;
+    holder->RemoveItem(baseZ, *this);
+    int steps = 0;
+    for (const auto& other : holder->GetItemsWithSameBase(baseZ)) other->AddZOffsetByIncrement(steps++);
+}
+
+void OrderController::PrepareForPickup(ItemBase& item) {
+    ResetOrder(item);
+    SetSortingOrder(DRAGGING_SORTING_ORDER);
+}
+
+void OrderController::OverrideOrder(float z, int order) {
+    SetZPos(z);
+    SetSortingOrder(order);
+}
+
+bool OrderController::HasOrderOverrides() const {
+    return currentContainer && currentContainer->ImplementsOrderOverrides();
+}
+
+void OrderController::AddContainer(ItemsContainer* container) { currentContainer = container; }
+
+void OrderController::SetSortingOrder(int order) {
+    if (overrideSortingOrder) return;
+    if (!sortingGroup) return LogInfo("<color=red>sortingGroup is null: </color>" + Name());
+    sortingGroup->SetSortingOrder(order);
+    OnOrderChanged.Raise(order);
+}
+
+int OrderController::GetSortingOrder() const { return sortingGroup->SortingOrder(); }
+int OrderController::GetSortingLayerID() const { return sortingGroup->GetSortingLayer().rank; }
+void OrderController::SetLayer(std::string_view name) { sortingGroup->SetSortingLayer(name); }
+
+void OrderController::SetLayerToDefault() {
+    if (sortingGroup) SetLayer(overrideDefaultLayer ? overrideLayerName : DEFAULT_SORTING_LAYER);
+}
+
+void OrderController::SetZPos(float z) { TransformExtensions::SetZPosition(GetEntity(), z); }
+
+void OrderController::AddZOffsetByIncrement(int steps) {
+    SetZPos(baseZ + GlobalParams::Params().zAxisIncrement * static_cast<float>(steps));
+}
+
+}  // namespace rozized

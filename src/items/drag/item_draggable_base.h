@@ -1,0 +1,36 @@
+#pragma once
+
+#include "items/model/item_base.h"
+
+namespace rozized {
+
+class DragControllerBase;
+
+/// What movable items and pieces of home decor share. A drag never survives a pause or the loss of focus.
+class ItemDraggableBase : public ItemBase {
+public:
+    static void Describe(engine::Type<ItemDraggableBase>& type);
+
+    virtual void EnterDraggingState() = 0;
+    virtual void ExitDraggingState() = 0;
+    virtual void FindNewPlacementAtCameraCenter(engine::Vec2 /*offset*/) {}
+    virtual void CancelDraggingState() {}
+    virtual void ToggleCustomizationMode(bool /*shouldEnable*/) {}
+    virtual void UpdateSavableComponent(const std::string& /*path*/) {}
+    /// Forgets the press that is held on the item.
+    virtual void ResetPointerDownParams() {}
+
+    DragControllerBase& GetDragController() const { return *dragController; }
+
+protected:
+    void OnWire() override;
+    void OnPause(bool paused) override;
+    void OnFocus(bool focused) override;
+
+    engine::Ref<DragControllerBase> dragController;
+
+private:
+    void Interrupt();
+};
+
+}  // namespace rozized

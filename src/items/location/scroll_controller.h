@@ -1,0 +1,80 @@
+#pragma once
+
+#include <deque>
+
+#include "foundation/pools/singleton_behaviour.h"
+#include "items/drag/input_handler.h"
+
+namespace rozized {
+
+class AreaBoundsManager;
+
+/// Pans the main camera: under a finger on the background, in a glide after a flick, and after an item that is
+/// dragged to the edge of the view.
+class ScrollController : public SingletonBehaviour<ScrollController>, public engine::PointerHandler {
+public:
+    static constexpr std::string_view TAG_BLOCK_SCROLLING = "BlockScroll";
+
+    static void Describe(engine::Type<ScrollController>& type);
+
+    void OnPointerDown(const engine::PointerEvent& event) override;
+    void OnDrag(const engine::PointerEvent& event) override;
+    void OnPointerUp(const engine::PointerEvent& event) override;
+
+    void StartScrolling(const engine::PointerEvent& event);
+    void StopScrolling(bool allowGlide);
+    void OnItemDragging(engine::Vec2 itemPos);
+    bool BlockScrolling() const { return blockScrolling; }
+    void SetBlockScrolling(bool block);
+    /// Ends every camera tween and tracks the finger afresh from where it is.
+    void UpdateScrollPointerEventData();
+
+    /// Call after the scroll bounds have changed.
+    void UpdateXBounds();
+    /// A side bar covers the right part of the view.
+    void SetScrollSidebarLimit(bool enabled) { shouldLimitView = enabled; }
+    bool IsOutOfBounds(float x) const { return x < minCameraX || x > maxCameraX; }
+    float MinScreenYBound() const { return minScreenYBound; }
+    float MaxScreenYBound() const { return maxScreenYBound; }
+
+    static float GetCameraXPos();
+    static float GetCameraWidth();
+    void SetCameraXPos(float x);
+    void ScrollToPosition(engine::Vec2 target);
+
+private:
+    struct TrackedDelta {
+        float time;
+        /// In pixels, positive when the finger moves left.
+        float distance;
+    };
+
+    void OnCreate() override;
+    void OnUpdate() override;
+    void SetupBounds();
+    void Glide();
+
+    float dragActivationCof = 0.2f;
+    float dragScrollSpeed = 100;
+    float inertiaStrength = 1;
+    float trackDeltasFor = 0.15f;
+    float resetSwipeAfter = 0.2f;
+    float inertiaMinTweenDuration = 0.3f;
+    float inertiaMaxTweenDuration = 1.35f;
+    float inertiaTweenDuration = 1;
+    engine::Ease tweenType = engine::Ease::OutQuad;
+    engine::Ref<AreaBoundsManager> boundsManager;
+
+    bool isScrolling = false;
+    bool blockScrolling = false;
+    bool shouldLimitView = false;
+    float stationaryDuration = 0;
+    float minCameraX = 0, maxCameraX = 0;
+    float minScreenYBound = 0, maxScreenYBound = 0;
+    float prevWorldX = 0, prevScreenX = 0;
+    engine::Tween scrollTween;
+    InputHandler inputHandler;
+    std::deque<TrackedDelta> deltas;
+};
+
+}  // namespace rozized

@@ -1,0 +1,11 @@
+#include "items/model/click_action_base.h"
+
+namespace rozized {
+
+void ClickActionBase::HandleClick() {
+    if (blockInteraction) return;
+    ExecuteClickAction();
+    OnHandleClick.Raise();
+}
+
+}  // namespace rozized

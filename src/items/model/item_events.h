@@ -1,0 +1,18 @@
+#pragma once
+
+#include "foundation/pools/singleton_behaviour.h"
+
+namespace rozized {
+
+class ItemBase;
+
+/// Tells the whole scene about its items.
+class ItemEvents : public SingletonBehaviour<ItemEvents> {
+public:
+    static void Describe(engine::Type<ItemEvents>& type);
+
+    /// Not raised while the scene unloads.
+    engine::Event<ItemBase&> OnItemDestroy;
+};
+
+}  // namespace rozized

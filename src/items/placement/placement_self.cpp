@@ -1,0 +1,75 @@
+#include "items/placement/placement_self.h"
+
+#include "foundation/helpers/collection_extensions.h"
+#include "items/colliders/item_colliders.h"
+#include "items/colliders/obstacle_colliders.h"
+#include "items/drag/item_draggable.h"
+#include "items/interactions/interactions_controller.h"
+#include "items/location/area_bounds_manager.h"
+#include "items/location/ground_height_manager.h"
+#include "items/location/scroll_controller.h"
+#include "items/tuning/global_params.h"
+
+namespace rozized {
+
+using namespace engine;
+
+namespace {
+
+Vec2 OnOrBelowGround(Vec2 position) {
+    return {position.x, std::min(position.y, GroundHeightManager::Instance()->GetHeightAtPos(position.x))};
+}
+
+/// The footprint is made a little smaller, so that touching an edge does not count.
+std::vector<ObstacleColliderBase*> ObstaclesAt(Vec2 position, const GroundCollider& ground) {
+    return ObstacleColliderBase::FindTouching(position, ground.GetSize(true) * 0.99f);
+}
+
+float FrontEdgeOf(const std::vector<Ref<ObstacleColliderBase>>& obstacles) {
+    float lowest = obstacles.front()->GetLowestYPoint();
+    for (const auto& obstacle : obstacles) {
+        if (!obstacle->ExcludeFromFrontPlacement()) lowest = std::min(lowest, obstacle->GetLowestYPoint());
+    }
+    return lowest;
+}
+
+}  // namespace
+
+ENGINE_REGISTER(PlacementSelf);
+
+void PlacementSelf::PlaceToAvailablePosition(ItemDraggable& item, Vec2 targetPos) {
+    const bool isClear = item.GetInteractionsController().ObstacleColliders.empty();
+    const Vec2 position = isClear ? targetPos : ApplyObstacleOffset(item, targetPos);
+    placePos.x = AreaBoundsManager::Instance()->ClampWithinAreaBounds(position.x);
+    placePos.y = Clamp(position.y, ScrollController::Instance()->MinScreenYBound(),
+                       GroundHeightManager::Instance()->GetHeightAtPos(targetPos.x));
+    StartAction(item);
+}
+
+Vec2 PlacementSelf::ApplyObstacleOffset(ItemDraggable& item, Vec2 currentPos) const {
+    Obstacles& obstacles = item.GetInteractionsController().ObstacleColliders;
+    const GroundCollider& ground = item.GetGroundCollider();
+    if (!GlobalParams::Params().alwaysPlaceInFront) {
+        const ObstacleColliderBase* first = obstacles.front();
+        const Vec2 outside = OnOrBelowGround(first->GetClosestOutsidePosition(ground.GetBoxCollider(), currentPos));
+        const auto isFirst = [first](const ObstacleColliderBase* obstacle) { return obstacle == first; };
+        if (std::ranges::all_of(ObstaclesAt(outside, ground), isFirst)) return outside;
+    }
+    return OnOrBelowGround(FindFrontPlacementAvailablePos(obstacles, ground));
+}
+
+Vec2 PlacementSelf::FindFrontPlacementAvailablePos(Obstacles& obstacles, const GroundCollider& ground) const {
+    for (int depth = 1;; ++depth) {
+        const Vec2 position(Position().x, FrontEdgeOf(obstacles) - ground.GetHalfHeight(true));
+        const std::size_t known = obstacles.size();
+        if (depth > MAX_OBSTACLE_SEARCH_DEPTH) {
+            LogError(fmt::format("Max search depth reached while trying to place: {} | Colliders: {}", selfItem->Name(),
+                                 known));
+            return position;
+        }
+        CollectionExtensions::AddDistinct(obstacles, ObstaclesAt(position, ground));
+        if (obstacles.size() == known) return position;
+    }
+}
+
+}  // namespace rozized

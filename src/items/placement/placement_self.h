@@ -1,0 +1,29 @@
+#pragma once
+
+#include "items/placement/placement_base.h"
+
+namespace rozized {
+
+class GroundCollider;
+class ObstacleColliderBase;
+
+/// The free drop of an item that nothing else takes: onto the floor, inside the location and clear of obstacles.
+class PlacementSelf : public PlacementBase, public ISelfInvokeAction {
+public:
+    static constexpr int MAX_OBSTACLE_SEARCH_DEPTH = 200;
+
+    void PlaceToAvailablePosition(ItemDraggable& item, engine::Vec2 targetPos);
+    bool CanInteractWith(ItemBase&) override { return false; }
+    engine::Vec2 GetPlacePos(ItemDraggable&) override { return placePos; }
+
+private:
+    using Obstacles = std::vector<engine::Ref<ObstacleColliderBase>>;
+
+    void OnWire() override {}
+    engine::Vec2 ApplyObstacleOffset(ItemDraggable& item, engine::Vec2 currentPos) const;
+    engine::Vec2 FindFrontPlacementAvailablePos(Obstacles& obstacles, const GroundCollider& ground) const;
+
+    engine::Vec2 placePos{};
+};
+
+}  // namespace rozized

@@ -1,0 +1,79 @@
+#include "items/placement/spot_placements.h"
+
+#include "actions/garden/action_garden_seed.h"
+#include "avatar/body/flip_on_drag_controller.h"
+#include "items/containers/items_container.h"
+#include "items/drag/item_draggable.h"
+
+namespace rozized {
+
+using namespace engine;
+
+ENGINE_REGISTER(PlacementSpecificSpot);
+ENGINE_REGISTER(PlacementSpecificSpotWithDirection);
+ENGINE_REGISTER(PlacementGarden);
+ENGINE_REGISTER(PlacementStackable);
+
+void PlacementSpecificSpot::Describe(Type<PlacementSpecificSpot>& type) {
+    type.Base<PlacementBase>();
+    type.Field("placeSpot", &PlacementSpecificSpot::placeSpot);
+    type.Field("allowOnlyOne", &PlacementSpecificSpot::allowOnlyOne);
+    type.Field("replaceExistingItem", &PlacementSpecificSpot::replaceExistingItem);
+}
+
+void PlacementSpecificSpot::OnWire() {
+    PlacementBase::OnWire();
+    if (!placeSpot) placeSpot = &GetEntity();
+}
+
+bool PlacementSpecificSpot::CanInteractWith(ItemBase& item) {
+    if (!PlacementBase::CanInteractWith(item)) return false;
+    return !allowOnlyOne || replaceExistingItem || !objectContainer->HasItemsInside();
+}
+
+void PlacementSpecificSpot::StartAction(ItemBase& item) {
+    if (allowOnlyOne && replaceExistingItem && objectContainer->HasItemsInside()) {
+        // The occupant must land neither on this spot again nor on the newcomer.
+        const ItemBase::DisableState before = item.GetDisableState();
+        const bool wasBlocked = BlockInteraction();
+        item.SetDisableState(ItemDisableType::DisableInteractions);
+        SetBlockInteraction(true);
+        if (auto* occupant = objectContainer->GetItems().front().As<ItemDraggable>()) occupant->FindNewPlacement();
+        SetBlockInteraction(wasBlocked);
+        item.RestoreDisableState(before);
+    }
+    PlacementBase::StartAction(item);
+}
+
+void PlacementSpecificSpotWithDirection::Describe(Type<PlacementSpecificSpotWithDirection>& type) {
+    type.Base<PlacementSpecificSpot>();
+    type.Field("isFlipped", &PlacementSpecificSpotWithDirection::isFlipped);
+}
+
+void PlacementSpecificSpotWithDirection::StartAction(ItemBase& item) {
+    PlacementSpecificSpot::StartAction(item);
+    if (!item.IsAvatar()) return;
+    if (auto* flip = item.GetEntity().GetComponentInChildren<FlipOnDragController>()) {
+        flip->SetToDefaultOrientation(!isFlipped);
+    }
+}
+
+bool PlacementGarden::CanInteractWith(ItemBase& item) {
+    return item.HasActionOfType<ActionGardenSeed>() && PlacementSpecificSpot::CanInteractWith(item);
+}
+
+void PlacementStackable::Describe(Type<PlacementStackable>& type) {
+    type.Base<PlacementBase>();
+    type.Field("placeSpot", &PlacementStackable::placeSpot);
+}
+
+void PlacementStackable::OnWire() {
+    PlacementBase::OnWire();
+    if (!placeSpot) placeSpot = &GetEntity();
+}
+
+bool PlacementStackable::CanInteractWith(ItemBase& item) {
+    return PlacementBase::CanInteractWith(item) && !objectContainer->HasItemsInside();
+}
+
+}  // namespace rozized

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "items/placement/placement_base.h"
+
+namespace rozized {
+
+/// Takes items to one point.
+class PlacementSpecificSpot : public PlacementBase {
+public:
+    static void Describe(engine::Type<PlacementSpecificSpot>& type);
+
+    bool CanInteractWith(ItemBase& item) override;
+    /// With replaceExistingItem, this is when the occupant is pushed off.
+    void StartAction(ItemBase& item) override;
+    engine::Vec2 GetPlacePos(ItemDraggable&) override { return placeSpot->Position(); }
+
+protected:
+    void OnWire() override;
+
+    engine::Ref<engine::Entity> placeSpot;
+    bool allowOnlyOne = false;
+    bool replaceExistingItem = false;
+};
+
+/// A spot that also turns an avatar to one side.
+class PlacementSpecificSpotWithDirection : public PlacementSpecificSpot {
+public:
+    static void Describe(engine::Type<PlacementSpecificSpotWithDirection>& type);
+
+    void StartAction(ItemBase& item) override;
+
+private:
+    bool isFlipped = false;
+};
+
+/// A spot for seeds.
+class PlacementGarden : public PlacementSpecificSpot {
+public:
+    bool CanInteractWith(ItemBase& item) override;
+};
+
+/// The top of an item, on which one other can be piled.
+class PlacementStackable : public PlacementBase {
+public:
+    static void Describe(engine::Type<PlacementStackable>& type);
+
+    bool CanInteractWith(ItemBase& item) override;
+    engine::Vec2 GetPlacePos(ItemDraggable&) override { return placeSpot->Position(); }
+
+protected:
+    void OnWire() override;
+    BlockedPlacements Kind() const override { return BlockedPlacements::Stack; }
+
+    engine::Ref<engine::Entity> placeSpot;
+};
+
+}  // namespace rozized

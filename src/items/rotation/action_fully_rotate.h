@@ -1,0 +1,17 @@
+#pragma once
+
+#include "items/model/action_base.h"
+#include "items/model/item_types.h"
+
+namespace rozized {
+
+// TODO(items): a lying and a standing pose.
+class ActionFullyRotate : public PassiveAction {
+public:
+ItemRotation ActiveRotation() const { return ItemRotation::Horizontal; }
+void SetRotation(ItemRotation, bool /*animate*/) {}
+void ApplyActiveRotation() {}
+engine::Vec2 GetBoundsForRotation(ItemRotation) const { return {}; }
+};
+
+}  // namespace rozized
