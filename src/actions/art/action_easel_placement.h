@@ -9,9 +9,9 @@ class PlacementEasel;
 // TODO(actions): bind a drawing canvas to an easel.
 class ActionEaselPlacement : public PassiveAction {
 public:
-void Initialize(PlacementEasel&) {}
-void TryDisableCollision() {}
-bool IsPainted() const { return false; }
+    void Initialize(PlacementEasel&) {}
+    void TryDisableCollision() {}
+    bool IsPainted() const { return false; }
 };
 
 }  // namespace rozized

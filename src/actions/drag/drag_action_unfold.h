@@ -7,7 +7,7 @@ namespace rozized {
 // TODO(actions): unfold while dragged or hung up.
 class DragActionUnfold : public PassiveAction {
 public:
-void OnGetHooked() {}
+    void OnGetHooked() {}
 };
 
 }  // namespace rozized

@@ -7,7 +7,7 @@ namespace rozized {
 // TODO(actions): the point by which an item hangs.
 class ActionGetHooked : public PassiveAction {
 public:
-engine::Vec3 HookPos() const { return Position(); }
+    engine::Vec3 HookPos() const { return Position(); }
 };
 
 }  // namespace rozized

@@ -7,7 +7,7 @@ namespace rozized {
 // TODO(avatar): turn the avatar to the side it is dragged to.
 class FlipOnDragController : public engine::Component {
 public:
-void SetToDefaultOrientation(bool) {}
+    void SetToDefaultOrientation(bool) {}
 };
 
 }  // namespace rozized

@@ -7,7 +7,7 @@ namespace rozized {
 // TODO(avatar): the animation picker.
 class ClickActionAnimationSelection : public engine::Component {
 public:
-static void TryCloseAnimationSelection() {}
+    static void TryCloseAnimationSelection() {}
 };
 
 }  // namespace rozized

@@ -7,7 +7,7 @@ namespace rozized {
 // TODO(home): offer a paint for walls and floors.
 class ActionPaintProvide : public PassiveAction {
 public:
-std::string SurfacePropertiesName() const { return {}; }
+    std::string SurfacePropertiesName() const { return {}; }
 };
 
 }  // namespace rozized

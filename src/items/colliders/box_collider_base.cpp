@@ -33,14 +33,10 @@ Vec2 BoxColliderBase::GetSizeForItem(const ItemBase& item, ItemRotation rotation
 float BoxColliderBase::GetSidePosition(ColSide side, bool useScale) const {
     const Rect box = Rect::Around(GetCenterPos(), GetSize(useScale));
     switch (side) {
-        case ColSide::Top:
-            return box.max.y;
-        case ColSide::Bot:
-            return box.min.y;
-        case ColSide::Right:
-            return box.max.x;
-        case ColSide::Left:
-            return box.min.x;
+        case ColSide::Top: return box.max.y;
+        case ColSide::Bot: return box.min.y;
+        case ColSide::Right: return box.max.x;
+        case ColSide::Left: return box.min.x;
     }
     return 0;
 }

@@ -29,8 +29,12 @@ public:
     float GetHalfHeight(bool useScale) const { return GetSize(useScale).y / 2; }
     /// The size in that pose, for an item that has two.
     engine::Vec2 GetSizeForItem(const ItemBase& item, ItemRotation rotation) const;
-    float GetWidthForItem(const ItemBase& item, ItemRotation rotation) const { return GetSizeForItem(item, rotation).x; }
-    float GetHeightForItem(const ItemBase& item, ItemRotation rotation) const { return GetSizeForItem(item, rotation).y; }
+    float GetWidthForItem(const ItemBase& item, ItemRotation rotation) const {
+        return GetSizeForItem(item, rotation).x;
+    }
+    float GetHeightForItem(const ItemBase& item, ItemRotation rotation) const {
+        return GetSizeForItem(item, rotation).y;
+    }
     float GetSidePosition(ColSide side, bool useScale) const;
     /// The lower left and the upper right corner, without scale.
     engine::Vec2 GetLeftPos() const { return GetCenterPos() - GetSize(false) / 2.0f; }

@@ -69,7 +69,8 @@ void GroundCollider::Describe(Type<GroundCollider>& type) {
 void GroundCollider::OnWire() { WireFromItem(*this, boundsCollider); }
 
 void GroundCollider::OnValidate(Problems& problems) {
-    if (col && glm::length(col->Offset()) > 1e-5f) problems.Report("[GroundCollider] collider shouldn't have any offset!");
+    if (col && glm::length(col->Offset()) > 1e-5f)
+        problems.Report("[GroundCollider] collider shouldn't have any offset!");
 }
 
 void GroundCollider::ApplyCorrectSize() {

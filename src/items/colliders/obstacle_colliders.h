@@ -17,7 +17,8 @@ public:
     static std::vector<ObstacleColliderBase*> FindTouching(engine::Vec2 center, engine::Vec2 size);
 
     /// The nearest position at which the footprint `incoming` is clear of this.
-    virtual engine::Vec2 GetClosestOutsidePosition(const engine::BoxCollider& incoming, engine::Vec2 currentPos) const = 0;
+    virtual engine::Vec2 GetClosestOutsidePosition(const engine::BoxCollider& incoming,
+                                                   engine::Vec2 currentPos) const = 0;
     /// The front edge.
     virtual float GetLowestYPoint() const = 0;
     virtual float GetFurthestBoundsSidePoint(bool shouldFindRightSide) const = 0;

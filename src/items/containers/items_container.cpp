@@ -50,7 +50,8 @@ void ItemsContainer::OnDisable() {
 }
 
 void ItemsContainer::ListenForDestroyedItems() {
-    if (ItemEvents* events = ItemEvents::Instance()) events->OnItemDestroy.AddOnce(this, &ItemsContainer::OnItemDestroy);
+    if (ItemEvents* events = ItemEvents::Instance())
+        events->OnItemDestroy.AddOnce(this, &ItemsContainer::OnItemDestroy);
 }
 
 void ItemsContainer::OnItemDestroy(ItemBase& item) {
@@ -162,7 +163,8 @@ std::vector<ItemsContainer*> ItemsContainer::CollectChain() {
     while (ItemsContainer* parent = chain.back()->GetParentContainer()) {
         if (parent == chain.back()) break;
         if (CollectionExtensions::Contains(chain, parent)) {
-            LogError(fmt::format("Circular loop of parents detected! Investigate: [{}]", chain.back()->selfItem->Name()));
+            LogError(
+                fmt::format("Circular loop of parents detected! Investigate: [{}]", chain.back()->selfItem->Name()));
             break;
         }
         chain.push_back(parent);

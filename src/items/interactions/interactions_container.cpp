@@ -58,7 +58,8 @@ std::vector<Interaction> InteractionsContainer::GetEligibleAndSorted(Vec2 itemPo
 }
 
 void InteractionsContainer::Add(Interaction interaction) {
-    if (HasInteraction(interaction)) return LogError("Trying to add same interaction twice! " + interaction->ToString());
+    if (HasInteraction(interaction))
+        return LogError("Trying to add same interaction twice! " + interaction->ToString());
     interactions.push_back(std::move(interaction));
 }
 

@@ -30,7 +30,9 @@ private:
 template <class T>
 class IdHoldersContainerSO : public engine::Asset {
 public:
-    static void Describe(engine::Type<IdHoldersContainerSO>& type) { type.Field("items", &IdHoldersContainerSO::items); }
+    static void Describe(engine::Type<IdHoldersContainerSO>& type) {
+        type.Field("items", &IdHoldersContainerSO::items);
+    }
 
     const std::vector<engine::Ref<T>>& Items() const { return items; }
     T* GetItemByID(std::string_view id) const {

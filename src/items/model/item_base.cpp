@@ -145,19 +145,12 @@ void ItemBase::SetDisableState(ItemDisableType type) {
     beforeGroupChange.reset();
     disabled.previous = std::exchange(disabled.current, type);
     switch (type) {
-        case ItemDisableType::None:
-            return ExecuteEnableItemActions();
-        case ItemDisableType::DisableInteractions:
-            return DisableInteractions();
-        case ItemDisableType::DisableClicks:
-            return DisableClicks();
-        case ItemDisableType::DisableBoth:
-            DisableInteractions();
-            return DisableClicks();
-        case ItemDisableType::DisableObject:
-            return SetActiveState(false);
-        case ItemDisableType::DisableDragging:
-            return DisableDragging();
+        case ItemDisableType::None: return ExecuteEnableItemActions();
+        case ItemDisableType::DisableInteractions: return DisableInteractions();
+        case ItemDisableType::DisableClicks: return DisableClicks();
+        case ItemDisableType::DisableBoth: DisableInteractions(); return DisableClicks();
+        case ItemDisableType::DisableObject: return SetActiveState(false);
+        case ItemDisableType::DisableDragging: return DisableDragging();
     }
 }
 
@@ -259,7 +252,8 @@ void ItemBase::DestroyItem(bool) {
 }
 
 void ItemBase::OnDestroy() {
-    if (ItemEvents::Instance() && GetEntity().GetScene()->IsLoaded()) ItemEvents::Instance()->OnItemDestroy.Raise(*this);
+    if (ItemEvents::Instance() && GetEntity().GetScene()->IsLoaded())
+        ItemEvents::Instance()->OnItemDestroy.Raise(*this);
     OnDestroyItem.Raise();
 }
 

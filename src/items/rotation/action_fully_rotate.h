@@ -8,10 +8,10 @@ namespace rozized {
 // TODO(items): a lying and a standing pose.
 class ActionFullyRotate : public PassiveAction {
 public:
-ItemRotation ActiveRotation() const { return ItemRotation::Horizontal; }
-void SetRotation(ItemRotation, bool /*animate*/) {}
-void ApplyActiveRotation() {}
-engine::Vec2 GetBoundsForRotation(ItemRotation) const { return {}; }
+    ItemRotation ActiveRotation() const { return ItemRotation::Horizontal; }
+    void SetRotation(ItemRotation, bool /*animate*/) {}
+    void ApplyActiveRotation() {}
+    engine::Vec2 GetBoundsForRotation(ItemRotation) const { return {}; }
 };
 
 }  // namespace rozized

@@ -8,7 +8,7 @@ namespace rozized {
 // TODO(items): face the way of the avatar that holds the item.
 class ActionMatchAvatarDirection : public PassiveAction {
 public:
-void SetAvatarPlaceholder(engine::Component* /*placeholder*/, AnimatedBodyPart) {}
+    void SetAvatarPlaceholder(engine::Component* /*placeholder*/, AnimatedBodyPart) {}
 };
 
 }  // namespace rozized

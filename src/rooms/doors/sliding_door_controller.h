@@ -9,7 +9,7 @@ class BoundsCollider;
 // TODO(rooms): a door leaf that is dragged sideways.
 class SlidingDoorController : public engine::Component {
 public:
-BoundsCollider* GetBoundsCollider() const { return nullptr; }
+    BoundsCollider* GetBoundsCollider() const { return nullptr; }
 };
 
 }  // namespace rozized

@@ -7,7 +7,7 @@ namespace rozized {
 // TODO(shell): photograph a location as it is left.
 class PhotoSecurityCameraController : public SingletonBehaviour<PhotoSecurityCameraController> {
 public:
-void OnSceneExitAction() {}
+    void OnSceneExitAction() {}
 };
 
 }  // namespace rozized

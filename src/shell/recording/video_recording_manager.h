@@ -7,8 +7,8 @@ namespace rozized {
 // TODO(shell): the controls of a recording.
 class VideoRecordingManager : public SingletonBehaviour<VideoRecordingManager> {
 public:
-static void TryPauseRecording() {}
-void ShowRecordingEndPopup() {}
+    static void TryPauseRecording() {}
+    void ShowRecordingEndPopup() {}
 };
 
 }  // namespace rozized

@@ -83,7 +83,7 @@ void LoadingScreenController::Describe(Type<LoadingScreenController>& type) {
 
 void LoadingScreenController::ResetFadeCanvas(bool resetFade) {
     if (resetFade) fadeGroupCanvas->SetAlpha(0);
-    fadeGroupCanvas->(true);
+    fadeGroupCanvas->blocksInput = true;
 }
 
 Tween LoadingScreenController::FadeTo(float alpha) {
@@ -93,7 +93,7 @@ Tween LoadingScreenController::FadeTo(float alpha) {
 
 void LoadingScreenController::FadeInScreen(std::function<void()> onFinish) {
     isFading = true;
-    fadeGroupCanvas->(true);
+    fadeGroupCanvas->blocksInput = true;
     textController->ResetText();
     avatarController->ResetAvatar();
     loadingVisuals->SetActive(false);
@@ -111,7 +111,7 @@ void LoadingScreenController::FadeOutScreen() {
     fade = Tween::Delay(this, kHoldDuration, [this] {
         loadingVisuals->SetActive(false);
         FadeTo(0).OnComplete([this] {
-            fadeGroupCanvas->(false);
+            fadeGroupCanvas->blocksInput = false;
             isFading = false;
         });
     });

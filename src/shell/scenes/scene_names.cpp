@@ -16,35 +16,25 @@ std::string RozizedAreas::GetAreaName(SceneNames scene) {
     using enum SceneNames;
     switch (scene) {
         case AvatarSelection:
-        case AvatarCustomization:
-            return "Avatar";
+        case AvatarCustomization: return "Avatar";
         case DazarOvovMain:
         case DazarOvovBakery:
-        case DazarOvovStaffRoom:
-            return "Dazar Ovov";
-        case _Start:
-            return "Start";
+        case DazarOvovStaffRoom: return "Dazar Ovov";
+        case _Start: return "Start";
         case ZozUdiZivideMain:
         case ZozUdiZivideFreezer:
-        case ZozUdiZivideSecurity:
-            return "Zoz Udi Zivide";
-        case MainMap:
-            return "Main Map";
+        case ZozUdiZivideSecurity: return "Zoz Udi Zivide";
+        case MainMap: return "Main Map";
         case RudoMainArea:
-        case RudoStorageRoom:
-            return "Didi Zazode";
-        case HomeAreaMain:
-            return "Home Area 1";
+        case RudoStorageRoom: return "Didi Zazode";
+        case HomeAreaMain: return "Home Area 1";
         case ZarazivOzevCafeteria:
         case ZarazivOzevScienceClassroom:
         case ZarazivOzevFirstFloor:
         case ZarazivOzevSecondFloor:
-        case ZarazivOzevArtsClass:
-            return "Zaraziv Ozev";
-        case RozizedGifts:
-            return "Rozized Gifts";
-        case VideoRecordingSettings:
-            return "Video Recording Settings Area";
+        case ZarazivOzevArtsClass: return "Zaraziv Ozev";
+        case RozizedGifts: return "Rozized Gifts";
+        case VideoRecordingSettings: return "Video Recording Settings Area";
     }
     return "InvalidScene";
 }
