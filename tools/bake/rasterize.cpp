@@ -23,8 +23,12 @@ constexpr double kLargestSharpArea = 2048 * 2048;
 constexpr double kLargestSide = 16384;
 constexpr int kCompression = 3;
 
+template <auto Release>
+struct Releaser {
+    void operator()(auto* object) const { Release(object); }
+};
 template <class T, auto Release>
-using Handle = std::unique_ptr<T, decltype([](T* object) { Release(object); })>;
+using Handle = std::unique_ptr<T, Releaser<Release>>;
 
 [[noreturn]] void Fail(GError* error) {
     const Handle<GError, g_error_free> owned(error);
@@ -44,6 +48,25 @@ std::array<float, 4> ReadBorder(std::string_view svg) {
     if (widths.size() == 1) return {widths[0], widths[0], widths[0], widths[0]};
     if (widths.size() != 4) throw std::runtime_error("data-border needs one number or four");
     return {widths[0], widths[1], widths[2], widths[3]};
+}
+
+/// `opacity` has a shape drawn on a layer as large as the whole picture, which for a backdrop takes a tenth of a second
+/// each time. On a shape without an outline, the opacity of its paint looks the same.
+std::string WithPaintOpacity(std::string_view svg) {
+    static const Handle<GRegex, g_regex_unref> shapeOpacity(
+        g_regex_new(R"((<(?:rect|circle|ellipse|path|polygon)\b(?![^>]*-opacity)[^>]*\s)opacity=("[^"]*"))",
+                    GRegexCompileFlags(), GRegexMatchFlags(), nullptr));
+    const Handle<char, g_free> changed(g_regex_replace(shapeOpacity.get(), svg.data(), std::ssize(svg), 0,
+                                                       R"(\1fill-opacity=\2 stroke-opacity=\2)", GRegexMatchFlags(),
+                                                       nullptr));
+    return changed ? changed.get() : std::string(svg);
+}
+
+Handle<RsvgHandle, g_object_unref> Parse(std::string_view svg) {
+    GError* error = nullptr;
+    RsvgHandle* drawing = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
+    if (!drawing) Fail(error);
+    return Handle<RsvgHandle, g_object_unref>(drawing);
 }
 
 /// Premultiplied RGBA, bottom row first.
@@ -82,11 +105,7 @@ std::string Compress(const std::vector<std::uint8_t>& pixels) {
 }  // namespace
 
 std::string RasterizeSprite(std::string_view svg) {
-    GError* error = nullptr;
-    const Handle<RsvgHandle, g_object_unref> drawing(
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error));
-    if (!drawing) Fail(error);
-
+    auto drawing = Parse(svg);
     gboolean hasView = false;
     RsvgRectangle view{};
     rsvg_handle_get_intrinsic_dimensions(drawing.get(), nullptr, nullptr, nullptr, nullptr, &hasView, &view);
@@ -100,7 +119,9 @@ std::string RasterizeSprite(std::string_view svg) {
     header.border = ReadBorder(svg);
     header.opaque = true;
 
-    double scale = view.width * view.height > kLargestSharpArea ? 0.5 : 1;
+    const bool isBackdrop = view.width * view.height > kLargestSharpArea;
+    if (isBackdrop) drawing = Parse(WithPaintOpacity(svg));
+    double scale = isBackdrop ? 0.5 : 1;
     if (std::max(view.width, view.height) * scale > kLargestSide) throw std::runtime_error("is too large");
     std::string file(sizeof header, '\0');
     for (SpriteFileHeader::Level& level : header.levels) {

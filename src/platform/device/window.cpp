@@ -99,6 +99,7 @@ void Window::HandleWindowEvent(int kind) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
             mouseDown = false;
             fingers.clear();
+            Input::ReleaseAll();
             return Application::SetFocused(false);
     }
 }

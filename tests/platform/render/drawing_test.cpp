@@ -122,6 +122,26 @@ children:
     EXPECT_LT(At({6, 0.22f}).g, 60) << "between two tiles";
 }
 
+TEST_F(DrawingTest, PictureSurvivesTheAtlasOverflowingInMidFrame) {
+    // Each load of a sprite takes a place of its own, and these need more than the largest page.
+    std::vector<std::unique_ptr<Sprite>> copies(2500);
+    for (auto& copy : copies) copy = Sprite::LoadAsset("particles/puff");
+    const RenderTarget target({400, 200});
+    {
+        Batcher batcher(&target, Mat4(1));
+        const Rect whole{{0, 0}, {1, 1}};
+        batcher.AddQuad(&Assets::Get<Sprite>("particles/dot"),
+                        Batcher::MakeQuad(Mat4(1), {{0, 0}, {200, 200}}, whole, kRed.ToColor()));
+        for (const auto& copy : copies) {
+            batcher.AddQuad(copy.get(), Batcher::MakeQuad(Mat4(1), {{280, 80}, {400, 200}}, whole, kGreen.ToColor()));
+        }
+    }
+    const std::shared_ptr<Texture> picture = target.ReadPixels();
+    EXPECT_EQ(picture->GetPixel({100, 100}), kRed);
+    EXPECT_EQ(picture->GetPixel({2, 2}), Pixel());
+    EXPECT_EQ(picture->GetPixel({340, 140}), kGreen);
+}
+
 TEST_F(DrawingTest, TargetKeepsTransparencyAndOrientationThroughPng) {
     SpawnSquares(R"(
 children:

@@ -13,6 +13,7 @@ namespace {
 constexpr int kPageWidth = 4096;
 constexpr int kFirstPageHeight = 2048;
 constexpr int kLargestPageHeight = 4096;
+constexpr int kRowsPerUpload = 32;
 constexpr int kLargestPackedArea = 1024 * 768;
 
 bool IsLarge(const SpriteFileHeader::Level& level) {
@@ -20,18 +21,40 @@ bool IsLarge(const SpriteFileHeader::Level& level) {
            std::max(level.width, level.height) >= kFirstPageHeight - 2;
 }
 
-/// Empty when the file is damaged.
-std::vector<Pixel> ReadPixels(const std::string& file, const SpriteFileHeader::Level& level) {
-    std::ifstream stream(file, std::ios::binary);
-    std::string packed(level.length, '\0');
-    if (!stream.seekg(level.offset).read(packed.data(), level.length)) return {};
+/// Unpacks a level row by row, so that a backdrop never lies in memory twice.
+class LevelReader {
+public:
+    LevelReader(const std::string& file, const SpriteFileHeader::Level& level) : width(level.width) {
+        std::ifstream stream(file, std::ios::binary);
+        packed.resize(level.length);
+        stream.seekg(level.offset).read(packed.data(), level.length);
+        input = {packed.data(), static_cast<std::size_t>(stream.gcount()), 0};
+        ZSTD_DCtx_reset(&Unpacker(), ZSTD_reset_session_only);
+    }
 
-    const std::size_t count = static_cast<std::size_t>(level.width) * level.height;
-    const std::size_t bytes = count * sizeof(Pixel);
-    if (ZSTD_getFrameContentSize(packed.data(), packed.size()) != bytes) return {};
-    std::vector<Pixel> pixels(count);
-    if (ZSTD_decompress(pixels.data(), bytes, packed.data(), packed.size()) != bytes) return {};
-    return pixels;
+    /// Empty when the file is damaged; valid until the next call.
+    std::span<const Pixel> NextRows(int count) {
+        rows.resize(static_cast<std::size_t>(width) * count);
+        ZSTD_outBuffer output{rows.data(), rows.size() * sizeof(Pixel), 0};
+        if (ZSTD_isError(ZSTD_decompressStream(&Unpacker(), &output, &input)) || output.pos < output.size) return {};
+        return rows;
+    }
+
+private:
+    static ZSTD_DCtx& Unpacker() {
+        static const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> unpacker(ZSTD_createDCtx(), ZSTD_freeDCtx);
+        return *unpacker;
+    }
+
+    int width;
+    std::string packed;
+    ZSTD_inBuffer input{};
+    std::vector<Pixel> rows;
+};
+
+Atlas::Region Damaged(const std::string& file) {
+    LogError(file + ": the picture is damaged");
+    return {};
 }
 
 /// Repeats the outermost pixels once more, so that filtering never reaches a neighbour on the page.
@@ -91,16 +114,21 @@ const Atlas::Level& Atlas::ChooseLevel(const Sprite& sprite, float pixelsPerUnit
 }
 
 Atlas::Region Atlas::Load(const Sprite& sprite, const Level& level, const std::function<void()>& beforeEviction) {
-    const std::vector<Pixel> pixels = ReadPixels(sprite.file, level);
-    if (pixels.empty()) {
-        LogError(sprite.file + ": the picture is damaged");
-        return {};
-    }
+    LevelReader reader(sprite.file, level);
     const Vec2i size(level.width, level.height);
     if (IsLarge(level)) {
-        largeImages.push_back(std::make_unique<gpu::Image>(size, pixels.data()));
-        return {largeImages.back()->Id(), {{0, 0}, {1, 1}}, sprite.header.opaque != 0};
+        gpu::Image& image = *largeImages.emplace_back(std::make_unique<gpu::Image>(size));
+        for (int y = 0; y < size.y; y += kRowsPerUpload) {
+            const int count = std::min(kRowsPerUpload, size.y - y);
+            const std::span rows = reader.NextRows(count);
+            if (rows.empty()) return Damaged(sprite.file);
+            image.Write({0, y}, {size.x, count}, rows.data());
+        }
+        return {image.Id(), {{0, 0}, {1, 1}}, sprite.header.opaque != 0};
     }
+
+    const std::span pixels = reader.NextRows(size.y);
+    if (pixels.empty()) return Damaged(sprite.file);
     if (const std::optional<Region> region = Pack(size, pixels)) return *region;
 
     beforeEviction();

@@ -32,6 +32,8 @@ SDL_Window& CreateContext(const std::string& title, Vec2i size, Uint32 flags) {
 }  // namespace
 
 SDL_Window& OpenWindow(const std::string& title, Vec2i size, bool fullscreen) {
+    // Without this folder there can be no Wayland, whose library would say so in a line of its own.
+    if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("No usable display");
     // With no display, SDL falls back on drivers that show nothing.
     const std::string_view driver = SDL_GetCurrentVideoDriver();

@@ -10,8 +10,8 @@ namespace engine::gpu {
 
 class Image {
 public:
-    /// Without pixels, its content is undefined until it is written.
-    explicit Image(Vec2i size, const Pixel* pixels = nullptr);
+    /// Its content is undefined until it is written.
+    explicit Image(Vec2i size);
     Image(const Image&) = delete;
     /// The memory is given back at the end of the pass, so triangles that wait to be drawn stay valid.
     ~Image();
