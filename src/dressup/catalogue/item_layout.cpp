@@ -15,7 +15,6 @@ using engine::Vec2;
 /// How much of the icon's frame the pictures may take up, and how far a small thing is enlarged to do so.
 constexpr float kIconContentSize = 290;
 constexpr float kLargestIconScale = 240;
-constexpr float kSmallestTouchSize = 1.6f;
 constexpr float kShoulderHeight = 3.5f;
 
 int SlotOf(const AttachmentData& picture) { return AvatarRig().SlotIndex(picture.PlaceholderName()); }
@@ -66,7 +65,7 @@ void LayOutLooseItem(ItemBaseSO& item) {
     if (!all || !data.IsEmpty()) return;
 
     data.position = {-all->Center().x, -all->min.y};
-    data.size = glm::max(all->Size(), Vec2(kSmallestTouchSize));
+    data.size = all->Size();
     data.offset = {0, data.size.y / 2};
     if (data.stackablePosition == Vec2(0)) data.stackablePosition = {0, all->Size().y / 2};
 }

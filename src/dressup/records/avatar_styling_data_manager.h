@@ -11,8 +11,6 @@ class AttachmentsHandler;
 /// screen, kept apart from the outfit that the screen saved.
 class AvatarStylingDataManager {
 public:
-    static constexpr auto CHANGES_ROOT = "RudoChanges";
-
     static CategoriesSO& CategoriesData();
     static ItemizationData& GetItemizationData();
     static DressUpCategoriesSettings& CategoriesSettings();

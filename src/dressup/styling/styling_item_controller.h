@@ -4,16 +4,18 @@
 #include "platform/scene/component.h"
 
 namespace engine {
-class BoxCollider;
 class Puppet;
-}  // namespace engine
+}
 
 namespace rozized {
 
+class BoundsCollider;
 class GroundCollider;
+class OverlapCollider;
 class PlacementStackable;
 
 /// Shows a wardrobe entry as a loose item, on a figure of its own, and fits the item's colliders to it.
+/// It belongs on the item's top object.
 class StylingItemController : public engine::Component {
 public:
     static void Describe(engine::Type<StylingItemController>& type);
@@ -28,13 +30,13 @@ public:
     void UpdatePosition();
 
 private:
-    void OnStart() override;
+    void OnCreate() override;
     void FitTo(const ItemBaseSO& entry);
 
     engine::Ref<engine::Puppet> skeletonAnimation;
     engine::Ref<engine::Entity> visualTransform;
-    engine::Ref<engine::BoxCollider> overlapCollider;
-    engine::Ref<engine::BoxCollider> boundsCollider;
+    engine::Ref<OverlapCollider> overlapCollider;
+    engine::Ref<BoundsCollider> boundsCollider;
     engine::Ref<GroundCollider> groundCollider;
     engine::Ref<PlacementStackable> stackableComponent;
     bool isStackable = false;

@@ -1,0 +1,139 @@
+#include "analytics/trackers/avatar_customization_events_tracker.h"
+#include "dressup/catalogue/categories.h"
+#include "dressup/height/avatar_height_controller.h"
+#include "dressup/outfit/attachment_handler_temp_data.h"
+#include "dressup/outfit/attachments_handler.h"
+#include "dressup/outfit/customization_outfits_data.h"
+#include "dressup/outfit/dress_up_screen.h"
+#include "dressup/outfit/saved_outfit.h"
+#include "foundation/helpers/collection_extensions.h"
+#include "save/store/data_manager.h"
+
+namespace rozized {
+namespace {
+
+using CategoryExtensions::IsBottomCategory;
+using CollectionExtensions::Contains;
+
+std::vector<ItemBaseSO*> GetRandomClothes(const DressUpCategoriesSettings& settings) {
+    std::vector<ItemBaseSO*> items;
+    for (const auto& [category, chance] : settings.CategoryInitChances) {
+        if (engine::Random::Value() > chance) continue;
+        if (ItemBaseSO* item = settings.GetRandomItem(category)) items.push_back(item);
+    }
+
+    const bool hasDress = std::ranges::count(items, Category::Dresses, &ItemBaseSO::GetCategory);
+    bool legsCovered = hasDress || std::ranges::count(items, Category::Rompers, &ItemBaseSO::GetCategory);
+    if (!legsCovered) CollectionExtensions::Shuffle(items);
+    std::erase_if(items, [&](const ItemBaseSO* item) {
+        if (IsBottomCategory(item->GetCategory())) return std::exchange(legsCovered, true);
+        return hasDress && item->GetCategory() == Category::Top;
+    });
+    return items;
+}
+
+}  // namespace
+
+bool AttachmentsHandler::LoadAvatar(const std::string& avatarID, std::vector<ItemBaseSO*>* loadedItems) {
+    const SavedOutfit saved = SavedOutfit::Load(avatarID, Settings());
+    tempData->CacheOriginalItems(saved.original);
+    const bool differs = saved.HasChanges(Settings());
+
+    std::vector<ItemBaseSO*> worn;
+    Batch([&] {
+        if (differs) {
+            worn = WearRecords(saved.records);
+        } else {
+            SetDefaultClothes();
+        }
+        if (IDressUpScreen::Open) LoadTempData(avatarID, saved.records);
+    });
+    if (loadedItems) *loadedItems = std::move(worn);
+    return differs;
+}
+
+std::vector<ItemBaseSO*> AttachmentsHandler::WearRecords(const std::vector<DressUpItemData>& records) {
+    std::vector<ItemBaseSO*> items;
+    for (const DressUpItemData& record : records) {
+        ItemBaseSO* item = GetItemByID(record.ItemID(), record.GetCategory());
+        if (!item) continue;
+        Wear(*item, {.record = &record, .trySetMissingItem = false});
+        items.push_back(item);
+    }
+    return items;
+}
+
+void AttachmentsHandler::LoadTempData(const std::string& avatarID, const std::vector<DressUpItemData>& alreadyLoaded) {
+    const std::string folder = avatarID + TEMP_DATA;
+    std::vector<DressUpItemData> edits = DataManagerBase::LoadAllData<DressUpItemData>(folder);
+    DataManagerBase::DeleteDataFolder<DressUpItemData>(folder);
+    SortForWearing(edits);
+
+    for (const DressUpItemData& edit : edits) {
+        // An earlier edit may have taken a loaded item off again, as new eyes do with the lashes.
+        if (Contains(alreadyLoaded, edit) && IsItemSelected(edit.ItemID())) continue;
+        if (!GetItemByID(edit.ItemID(), edit.GetCategory())) continue;
+        SaveCurrentItems();
+        WearRecords({edit});
+    }
+}
+
+ItemBaseSO* AttachmentsHandler::GetItemByID(std::string_view itemID, Category category) const {
+    const CategoriesSO& catalogue = Settings().CategoriesData();
+    if (category != Category::NPC && catalogue.GetCategory(category)) return catalogue.GetItem(itemID, category);
+    for (const CategorySO& listed : catalogue.Categories) {
+        if (category != Category::NPC && listed.category != Category::NPC) continue;
+        if (ItemBaseSO* item = listed.GetItem(itemID)) return item;
+    }
+    return nullptr;
+}
+
+void AttachmentsHandler::SetDefaultClothes() {
+    Batch([&] {
+        for (const Category category : Settings().DefaultCategories) {
+            ItemBaseSO* item = Settings().GetFirstItemInCategory(category);
+            if (!item) continue;
+            item->ResetCustomColorPalette();
+            Wear(*item);
+            AvatarCustomizationEventsTracker::AddSelectedItem(item->Name());
+        }
+    });
+}
+
+void AttachmentsHandler::SetRandomClothes() {
+    Batch([&] {
+        for (ItemBaseSO* item : GetRandomClothes(Settings())) {
+            Wear(*item, {.randomColor = true});
+            AvatarCustomizationEventsTracker::AddSelectedItem(item->Name());
+        }
+    });
+    if (IDressUpScreen::Open) IDressUpScreen::Open->OnOutfitRandomized();
+}
+
+void AttachmentsHandler::SaveCurrentItems() const { CustomizationOutfitsData::SaveOutfits(skinsData, true); }
+
+void AttachmentsHandler::RandomizeAvatar() {
+    SaveCurrentItems();
+    InitSkin();
+    SetRandomClothes();
+}
+
+void AttachmentsHandler::RemoveAll() {
+    CustomizationOutfitsData::SaveOutfits(skinsData, false);
+    InitSkin();
+    SetDefaultClothes();
+}
+
+void AttachmentsHandler::Undo() {
+    std::optional<CustomizationOutfitsData::OutfitData> step = CustomizationOutfitsData::GetOutfits();
+    if (!step) return;
+    skinsData = std::move(step->SkinsData);
+    RefreshSkeleton();
+
+    IDressUpScreen* screen = IDressUpScreen::Open;
+    if (!screen) return;
+    if (AvatarHeightController* height = screen->HeightController()) height->SetHeight(step->Alpha);
+    screen->OnOutfitUndone();
+}
+
+}  // namespace rozized
