@@ -19,7 +19,6 @@ void AttachmentsHandler::Describe(engine::Type<AttachmentsHandler>& type) {
     using engine::Wiring;
     type.Field("skeletonAnimation", &AttachmentsHandler::skeletonAnimation).Wire(Wiring::Nearby).Required();
     type.Field("categoriesSettings", &AttachmentsHandler::categoriesSettings).Required();
-    type.Field("SavableAvatar", &AttachmentsHandler::savableAvatar).Wire(Wiring::Parents);
     type.Field("AttachmentHandlerTempData", &AttachmentsHandler::tempData).Wire(Wiring::Self).Required();
 }
 
@@ -27,6 +26,10 @@ void AttachmentsHandler::OnCreate() {
     // TODO(dressup): follow the facing of the FlipOnDragController.
     // An avatar may have been dressed while it was still inactive.
     if (skinsData.empty()) InitSkin();
+}
+
+SavableAvatar* AttachmentsHandler::GetSavableAvatar() const {
+    return GetEntity().GetComponentInParent<SavableAvatar>();
 }
 
 SkinData* AttachmentsHandler::GetSkinData(Category category) const {

@@ -50,7 +50,7 @@ public:
     engine::Puppet& GetPuppet() const { return *skeletonAnimation; }
     const DressUpCategoriesSettings& Settings() const { return *categoriesSettings; }
     /// Null for the avatars of the dress-up screen and the roster.
-    SavableAvatar* GetSavableAvatar() const { return savableAvatar; }
+    SavableAvatar* GetSavableAvatar() const;
     AttachmentHandlerTempData& TempData() const { return *tempData; }
 
     // Dressing
@@ -152,7 +152,6 @@ private:
 
     engine::Ref<engine::Puppet> skeletonAnimation;
     engine::Ref<DressUpCategoriesSettings> categoriesSettings;
-    engine::Ref<SavableAvatar> savableAvatar;
     engine::Ref<FlipOnDragController> flipOnDragController;
     engine::Ref<AttachmentHandlerTempData> tempData;
 
