@@ -37,8 +37,12 @@ std::optional<Rect> BoundsOf(const ItemBaseSO& item, Predicate counts) {
 
 bool BelongsInIcon(const ItemBaseSO& item, const AttachmentData& picture) {
     if (!picture.sprite || SlotOf(picture) < 0 || picture.Direction == AttachmentDirection::Flipped) return false;
-    // Bodies differ only in their faces, and lenses need to be seen only once.
+    // Bodies differ only in their faces.
     if (item.GetCategory() == Category::Body) return RestingFrame(picture).origin.y > kShoulderHeight;
+    // A pair of hands is too far apart to be shown large.
+    if (item.GetCategory() == Category::Gloves || item.GetCategory() == Category::Bracelet) {
+        return picture.AttachmentName.ends_with("_l");
+    }
     return picture.IrisVariant().empty() || picture.IrisVariant() == "1";
 }
 
