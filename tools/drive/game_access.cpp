@@ -1,17 +1,27 @@
 #include "game_access.h"
 
+#include "items/drag/item_draggable.h"
+#include "items/location/scroll_controller.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_rect.h"
+#include "shell/scenes/loading_screen.h"
+#include "shell/scenes/scenes_management.h"
 
-// TODO(shell): go through the game's scene flow, scrolling and spawning.
 namespace rozized::drive {
 
-bool HasStartedUp() { return true; }
-void BeginSceneChange(const std::string& name) { engine::Scenes::Load(name); }
-bool CanBePlayed() { return !engine::Scenes::IsLoadPending(); }
+bool HasStartedUp() { return ScenesManagement::Instance() && engine::Time::Frame() > 1; }
 
-void ScrollCameraTo(float) {}
+void BeginSceneChange(const std::string& name) { ScenesManagement::Instance()->LoadScene(name); }
+
+bool CanBePlayed() {
+    const ScenesManagement* flow = ScenesManagement::Instance();
+    return flow && !flow->IsLoading() && !LoadingScreenController::IsFading() && !engine::Scenes::IsLoadPending();
+}
+
+void ScrollCameraTo(float x) {
+    if (ScrollController* scroll = ScrollController::Instance()) scroll->SetCameraXPos(x);
+}
 
 bool MovesWithCamera(const engine::Entity& entity) {
     const auto* canvas = entity.GetComponentInParent<engine::Canvas>();
@@ -29,6 +39,8 @@ std::optional<engine::Rect> InterfaceExtent(const engine::Entity& entity) {
 }
 
 engine::Entity& SpawnAt(const engine::Template<>& source, engine::Vec2 position) {
+    const engine::Template<ItemDraggable> item = source;
+    if (item.Get()) return ItemDraggable::InstantiateItemAtTargetPos(item, position, position).GetEntity();
     return source.Instantiate({.position = engine::Vec3(position, 0)});
 }
 
