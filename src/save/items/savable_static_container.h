@@ -34,6 +34,7 @@ public:
     engine::Task<> OnLoaded(SavableStaticContainerData data, bool isPortal = false);
 
 protected:
+    void OnWire() override;
     void OnValidate(engine::Problems& problems) override;
 
     /// With an empty `target` the items find a place of their own.

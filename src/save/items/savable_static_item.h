@@ -32,6 +32,8 @@ public:
     bool HasUnsavedChanges();
     /// Leaves the components aside. An object that has been written since it was loaded always counts as changed.
     virtual bool IsObjectHasChanges();
+    /// For an object that was given a record which has no file.
+    void MarkUnsaved() { fileMayDiffer = true; }
     void OnLoaded(const SavableStaticItemData& data);
 
     /// Null when there is none under the key.
@@ -48,13 +50,20 @@ protected:
     /// Fills in the id and the components' texts.
     void CaptureComponentsData(SavableStaticItemData& record);
 
-    /// A record has been taken since the load, so the file may no longer be what was loaded.
-    bool captured = false;
+    /// Set once a record has been taken: from then on, what was loaded says nothing about the file.
+    bool fileMayDiffer = false;
 
 private:
     mutable std::string id;
     engine::OrderedMap<std::string, engine::Ref<ISavableComponent>> componentsData;
     std::optional<SavableStaticItemData> savableStaticItemData;
 };
+
+/// The first live one with that id, or null.
+template <class T>
+T* FindBySaveID(const std::vector<engine::Ref<T>>& objects, std::string_view id) {
+    const auto found = std::ranges::find_if(objects, [&](const T* each) { return each && each->InstanceID() == id; });
+    return found == objects.end() ? nullptr : found->Get();
+}
 
 }  // namespace rozized

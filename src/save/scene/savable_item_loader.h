@@ -18,7 +18,6 @@ public:
 
     static constexpr const char* DRAGGABLE_ITEMS_DIRECTORY = "Assets/Prefabs/Item/Draggables/";
     static constexpr const char* PREFAB_EXTENSION = ".prefab";
-    static constexpr const char* STYLING_ITEM_DATA_COMPONENT_NAME = "StylingItemDataComponent";
 
     /// These two may hold objects that have been destroyed since the last save.
     static std::vector<engine::Ref<SavableItem>>& LoadedItems();

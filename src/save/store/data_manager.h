@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine.h"
+#include "platform/storage/files.h"
 
 namespace rozized {
 
@@ -45,7 +46,11 @@ public:
     /// Whether there is a file, readable or not.
     template <class T>
     static bool HasData(std::string_view fileName, std::string_view subfolder = "") {
-        return Exists(FilePath(engine::TypeOf<T>().name, fileName, subfolder, ""));
+        return engine::files::IsFile(FilePath(engine::TypeOf<T>().name, fileName, subfolder, ""));
+    }
+    template <class T>
+    static bool HasFolder(std::string_view subfolder = "") {
+        return engine::files::IsFolder(GetDataPath<T>("", subfolder));
     }
     template <class T>
     static int GetEntriesCount(std::string_view subfolder = "") {
@@ -87,7 +92,6 @@ private:
                                 std::string_view root);
     static void Write(const std::string& path, const std::string& json, bool useEnvelope);
     static std::string Read(const std::string& path, bool useEnvelope);
-    static bool Exists(const std::string& path);
     static void Delete(const std::string& path);
     static std::vector<std::string> ListRecords(const std::string& folder);
     static void WarnDamaged(std::string_view origin);

@@ -84,8 +84,6 @@ std::string DataManagerBase::Read(const std::string& path, bool useEnvelope) {
     }
 }
 
-bool DataManagerBase::Exists(const std::string& path) { return files::IsFile(path); }
-
 void DataManagerBase::Delete(const std::string& path) {
     if (!path.empty()) files::Remove(path);
 }

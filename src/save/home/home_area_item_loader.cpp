@@ -1,0 +1,73 @@
+#include "save/home/home_area_item_loader.h"
+
+#include "home/decor/item_home_area.h"
+#include "platform/assets/resources.h"
+#include "save/home/home_area_savable_component.h"
+#include "save/items/savable_static_container.h"
+#include "save/scene/savable_items_manager.h"
+#include "services/storage/saved_data.h"
+
+namespace rozized {
+
+using engine::Ref;
+using engine::Task;
+
+namespace {
+
+void WarnAbout(const SavableStaticItemData& data, std::string_view problem) {
+    engine::LogWarning(fmt::format("container '{}' {} {}", data.id, problem, engine::Scenes::Active().Name()));
+}
+
+template <class T>
+T* SavableOf(const ItemHomeArea& item, const SavableStaticItemData& data) {
+    T* savable = item.GetComponent<T>();
+    if (!savable) WarnAbout(data, "not exist in scene");
+    return savable;
+}
+
+}  // namespace
+
+std::string HomeAreaItemLoader::GetTemplatePath(std::string_view storedPath) {
+    const bool whole = SavedData::GetInt("first_launch_version_code", 0) >= WHOLE_PATHS_VERSION_CODE;
+    return GetFullPath(whole ? storedPath : storedPath.substr(storedPath.rfind('/') + 1));
+}
+
+Task<Ref<ItemHomeArea>> HomeAreaItemLoader::LoadHomeAreaItem(SavableStaticItemData data) {
+    const std::string* json = data.componentsData.Find(HomeAreaSavableComponent::SAVE_KEY);
+    const auto decor = json ? engine::FromJson<HomeAreaData>(*json) : std::nullopt;
+    if (!decor) co_return nullptr;
+
+    const std::string path = GetTemplatePath(decor->prefabPath);
+    const auto source = engine::Resources::LoadTemplate<ItemHomeArea>(path);
+    if (!source.Get()) {
+        engine::LogWarning("Item was not found on path: " + path);
+        co_return nullptr;
+    }
+    ItemHomeArea& item = source.Instantiate({.position = decor->homeAreaPosition});
+    item.EnableCustomizationMode(false);
+    co_return &item;
+}
+
+Task<Ref<SavableStaticItem>> HomeAreaItemLoader::LoadHomeAreaSavableStaticItemAsync(SavableStaticItemData data) {
+    const Ref<ItemHomeArea> item = co_await LoadHomeAreaItem(data);
+    SavableStaticItem* savable = item ? SavableOf<SavableStaticItem>(*item, data) : nullptr;
+    if (savable) {
+        savable->OnLoaded(data);
+        SavableItemsManager::Instance()->AddSavableStaticItemToSavableList(savable);
+    }
+    co_return savable;
+}
+
+Task<Ref<SavableStaticContainer>> HomeAreaItemLoader::LoadHomeAreaSavableStaticItemContainer(
+    SavableStaticContainerData data) {
+    const Ref<ItemHomeArea> item = co_await LoadHomeAreaItem(data);
+    if (!item) {
+        WarnAbout(data, "not loaded");
+        co_return nullptr;
+    }
+    const Ref<SavableStaticContainer> container = SavableOf<SavableStaticContainer>(*item, data);
+    if (container) co_await container->OnLoaded(std::move(data));
+    co_return container;
+}
+
+}  // namespace rozized

@@ -1,0 +1,85 @@
+#include "save/items/savable_avatar.h"
+
+#include "avatar/animation/animation_controller.h"
+#include "avatar/hands/avatar_items_controller.h"
+#include "dressup/catalogue/item_base_so.h"
+#include "dressup/outfit/attachments_handler.h"
+#include "items/model/item_base.h"
+#include "platform/assets/resources.h"
+#include "platform/physics/collider.h"
+#include "platform/storage/preferences.h"
+#include "save/avatars/avatar_height_savable_component.h"
+#include "save/items/savable_avatar_selection_slot.h"
+#include "save/scene/savable_item_loader.h"
+#include "save/store/data_manager.h"
+
+namespace rozized {
+
+using engine::Wiring;
+
+ENGINE_REGISTER(SavableAvatar);
+
+void SavableAvatar::Describe(engine::Type<SavableAvatar>& type) {
+    type.Base<SavableItem>();
+    type.Field("attachmentsHandler", &SavableAvatar::attachmentsHandler).Wire(Wiring::Children).Required();
+    type.Field("animationController", &SavableAvatar::animationController).Wire(Wiring::Children).Required();
+    type.Field("itemController", &SavableAvatar::itemController).Wire(Wiring::Children).Required();
+    type.Field("avatarHeightSavableComponent", &SavableAvatar::avatarHeightSavableComponent).Wire(Wiring::Children);
+    type.Field("colliders", &SavableAvatar::colliders).Wire(Wiring::Children);
+}
+
+void SavableAvatar::OnCreate() { SavableItemLoader::AddLoadedAvatar(*this); }
+
+void SavableAvatar::OnStart() {
+    if (!GetItemBase()) return;
+    GetItemBase()->OnItemPlaced.Add(
+        this, [this](const PlacementReactionData& reaction) { animationController->OnItemPlaced(reaction, false); });
+}
+
+void SavableAvatar::OnUpdate() {
+    const engine::Ref<engine::Entity> parent = GetEntity().Parent();
+    if (parent == currentParent) return;
+    currentParent = parent;
+    if (!parent) animationController->StopAnimation(TrackName::Item);
+}
+
+float SavableAvatar::AlphaValue() const {
+    return avatarHeightSavableComponent ? avatarHeightSavableComponent->AlphaValue() : 0;
+}
+
+engine::Vec2 SavableAvatar::GetAvatarOffsetByHeight(engine::Vec2 offset) const {
+    return {offset.x, offset.y + AlphaValue() * AVATAR_HEIGHT_OFFSET_MAX_DIFFERENCE};
+}
+
+void SavableAvatar::TrySetLastValidPosition() {
+    if (!IsInsideOtherObject()) SavableItem::TrySetLastValidPosition();
+}
+
+void SavableAvatar::OnLoaded(const SavableItemData& data) {
+    const std::string foundKey = data.id + SavableAvatarSelectionSlot::CHAR_FOUND_KEY;
+    if (engine::Preferences::GetInt(foundKey) == 0) engine::Preferences::SetInt(foundKey, 1);
+    // First, so that a saved height replaces it.
+    TryLoadNPCHeight(data.id);
+    SavableItem::OnLoaded(data);
+    LoadOutfit(data.id);
+}
+
+void SavableAvatar::TryLoadNPCHeight(const std::string& avatarID) {
+    const std::optional<float> height = AvatarsHeightData::DefaultHeight(avatarID);
+    if (!height || !avatarHeightSavableComponent) return;
+    avatarHeightSavableComponent->LoadComponentDataFromJSON(AvatarHeightSavableComponent::GetDataJSON(*height));
+}
+
+void SavableAvatar::LoadOutfit(const std::string& avatarID) {
+    std::vector<ItemBaseSO*> worn;
+    attachmentsHandler->LoadAvatar(avatarID, &worn);
+    for (const ItemBaseSO* entry : worn) {
+        if (!entry || entry->DraggableData.assetName.empty()) continue;
+        const std::string path = SavableItemLoader::GetPrefabPath(entry->DraggableData.assetName);
+        if (const ItemBase* item = engine::Resources::LoadTemplate<ItemBase>(path).Get()) {
+            itemController->AddStylingItemData(entry->ItemID(), item->InteractionAnimations());
+        }
+    }
+}
+
+}  // namespace rozized

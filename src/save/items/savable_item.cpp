@@ -1,0 +1,110 @@
+#include "save/items/savable_item.h"
+
+#include "foundation/helpers/transform_extensions.h"
+#include "items/containers/items_container.h"
+#include "items/containers/order_controller.h"
+#include "items/drag/item_draggable.h"
+#include "save/items/savable_avatar_selection_slot.h"
+#include "save/scene/savable_item_loader.h"
+#include "save/store/data_manager.h"
+
+namespace rozized {
+
+ENGINE_REGISTER(SavableItem);
+
+void SavableItem::Describe(engine::Type<SavableItem>& type) {
+    type.Base<SavableStaticContainer>();
+    type.Field("prefabName", &SavableItem::prefabName);
+    type.Field("orderController", &SavableItem::orderController).Wire(engine::Wiring::Children);
+    type.Field("itemBase", &SavableItem::itemBase).Wire(engine::Wiring::Self);
+}
+
+void SavableItem::OnWire() {
+    SavableStaticContainer::OnWire();
+    if (prefabName.empty()) prefabName = GetEntity().TemplateName();
+}
+
+void SavableItem::OnCreate() {
+    SavableStaticContainer::OnCreate();
+    SavableItemLoader::AddLoadedItemToList(this);
+}
+
+ItemsContainer* SavableItem::CurrentContainer() const {
+    return orderController ? orderController->CurrentContainer() : nullptr;
+}
+
+bool SavableItem::IsInPortalFromOtherScene() const {
+    const ItemsContainer* container = CurrentContainer();
+    const auto* portal = container ? container->GetEntity().GetComponentInParent<SavableStaticContainerPortal>() : nullptr;
+    return portal && portal->IsFromOtherScene() && portal->Holds(container);
+}
+
+void SavableItem::SaveData(bool mirror) { GetDataToWrite(mirror).Save(); }
+
+void SavableItem::SaveData(const SavableItemData& data) {
+    DataManager::SaveData(data.id, data, DataManager::DRAGGABLE_ITEMS);
+}
+
+void SavableItem::DeleteData() {
+    DataManager::DeleteDataFile<SavableItemData>(OriginalID(),
+                                                 IsAvatar() ? DataManager::AVATARS_FOLDER : DataManager::DRAGGABLE_ITEMS);
+}
+
+SavableItemData SavableItem::GetSavableItemData() {
+    SavableItemData record;
+    CaptureContainerData(record, false);
+    record.prefabName = prefabName;
+    record.isInsideOtherObject = IsInsideOtherObject();
+    record.SetRoundedPosition(record.isInsideOtherObject ? GetEntity().LocalPosition() : Position());
+    return record;
+}
+
+SavableItemData SavableItem::GetDataToWrite(bool mirror) {
+    SavableItemData record = GetSavableItemData();
+    if (mirror || IsInPortalFromOtherScene()) record.position.x = -record.position.x;
+    return record;
+}
+
+bool SavableItem::IsObjectHasChanges() {
+    if (fileMayDiffer || !loadedData) return true;
+    const bool moved = engine::Vec2(loadedData->position) != engine::Vec2(Position()) ||
+                       loadedData->isInsideOtherObject != IsInsideOtherObject();
+    if (moved && !SavableAvatarSelectionSlot::IsAvatarInsideContainer(InstanceID())) return true;
+    return HasContentChanges(loadedData->containersData.list);
+}
+
+void SavableItem::TrySetLastValidPosition() {
+    const auto* item = itemBase.As<ItemDraggable>();
+    if (!item || !item->LastValidPosition) return;
+    const SavablePositionData last = *item->LastValidPosition;
+
+    ItemsContainer* current = CurrentContainer();
+    if (current && last.itemsContainer != current) {
+        current->RemoveItemSilently(*itemBase);
+        orderController->AddContainer(nullptr);
+        GetEntity().SetParent(nullptr);
+    }
+    if (!last.itemsContainer) return TransformExtensions::SetPosition(GetEntity(), last.position);
+    if (last.itemsContainer != current) last.itemsContainer->AddItem(*itemBase, false);
+    TransformExtensions::SetLocalPosition(GetEntity(), last.localPosition);
+}
+
+void SavableItem::OnLoaded(const SavableItemData& data) {
+    GetEntity().SetActive(true);
+    loadedData = data;
+    if (data.isInsideOtherObject) {
+        TransformExtensions::SetLocalPosition(GetEntity(), data.position);
+    } else {
+        TransformExtensions::SetPosition(GetEntity(), data.position);
+    }
+    if (orderController) orderController->SetCorrectOrder(Position());
+    LoadComponentsData(data);
+}
+
+engine::Task<> SavableItem::LoadContainerItems(SavableItemData data) {
+    loadingContainerItems = true;
+    co_await LoadContainerLists(std::move(data.containersData.list), false);
+    loadingContainerItems = false;
+}
+
+}  // namespace rozized

@@ -1,0 +1,124 @@
+#include "save/scene/savable_item_loader.h"
+
+#include "dressup/catalogue/item_base_so.h"
+#include "dressup/styling/styling_item_controller.h"
+#include "foundation/factories/savable_items_factory.h"
+#include "foundation/helpers/collection_extensions.h"
+#include "items/drag/item_draggable.h"
+#include "platform/assets/resources.h"
+#include "save/items/savable_avatar.h"
+#include "save/scene/scene_records.h"
+
+namespace rozized {
+
+using engine::Ref;
+
+namespace {
+
+std::vector<Ref<SavableItem>> loadedItems;
+std::vector<Ref<SavableAvatar>> loadedAvatars;
+bool listsItems = false;
+
+bool CheckValid(const SavableItemData& data) {
+    if (SavableItemLoader::IsDataValid(data)) return true;
+    engine::LogError(fmt::format("Item data is not valid: {} ", data.id));
+    return false;
+}
+
+SavableItem& MakeItem(SavableItem& prefab, const SavableItemData& data) {
+    SavableItemsFactory* factory = SavableItemsFactory::Instance();
+    SavableItem& item = factory ? factory->GetSavableItem(prefab) : engine::Instantiate(prefab);
+    item.OnLoaded(data);
+    return item;
+}
+
+}  // namespace
+
+std::vector<Ref<SavableItem>>& SavableItemLoader::LoadedItems() { return loadedItems; }
+
+std::vector<Ref<SavableAvatar>>& SavableItemLoader::LoadedAvatars() { return loadedAvatars; }
+
+void SavableItemLoader::ResetLoadedItems() {
+    loadedItems.clear();
+    listsItems = true;
+}
+
+void SavableItemLoader::AddLoadedItemToList(SavableItem* savableItem) {
+    if (!savableItem || !listsItems || savableItem->IsAvatar()) return;
+    if (!CollectionExtensions::Contains(loadedItems, savableItem)) loadedItems.emplace_back(savableItem);
+}
+
+void SavableItemLoader::RemoveItemFromList(SavableItem* savableItem) { std::erase(loadedItems, savableItem); }
+
+void SavableItemLoader::AddLoadedAvatar(SavableAvatar& loadedAvatar) { loadedAvatars.emplace_back(&loadedAvatar); }
+
+SavableItem* SavableItemLoader::GetItemByID(std::string_view itemID) { return FindBySaveID(loadedItems, itemID); }
+
+std::string SavableItemLoader::GetPrefabPath(std::string_view prefabName) {
+    return fmt::format("{}{}{}", DRAGGABLE_ITEMS_DIRECTORY, prefabName, PREFAB_EXTENSION);
+}
+
+SavableItemLoader::ItemTask SavableItemLoader::GetPrefabObject(std::string prefabName) {
+    if (prefabName == SavableItem::AVATAR_PREFAB_NAME) co_return engine::Template<SavableItem>(prefabName).Get();
+    co_return engine::Resources::LoadTemplate<SavableItem>(GetPrefabPath(prefabName)).Get();
+}
+
+SavableItemLoader::ItemTask SavableItemLoader::LoadItem(SavableItemData data) {
+    if (!CheckValid(data)) co_return nullptr;
+    const SavableItem* existing = data.IsAvatar() ? FindBySaveID(loadedAvatars, data.id) : GetItemByID(data.id);
+    if (existing && existing->IsLoaded()) {
+        if (!engine::Contains(data.prefabName, SavableItem::AVATAR_PREFAB_NAME)) {
+            engine::LogWarning(fmt::format("Tried loading item that is loaded already: {} {}", data.id, data.prefabName));
+        }
+        co_return nullptr;
+    }
+    const Ref<engine::Scene> scene = &engine::Scenes::Active();
+    const Ref<SavableItem> prefab = co_await GetPrefabObject(data.prefabName);
+    if (!prefab || scene != &engine::Scenes::Active()) co_return nullptr;
+
+    SavableItem& item = MakeItem(*prefab, data);
+    item.LoadContainerItems(std::move(data));
+    co_return &item;
+}
+
+SavableItemLoader::ItemTask SavableItemLoader::CloneSavableItem(Ref<SavableItem> item) {
+    SavableItemData data = item->GetSavableItemData();
+    if (!CheckValid(data)) co_return nullptr;
+    if (!item->GetItemBase() || item->GetItemBase()->GetItemType() != ItemType::Avatar) data.ResetID(item->Name());
+
+    const Ref<SavableItem> prefab = co_await GetPrefabObject(data.prefabName);
+    if (!prefab) {
+        engine::LogError(fmt::format("Item data is null: {} {}", data.id, data.prefabName));
+        co_return nullptr;
+    }
+    SavableItem& clone = MakeItem(*prefab, data);
+    clone.MarkUnsaved();
+    co_return &clone;
+}
+
+void SavableItemLoader::SaveItemToOtherScene(SceneNames scene, engine::Vec3 position, SavableItem* item) {
+    if (!item) return;
+    SavableItemData record = item->GetSavableItemData();
+    record.position = position;
+    record.isInsideOtherObject = false;
+    item->GetEntity().SetActive(false);
+    item->SaveData(record);
+    SceneSavableItemsData::UpdateData({record.id}, engine::EnumName(scene));
+}
+
+ItemDraggable* SavableItemLoader::SpawnItemDraggable(engine::Vec3 worldPosition, const ItemBaseSO& item) {
+    const std::string& ownTemplate = item.DraggableData.assetName;
+    const auto source =
+        engine::Resources::LoadTemplate<ItemDraggable>(GetPrefabPath(ownTemplate.empty() ? "StylingItem" : ownTemplate));
+    if (!source.Get()) return nullptr;
+
+    ItemDraggable& draggable = source.Instantiate({.position = worldPosition});
+    auto* styling = draggable.GetEntity().GetComponentInChildren<StylingItemController>();
+    if (ownTemplate.empty() && styling) {
+        styling->ReplaceItem(item);
+        styling->UpdatePosition();
+    }
+    return &draggable;
+}
+
+}  // namespace rozized

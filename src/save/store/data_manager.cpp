@@ -1,0 +1,43 @@
+#include "save/store/data_manager.h"
+
+#include "platform/assets/content.h"
+#include "platform/assets/resources.h"
+#include "save/defaults/default_records.h"
+#include "save/items/savable_avatar_selection_slot.h"
+
+namespace rozized {
+
+std::string DataManager::SceneItemsSavingSubfolder() { return engine::Scenes::Active().Name(); }
+
+std::string DataManager::SceneItemFolder(std::string_view fileName) {
+    return SavableAvatarSelectionSlot::IsAvatarInsideContainer(fileName) ? AVATARS_FOLDER : SceneItemsSavingSubfolder();
+}
+
+std::string DataManager::ResourcePath(std::string_view type, std::string_view fileName, std::string_view subfolder) {
+    std::string path = subfolder.empty() ? std::string(type) : fmt::format("{}/{}", subfolder, type);
+    return fileName.empty() ? path : fmt::format("{}/{}", path, fileName);
+}
+
+std::optional<std::string> DataManager::ReadResource(const std::string& path) {
+    if (auto text = engine::Resources::LoadText(fmt::format("{}/{}{}", DATA_FOLDER_NAME, path, JSON_EXTENSION))) {
+        return text;
+    }
+    const DefaultRecords::Texts made = DefaultRecords::Beside(path);
+    const std::string* text = made.Find(path);
+    return text ? std::optional(*text) : std::nullopt;
+}
+
+std::vector<std::string> DataManager::ReadResources(const std::string& folder) {
+    std::vector<std::string> texts;
+    if (const auto resolved = engine::Resources::Resolve(fmt::format("{}/{}", DATA_FOLDER_NAME, folder))) {
+        for (const std::string& file : engine::Content::List(*resolved, JSON_EXTENSION)) {
+            texts.push_back(engine::Content::ReadText(file).value_or(""));
+        }
+    }
+    for (const auto& [path, text] : DefaultRecords::Beside(folder)) {
+        if (path.starts_with(folder + "/")) texts.push_back(text);
+    }
+    return texts;
+}
+
+}  // namespace rozized
