@@ -62,7 +62,8 @@ void CopySceneItemsData(const std::string& sceneName, bool updateOnly) {
 void CopySceneAvatars(const std::string& sceneName, bool updateOnly) {
     for (const auto& avatar : DataManager::LoadAllDataFromResources<SavableItemData>(sceneName)) {
         if (SaveIfMissing(avatar, DataManager::AVATARS_FOLDER) && updateOnly) {
-            engine::LogInfo(fmt::format("DataManagerBase.SaveData: {} {}", avatar.id, engine::ToString(avatar.position)));
+            engine::LogInfo(
+                fmt::format("DataManagerBase.SaveData: {} {}", avatar.id, engine::ToString(avatar.position)));
         }
     }
 }

@@ -26,7 +26,8 @@ void AllowKeys(const Node& map, std::initializer_list<std::string_view> allowed)
 
 std::vector<std::string> ListNames() {
     std::vector<std::string> names;
-    for (const std::string& file : engine::Content::List("defaults", ".yaml")) names.push_back(engine::files::Stem(file));
+    for (const std::string& file : engine::Content::List("defaults", ".yaml"))
+        names.push_back(engine::files::Stem(file));
     return names;
 }
 
@@ -40,7 +41,8 @@ struct CheckContext {
 /// The records of one file.
 class DefaultList {
 public:
-    explicit DefaultList(std::string listName, CheckContext* check = nullptr) : name(std::move(listName)), check(check) {
+    explicit DefaultList(std::string listName, CheckContext* check = nullptr)
+        : name(std::move(listName)), check(check) {
         const Node* root = engine::Content::ReadYaml(fmt::format("defaults/{}.yaml", name));
         if (!root) return;
         exists = true;
@@ -49,7 +51,8 @@ public:
             const bool isAvatar = ReadItem(entry, nullptr, nullptr);
             if (IsBar() && !isAvatar) Fail(entry, "only avatars stand in the bar; items go on its shelves");
         }
-        if ((*root)["furniture"].IsList()) Fail((*root)["furniture"], "'furniture' is a map from ids to what they hold");
+        if ((*root)["furniture"].IsList())
+            Fail((*root)["furniture"], "'furniture' is a map from ids to what they hold");
         for (const auto& [id, body] : (*root)["furniture"].Members()) ReadFurniture(id, body);
     }
 

@@ -3,6 +3,7 @@
 #include "avatar/animation/animation_controller.h"
 #include "avatar/hands/avatar_items_controller.h"
 #include "dressup/catalogue/item_base_so.h"
+#include "dressup/height/avatars_height_data.h"
 #include "dressup/outfit/attachments_handler.h"
 #include "items/model/item_base.h"
 #include "platform/assets/resources.h"
@@ -11,7 +12,6 @@
 #include "save/avatars/avatar_height_savable_component.h"
 #include "save/items/savable_avatar_selection_slot.h"
 #include "save/scene/savable_item_loader.h"
-#include "save/store/data_manager.h"
 
 namespace rozized {
 
@@ -65,9 +65,10 @@ void SavableAvatar::OnLoaded(const SavableItemData& data) {
 }
 
 void SavableAvatar::TryLoadNPCHeight(const std::string& avatarID) {
-    const std::optional<float> height = AvatarsHeightData::DefaultHeight(avatarID);
-    if (!height || !avatarHeightSavableComponent) return;
-    avatarHeightSavableComponent->LoadComponentDataFromJSON(AvatarHeightSavableComponent::GetDataJSON(*height));
+    const AvatarsHeightData& heights = AvatarsHeightData::Shipped();
+    if (!avatarHeightSavableComponent || !heights.HasSavedAvatarHeight(avatarID)) return;
+    avatarHeightSavableComponent->LoadComponentDataFromJSON(
+        AvatarHeightSavableComponent::GetDataJSON(heights.GetAvatarHeightValue(avatarID)));
 }
 
 void SavableAvatar::LoadOutfit(const std::string& avatarID) {
@@ -77,7 +78,8 @@ void SavableAvatar::LoadOutfit(const std::string& avatarID) {
         if (!entry || entry->DraggableData.assetName.empty()) continue;
         const std::string path = SavableItemLoader::GetPrefabPath(entry->DraggableData.assetName);
         if (const ItemBase* item = engine::Resources::LoadTemplate<ItemBase>(path).Get()) {
-            itemController->AddStylingItemData(entry->ItemID(), item->InteractionAnimations());
+            const auto& animations = item->InteractionAnimations();
+            itemController->AddStylingItemData(entry->ItemID(), {animations.begin(), animations.end()});
         }
     }
 }

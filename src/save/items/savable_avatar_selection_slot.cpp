@@ -1,6 +1,6 @@
 #include "save/items/savable_avatar_selection_slot.h"
 
-#include "dressup/bar/avatar_selection_manager.h"
+#include "dressup/selection_bar/avatar_selection_manager.h"
 #include "items/containers/items_container.h"
 #include "items/model/item_base.h"
 #include "save/items/savable_avatar.h"
@@ -14,10 +14,9 @@ ENGINE_REGISTER(SavableAvatarSelectionSlot);
 
 bool SavableAvatarSelectionSlot::IsAvatarInsideContainer(std::string_view avatarID) {
     const AvatarSelectionManager* bar = AvatarSelectionManager::Instance();
-    const SavableAvatarSelectionSlot* slot = bar ? bar->SavableAvatarsSlot() : nullptr;
-    if (!slot) return false;
+    if (!bar) return false;
     const auto isAvatar = [&](const ItemBase* item) { return item && item->ItemID() == avatarID; };
-    return std::ranges::any_of(slot->Containers(), [&](const ContainerData& entry) {
+    return std::ranges::any_of(bar->SavableAvatarsSlot().Containers(), [&](const ContainerData& entry) {
         return entry.container && std::ranges::any_of(entry.container->GetItems(), isAvatar);
     });
 }

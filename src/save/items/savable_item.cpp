@@ -35,7 +35,8 @@ ItemsContainer* SavableItem::CurrentContainer() const {
 
 bool SavableItem::IsInPortalFromOtherScene() const {
     const ItemsContainer* container = CurrentContainer();
-    const auto* portal = container ? container->GetEntity().GetComponentInParent<SavableStaticContainerPortal>() : nullptr;
+    const auto* portal =
+        container ? container->GetEntity().GetComponentInParent<SavableStaticContainerPortal>() : nullptr;
     return portal && portal->IsFromOtherScene() && portal->Holds(container);
 }
 
@@ -46,8 +47,8 @@ void SavableItem::SaveData(const SavableItemData& data) {
 }
 
 void SavableItem::DeleteData() {
-    DataManager::DeleteDataFile<SavableItemData>(OriginalID(),
-                                                 IsAvatar() ? DataManager::AVATARS_FOLDER : DataManager::DRAGGABLE_ITEMS);
+    DataManager::DeleteDataFile<SavableItemData>(
+        OriginalID(), IsAvatar() ? DataManager::AVATARS_FOLDER : DataManager::DRAGGABLE_ITEMS);
 }
 
 SavableItemData SavableItem::GetSavableItemData() {

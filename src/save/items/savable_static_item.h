@@ -60,10 +60,10 @@ private:
 };
 
 /// The first live one with that id, or null.
-template <class T>
-T* FindBySaveID(const std::vector<engine::Ref<T>>& objects, std::string_view id) {
+template <class Pointer, class T = std::remove_reference_t<decltype(*Pointer())>>
+T* FindBySaveID(const std::vector<Pointer>& objects, std::string_view id) {
     const auto found = std::ranges::find_if(objects, [&](const T* each) { return each && each->InstanceID() == id; });
-    return found == objects.end() ? nullptr : found->Get();
+    return found == objects.end() ? nullptr : &**found;
 }
 
 }  // namespace rozized

@@ -48,8 +48,8 @@ std::optional<AvatarsSceneData> AvatarsSceneData::Load() {
 void AvatarsSceneData::Save() const { DataManager::SaveData(FILE_NAME, *this, DataManager::AVATARS_FOLDER); }
 
 AvatarSceneInfo* AvatarsSceneData::Find(std::string_view avatarID) {
-    return CollectionExtensions::TryGetElement(avatarSceneInfo,
-                                               [&](const AvatarSceneInfo& entry) { return entry.avatarID == avatarID; });
+    return CollectionExtensions::TryGetElement(
+        avatarSceneInfo, [&](const AvatarSceneInfo& entry) { return entry.avatarID == avatarID; });
 }
 
 }  // namespace rozized

@@ -68,7 +68,8 @@ SavableItemLoader::ItemTask SavableItemLoader::LoadItem(SavableItemData data) {
     const SavableItem* existing = data.IsAvatar() ? FindBySaveID(loadedAvatars, data.id) : GetItemByID(data.id);
     if (existing && existing->IsLoaded()) {
         if (!engine::Contains(data.prefabName, SavableItem::AVATAR_PREFAB_NAME)) {
-            engine::LogWarning(fmt::format("Tried loading item that is loaded already: {} {}", data.id, data.prefabName));
+            engine::LogWarning(
+                fmt::format("Tried loading item that is loaded already: {} {}", data.id, data.prefabName));
         }
         co_return nullptr;
     }
@@ -108,8 +109,8 @@ void SavableItemLoader::SaveItemToOtherScene(SceneNames scene, engine::Vec3 posi
 
 ItemDraggable* SavableItemLoader::SpawnItemDraggable(engine::Vec3 worldPosition, const ItemBaseSO& item) {
     const std::string& ownTemplate = item.DraggableData.assetName;
-    const auto source =
-        engine::Resources::LoadTemplate<ItemDraggable>(GetPrefabPath(ownTemplate.empty() ? "StylingItem" : ownTemplate));
+    const auto source = engine::Resources::LoadTemplate<ItemDraggable>(
+        GetPrefabPath(ownTemplate.empty() ? "StylingItem" : ownTemplate));
     if (!source.Get()) return nullptr;
 
     ItemDraggable& draggable = source.Instantiate({.position = worldPosition});

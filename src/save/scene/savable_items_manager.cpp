@@ -1,9 +1,9 @@
 #include "save/scene/savable_items_manager.h"
 
 #include "avatar/body/avatar_physics_manager.h"
-#include "dressup/bar/avatar_selection_manager.h"
-#include "dressup/bar/avatar_slot_placement.h"
-#include "dressup/bar/avatars_page_controller.h"
+#include "dressup/selection_bar/avatar_selection_manager.h"
+#include "dressup/selection_bar/avatar_slot_placement.h"
+#include "dressup/selection_bar/avatars_page_controller.h"
 #include "foundation/helpers/collection_extensions.h"
 #include "foundation/logging/log.h"
 #include "items/containers/items_container.h"
@@ -69,12 +69,11 @@ void SaveBarShelves() {
     }
 }
 
-/// The savable objects of the scene that stay where they are. Those of the selection bar belong to no location.
+/// The savable objects of the scene that stay where they are.
 std::vector<SavableStaticItem*> FixedObjects(engine::Entity& sceneRoot) {
     auto objects = sceneRoot.GetComponentsInChildren<SavableStaticItem>(engine::Inactive::Include);
     std::erase_if(objects, [](const SavableStaticItem* object) {
-        return dynamic_cast<const SavableItem*>(object) || dynamic_cast<const SavableAvatarSelectionSlot*>(object) ||
-               object->OriginalID().starts_with("items_slot_");
+        return dynamic_cast<const SavableItem*>(object) || dynamic_cast<const SavableAvatarSelectionSlot*>(object);
     });
     return objects;
 }
@@ -187,7 +186,8 @@ Task<> SavableItemsManager::LoadLooseItems(std::string sceneName) {
         const auto record = DataManager::LoadData<SavableItemData>(id, DataManager::DRAGGABLE_ITEMS);
         if (!record) {
             const bool isAvatar = engine::Contains(id, SavableItem::AVATAR_PREFAB_NAME);
-            engine::LogWarning((isAvatar ? "Trying to load avatar from wrong path: " : "SavableItemData is null: ") + id);
+            engine::LogWarning((isAvatar ? "Trying to load avatar from wrong path: " : "SavableItemData is null: ") +
+                               id);
         } else if (record->prefabName != kGenericTemplate && !co_await SavableItemLoader::LoadItem(*record)) {
             engine::LogWarning(fmt::format("Loaded Item is null: {} {}", record->prefabName, id));
         }
@@ -253,7 +253,7 @@ Task<> SavableItemsManager::LoadAvatars(std::string sceneName) {
     SavableStaticContainerData record;
     record.id = AVATARS_CONTAINER_ID;
     record.containersData.list = {inBar};
-    co_await LoadSavableStaticItemContainer(std::move(record), bar->SavableAvatarsSlot(), false);
+    co_await LoadSavableStaticItemContainer(std::move(record), &bar->SavableAvatarsSlot(), false);
 }
 
 Task<> SavableItemsManager::LoadItemsSelectionData() {
@@ -271,7 +271,8 @@ Task<> SavableItemsManager::LoadSavableStaticItemContainer(SavableStaticContaine
     if (item) {
         co_await item->OnLoaded(std::move(data), isPortal);
     } else {
-        engine::LogWarning(fmt::format("container '{}' not exist in scene {}", data.id, engine::Scenes::Active().Name()));
+        engine::LogWarning(
+            fmt::format("container '{}' not exist in scene {}", data.id, engine::Scenes::Active().Name()));
     }
 }
 
@@ -311,7 +312,8 @@ bool SavableItemsManager::IsAvatarInSlotsContainer(const OrderController* orderC
 void SavableItemsManager::UpdateAvatarsSceneData() {
     const AvatarsPageController* pages = AvatarsPageController::Instance();
     if (!avatarsSceneData || !pages) return;
-    std::erase_if(avatarsSceneData->avatarSceneInfo, [](const AvatarSceneInfo& entry) { return entry.avatarID.empty(); });
+    std::erase_if(avatarsSceneData->avatarSceneInfo,
+                  [](const AvatarSceneInfo& entry) { return entry.avatarID.empty(); });
     for (SavableAvatar* avatar : SavableItemLoader::LoadedAvatars()) GuardSave(*avatar, [&] { UpdateAvatar(*avatar); });
     pages->UpdateSceneAvatarsDataOrder(avatarsSceneData->avatarSceneInfo);
     avatarsSceneData->Save();
