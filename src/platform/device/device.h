@@ -2,9 +2,11 @@
 
 #include <string>
 
-#include "platform/core/event.h"
+#include "platform/core/application.h"
 
 namespace engine {
+
+enum class Orientation { Portrait, LandscapeLeft, LandscapeRight };
 
 /// Facts about the machine, and what the operating system does for the game. A run without a window leaves the desktop
 /// alone: it has a clipboard of its own and opens nothing.
@@ -17,6 +19,9 @@ public:
     static std::string Model();
     static bool IsHandheld() { return false; }
     static float Dpi() { return 96; }
+    /// The pixels that no notch or rounded corner covers: all of a window.
+    static Rect SafeArea() { return {{0, 0}, Application::ScreenSize()}; }
+    static Orientation GetOrientation() { return Orientation::LandscapeLeft; }
     static int TotalMemoryMegabytes();
     static int UsedMemoryMegabytes();
 

@@ -8,6 +8,7 @@ namespace rozized {
 class VideoRecordingManager : public SingletonBehaviour<VideoRecordingManager> {
 public:
     static void TryPauseRecording() {}
+    static void TryUnPauseRecording() {}
     void ShowRecordingEndPopup() {}
 };
 

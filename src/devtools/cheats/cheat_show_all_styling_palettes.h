@@ -1,0 +1,11 @@
+#pragma once
+
+namespace rozized {
+
+// TODO(devtools): the console switch that sets this.
+class CheatShowAllStylingPalettes {
+public:
+    static inline bool ShowAllPalettes = false;
+};
+
+}  // namespace rozized

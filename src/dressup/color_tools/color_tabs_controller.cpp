@@ -1,0 +1,63 @@
+#include "dressup/color_tools/color_tabs_controller.h"
+
+#include <ranges>
+
+#include "dressup/catalogue/item_base_so.h"
+#include "dressup/color_tools/color_slider.h"
+#include "dressup/screen/customization_controller.h"
+#include "platform/render/material.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/widgets/ui_button.h"
+
+namespace rozized {
+
+ENGINE_REGISTER(ColorTab);
+ENGINE_REGISTER(ColorTabsController);
+
+void ColorTab::Describe(engine::Type<ColorTab>& type) {
+    type.Field("colorIndicator", &ColorTab::colorIndicator).Required();
+    type.Field("background", &ColorTab::background).Wire(engine::Wiring::Self).Required();
+    type.Field("button", &ColorTab::button).Wire(engine::Wiring::Self).Required();
+}
+
+void ColorTab::OnCreate() {
+    button->OnClick.Add(this, [this] { ColorTabsController::Instance()->OnColorTabClick(*this); });
+}
+
+void ColorTab::SetMaterial(engine::Material& material) { colorIndicator->SetMaterial(&material); }
+
+// The indicator takes no tint, which would falsify the colour that it shows.
+void ColorTab::SetSelected(bool selected) { background->SetColor(selected ? SELECTED_COLOR : UNSELECTED_COLOR); }
+
+void ColorTabsController::Describe(engine::Type<ColorTabsController>& type) {
+    type.Field("colorTabs", &ColorTabsController::colorTabs).Wire(engine::Wiring::Children).Required();
+}
+
+void ColorTabsController::ShowColors(ItemBaseSO* item) {
+    if (!item) return Hide();
+    for (int i = 0; i < std::ssize(colorTabs); ++i) {
+        const ColorPalette* palette = item->GetCustomColorPalette(i);
+        colorTabs[i]->GetEntity().SetActive(palette);
+        if (palette) colorTabs[i]->SetMaterial(palette->BaseColor());
+    }
+    for (ColorTab* tab : colorTabs | std::views::reverse) OnColorTabClick(*tab);
+}
+
+void ColorTabsController::Hide() {
+    for (ColorTab* tab : colorTabs) tab->GetEntity().SetActive(false);
+}
+
+void ColorTabsController::SetSelected(ColorTab& tab) {
+    selectedColorTab = &tab;
+    for (int i = 0; i < std::ssize(colorTabs); ++i) {
+        colorTabs[i]->SetSelected(colorTabs[i] == &tab);
+        if (colorTabs[i] == &tab) SelectedColorIndex = i;
+    }
+}
+
+void ColorTabsController::OnColorTabClick(ColorTab& tab) {
+    SetSelected(tab);
+    ColorSlider::Instance()->TryUpdateSlider(CustomizationController::Instance()->CurrentCategory(), true);
+}
+
+}  // namespace rozized

@@ -1,0 +1,25 @@
+#include "dressup/roster/avatar_roster.h"
+
+#include "dressup/selection_bar/avatar_selection_manager.h"
+#include "save/scene/avatars_scene_data.h"
+#include "services/storage/saved_data.h"
+
+namespace rozized {
+
+std::string AvatarRoster::IdOf(int number) { return fmt::format("{}{}", AvatarSceneInfo::AVATAR_ID_PREFIX, number); }
+
+int AvatarRoster::Count() { return SavedData::GetInt(AvatarSelectionManager::EXISTING_AVATARS_COUNT_KEY, 0); }
+
+std::string AvatarRoster::TakeNextID() {
+    const int number = Count();
+    SavedData::SetInt(AvatarSelectionManager::EXISTING_AVATARS_COUNT_KEY, number + 1);
+    return IdOf(number);
+}
+
+std::string AvatarRoster::SelectedID() { return SavedData::GetString(AvatarSelectionManager::SELECTED_AVATAR_KEY, ""); }
+
+void AvatarRoster::Select(const std::string& avatarID) {
+    SavedData::SetString(AvatarSelectionManager::SELECTED_AVATAR_KEY, avatarID);
+}
+
+}  // namespace rozized

@@ -1,0 +1,73 @@
+#include "dressup/roster/avatar_selection_slot.h"
+
+#include "analytics/events/zent_beacon_wrapper.h"
+#include "save/avatars/avatar_height_savable_component.h"
+#include "dressup/outfit/attachments_handler.h"
+#include "dressup/roster/avatar_roster.h"
+#include "foundation/ui/sprite_button.h"
+#include "save/items/item_records.h"
+#include "save/scene/avatars_scene_data.h"
+#include "shell/scenes/scenes_management.h"
+
+namespace rozized {
+
+ENGINE_REGISTER(AvatarSelectionSlot);
+
+void AvatarSelectionSlot::Describe(engine::Type<AvatarSelectionSlot>& type) {
+    using Self = AvatarSelectionSlot;
+    type.Field("btnNewAvatar", &Self::btnNewAvatar).Required();
+    type.Field("btnNewAvatarCharacter", &Self::btnNewAvatarCharacter).Required();
+    type.Field("btnCustomizeAvatar", &Self::btnCustomizeAvatar).Required();
+    type.Field("attachmentsHandler", &Self::attachmentsHandler).Wire(engine::Wiring::Children).Required();
+    type.Field("avatarHeightSavableComponent", &Self::avatarHeightSavableComponent)
+        .Wire(engine::Wiring::Children)
+        .Required();
+}
+
+void AvatarSelectionSlot::OnCreate() {
+    btnNewAvatar->OnClick.Add(this, &AvatarSelectionSlot::CreateNewAvatar);
+    btnNewAvatarCharacter->OnClick.Add(this, &AvatarSelectionSlot::CreateNewAvatar);
+    btnCustomizeAvatar->OnClick.Add(this, &AvatarSelectionSlot::EditAvatar);
+    ToggleNewAvatarButton(true);
+}
+
+void AvatarSelectionSlot::ToggleNewAvatarButton(bool show) {
+    btnNewAvatarCharacter->GetEntity().SetActive(show);
+    btnCustomizeAvatar->GetEntity().SetActive(!show);
+}
+
+void AvatarSelectionSlot::LoadAvatar() {
+    ToggleNewAvatarButton(false);
+    attachmentsHandler->GetEntity().SetActive(true);
+    avatarHeightSavableComponent->LoadAvatarHeightData(avatarID);
+    attachmentsHandler->LoadAvatar(avatarID);
+}
+
+std::string AvatarSelectionSlot::SaveNewAvatarData() {
+    SavableItemData record;
+    record.id = AvatarRoster::TakeNextID();
+    record.prefabName = SavableItemData::AVATAR_PREFAB_NAME;
+    record.isInsideOtherObject = true;
+    AvatarRoster::Select(record.id);
+    record.Save();
+
+    AvatarsSceneData everyone = AvatarsSceneData::Load().value_or(AvatarsSceneData());
+    everyone.avatarSceneInfo.push_back({record.id, AvatarSceneInfo::SLOTS});
+    everyone.Save();
+    return record.id;
+}
+
+void AvatarSelectionSlot::CreateNewAvatar() {
+    SaveNewAvatarData();
+    ZentBeaconWrapper::SendIntervalEvent({EventNames::PLAYER_BEHAVIOUR, Categories::CHARACTER_CREATION,
+                                          SubCategories::CHARACTERS_CREATED, " characters_created"},
+                                         1, 100);
+    ScenesManagement::Instance()->LoadScene(SceneNames::AvatarCustomization);
+}
+
+void AvatarSelectionSlot::EditAvatar() {
+    AvatarRoster::Select(avatarID);
+    ScenesManagement::Instance()->LoadScene(SceneNames::AvatarCustomization);
+}
+
+}  // namespace rozized

@@ -1,0 +1,52 @@
+#include "dressup/roster/horizontal_camera_scroll.h"
+
+#include "platform/input/input.h"
+
+namespace rozized {
+
+ENGINE_REGISTER(HorizontalCameraScroll);
+
+namespace {
+
+constexpr float kRestingSpeed = 0.01f;
+
+}  // namespace
+
+void HorizontalCameraScroll::Describe(engine::Type<HorizontalCameraScroll>& type) {
+    type.Field("minX", &HorizontalCameraScroll::minX);
+    type.Field("maxX", &HorizontalCameraScroll::maxX);
+    type.Field("scrollSensitivity", &HorizontalCameraScroll::scrollSensitivity);
+    type.Field("inertiaDecay", &HorizontalCameraScroll::inertiaDecay);
+    type.Field("maxInertiaSpeed", &HorizontalCameraScroll::maxInertiaSpeed);
+}
+
+void HorizontalCameraScroll::SetBounds(float min, float max) {
+    minX = min;
+    maxX = max;
+}
+
+void HorizontalCameraScroll::MoveTo(float x) {
+    GetEntity().SetPosition({engine::Clamp(x, minX, maxX), Position().y, Position().z});
+}
+
+void HorizontalCameraScroll::OnUpdate() {
+    const float seconds = engine::Time::Delta();
+    if (engine::Input::WasPrimaryPressed()) {
+        isDragging = true;
+        inertiaSpeed = 0;
+    }
+    if (!engine::Input::IsPrimaryHeld()) isDragging = false;
+
+    if (isDragging) {
+        const float pixels = engine::Input::Touches().front().delta.x;
+        const float step = -scrollSensitivity * pixels / static_cast<float>(engine::Application::ScreenSize().x);
+        if (step == 0 || seconds == 0) return;
+        MoveTo(Position().x + step);
+        inertiaSpeed = engine::Clamp(step / seconds, -maxInertiaSpeed, maxInertiaSpeed);
+    } else if (std::abs(inertiaSpeed) > kRestingSpeed) {
+        MoveTo(Position().x + inertiaSpeed * seconds);
+        inertiaSpeed *= std::pow(inertiaDecay, seconds * 60);
+    }
+}
+
+}  // namespace rozized
