@@ -8,6 +8,8 @@ namespace rozized {
 class AvatarCustomizationEventsTracker {
 public:
     static void AddSelectedItem(const std::string& /*itemName*/) {}
+    static void TryTrackSelectedCloth(const std::string& /*itemName*/) {}
+    static void TrackAvatarHeight(float /*alphaValue*/) {}
     static void TrackAvatarHeightModifiedFirstTime() {}
 };
 

@@ -39,7 +39,7 @@ std::vector<ColorPalette*> ColorsController::OfferedPalettes(const ItemBaseSO& i
     std::vector<ColorPalette*> offered;
     if (!CheatShowAllStylingPalettes::ShowAllPalettes) {
         offered.assign(item.AvailablePalettes().begin(), item.AvailablePalettes().end());
-        if (!offered.empty() && !IsHairCategory(item.GetCategory())) return offered;
+        if (!offered.empty() && !CategoryExtensions::IsHairCategory(item.GetCategory())) return offered;
     }
     for (const PaletteData& group : palettes.PalettesData) {
         if (std::ranges::count(group.Categories, item.GetCategory()) == 0) continue;

@@ -119,7 +119,7 @@ void CategorySelection::Describe(engine::Type<CategorySelection>& type) {
 void CategorySelection::OnCreate() {
     button->OnClick.Add(this, &CategorySelection::OpenCategory);
     ShowSelected(false);
-    if (subcategories.contains(Category::Body)) Select();
+    if (subcategories.Contains(Category::Body)) Select();
 }
 
 void CategorySelection::OpenCategory() {

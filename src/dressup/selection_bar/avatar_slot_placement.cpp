@@ -1,7 +1,7 @@
 #include "dressup/selection_bar/avatar_slot_placement.h"
 
-#include "dressup/selection_bar/avatars_page_controller.h"
 #include "dressup/roster/avatar_roster.h"
+#include "dressup/selection_bar/avatars_page_controller.h"
 #include "foundation/pools/generic_object_pooler.h"
 #include "items/containers/items_container.h"
 #include "items/drag/item_draggable.h"
@@ -84,7 +84,8 @@ engine::Vec2 AvatarSlotPlacement::GetPlacePos(ItemDraggable& item) {
     return slot;
 }
 
-void AvatarSlotPlacement::TryAlignAvatars(SavableAvatar* dragged, const engine::Template<>& editedEffect, bool animate) {
+void AvatarSlotPlacement::TryAlignAvatars(SavableAvatar* dragged, const engine::Template<>& editedEffect,
+                                          bool animate) {
     InitAvailablePositions();
     if (dragged) {
         CancelSlide(*dragged);

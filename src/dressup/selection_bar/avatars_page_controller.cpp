@@ -1,7 +1,7 @@
 #include "dressup/selection_bar/avatars_page_controller.h"
 
-#include "dressup/selection_bar/avatar_slot_placement.h"
 #include "dressup/roster/avatar_roster.h"
+#include "dressup/selection_bar/avatar_slot_placement.h"
 #include "foundation/ui/sprite_button.h"
 #include "platform/render/sprite_renderer.h"
 #include "save/items/savable_avatar.h"
@@ -15,7 +15,9 @@ namespace {
 
 constexpr float kPanelMargin = 1.08f;
 
-bool IsFavorite(const SavableAvatar& avatar) { return AvatarsPageController::IsPlayerCreatedCharacter(avatar.InstanceID()); }
+bool IsFavorite(const SavableAvatar& avatar) {
+    return AvatarsPageController::IsPlayerCreatedCharacter(avatar.InstanceID());
+}
 
 }  // namespace
 
@@ -119,7 +121,8 @@ void AvatarsPageController::RefillPages() {
         const PagePtr page = pages[index];
         while (HasRoom(*page) && index + 1 < PageCount()) {
             AvatarsPage& next = *pages[index + 1];
-            if (next.pageButtonData.isFavoritePage != page->pageButtonData.isFavoritePage || next.avatars.empty()) break;
+            if (next.pageButtonData.isFavoritePage != page->pageButtonData.isFavoritePage || next.avatars.empty())
+                break;
             page->avatars.push_back(next.avatars.front());
             next.avatars.erase(next.avatars.begin());
             if (next.avatars.empty()) RemovePage(index + 1);

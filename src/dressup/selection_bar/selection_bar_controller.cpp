@@ -1,10 +1,10 @@
 #include "dressup/selection_bar/selection_bar_controller.h"
 
 #include "analytics/events/zent_beacon_wrapper.h"
+#include "dressup/roster/avatar_roster.h"
 #include "dressup/selection_bar/avatar_selection_manager.h"
 #include "dressup/selection_bar/avatar_slot_placement.h"
 #include "dressup/selection_bar/avatars_container.h"
-#include "dressup/roster/avatar_roster.h"
 #include "foundation/sound/sound_manager.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
@@ -210,12 +210,13 @@ void SelectionBarController::OpenSuitcase() {
 void SelectionBarController::CloseSuitcase() {
     const std::string playing = skeletonAnimation->ClipName();
     if (playing == closeIdle || playing == close) return;
-    skeletonAnimation->Tracks().Set(0, close)->OnEvent.Add(this, [this](engine::Playback&, const engine::ClipEvent& event) {
-        if (event.name != "close") return;
-        Manager().ShowInsideItems(false);
-        skeletonAnimation->Tracks().Add(0, closeIdle, true);
-        SoundManager::PlaySoundSpatial(AudioClipName::SFX_LuggageClose, Position());
-    });
+    skeletonAnimation->Tracks().Set(0, close)->OnEvent.Add(
+        this, [this](engine::Playback&, const engine::ClipEvent& event) {
+            if (event.name != "close") return;
+            Manager().ShowInsideItems(false);
+            skeletonAnimation->Tracks().Add(0, closeIdle, true);
+            SoundManager::PlaySoundSpatial(AudioClipName::SFX_LuggageClose, Position());
+        });
 }
 
 }  // namespace rozized

@@ -42,7 +42,8 @@ void CollapsableSidebar::OnStart() {
     expandedPosition = rectTransform->AnchoredPosition();
     collapsedPosition = {canvasWidth / 2 + edgeToPivot, 0};
     hiddenPosition = {collapsedPosition.x + 2 * expandButtonRectTransform->Size().x, 0};
-    coveredWidth = engine::Camera::Main()->ViewBounds().Size().x * (collapsedPosition.x - expandedPosition.x) / canvasWidth;
+    coveredWidth =
+        engine::Camera::Main()->ViewBounds().Size().x * (collapsedPosition.x - expandedPosition.x) / canvasWidth;
 
     SetSidebarToPosition(hiddenPosition);
     canvas.SetActive(false);
@@ -66,8 +67,9 @@ void CollapsableSidebar::Retract(engine::Vec2 position) {
     ScrollController::Instance()->SetScrollSidebarLimit(false);
     narrowing.Cancel();
     const float from = AreaBoundsManager::Instance()->GetScrollBoundsExtraOffset().y;
-    narrowing = engine::Tween::Value(this, from, initialMaxScrollBoundExtraOffset, openCloseDuration / 2, SetExtraScrollRange)
-                    .SetEase(engine::Ease::OutCubic);
+    narrowing =
+        engine::Tween::Value(this, from, initialMaxScrollBoundExtraOffset, openCloseDuration / 2, SetExtraScrollRange)
+            .SetEase(engine::Ease::OutCubic);
     MoveTo(position, false);
 }
 
