@@ -35,6 +35,12 @@ bool InteractionsContainer::HasInteraction(const Interaction& interaction) const
     return CollectionExtensions::Contains(interactions, interaction);
 }
 
+bool InteractionsContainer::HasEquivalent(const InteractionInfo& interaction) const {
+    return std::ranges::any_of(interactions, [&](const Interaction& each) {
+        return each->Action == interaction.Action && each->InteractWithItem == interaction.InteractWithItem;
+    });
+}
+
 bool InteractionsContainer::HasItem(const ItemBase& item) const {
     return std::ranges::any_of(interactions, [&](const Interaction& each) { return each->HasItem(item); });
 }

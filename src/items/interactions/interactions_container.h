@@ -32,6 +32,8 @@ class InteractionsContainer {
 public:
     std::vector<Interaction> Interactions() const { return interactions; }
     bool HasInteraction(const Interaction& interaction) const;
+    /// The same action on the same item, through whatever zone.
+    bool HasEquivalent(const InteractionInfo& interaction) const;
     bool HasItem(const ItemBase& item) const;
     std::vector<Interaction> GetEligible(engine::Vec2 itemPos) const;
     /// By the priority of their zones, and the nearest first within one priority.

@@ -118,7 +118,7 @@ Routine InteractionsController::CheckWhileDragging() {
     while (selfItem->IsDragging()) {
         const Vec2 position = Position();
         for (const Interaction& each : whileDraggingInteractions.GetEligible(position)) {
-            if (!activeInteractions.HasInteraction(each)) TryToStartInteraction(each);
+            if (!activeInteractions.HasEquivalent(*each)) TryToStartInteraction(each);
         }
         for (const Interaction& each : activeInteractions.Interactions()) {
             if (!each->Action || !whileDraggingInteractions.HasInteraction(each)) continue;
@@ -142,7 +142,7 @@ void InteractionsController::OnDragFinish() {
     const Vec2 position = Position();
     const BoundsCollider& bounds = selfItem->GetBoundsCollider();
     for (const Interaction& each : onDragFinishInteractions.GetEligibleAndSorted(position, bounds)) {
-        TryToStartInteraction(each);
+        if (!activeInteractions.HasEquivalent(*each)) TryToStartInteraction(each);
     }
     PerformPlacement(true, position, bounds);
 }

@@ -61,7 +61,7 @@ void PlacementWithinAreaBase::OnValidate(Problems& problems) {
 }
 
 bool PlacementWithinAreaBase::IncomingItemIsTheSame(const ItemBase& item) const {
-    return item.GetItemID() == selfItem->GetItemID();
+    return selfItem->HasItemID() && item.GetItemID() == selfItem->GetItemID();
 }
 
 bool PlacementWithinAreaBase::IncomingItemIsWider(const ItemBase& item) const {

@@ -1,0 +1,31 @@
+#include "actions/tap/click_action_bounce.h"
+
+#include "items/tuning/global_params.h"
+
+namespace rozized {
+
+using namespace engine;
+
+ENGINE_REGISTER(ClickActionBounce);
+
+void ClickActionBounce::Describe(Type<ClickActionBounce>& type) {
+    type.Field("scaleMultiplier", &ClickActionBounce::scaleMultiplier);
+    type.Field("optionalBounceTarget", &ClickActionBounce::optionalBounceTarget);
+}
+
+void ClickActionBounce::ExecuteClickAction() {
+    Entity& target = *(optionalBounceTarget ? optionalBounceTarget : Ref(GetEntity().Parent()));
+    if (Tween::IsTweening(target)) target.SetLocalScale(restScale);
+    bounce.Cancel();
+    restScale = target.LocalScale();
+
+    const GlobalParamsSO& params = GlobalParams::Params();
+    const float duration = params.clickAnimDuration / 2;
+    bounce = Tween::Scale(target, restScale * params.clickScaleMult * scaleMultiplier, duration)
+                 .SetEase(params.clickTweenType)
+                 .OnComplete([self = Ref(this), &target, duration, ease = params.clickTweenType] {
+                     self->bounce = Tween::Scale(target, self->restScale, duration).SetEase(ease);
+                 });
+}
+
+}  // namespace rozized
