@@ -4,10 +4,16 @@
 
 namespace rozized {
 
-// TODO(actions): the point by which an item hangs.
+/// Marks an item that hangs on hooks.
 class ActionGetHooked : public PassiveAction {
 public:
-    engine::Vec3 HookPos() const { return Position(); }
+    static void Describe(engine::Type<ActionGetHooked>& type);
+
+    /// The point by which it hangs, in the world: that of this object, unless content names another.
+    engine::Vec3 HookPos() const { return hookPos ? hookPos->Position() : Position(); }
+
+private:
+    engine::Ref<engine::Entity> hookPos;
 };
 
 }  // namespace rozized

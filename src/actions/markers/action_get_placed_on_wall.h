@@ -4,7 +4,7 @@
 
 namespace rozized {
 
-// TODO(actions): marks an item that sticks to a wall.
+/// Marks an item that sticks to a wall.
 class ActionGetPlacedOnWall : public PassiveAction {};
 
 }  // namespace rozized

@@ -1,0 +1,53 @@
+#include "actions/markers/marker_actions.h"
+
+#include "actions/markers/action_get_hooked.h"
+#include "actions/markers/action_get_placed_on_wall.h"
+#include "items/interactions/overlap_interaction.h"
+#include "platform/render/sprite_renderer.h"
+
+namespace rozized {
+
+using namespace engine;
+
+ENGINE_REGISTER(ActionBlockPacking);
+ENGINE_REGISTER(ActionBlockPlacementToHand);
+ENGINE_REGISTER(ActionCreditCardProvider);
+ENGINE_REGISTER(ActionDraggableDestroyable);
+ENGINE_REGISTER(ActionGetHooked);
+ENGINE_REGISTER(ActionGetPlacedOnWall);
+ENGINE_REGISTER(ActionMoneyProvider);
+ENGINE_REGISTER(ActionMusicDisc);
+ENGINE_REGISTER(ActionOverlapControl);
+
+void ActionCreditCardProvider::Describe(Type<ActionCreditCardProvider>& type) {
+    type.Base<ActionBase>();
+    type.Field("cardVisual", &ActionCreditCardProvider::cardVisual).Wire(Wiring::Nearby).Required();
+}
+
+void ActionDraggableDestroyable::Describe(Type<ActionDraggableDestroyable>& type) {
+    type.Base<ActionBase>();
+    type.Field("destroyableType", &ActionDraggableDestroyable::destroyableType);
+    type.Shorthand("destroyableType");
+}
+
+void ActionGetHooked::Describe(Type<ActionGetHooked>& type) {
+    type.Base<ActionBase>();
+    type.Field("HookPos", &ActionGetHooked::hookPos);
+}
+
+void ActionMoneyProvider::Describe(Type<ActionMoneyProvider>& type) {
+    type.Base<ActionBase>();
+    type.Field("MoneyAmount", &ActionMoneyProvider::moneyAmount).Required();
+}
+
+void ActionMusicDisc::Describe(Type<ActionMusicDisc>& type) {
+    type.Base<ActionBase>();
+    type.Field("SoundtrackClipName", &ActionMusicDisc::soundtrackClipName).Required();
+}
+
+void ActionOverlapControl::Describe(Type<ActionOverlapControl>& type) {
+    type.Base<ActionBase>();
+    type.Field("overlapInteractions", &ActionOverlapControl::overlapInteractions).Wire(Wiring::Children);
+}
+
+}  // namespace rozized
