@@ -1,7 +1,7 @@
 #include "actions/locks/action_lock_card.h"
 
 #include "items/model/item_base.h"
-#include "LOCKABLE"
+#include "rooms/doors/lockable.h"
 
 namespace rozized {
 

@@ -67,7 +67,8 @@ void NumberedPuzzleLock::ReportPlacement(const ItemBase& item) const {
     for (std::size_t i = 0; i < puzzleItemContainerPairs.size(); ++i) {
         const ItemBase* right = puzzleItemContainerPairs[i].RightItem();
         if (right && right->GetItemVariationID() == item.GetItemVariationID()) {
-            ZentBeaconWrapper::SendOnceEvent({SubCategories::SECRETS, fmt::format("2nd_floor_placed_book_on_{}", i + 1)});
+            ZentBeaconWrapper::SendOnceEvent(
+                {SubCategories::SECRETS, fmt::format("2nd_floor_placed_book_on_{}", i + 1)});
         }
     }
 }

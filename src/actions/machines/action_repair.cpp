@@ -1,7 +1,6 @@
 #include "actions/machines/action_repair.h"
 
 #include "foundation/sound/sound_manager.h"
-#include "EFFECTS"
 #include "items/model/click_action_base.h"
 #include "items/model/item_base.h"
 #include "platform/particles/particle_emitter.h"
@@ -66,7 +65,7 @@ Routine ActionRepairReceiver::Repair() {
 }
 
 void ActionRepairReceiver::EndRepair() {
-    if (currentTool) EffectsManager::StopWhileDraggingParticles(*currentTool);
+    // TODO(items): stop the tool's while-dragging particles.
     if (repairParticles) repairParticles->Stop();
     ShowState();
     SoundManager::StopSound(audioSourceId);

@@ -33,7 +33,8 @@ public:
         const ItemConnection* connection = ConnectionTo(partner);
         if (!connection || !connection->ConnectedResultPrefab) return;
 
-        ItemDraggable& result = ItemDraggable::InstantiateAndInheritParams(connection->ConnectedResultPrefab, SelfItem());
+        ItemDraggable& result =
+            ItemDraggable::InstantiateAndInheritParams(connection->ConnectedResultPrefab, SelfItem());
         partner.DestroyItem(true);
         SelfItem().DestroyItem(true);
         result.FindPlacementAtTargetPos(result.Position(), result.Position());
@@ -43,7 +44,8 @@ public:
 
 private:
     const ItemConnection* ConnectionTo(const ItemBase& partner) const {
-        const auto found = std::ranges::find(itemConnections, partner.GetOriginalItemID(), &ItemConnection::ConnectableId);
+        const auto found =
+            std::ranges::find(itemConnections, partner.GetOriginalItemID(), &ItemConnection::ConnectableId);
         return found == itemConnections.end() ? nullptr : &*found;
     }
 

@@ -37,7 +37,7 @@ public:
         }
 
         item.OnItemPlaced.Add(this, [this, draggable] { OnArrived(*draggable); });
-        draggable->GetDragController().OnDragStarted.Add(this, [this, draggable] { EndApproach(*draggable); });
+        draggable->GetDragController().OnDraggingStarted.Add(this, [this, draggable] { EndApproach(*draggable); });
         draggable->FindPlacementAtTargetPos(item.Position(), placeSpot->Position());
     }
 
@@ -58,7 +58,7 @@ private:
     void EndApproach(ItemDraggable& avatar) {
         std::erase_if(approaches, [&](const Approach& each) { return each.avatar == &avatar; });
         avatar.OnItemPlaced.RemoveAll(this);
-        avatar.GetDragController().OnDragStarted.RemoveAll(this);
+        avatar.GetDragController().OnDraggingStarted.RemoveAll(this);
     }
 
     void OnArrived(ItemDraggable& item) {

@@ -12,7 +12,9 @@ public:
     }
 
     bool CanInteractWith(ItemBase&) override { return true; }
-    void StartAction(ItemBase& item) override { Log::Message(message + " | " + item.Name(), Colors::lightGreen, &item); }
+    void StartAction(ItemBase& item) override {
+        Log::Message(message + " | " + item.Name(), Colors::lightGreen, &item);
+    }
     void StopAction(ItemBase&) override {}
 
 private:

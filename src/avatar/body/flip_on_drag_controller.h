@@ -8,6 +8,7 @@ namespace rozized {
 class FlipOnDragController : public engine::Component {
 public:
     void SetToDefaultOrientation(bool) {}
+    void SetToFlipped() {}
 };
 
 }  // namespace rozized
