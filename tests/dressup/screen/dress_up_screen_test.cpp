@@ -1,0 +1,199 @@
+#include <set>
+
+#include "dressup/color_tools/colors_controller.h"
+#include "dressup/grid/vertical_grid_infinite_scroll_view.h"
+#include "dressup/height/avatar_height_controller.h"
+#include "dressup/outfit/attachments_handler.h"
+#include "dressup/roster/avatar_roster.h"
+#include "dressup/screen/customization_controller.h"
+#include "dressup/screen/dress_up_item.h"
+#include "platform/input/input.h"
+#include "platform/render/material.h"
+#include "platform/render/sprite.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/widgets/ui_button.h"
+#include "platform/ui/widgets/ui_slider.h"
+#include "shell/scenes/scenes_management.h"
+#include "support/engine_test.h"
+
+namespace rozized {
+namespace {
+
+using namespace engine;
+
+/// Plays the shipped dress-up scene, on a new avatar.
+class DressUpScreenTest : public EngineTest {
+protected:
+    DressUpScreenTest() : EngineTest(true) {}
+    void SetUp() override {
+        EngineTest::SetUp();
+        RunFor(3);
+        ScenesManagement::Instance()->LoadScene(SceneNames::AvatarCustomization);
+        RunFor(3);
+    }
+
+    static CustomizationController& Screen() { return *CustomizationController::Instance(); }
+    static AttachmentsHandler& Avatar() { return Screen().GetAttachmentsHandler(); }
+    static std::vector<DressUpItem*> Cells() { return Screen().GetInfiniteScrollView().ShownCells<DressUpItem>(); }
+    static bool IsShown(std::string_view name) { return Scenes::FindEntity(name); }
+    static void Click(std::string_view name) {
+        Ref(Scenes::FindEntity(name))->GetComponent<UiButton>()->Click();
+        RunFrames();
+    }
+    static void PickPalette(std::size_t index) { Scenes::FindAll<ColorButton>().at(index)->Button().Click(); }
+    static UiSlider& Shade() { return *Ref(Scenes::FindEntity("Shade"))->GetComponent<UiSlider>(); }
+    static void Swipe(Vec2 from, Vec2 to) {
+        Input::Press(0, from);
+        for (int step = 0; step <= 10; ++step) {
+            RunFrames();
+            Input::Move(0, Lerp(from, to, step / 10.0f));
+        }
+        Input::Release(0);
+        RunFor(1);
+    }
+
+    static Color ColorOf(const ColorPalette& palette) {
+        return palette.BaseColor().GetColor(ColorPalette::TOP_COLOR_NAME);
+    }
+    static Color WornColor(const AttachmentsHandler& avatar, Category category) {
+        return ColorOf(*avatar.GetSkinData(category)->GetColorPalette(0));
+    }
+    static std::set<std::string> Worn() {
+        std::set<std::string> ids;
+        for (const auto& worn : Avatar().SkinsData()) ids.insert(worn->DressUpItem().ItemID());
+        return ids;
+    }
+    /// The pictures of a cell's icon, each with its colour.
+    static std::string Look(const DressUpItem& cell) {
+        std::string look;
+        for (const UiImage* part : cell.GetEntity().Find("Frame/Icon")->GetComponentsInChildren<UiImage>()) {
+            if (!part->IsEnabled() || !part->GetSprite()) continue;
+            look += part->GetSprite()->Name() + (part->GetMaterial() ? part->GetMaterial()->TintAt(1).ToHex() : "");
+        }
+        return look;
+    }
+};
+
+TEST_F(DressUpScreenTest, AScrollNeverPicksAndShadingOutOfViewLeavesTheOtherIconsAlone) {
+    Click("TopsButton");
+    const std::string wornID = Avatar().GetDressUpItem(Category::Top)->ItemID();
+    const std::set<std::string> outfit = Worn();
+    std::map<std::string, std::string> looks;
+    const auto expectSameLooks = [&] {
+        for (const DressUpItem* cell : Cells()) {
+            const std::string& id = cell->Item().ItemID();
+            if (id != wornID) EXPECT_EQ(looks.try_emplace(id, Look(*cell)).first->second, Look(*cell)) << id;
+            EXPECT_EQ(cell->GetEntity().Find("Frame/Worn")->IsActiveSelf(), id == wornID) << id;
+        }
+    };
+    expectSameLooks();
+    const std::string wornLook = Look(*Cells().front());
+    ASSERT_EQ(Cells().front()->Item().ItemID(), wornID);
+
+    Swipe({1020, 250}, {1020, 600});
+    ASSERT_NE(Cells().front()->Item().ItemID(), wornID);
+    expectSameLooks();
+    const Color before = WornColor(Avatar(), Category::Top);
+    PickPalette(1);
+    Shade().SetValue(0.8f);
+    EXPECT_NE(WornColor(Avatar(), Category::Top), before);
+    expectSameLooks();
+
+    Swipe({1020, 550}, {1020, 200});
+    expectSameLooks();
+    EXPECT_NE(Look(*Cells().front()), wornLook);
+    EXPECT_THAT(Look(*Cells().front()), testing::HasSubstr(WornColor(Avatar(), Category::Top).ToHex()));
+    EXPECT_EQ(Worn(), outfit);
+}
+
+TEST_F(DressUpScreenTest, AJacketTakesTheSleevesAwayAndGivesThemBack) {
+    const auto topPictures = [] { return Avatar().GetSkinData(Category::Top)->GetSkin().Entries().size(); };
+    const std::size_t withSleeves = topPictures();
+    Screen().TryOpenCategory(Category::Jacket);
+    const auto cells = Cells();
+    const auto jacket = std::ranges::find_if(cells, [](auto* cell) { return cell->Item().ShouldRemoveSleeve; });
+    ASSERT_NE(jacket, cells.end());
+
+    (*jacket)->InvokeSelected();
+    EXPECT_LT(topPictures(), withSleeves);
+    EXPECT_TRUE(IsShown("Colors"));
+    (*jacket)->InvokeSelected();
+    EXPECT_EQ(topPictures(), withSleeves);
+    EXPECT_FALSE(IsShown("Colors"));
+}
+
+TEST_F(DressUpScreenTest, RandomOutfitsAreWholeAndUndoWalksBackToTheStart) {
+    using enum Category;
+    EXPECT_EQ(AvatarRoster::SelectedID(), "Avatar_0");
+    Click("TopsButton");
+    std::vector<std::pair<std::set<std::string>, float>> history;
+    for (int round = 0; round < 50; ++round) {
+        history.emplace_back(Worn(), Screen().HeightController()->HeightValue());
+        Click("Randomize");
+        SCOPED_TRACE(testing::PrintToString(Worn()));
+        const auto wearsAny = [](std::vector<Category> categories) {
+            return std::ranges::any_of(categories, [](Category each) { return Avatar().IsItemSelected(each); });
+        };
+        EXPECT_TRUE(wearsAny({Body}) && wearsAny({Eyes}) && wearsAny({Mouth}));
+        EXPECT_TRUE(wearsAny({Top, Dresses, Rompers}) && wearsAny({Pants, Shorts, Skirts, Dresses, Rompers}));
+        for (const auto& one : Avatar().SkinsData()) {
+            for (const auto& other : Avatar().SkinsData()) {
+                EXPECT_TRUE(one == other || !Avatar().Settings().Displaces(one->GetCategory(), other->GetCategory()));
+            }
+        }
+    }
+
+    history.emplace_back(Worn(), Screen().HeightController()->HeightValue());
+    Click("RemoveAll");
+    EXPECT_EQ(Worn(), history.front().first);
+    EXPECT_FALSE(IsShown("RemoveAll"));
+
+    for (; !history.empty(); history.pop_back()) {
+        Click("Undo");
+        EXPECT_EQ(std::pair(Worn(), Screen().HeightController()->HeightValue()), history.back());
+    }
+    EXPECT_FALSE(IsShown("Undo"));
+    EXPECT_FALSE(IsShown("RemoveAll"));
+}
+
+TEST_F(DressUpScreenTest, APaletteKeepsItsShadeAndEachAvatarItsOwnColours) {
+    const auto finish = [] {
+        const Color chosen = WornColor(Avatar(), Category::Top);
+        Click("Done");
+        RunFor(3);
+        return chosen;
+    };
+    Click("TopsButton");
+    PickPalette(2);
+    Shade().SetValue(0.7f);
+    const Color shaded = WornColor(Avatar(), Category::Top);
+    PickPalette(3);
+    EXPECT_EQ(Shade().Value(), 0);
+    PickPalette(2);
+    EXPECT_EQ(finish(), shaded);
+
+    AvatarRoster::Select("");
+    ScenesManagement::Instance()->LoadScene(SceneNames::AvatarCustomization);
+    RunFor(3);
+    Click("TopsButton");
+    PickPalette(2);
+    Shade().SetValue(-0.7f);
+    const Color lightened = finish();
+
+    const std::vector<AttachmentsHandler*> roster = Scenes::FindAll<AttachmentsHandler>();
+    ASSERT_EQ(roster.size(), 2u);
+    EXPECT_NE(shaded, lightened);
+    EXPECT_EQ(WornColor(*roster[0], Category::Top), shaded);
+    EXPECT_EQ(WornColor(*roster[1], Category::Top), lightened);
+}
+
+TEST_F(DressUpScreenTest, LeavingWithoutAnAvatarSavesNothingAndStays) {
+    AvatarRoster::Select("");
+    Click("Done");
+    RunFor(3);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Avatar ID is empty")));
+    EXPECT_EQ(Scenes::Active().Name(), "AvatarCustomization");
+}
+
+}  // namespace
+}  // namespace rozized
