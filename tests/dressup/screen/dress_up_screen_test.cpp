@@ -1,5 +1,6 @@
 #include <set>
 
+#include "dressup/catalogue/categories.h"
 #include "dressup/color_tools/colors_controller.h"
 #include "dressup/grid/vertical_grid_infinite_scroll_view.h"
 #include "dressup/height/avatar_height_controller.h"
