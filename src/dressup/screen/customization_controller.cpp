@@ -175,6 +175,7 @@ void CustomizationController::PlayRandomizeFX() {
 
 void CustomizationController::OnOutfitRandomized() {
     OfferColorsOfWornItem();
+    infiniteScrollView->Refresh();
     PlayRandomizeFX();
 }
 
@@ -184,7 +185,6 @@ void CustomizationController::Randomize() {
     attachmentsHandler->RandomizeAvatar();
     btnRemoveAll->GetEntity().SetActive(true);
     SoundManager::PlaySound(AudioClipName::UI_CharCustomizationCharSwitch);
-    infiniteScrollView->Refresh();
     avatarHeightController->SetRandomHeight();
 }
 
