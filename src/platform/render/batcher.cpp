@@ -51,6 +51,21 @@ Vertex Between(const Vertex& a, const Vertex& b, float t) {
 
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
+/// How much larger than in its sprite a triangle is drawn.
+float Magnification(Vec2 spriteSize, const Vertex& a, const Vertex& b, const Vertex& c) {
+    const float spriteArea = std::abs(Cross(b.uv - a.uv, c.uv - a.uv)) * spriteSize.x * spriteSize.y;
+    if (spriteArea > 0)
+        return std::sqrt(std::abs(Cross(b.position - a.position, c.position - a.position)) / spriteArea);
+
+    // One line of the sprite has been drawn out into a strip: go by the side that runs along that line.
+    float least = INFINITY;
+    for (const auto& [from, to] : {std::pair(&a, &b), std::pair(&b, &c), std::pair(&c, &a)}) {
+        const float length = glm::length((to->uv - from->uv) * spriteSize);
+        if (length > 0) least = std::min(least, glm::distance(from->position, to->position) / length);
+    }
+    return std::isinf(least) ? 1 : least;
+}
+
 }  // namespace
 
 Batcher::Batcher(const RenderTarget* target, const Mat4& toPixels)
@@ -150,10 +165,7 @@ Batcher::Source Batcher::Resolve(const Sprite* sprite, const Vertex& a, const Ve
     Atlas& atlas = Atlas::Shared();
     Atlas::Region region = atlas.White();
     if (sprite) {
-        const Vec2 size = sprite->Bounds().Size();
-        const float spriteArea = std::abs(Cross(b.uv - a.uv, c.uv - a.uv)) * size.x * size.y;
-        const float drawnArea = std::abs(Cross(b.position - a.position, c.position - a.position));
-        const float scale = spriteArea > 0 ? std::sqrt(drawnArea / spriteArea) : 1;
+        const float scale = Magnification(sprite->Bounds().Size(), a, b, c);
         region = atlas.Find(*sprite, scale * pixelsPerUnit, [this] { Flush(); });
     }
     return {region.image, region.uv, region.opaque};
