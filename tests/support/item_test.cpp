@@ -12,12 +12,12 @@ using namespace engine;
 
 namespace {
 
+int nextItemId = 9000;
+
 template <class T>
 T& Make(std::string_view base, Vec2 position, std::string_view yaml) {
-    static int count = 0;
-    ++count;
     Entity& entity = InstantiateYaml(fmt::format("name: I_{}_0_Thing\nextends: {}\nposition: [{}, {}]\n{}",
-                                                 9000 + count, base, position.x, position.y, yaml));
+                                                 nextItemId++, base, position.x, position.y, yaml));
     return *Ref(entity.GetComponent<T>());
 }
 

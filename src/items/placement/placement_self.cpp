@@ -38,8 +38,14 @@ float FrontEdgeOf(const std::vector<Ref<ObstacleColliderBase>>& obstacles) {
 ENGINE_REGISTER(PlacementSelf);
 
 void PlacementSelf::PlaceToAvailablePosition(ItemDraggable& item, Vec2 targetPos) {
-    const bool isClear = item.GetInteractionsController().ObstacleColliders.empty();
-    const Vec2 position = isClear ? targetPos : ApplyObstacleOffset(item, targetPos);
+    Obstacles& obstacles = item.GetInteractionsController().ObstacleColliders;
+    Vec2 position = targetPos;
+    if (obstacles.empty()) {
+        // What is let go above a cupboard would otherwise fall behind it, out of reach.
+        position = OnOrBelowGround(targetPos);
+        CollectionExtensions::AddDistinct(obstacles, ObstaclesAt(position, item.GetGroundCollider()));
+    }
+    if (!obstacles.empty()) position = ApplyObstacleOffset(item, position);
     placePos.x = AreaBoundsManager::Instance()->ClampWithinAreaBounds(position.x);
     placePos.y = Clamp(position.y, ScrollController::Instance()->MinScreenYBound(),
                        GroundHeightManager::Instance()->GetHeightAtPos(targetPos.x));
@@ -52,8 +58,7 @@ Vec2 PlacementSelf::ApplyObstacleOffset(ItemDraggable& item, Vec2 currentPos) co
     if (!GlobalParams::Params().alwaysPlaceInFront) {
         const ObstacleColliderBase* first = obstacles.front();
         const Vec2 outside = OnOrBelowGround(first->GetClosestOutsidePosition(ground.GetBoxCollider(), currentPos));
-        const auto isFirst = [first](const ObstacleColliderBase* obstacle) { return obstacle == first; };
-        if (std::ranges::all_of(ObstaclesAt(outside, ground), isFirst)) return outside;
+        if (ObstaclesAt(outside, ground).empty()) return outside;
     }
     return OnOrBelowGround(FindFrontPlacementAvailablePos(obstacles, ground));
 }
