@@ -1,5 +1,5 @@
-#include "items/containers/order_controller.h"
 #include "actions/tap/click_pointer_events.h"
+#include "items/containers/order_controller.h"
 #include "items/drag/drag_controller.h"
 #include "items/location/scroll_controller.h"
 #include "support/item_test.h"
@@ -77,7 +77,8 @@ TEST_F(DraggingTest, ADirectionLimitHoldsTheOtherAxis) {
 }
 
 TEST_F(DraggingTest, AGroundLevelItemFollowsTheGroundLine) {
-    ItemDraggable& cart = Item({-10, -8}, "DragController: remove\nSoundDraggableItem: remove\nDragControllerGroundLevel:");
+    ItemDraggable& cart =
+        Item({-10, -8}, "DragController: remove\nSoundDraggableItem: remove\nDragControllerGroundLevel:");
     cart.GetDragController().Initialize(cart.GetInputHandler(), cart.GetBoundsCollider());
     Carry(cart, {-5, 6});
     RunFor(2);

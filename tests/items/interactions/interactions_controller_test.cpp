@@ -65,8 +65,8 @@ children:
 TEST_F(InteractionsTest, EachKindOfOverlapAsksForItsOwnShare) {
     ItemDraggable& item = Item({-10, -8});
     const std::tuple<const char*, Vec2, bool> cases[] = {
-        {"Ground", {2.1f, 1}, true},     {"Ground", {2.3f, 1}, false},        {"Ground", {0, -1}, false},
-        {"FullBounds", {0, -1}, true},   {"FullBounds", {0, -1.5f}, false},   {"FullBounds", {0, 3.9f}, true},
+        {"Ground", {2.1f, 1}, true},       {"Ground", {2.3f, 1}, false},      {"Ground", {0, -1}, false},
+        {"FullBounds", {0, -1}, true},     {"FullBounds", {0, -1.5f}, false}, {"FullBounds", {0, 3.9f}, true},
         {"AnyTouch", {2.9f, -1.9f}, true}, {"AnyTouch", {3.1f, -2.1f}, false}};
     for (const auto& [kind, position, eligible] : cases) {
         ItemBase& owner = Furniture({0, 0}, fmt::format("RecordingAction: {{overlapBounds: {}}}\n"

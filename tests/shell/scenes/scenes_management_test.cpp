@@ -40,7 +40,8 @@ TEST_F(SceneFlowTest, TheCoverStandsFromTheRequestUntilAfterTheLoad) {
 }
 
 TEST_F(SceneFlowTest, OnlyLocationsCountAsTheLastArea) {
-    for (const SceneNames scene : {SceneNames::DazarOvovBakery, SceneNames::AvatarSelection, SceneNames::AvatarSelection}) {
+    for (const SceneNames scene :
+         {SceneNames::DazarOvovBakery, SceneNames::AvatarSelection, SceneNames::AvatarSelection}) {
         flow->LoadScene(scene, false);
         RunFrames(5);
     }
