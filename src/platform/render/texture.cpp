@@ -4,6 +4,8 @@
 #include <stb/stb_image_resize.h>
 #include <stb/stb_image_write.h>
 
+#include <cstring>
+
 #include "platform/render/gpu/gpu.h"
 
 namespace engine {
@@ -44,13 +46,16 @@ std::shared_ptr<Texture> Texture::FromPng(std::string_view bytes) {
     return texture;
 }
 
-std::string Texture::ToPng() const {
+std::string Texture::ToPng(Channels channels) const {
     std::string png;
     const auto append = [](void* target, void* data, int length) {
         static_cast<std::string*>(target)->append(static_cast<const char*>(data), length);
     };
-    const Pixel* topRow = &pixels[(size.y - 1) * size.x];
-    stbi_write_png_to_func(append, &png, size.x, size.y, kChannels, topRow, -size.x * kChannels);
+    const int count = static_cast<int>(channels);
+    std::vector<std::uint8_t> bytes(pixels.size() * count);
+    for (std::size_t i = 0; i < pixels.size(); ++i) std::memcpy(&bytes[i * count], &pixels[i], count);
+    const std::uint8_t* topRow = &bytes[(size.y - 1) * size.x * count];
+    stbi_write_png_to_func(append, &png, size.x, size.y, count, topRow, -size.x * count);
     return png;
 }
 

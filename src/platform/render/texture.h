@@ -32,7 +32,8 @@ public:
 
     /// Null when the bytes are not a picture.
     static std::shared_ptr<Texture> FromPng(std::string_view bytes);
-    std::string ToPng() const;
+    enum class Channels { Rgb = 3, Rgba = 4 };
+    std::string ToPng(Channels channels = Channels::Rgba) const;
 
     Vec2i Size() const { return size; }
     std::span<const Pixel> Pixels() const { return pixels; }

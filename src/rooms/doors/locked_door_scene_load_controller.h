@@ -1,6 +1,6 @@
 #pragma once
 
-#include "actions/locks/lockable.h"
+#include "rooms/doors/lockable.h"
 #include "rooms/doors/door_scene_load_controller.h"
 
 namespace engine {

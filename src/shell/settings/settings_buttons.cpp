@@ -2,7 +2,7 @@
 #include "platform/ui/widgets/ui_button.h"
 #include "save/store/data_manager.h"
 #include "services/storage/saved_data.h"
-#include "PRIVACY_HEADER"
+#include "services/privacy/privacy_policy_controller.h"
 
 namespace rozized {
 
