@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rooms/doors/lockable.h"
 #include "rooms/doors/door_scene_load_controller.h"
+#include "rooms/doors/lockable.h"
 
 namespace engine {
 class SpriteRenderer;

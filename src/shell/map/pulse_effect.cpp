@@ -23,9 +23,8 @@ void PulseEffect::OnStart() {
 void PulseEffect::OnUpdate() {
     if (isPressed || idleTween.IsRunning() || (timer -= engine::Time::Delta()) > 0) return;
     timer = engine::Random::Range(minTime, maxTime);
-    idleTween = ScaleTo(idleTargetScale, idleScaleSpeed).OnComplete([this] {
-        idleTween = ScaleTo(Vec3(1), idleScaleSpeed);
-    });
+    idleTween =
+        ScaleTo(idleTargetScale, idleScaleSpeed).OnComplete([this] { idleTween = ScaleTo(Vec3(1), idleScaleSpeed); });
 }
 
 void PulseEffect::PressDown() {

@@ -33,7 +33,8 @@ private:
     void OnLateUpdate() override {
         if (!normalizedScreenPos) return;
         const engine::Vec3 target(mainCamera->ViewportToWorld(*normalizedScreenPos), previousPosition.z);
-        GetEntity().SetPosition(engine::Lerp(Position(), target, instantMove ? 1 : followSpeed * engine::Time::Delta()));
+        GetEntity().SetPosition(
+            engine::Lerp(Position(), target, instantMove ? 1 : followSpeed * engine::Time::Delta()));
         if (shouldRotate) Tilt(Position() - previousPosition);
         previousPosition = Position();
     }

@@ -1,8 +1,8 @@
 #include "platform/engine.h"
 #include "platform/ui/widgets/ui_button.h"
 #include "save/store/data_manager.h"
-#include "services/storage/saved_data.h"
 #include "services/privacy/privacy_policy_controller.h"
+#include "services/storage/saved_data.h"
 
 namespace rozized {
 

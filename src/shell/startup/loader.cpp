@@ -42,7 +42,8 @@ private:
 
     engine::Routine LoadInBackground() {
         co_await engine::NextFrame();
-        asyncOperation = engine::Scenes::LoadAsync(sceneToLoad.empty() ? engine::Scenes::BuildList().at(1) : sceneToLoad);
+        asyncOperation =
+            engine::Scenes::LoadAsync(sceneToLoad.empty() ? engine::Scenes::BuildList().at(1) : sceneToLoad);
         if (!asyncOperation) co_return;
         asyncOperation->AllowActivation(false);
         while (!asyncOperation->IsDone()) {
