@@ -150,6 +150,8 @@ void ItemDraggable::EnterDraggingState() {
 void ItemDraggable::ExitDraggingState() {
     isDragging = false;
     dragController->StopDragging();
+    // A save in the middle of the drag puts the item back into its last container.
+    if (IsInsideContainer()) GetOrderController().ResetOrder(*this);
     interactionsController->OnDragFinish();
     SetCurrentStateController(nullptr);
 }

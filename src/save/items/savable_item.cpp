@@ -75,15 +75,21 @@ bool SavableItem::IsObjectHasChanges() {
 }
 
 void SavableItem::TrySetLastValidPosition() {
-    const auto* item = itemBase.As<ItemDraggable>();
+    auto* item = itemBase.As<ItemDraggable>();
     if (!item || !item->LastValidPosition) return;
     const SavablePositionData last = *item->LastValidPosition;
 
     ItemsContainer* current = CurrentContainer();
+    if (last.itemsContainer != current) {
+        // After a pause its glide would go on, towards a point in another object's space.
+        item->StopRunningPlacement();
+        item->ResetScale();
+    }
     if (current && last.itemsContainer != current) {
         current->RemoveItemSilently(*itemBase);
         orderController->AddContainer(nullptr);
         GetEntity().SetParent(nullptr);
+        orderController->SetCorrectOrder(last.position);
     }
     if (!last.itemsContainer) return TransformExtensions::SetPosition(GetEntity(), last.position);
     if (last.itemsContainer != current) last.itemsContainer->AddItem(*itemBase, false);
