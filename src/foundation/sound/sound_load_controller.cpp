@@ -1,7 +1,7 @@
 #include "foundation/sound/sound_load_controller.h"
 
 #include "foundation/logging/log.h"
-#include "platform/assets/resources.h"
+#include "shell/bundles/assets_bundle_wrapper.h"
 
 namespace rozized {
 
@@ -25,7 +25,8 @@ std::string SoundLoadController::GetAudioPath(std::string_view folderName, Audio
 }
 
 AudioClipSO* SoundLoadController::LoadSound(AudioClipName name) {
-    auto* sound = engine::Resources::Load<AudioClipSO>(GetAudioPath(engine::EnumName(GroupOf(name)), name));
+    const std::string path = GetAudioPath(engine::EnumName(GroupOf(name)), name);
+    auto* sound = AssetsBundleWrapper::LoadAssetNow<AudioClipSO>(path, AssetBundleNames::Sounds);
     if (sound) {
         loadedAudioClips.emplace_back(sound);
     } else {

@@ -5,7 +5,7 @@
 #include "foundation/factories/savable_items_factory.h"
 #include "foundation/helpers/collection_extensions.h"
 #include "items/drag/item_draggable.h"
-#include "platform/assets/resources.h"
+#include "shell/bundles/assets_bundle_wrapper.h"
 #include "save/items/savable_avatar.h"
 #include "save/scene/scene_records.h"
 
@@ -60,7 +60,7 @@ std::string SavableItemLoader::GetPrefabPath(std::string_view prefabName) {
 
 SavableItemLoader::ItemTask SavableItemLoader::GetPrefabObject(std::string prefabName) {
     if (prefabName == SavableItem::AVATAR_PREFAB_NAME) co_return engine::Template<SavableItem>(prefabName).Get();
-    co_return engine::Resources::LoadTemplate<SavableItem>(GetPrefabPath(prefabName)).Get();
+    co_return co_await AssetsBundleWrapper::LoadAsset<SavableItem>(GetPrefabPath(prefabName), AssetBundleNames::Items);
 }
 
 SavableItemLoader::ItemTask SavableItemLoader::LoadItem(SavableItemData data) {
@@ -109,11 +109,11 @@ void SavableItemLoader::SaveItemToOtherScene(SceneNames scene, engine::Vec3 posi
 
 ItemDraggable* SavableItemLoader::SpawnItemDraggable(engine::Vec3 worldPosition, const ItemBaseSO& item) {
     const std::string& ownTemplate = item.DraggableData.assetName;
-    const auto source = engine::Resources::LoadTemplate<ItemDraggable>(
-        GetPrefabPath(ownTemplate.empty() ? "StylingItem" : ownTemplate));
-    if (!source.Get()) return nullptr;
+    const auto* source = AssetsBundleWrapper::LoadAssetNow<ItemDraggable>(
+        GetPrefabPath(ownTemplate.empty() ? "StylingItem" : ownTemplate), AssetBundleNames::Items);
+    if (!source) return nullptr;
 
-    ItemDraggable& draggable = source.Instantiate({.position = worldPosition});
+    ItemDraggable& draggable = engine::Instantiate(*source, {.position = worldPosition});
     auto* styling = draggable.GetEntity().GetComponentInChildren<StylingItemController>();
     if (ownTemplate.empty() && styling) {
         styling->ReplaceItem(item);

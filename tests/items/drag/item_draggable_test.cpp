@@ -95,6 +95,12 @@ TEST_F(DraggingTest, TheViewFollowsTheFingerAndDoesNotGlideAfterARest) {
     EXPECT_NEAR(ScrollController::GetCameraXPos(), 6, 0.05f);
 }
 
+TEST_F(DraggingTest, AnItemBehindFurnitureCanStillBeTouched) {
+    Furniture({0, -8.5f});
+    Tap(*item);
+    EXPECT_EQ(taps, 1);
+}
+
 TEST_F(DraggingTest, ADragOnFurnitureScrollsAndIsNoTap) {
     ItemBase& sofa = Furniture({10, -8});
     Part<ClickActionBase>(sofa).OnHandleClick.Add(sofa, [this] { ++taps; });
