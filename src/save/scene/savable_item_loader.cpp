@@ -5,9 +5,9 @@
 #include "foundation/factories/savable_items_factory.h"
 #include "foundation/helpers/collection_extensions.h"
 #include "items/drag/item_draggable.h"
-#include "shell/bundles/assets_bundle_wrapper.h"
 #include "save/items/savable_avatar.h"
 #include "save/scene/scene_records.h"
+#include "shell/bundles/assets_bundle_wrapper.h"
 
 namespace rozized {
 
