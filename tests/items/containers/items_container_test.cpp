@@ -47,7 +47,7 @@ TEST_F(ContainerTest, TheRestCloseUpWhenOneLeaves) {
     EXPECT_NEAR(items[2]->Position().z, 2 * GlobalParams::Params().zAxisIncrement, 1e-6f);
 }
 
-TEST_F(ContainerTest, ALockedContainerAlsoLocksLaterArrivals) {
+TEST_F(ContainerTest, ArrivalsAreLockedForAsLongAsTheContainerIs) {
     auto& cupboard = Part<ItemsContainer>(Furniture({0, 0}, "ItemsContainer:"));
     ItemDraggable& early = Item({0, 0});
     ItemDraggable& late = Item({0, 0});
