@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "platform/core/object.h"
+#include "platform/reflect/node.h"
+
+namespace engine {
+
+/// The desktop form of the phone's tools library. What the maker's apps share there lies here in shared/tools.json of
+/// the data folder: {"values": {...}, "installs": [...], "referrer": "..."}. A desktop has no device id to give.
+class ToolsLibrary : public Object {
+public:
+    /// The listener gets each event as the JSON text {"key": name, "value": payload}, on any thread.
+    explicit ToolsLibrary(std::function<void(const std::string&)> listener);
+
+    /// Sends "receivedANR" after a frame that took longer than this.
+    void StartWatchdog(int milliseconds);
+    void SetDebugMode(bool enabled) { debug = enabled; }
+    void RequestDeviceId() const;
+    void RequestInstallReferrer() const;
+
+    /// Empty when there is none.
+    std::string GetValue(const std::string& key) const { return store["values"][key].Text(); }
+    void SetValue(const std::string& key, const std::string& value);
+    void RemoveValue(const std::string& key);
+    // These answer with "receivedAsyncValue".
+    void GetValueAsync(const std::string& key) const;
+    void SetValueAsync(const std::string& key, const std::string& value);
+    void RemoveValueAsync(const std::string& key);
+
+    /// A JSON list of the records whose `field` is `value`.
+    std::string FindInstalls(std::string_view field, const std::string& value) const;
+    void SaveInstall(const std::string& json);
+    void RemoveInstalls(std::string_view field, const std::string& value);
+    void RemoveInstallsOlderThan(std::int64_t unixSeconds);
+
+private:
+    void Send(const char* event, Node payload) const;
+    void Answer(const char* operation, const std::string& key, const std::string& value = "") const;
+    Node InstallsWhere(const std::function<bool(const Node&)>& test) const;
+    void Change(const char* section, Node content);
+
+    std::function<void(const std::string&)> listener;
+    std::string path;
+    Node store;
+    bool debug = false;
+};
+
+}  // namespace engine

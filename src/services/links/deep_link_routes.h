@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/engine.h"
+
+namespace rozized {
+
+/// The decoded parameters of a link.
+class DeepLinkQuery {
+public:
+    /// Null when the query names a parameter twice.
+    static std::optional<DeepLinkQuery> Parse(const std::string& query);
+
+    /// As a text, a number, True or False, an enumeration's name or number, or a list of those parted by ';'. A
+    /// parameter that is missing, or does not convert (which goes to the SDK log), gives T's empty value.
+    template <class T>
+    T Get(const std::string& name) const {
+        const std::string* text = values.Find(name);
+        if (!text) return T{};
+        if (std::optional<T> value = Convert<T>(*text)) return *value;
+        LogBadValue(name, typeid(T));
+        return T{};
+    }
+
+private:
+    template <class T>
+    static std::optional<T> Convert(const std::string& text) {
+        if constexpr (std::is_same_v<T, std::string>) {
+            return text;
+        } else if constexpr (std::is_same_v<T, bool>) {
+            const std::string word = engine::ToLower(engine::Trim(text));
+            return word == "true" || word == "false" ? std::optional(word == "true") : std::nullopt;
+        } else if constexpr (std::is_same_v<T, int>) {
+            return engine::ParseInt(text);
+        } else if constexpr (std::is_floating_point_v<T>) {
+            return engine::ParseDouble(text);
+        } else if constexpr (std::is_enum_v<T>) {
+            const std::optional<int> number = engine::ParseInt(text);
+            return number ? static_cast<T>(*number) : engine::ParseEnum<T>(text);
+        } else {
+            T list;
+            for (const std::string& piece : engine::Split(text, ';')) {
+                const auto element = Convert<typename T::value_type>(piece);
+                if (!element) return std::nullopt;
+                list.push_back(*element);
+            }
+            return list;
+        }
+    }
+    void LogBadValue(const std::string& name, const std::type_info& type) const;
+
+    engine::OrderedMap<std::string, std::string> values;
+};
+
+/// What a controller answers to: the links scheme://authority/route?query.
+struct DeepLinkRoutes {
+    std::string scheme = "enginedl";
+    std::string authority;
+    engine::OrderedMap<std::string, std::function<void(const DeepLinkQuery&)>> routes;
+};
+
+class IDeepLinkController {
+public:
+    virtual ~IDeepLinkController() = default;
+    /// Asked once. The routes are called only while the controller lives.
+    virtual DeepLinkRoutes Routes() = 0;
+};
+
+}  // namespace rozized
