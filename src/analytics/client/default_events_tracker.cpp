@@ -40,7 +40,7 @@ const EventConfig* DefaultEventsTracker::RulesOf(std::string_view eventName) {
 }
 
 void DefaultEventsTracker::CheckSessionStart() {
-    if (engine::Input::WasPressed()) ++clickCount;
+    if (engine::Input::WasPrimaryPressed()) ++clickCount;
     const EventConfig* rules = RulesOf("session_start");
     if (!rules || clickCount < rules->GetInt("minClicks", 3) || timer < rules->GetFloat("minSessionLength", 5)) return;
     sessionStartTracked = true;

@@ -1,0 +1,58 @@
+#include "analytics/console/zent_beacon_tab_controller.h"
+
+#include "analytics/client/zent_beacon_client.h"
+#include "platform/device/device.h"
+#include "platform/ui/ui_label.h"
+#include "services/system/system_utils.h"
+
+namespace rozized::ZentBeaconPackage {
+
+ENGINE_REGISTER(ZentBeaconTabController);
+
+void ZentBeaconTabController::Describe(engine::Type<ZentBeaconTabController>& type) {
+    using Self = ZentBeaconTabController;
+    type.Field("percentageInputField", &Self::percentageInputField).Required();
+    type.Field("eventEntry", &Self::eventEntry).Required();
+    type.Field("eventContentsParent", &Self::eventContentsParent).Required();
+    type.Field("userIDText", &Self::userIDText).Required();
+    type.Method("OnClickUserId", &Self::OnClickUserId);
+    type.Method("SetCurrentValue", &Self::SetCurrentValue);
+}
+
+std::string ZentBeaconTabController::EntryText(const EventConfig& rules) {
+    std::string text = fmt::format(
+        "{}\nEnabled: {}\nMaximum times event can be tracked: {}\nMaximum amount of additional parameters: {}\n"
+        "Percentage of events tracked: {}",
+        rules.ev, rules.en ? "True" : "False", rules.mts < 0 ? "infinite" : std::to_string(rules.mts), rules.mp, rules.p);
+    if (!rules.pr.empty()) text += "\nCustom Parameters: ";
+    for (const KeyValue& parameter : rules.pr) text += fmt::format("\n  '{}': '{}'", parameter.k, parameter.v);
+    return text;
+}
+
+void ZentBeaconTabController::OnClickUserId() {
+    engine::Device::SetClipboard(std::to_string(ZentBeaconWrapper::UserID()));
+    userIDText->SetText("User ID copied");
+    engine::Tween::Delay(this, 1, [this] { ShowUserId(); }).SetRealTime();
+}
+
+void ZentBeaconTabController::SetCurrentValue() { ZentBeaconWrapper::SetUserEventsPercentage(MathUtils::ParseDouble(percentageInputField->text)); }
+
+void ZentBeaconTabController::OnEnable() {
+    Fill();
+    ZentBeaconWrapper::onInitialized.Add(this, &ZentBeaconTabController::Fill);
+}
+
+void ZentBeaconTabController::OnDisable() { ZentBeaconWrapper::onInitialized.RemoveAll(this); }
+
+void ZentBeaconTabController::Fill() {
+    ShowUserId();
+    percentageInputField->text = ZentBeaconWrapper::FormatNumber(ZentBeaconWrapper::UserPercentage()).substr(0, 10);
+    if (!ZentBeaconWrapper::Config() || std::exchange(eventsAdded, true)) return;
+    for (const EventConfig* rules : ZentBeaconWrapper::Config()->AllEvents()) {
+        eventEntry.Instantiate({.parent = eventContentsParent}).Init(EntryText(*rules));
+    }
+}
+
+void ZentBeaconTabController::ShowUserId() { userIDText->SetText(fmt::format("User ID: {}", ZentBeaconWrapper::UserID())); }
+
+}  // namespace rozized::ZentBeaconPackage

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "analytics/client/zent_beacon_config.h"
+#include "devtools/console/debug_console.h"
+
+namespace engine {
+class UiLabel;
+}
+
+namespace rozized::ZentBeaconPackage {
+
+/// The developer console's tab for the analytics service: the user id, the sampling value and each event's rules.
+class ZentBeaconTabController : public engine::Component {
+public:
+    static void Describe(engine::Type<ZentBeaconTabController>& type);
+    static std::string EntryText(const EventConfig& rules);
+
+    /// Copies the id to the clipboard.
+    void OnClickUserId();
+    /// Takes the sampling value from the input field.
+    void SetCurrentValue();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Fill();
+    void ShowUserId();
+
+    engine::Ref<ConsoleInputField> percentageInputField;
+    engine::Template<LogEntry> eventEntry;
+    engine::Ref<engine::Entity> eventContentsParent;
+    engine::Ref<engine::UiLabel> userIDText;
+    bool eventsAdded = false;
+};
+
+}  // namespace rozized::ZentBeaconPackage

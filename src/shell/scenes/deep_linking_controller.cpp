@@ -1,0 +1,27 @@
+#include "services/links/deep_link_routes.h"
+
+namespace rozized {
+
+/// Opens a scene for devuzuzeveda://deeplink/open?sceneName=...&loadMode=..., with no loading screen and no save.
+class DeepLinkingController : public engine::Component, public IDeepLinkController {
+public:
+    DeepLinkRoutes Routes() override { return {"devuzuzeveda", "deeplink", {{"open", OpenScene}}}; }
+
+private:
+    static void OpenScene(const DeepLinkQuery& query) {
+        const auto sceneName = query.Get<std::string>("sceneName");
+        const auto mode = query.Get<engine::LoadMode>("loadMode");
+        if (sceneName.empty()) return;
+        const bool isKnownMode = mode == engine::LoadMode::Single || mode == engine::LoadMode::Additive;
+        if (!isKnownMode || std::ranges::count(engine::Scenes::BuildList(), sceneName) == 0) {
+            return engine::LogWarning(fmt::format("Ignoring a link to '{}' with mode {}", sceneName, static_cast<int>(mode)));
+        }
+        engine::LogInfo(fmt::format("Trying to load '{}' with mode '{}'", sceneName, engine::EnumName(mode)));
+        // Not in the very next frame: after a launch link, the first scene's objects have yet to start.
+        engine::Scenes::LoadAsync(sceneName, mode);
+    }
+};
+
+ENGINE_REGISTER(DeepLinkingController);
+
+}  // namespace rozized

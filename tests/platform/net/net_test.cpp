@@ -1,0 +1,81 @@
+#include "platform/net/crypto.h"
+#include "platform/net/http.h"
+#include "platform/net/uri.h"
+#include "support/engine_test.h"
+#include "support/loopback_server.h"
+
+namespace engine {
+namespace {
+
+using namespace std::string_literals;
+using Fault = LoopbackServer::Fault;
+
+class HttpTest : public EngineTest {
+protected:
+    HttpResponse Fetch(HttpRequest request) {
+        std::optional<HttpResponse> answer;
+        Http::Send(std::move(request), Owner::Process(), [&](const HttpResponse& response) { answer = response; });
+        EXPECT_TRUE(RunUntil([&] { return answer.has_value(); }));
+        return answer.value_or(HttpResponse());
+    }
+
+    LoopbackServer server;
+};
+
+TEST_F(HttpTest, CarriesHeadersAndBinaryBodiesBothWays) {
+    server.Serve("/echo", {.body = "a\0\xff"s});
+    const HttpResponse response = Fetch({server.Url("/echo?x=1"), "b\0\xfe"s, {{"Content-Type", "image/png"}}});
+    EXPECT_TRUE(response.Succeeded());
+    EXPECT_EQ(response.body, "a\0\xff"s);
+    EXPECT_EQ(response.headers.At("content-type"), "text/plain");
+    EXPECT_THAT(server.Requests(), testing::ElementsAre(testing::FieldsAre("POST", "/echo?x=1", "image/png", "b\0\xfe"s)));
+}
+
+TEST_F(HttpTest, EveryKindOfFailureIsReported) {
+    const std::string file = "file://" + Content::FullPath("project.yaml");
+    server.Serve("/error", {.status = 500});
+    server.Serve("/cut", {.body = "half", .fault = Fault::CutOff});
+    server.Serve("/hang", {.fault = Fault::Hang});
+    server.Serve("/escape", {.redirectTo = file});
+    const std::string closedPort = LoopbackServer().Url();
+    for (const std::string& url : {server.Url("/error"), server.Url("/cut"), server.Url("/hang"), server.Url("/escape"), file, closedPort, ""s}) {
+        EXPECT_FALSE(Fetch({.url = url, .timeoutSeconds = 0.5f}).Succeeded()) << url;
+    }
+}
+
+TEST_F(HttpTest, NoAnswerReachesACancelledCallOrADeadOwner) {
+    Entity& owner = Entity::Create("Owner");
+    const auto fail = [](const HttpResponse&) { ADD_FAILURE(); };
+    Http::Send({.url = server.Url()}, owner, fail);
+    Http::Send({.url = server.Url()}, Owner::Process(), fail).Cancel();
+    DestroyNow(owner);
+    Fetch({.url = server.Url()});
+    Fetch({.url = server.Url()});
+}
+
+TEST(UriTest, ParsesAndEscapes) {
+    EXPECT_THAT(*Uri::Parse("Game://me@Host:8/A b/?x=%26#end"), testing::FieldsAre("game", "host:8", "/A%20b/", "?x=%26"));
+    for (const char* text : {"", "no scheme", "-rf://x", "1a://x", "://x", "a://b c/", "a://b/\nc"}) EXPECT_FALSE(Uri::Parse(text)) << text;
+    EXPECT_EQ(Uri::Escape("a-._~ &?/é"), "a-._~%20%26%3F%2F%C3%A9");
+    EXPECT_EQ(Uri::Unescape("%C3%a9+%zz%41%4"), "é+%zzA%4");
+}
+
+TEST(CryptoTest, MatchesPublishedVectors) {
+    using namespace crypto;
+    // NIST SP 800-38A F.2.5, RFC 6070, FIPS 180-2 and RFC 4648.
+    const std::string key = *FromBase64("YD3rEBXKcb4rc67whX13gR81LAc7YQjXLZgQowkU3/Q=");
+    const std::string vector = *FromBase64("AAECAwQFBgcICQoLDA0ODw==");
+    const std::string plain = *FromBase64("a8G+4i5An5bpPX4Rc5MXKg==");
+    const std::string cipher = *EncryptAes256(plain, key, vector);
+    EXPECT_THAT(ToHex(cipher), testing::StartsWith("f58c4c04d6e5f1ba779eabfb5f7bfbd6"));
+    EXPECT_EQ(DecryptAes256(cipher, key, vector), plain);
+    EXPECT_FALSE(DecryptAes256(cipher.substr(1), key, vector));
+    EXPECT_FALSE(EncryptAes256(plain, "short", vector));
+    EXPECT_EQ(ToHex(DeriveKey("password", "salt", 4096, 20)), "4b007901b765489abead49d926f721d065a429c1");
+    EXPECT_THAT(ToHex(Sha512("abc")), testing::StartsWith("ddaf35a193617abacc417349ae20413112e6fa4e89a97ea2"));
+    EXPECT_EQ(ToBase64("fooba"), "Zm9vYmE=");
+    for (const char* text : {"Zm9", "Zm9*", "Z=9v", "===="}) EXPECT_FALSE(FromBase64(text)) << text;
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,161 @@
+#include "platform/device/device.h"
+#include "platform/net/network.h"
+#include "platform/storage/settings.h"
+#include "services/assets/asset_loader_popup.h"
+#include "services/browser/ui_web_view.h"
+#include "services/browser/url_opener.h"
+#include "services/browser/zent_in_app_browser.h"
+#include "services/links/deep_link_routes.h"
+#include "services/privacy/privacy_policy_controller.h"
+#include "services/system/system_utils.h"
+#include "services/tools/zent_tools.h"
+#include "support/engine_test.h"
+
+namespace rozized {
+namespace {
+
+using engine::Owner;
+using testing::ElementsAre;
+
+using PackagesTest = engine::EngineTest;
+
+TEST_F(PackagesTest, NumbersDatesAndVersionsAreReadTolerantly) {
+    const std::pair<const char*, double> numbers[] = {{"1,5", 1.5}, {" 1.5 ", 1.5}, {"1.234,5", 1234.5}, {"1,234.5", 1234.5}, {"(2)", -2}, {"x", 9}};
+    for (const auto& [text, value] : numbers) EXPECT_EQ(MathUtils::ParseDouble(text, 9), value) << text;
+
+    const SystemUtils::DateTime never;
+    const SystemUtils::DateTime march = SystemUtils::DateTimeParse("2020-03-10 12:00:00", never);
+    engine::Time::SetWall(march);
+    EXPECT_NE(march, never);
+    EXPECT_EQ(SystemUtils::DateTimeParse("10/03/2020 12:00:00", never), march);
+    EXPECT_EQ(SystemUtils::DateTimeParse("25.10.2020", never), never);
+
+    EXPECT_EQ(SystemUtils::ConvertVersionStringToCode("1.2.3"), 1002003);
+    for (const char* version : {"1.x", "9.9.9.9"}) EXPECT_EQ(SystemUtils::ConvertVersionStringToCode(version), -1);
+    EXPECT_EQ(TakeErrors().size(), 2u);
+}
+
+TEST_F(PackagesTest, SharedValuesAreEncryptedOrderedAndRemovable) {
+    engine::Settings::Set("tools.password", "phrase");
+    engine::Settings::Set("tools.vector", "sixteen-letters!");
+    ZentTools& tools = Spawn<ZentTools>("ZentTools:");
+    std::vector<std::string> answers;
+    const auto note = [&](const std::string& text) { answers.push_back(text); };
+    tools.GetValueAsync("pet", note, "none");
+    tools.SetValueAsync("pet", "raccoon");
+    tools.GetValueAsync("pet", note, "none");
+    RunUntil([&] { return answers.size() == 2; });
+    EXPECT_THAT(answers, ElementsAre("none", "raccoon"));
+    EXPECT_EQ(tools.Bridge().GetValue(*AES().Encrypt("pet")), AES().Encrypt("raccoon"));
+    tools.RemoveValue("pet");
+    EXPECT_EQ(tools.GetValue("pet", "gone"), "gone");
+
+    tools.SetBridge(std::make_unique<ZentToolsDummy>());
+    tools.SetValueAsync("pet", "cat", [&](bool stored) { note(stored ? "stored" : "refused"); });
+    tools.GetValueAsync("pet", note, "silent");
+    RunUntil([&] { return answers.size() == 4; });
+    EXPECT_THAT(answers, ElementsAre("none", "raccoon", "refused", "silent"));
+}
+
+TEST_F(PackagesTest, WithoutSecretsNothingIsStored) {
+    std::optional<bool> stored;
+    Spawn<ZentTools>("ZentTools:").SetValueAsync("pet", "raccoon", [&](bool success) { stored = success; });
+    RunUntil([&] { return stored.has_value(); });
+    EXPECT_EQ(stored, false);
+}
+
+TEST_F(PackagesTest, ABundleIsFetchedOnceAndAFailureStartsOver) {
+    std::vector<engine::AssetBundle*> answers;
+    const auto note = [&](engine::AssetBundle* bundle) { answers.push_back(bundle); };
+    for (const char* name : {"items", "items", "missing", ""}) AssetDelivery::GetAssetBundle(name, note);
+    EXPECT_TRUE(AssetDelivery::IsLoading("items"));
+    RunFrames(2);
+    AssetLoaderPopup::LoadBundle("items", note);
+    ASSERT_THAT(answers, ElementsAre(testing::NotNull(), testing::_, nullptr, testing::_));
+    EXPECT_THAT(answers, ElementsAre(answers[0], answers[0], nullptr, answers[0]));
+    EXPECT_FALSE(AssetDelivery::IsLoading("missing"));
+
+    AssetLoaderPopup::LoadBundle("decor", note);
+    RunFor(0.9f);
+    EXPECT_EQ(answers.size(), 4u);
+    RunFor(0.2f);
+    EXPECT_EQ(answers.size(), 5u);
+    AssetLoaderPopup::LoadBundle("missing");
+    RunFor(1.1f);
+    EXPECT_TRUE(engine::Scenes::FindEntity("AssetDeliveryLoaderPopup/Failed"));
+}
+
+TEST_F(PackagesTest, ThePrivacyPageOpensAgainAndAgainOnlineOrNot) {
+    std::vector<std::string> opened;
+    engine::Device::OnUrlOpened.Add(Owner::Process(), [&](const std::string& url) { opened.push_back(url); });
+    const std::pair<const char*, bool> cases[] = {{"", true}, {"https://a.test/?b c", false}, {"https://a.test/", true}, {"file:///bin/sh", true}};
+    for (const auto& [address, online] : cases) {
+        engine::Settings::Set("privacy.zentoria", address);
+        engine::Network::SetReachable(online);
+        PrivacyPolicyController::Show();
+        PrivacyPolicyController::Show();
+        RunFrames();
+    }
+    EXPECT_THAT(opened, ElementsAre(testing::EndsWith("/pages/PrivacyPolicy/PrivacyPolicyNoWifi.html?redirectUrl="),
+                                    testing::EndsWith("?redirectUrl=https%3A%2F%2Fa.test%2F%3Fb%20c"), "https://a.test/"));
+}
+
+struct RecordingBrowser : engine::Browser {
+    explicit RecordingBrowser(std::vector<std::string>& calls) : calls(calls) {}
+    void OpenUrl(const std::string& url, DisplayOptions) override { calls.push_back(url.substr(0, url.find(':'))); }
+    void SetOptions(DisplayOptions options) override { calls.push_back(options.navigation ? "free" : "locked"); }
+    void ShowSubview(engine::ScreenMargins margins) override { calls.push_back(fmt::format("show {}", margins.bottom)); }
+    void HideSubview(bool) override { calls.push_back("hide"); }
+
+    std::vector<std::string>& calls;
+};
+
+TEST_F(PackagesTest, OnlyAConnectionErrorBeforeTheFirstRemotePageLeadsOffline) {
+    std::vector<std::string> calls;
+    ZentInAppBrowser& browser = ZentInAppBrowser::Instance();
+    browser.SetBrowser(std::make_unique<RecordingBrowser>(calls));
+    engine::Network::SetReachable(true);
+    UrlOpener::Show("https://a.test/");
+    browser.OnBrowserFinishedLoadingWithError("https://a.test/", "404");
+    browser.OnBrowserFinishedLoadingWithError("https://a.test/", "net::ERR_NAME_NOT_RESOLVED");
+    browser.OnBrowserFinishedLoading("file:///android_asset/page");
+    browser.OnBrowserFinishedLoading("https://a.test/?trick=file:///");
+    browser.OnBrowserFinishedLoadingWithError("https://a.test/", "net::ERR_NAME_NOT_RESOLVED");
+    RunFrames();
+    EXPECT_THAT(calls, ElementsAre("https", "file", "locked"));
+
+    calls.clear();
+    engine::Entity& canvas = Spawn("{Canvas: {}, children: {First: {UiRect: {size: [400, 400]}, UIWebView: {}}, Second: {UIWebView: {}}}}");
+    EXPECT_FALSE(canvas.Find("Second")->IsActiveSelf());
+    canvas.SetActive(false);
+    EXPECT_THAT(calls, ElementsAre("show 260", "hide"));
+}
+
+TEST_F(PackagesTest, LinkParametersAreTyped) {
+    const DeepLinkQuery query = *DeepLinkQuery::Parse("?name=a%20%26b&good=1;2;3&bad=1;;3&flag=TRUE&mode=Additive&empty=");
+    EXPECT_EQ(query.Get<std::string>("name"), "a &b");
+    EXPECT_THAT(query.Get<std::vector<int>>("good"), ElementsAre(1, 2, 3));
+    EXPECT_THAT(query.Get<std::vector<int>>("bad"), testing::IsEmpty());
+    EXPECT_TRUE(query.Get<bool>("flag"));
+    EXPECT_EQ(query.Get<engine::LoadMode>("mode"), engine::LoadMode::Additive);
+    EXPECT_EQ(query.Get<float>("empty"), 0);
+}
+
+TEST_F(PackagesTest, OnlyAListedWellFormedLinkToAKnownSceneIsFollowed) {
+    engine::Content::Define("scenes/Garden.yaml", "children: {Tree: {}}");
+    engine::Template<>("Services").Instantiate();
+    for (const char* link : {"rubbish", "other://deeplink/open?sceneName=Garden", "devuzuzeveda://deeplink/Open?sceneName=Garden",
+                             "devuzuzeveda://deeplink/open?sceneName=Garden&sceneName=Garden", "devuzuzeveda://deeplink/open?sceneName=..%2Fscenes%2FGarden",
+                             "devuzuzeveda://deeplink/open?sceneName=Garden&loadMode=7"}) {
+        engine::Device::OnLink.Raise(link);
+        EXPECT_FALSE(engine::Scenes::IsLoadPending()) << link;
+    }
+    EXPECT_TRUE(Logged("malformed link rubbish"));
+    EXPECT_TRUE(Logged("unlisted link other:"));
+    engine::Device::OnLink.Raise("DEVUZUZEVEDA://DeepLink/open/?sceneName=Garden&loadMode=Single");
+    RunFrames(5);
+    EXPECT_EQ(engine::Scenes::Active().Name(), "Garden");
+}
+
+}  // namespace
+}  // namespace rozized
