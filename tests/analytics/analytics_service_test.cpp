@@ -30,7 +30,9 @@ protected:
 
     /// Each entry of the YAML map gives an event's name, and how its rules differ from letting everything pass.
     void Allow(const char* events, const char* general = "{}") {
-        Node config = Node::ParseYaml("{country: FI, defaultEventsEnabled: true, customEventsEnabled: true, maxSessionLength: 9999, value_schema: 'v\"1', platformId: 3, timestamp: 5000000}");
+        Node config = Node::ParseYaml(
+            "{country: FI, defaultEventsEnabled: true, customEventsEnabled: true, maxSessionLength: 9999, "
+            "value_schema: 'v\"1', platformId: 3, timestamp: 5000000}");
         config.Set("trackingEndpoint", server.Url("/track"));
         const Node overrides = Node::ParseYaml(general);
         for (const auto& [key, value] : overrides.Members()) config.Set(key, value);
@@ -82,20 +84,25 @@ TEST_F(AnalyticsServiceTest, EarlyEventsArriveInOrderAndFirstOpenOnlyOnce) {
 }
 
 TEST_F(AnalyticsServiceTest, ABodyHasItsFormWhateverALabelHolds) {
-    engine::files::WriteAtomically(options.dataDir + "/shared/tools.json", R"({"referrer":"utm_source%3Dsto\"re%26odd"})");
+    engine::files::WriteAtomically(options.dataDir + "/shared/tools.json",
+                                   R"({"referrer":"utm_source%3Dsto\"re%26odd"})");
     Allow("{Odd: ~}");
     Play([] { ZentBeacon::TrackEvent("Odd", "cat", "", "\"\\\n\x01", 123456.654321); });
     const LoopbackServer::Request post = server.Requests().back();
     EXPECT_EQ(post.contentType, "application/json");
-    EXPECT_THAT(post.body, testing::MatchesRegex(
-        R"(\{"value_schema": "v\\"1","records": \[\{"value":\{"t":"5[0-9]{6}","it":"[0-9]+000","uid":"-?[0-9]+","sn":"1",)"
-        R"("aid":"999","av":"4000000","ev":"Odd","c":"FI","p":"3","zbmaj":"2","zbmin":"0","ists":"sto\\"re",)"
-        R"("ep":\{"c":"cat","l":"\\"\\\\\\n\\u0001","v":"123456\.65432"\},"up":\{\},"dt":"[a-z]+"\}\}\]\})"));
+    EXPECT_THAT(
+        post.body,
+        testing::MatchesRegex(
+            R"(\{"value_schema": "v\\"1","records": \[\{"value":\{"t":"5[0-9]{6}","it":"[0-9]+000","uid":"-?[0-9]+","sn":"1",)"
+            R"("aid":"999","av":"4000000","ev":"Odd","c":"FI","p":"3","zbmaj":"2","zbmin":"0","ists":"sto\\"re",)"
+            R"("ep":\{"c":"cat","l":"\\"\\\\\\n\\u0001","v":"123456\.65432"\},"up":\{\},"dt":"[a-z]+"\}\}\]\})"));
 }
 
 TEST_F(AnalyticsServiceTest, TheServicesRulesHoldEventsBack) {
-    Allow("{Off: {en: false}, Rare: {p: 0.25}, Half: {p: 0.5}, Twice: {mts: 2}, Never: {mts: 0}, Bare: {mp: 0}, Flood: ~}",
-          "{eventThrottlingEnabled: true, eventThrottlingWindow: 10, eventThrottlingThreshold: 3, maxSessionLength: 20}");
+    Allow(
+        "{Off: {en: false}, Rare: {p: 0.25}, Half: {p: 0.5}, Twice: {mts: 2}, Never: {mts: 0}, Bare: {mp: 0}, Flood: "
+        "~}",
+        "{eventThrottlingEnabled: true, eventThrottlingWindow: 10, eventThrottlingThreshold: 3, maxSessionLength: 20}");
     Play([] {
         using enum SendResult;
         Client::SetUserEventsPercentage(0.5);
@@ -105,17 +112,29 @@ TEST_F(AnalyticsServiceTest, TheServicesRulesHoldEventsBack) {
             return static_cast<SendResult>(result);
         };
         const std::pair<const char*, SendResult> cases[] = {
-            {"Unknown", FailedEventConfigDoesNotExist}, {"Off", FailedEventDisabled}, {"Rare", FailedEventPercentage}, {"Half", Success},
-            {"Twice", Success}, {"Twice", Success}, {"Twice", FailedEventTrackLimitsReached}, {"Never", FailedEventTrackLimitsReached},
-            {"Bare", FailedParameterCountExceeded}, {"Flood", Success}, {"Flood", Success}, {"Flood", Success}, {"Flood", FailedThrottleLimitsReached},
+            {"Unknown", FailedEventConfigDoesNotExist},
+            {"Off", FailedEventDisabled},
+            {"Rare", FailedEventPercentage},
+            {"Half", Success},
+            {"Twice", Success},
+            {"Twice", Success},
+            {"Twice", FailedEventTrackLimitsReached},
+            {"Never", FailedEventTrackLimitsReached},
+            {"Bare", FailedParameterCountExceeded},
+            {"Flood", Success},
+            {"Flood", Success},
+            {"Flood", Success},
+            {"Flood", FailedThrottleLimitsReached},
         };
         for (const auto& [name, result] : cases) EXPECT_EQ(send(name), result) << name;
         EXPECT_EQ(send("Half", std::string(81, 'x')), SuccessTrimmed);
         RunFor(21);
         EXPECT_EQ(send("Half"), FailedSessionTooLong);
-        EXPECT_THAT(ZentBeaconPackage::ZentBeaconTabController::EntryText(*Client::GetConfigForEvent("Never")), testing::HasSubstr("can be tracked: 0\n"));
+        EXPECT_THAT(ZentBeaconPackage::ZentBeaconTabController::EntryText(*Client::GetConfigForEvent("Never")),
+                    testing::HasSubstr("can be tracked: 0\n"));
     });
-    EXPECT_THAT(TakeEvents(), testing::UnorderedElementsAre("Half", "Half", "Twice", "Twice", "Flood", "Flood", "Flood"));
+    EXPECT_THAT(TakeEvents(),
+                testing::UnorderedElementsAre("Half", "Half", "Twice", "Twice", "Flood", "Flood", "Flood"));
 }
 
 TEST_F(AnalyticsServiceTest, ABrokenServerOrNoneCostsNothing) {
@@ -130,7 +149,8 @@ TEST_F(AnalyticsServiceTest, ABrokenServerOrNoneCostsNothing) {
         EXPECT_FALSE(Client::IsInitialized());
         EXPECT_EQ(Client::CachedEventCount(), Client::kLargestCache);
     };
-    for (const LoopbackServer::Answer& answer : std::vector<LoopbackServer::Answer>{{.status = 500}, {"<html>"}, {R"({"defaultEvents":7})"}, {.fault = Fault::Hang}}) {
+    for (const LoopbackServer::Answer& answer : std::vector<LoopbackServer::Answer>{
+             {.status = 500}, {"<html>"}, {R"({"defaultEvents":7})"}, {.fault = Fault::Hang}}) {
         server.Serve("/api", answer);
         Session(play);
     }
@@ -142,7 +162,9 @@ TEST_F(AnalyticsServiceTest, ABrokenServerOrNoneCostsNothing) {
 }
 
 TEST_F(AnalyticsServiceTest, SessionStartPingsFrameRatesAndPageTimes) {
-    Allow("{session_start: ~, gameplay_time: ~, page_view: ~, ping: {pr: [{k: x, v: '1'}, {k: 0-600, v: '50'}]}, fps: {pr: [{k: tracked_on, v: '120;x'}]}}");
+    Allow(
+        "{session_start: ~, gameplay_time: ~, page_view: ~, ping: {pr: [{k: x, v: '1'}, {k: 0-600, v: '50'}]}, fps: "
+        "{pr: [{k: tracked_on, v: '120;x'}]}}");
     Session([] {
         engine::Application::RunFrame(100);
         StartServices();
@@ -155,15 +177,19 @@ TEST_F(AnalyticsServiceTest, SessionStartPingsFrameRatesAndPageTimes) {
         }
     });
     const std::vector<std::string> events = TakeEvents("t");
-    for (const char* event : {"session_start", "ping 50", "fps 120", "page_view 100"}) EXPECT_THAT(events, testing::Contains(event).Times(1));
+    for (const char* event : {"session_start", "ping 50", "fps 120", "page_view 100"})
+        EXPECT_THAT(events, testing::Contains(event).Times(1));
     EXPECT_THAT(events, testing::Contains(testing::StartsWith("gameplay_time 12")));
     EXPECT_THAT(events, testing::Each(testing::Not(testing::HasSubstr("-"))));
 }
 
 TEST_F(AnalyticsServiceTest, ACrossPromotionIsReportedOnTheFirstRunOnly) {
     const auto now = static_cast<std::int64_t>(TimeUtils::UnixTime());
-    engine::files::WriteAtomically(options.dataDir + "/shared/tools.json", fmt::format(
-        R"({{"installs":[{{"target":"{0}","referrer":"stale","timestamp":1}},{{"target":"{0}","referrer":"a\"b","timestamp":{1}}}]}})", "com.zentoria.app.rozized", now));
+    engine::files::WriteAtomically(
+        options.dataDir + "/shared/tools.json",
+        fmt::format(
+            R"({{"installs":[{{"target":"{0}","referrer":"stale","timestamp":1}},{{"target":"{0}","referrer":"a\"b","timestamp":{1}}}]}})",
+            "com.zentoria.app.rozized", now));
     Allow("{crosspromo_install: ~}");
     Play([] {});
     Play([] {});
@@ -172,9 +198,11 @@ TEST_F(AnalyticsServiceTest, ACrossPromotionIsReportedOnTheFirstRunOnly) {
 
 TEST_F(AnalyticsServiceTest, TheVendorsKitsHearOfAnAdOnlyWhenTheConfigurationLetsThem) {
     for (const bool allowed : {false, true}) {
-        engine::files::WriteAtomically(PersistentFile("app_config.json"), fmt::format(
-            R"({{"info":{{"country":"gb"}},"settings":{{"ga_disabled_countries":"{}","singular_api_key":"key","singular_api_secret":"{}"}}}})",
-            allowed ? "US" : "US;GB", allowed ? "hush" : ""));
+        engine::files::WriteAtomically(
+            PersistentFile("app_config.json"),
+            fmt::format(
+                R"({{"info":{{"country":"gb"}},"settings":{{"ga_disabled_countries":"{}","singular_api_key":"key","singular_api_secret":"{}"}}}})",
+                allowed ? "US" : "US;GB", allowed ? "hush" : ""));
         Session([&] {
             StartServices();
             RunFrames();
@@ -182,8 +210,9 @@ TEST_F(AnalyticsServiceTest, TheVendorsKitsHearOfAnAdOnlyWhenTheConfigurationLet
             const ImpressionData data{.ad_source = "shop", .currency = "eur", .value = 0.5};
             AnalyticsHelper::TrackAdImpressions("net", "show", {}, "video", &data);
             EXPECT_TRUE(RunUntil(FirebaseWrapper::is_initialized));
-            for (const char* line : {"Event kit: ad_impression {", R"("currency":"EUR")", "Event kit: ad_finished_10", "Event kit: ad_finished_24h_10",
-                                     "under 13: true", "Attribution kit: ad_finished_10", "Attribution kit: ad revenue"}) {
+            for (const char* line : {"Event kit: ad_impression {", R"("currency":"EUR")", "Event kit: ad_finished_10",
+                                     "Event kit: ad_finished_24h_10", "under 13: true",
+                                     "Attribution kit: ad_finished_10", "Attribution kit: ad revenue"}) {
                 EXPECT_EQ(Logged(line), allowed) << line;
             }
             EXPECT_FALSE(Logged("hush"));
@@ -199,7 +228,8 @@ TEST_F(AnalyticsServiceTest, EnteringTheCafeIsCountedAcrossRestarts) {
     for (int session = 0; session < 2; ++session) {
         Play([] {
             for (int visit = 0; visit < 16 * 2; ++visit) {
-                ScenesManagement::Instance()->LoadScene(visit % 2 ? SceneNames::MainMap : SceneNames::DazarOvovMain, false);
+                ScenesManagement::Instance()->LoadScene(visit % 2 ? SceneNames::MainMap : SceneNames::DazarOvovMain,
+                                                        false);
                 RunUntil([] { return !engine::Scenes::IsLoadPending(); });
             }
             RunUntil([] { return false; }, 0.3f);

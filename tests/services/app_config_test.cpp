@@ -13,12 +13,15 @@ using engine::LoopbackServer;
 using Fault = LoopbackServer::Fault;
 
 std::string Config(const std::string& title, const std::string& settings = "{}") {
-    return fmt::format(R"({{"info":{{"title":"{}","country":"FI","production_app_id":"7"}},"settings":{}}})", title, settings);
+    return fmt::format(R"({{"info":{{"title":"{}","country":"FI","production_app_id":"7"}},"settings":{}}})", title,
+                       settings);
 }
 
 class AppConfigTest : public engine::SessionsTest {
 protected:
-    AppConfigTest() { WriteSettings(fmt::format("config: {{primary: '{}', secondary: '{}'}}", primary.Url(), secondary.Url("/"))); }
+    AppConfigTest() {
+        WriteSettings(fmt::format("config: {{primary: '{}', secondary: '{}'}}", primary.Url(), secondary.Url("/")));
+    }
 
     static void Load() {
         StartWith({"Services"});
@@ -47,7 +50,9 @@ TEST_F(AppConfigTest, WithNoServersTheEmbeddedCopyIsTakenInTheFirstFrame) {
 
 TEST_F(AppConfigTest, FallsBackThroughTheSecondServerTheCacheAndTheEmbeddedCopy) {
     ExpectTitle("Rozized");
-    EXPECT_THAT(primary.Requests().at(0).target, testing::MatchesRegex(R"(/com\.zentoria\.app\.rozized\.android\.json\?lang=..&production_app_id=1659)"));
+    EXPECT_THAT(
+        primary.Requests().at(0).target,
+        testing::MatchesRegex(R"(/com\.zentoria\.app\.rozized\.android\.json\?lang=..&production_app_id=1659)"));
 
     const LoopbackServer::Answer failures[] = {
         {.body = Config("error"), .status = 500},
@@ -84,7 +89,8 @@ TEST_F(AppConfigTest, OnlyTheFirstRunAssignsATestOfThePlayersCountry) {
     const auto tests = [](const char* parameters) {
         return fmt::format(R"({{"ab_tests":{{"tests":[
             {{"test_id":1,"percentage":1,"enabled_countries":"US;GB","variants":[{{"variant_id":1}}]}},
-            {{"test_id":2,"percentage":1,"enabled_countries":"SE;FI","variants":[{}]}}]}}}})", parameters);
+            {{"test_id":2,"percentage":1,"enabled_countries":"SE;FI","variants":[{}]}}]}}}})",
+                           parameters);
     };
     const auto expectTest = [this](int id, const std::string& parameters) {
         Session([&] {

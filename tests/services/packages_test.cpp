@@ -20,7 +20,8 @@ using testing::ElementsAre;
 using PackagesTest = engine::EngineTest;
 
 TEST_F(PackagesTest, NumbersDatesAndVersionsAreReadTolerantly) {
-    const std::pair<const char*, double> numbers[] = {{"1,5", 1.5}, {" 1.5 ", 1.5}, {"1.234,5", 1234.5}, {"1,234.5", 1234.5}, {"(2)", -2}, {"x", 9}};
+    const std::pair<const char*, double> numbers[] = {{"1,5", 1.5},        {" 1.5 ", 1.5}, {"1.234,5", 1234.5},
+                                                      {"1,234.5", 1234.5}, {"(2)", -2},    {"x", 9}};
     for (const auto& [text, value] : numbers) EXPECT_EQ(MathUtils::ParseDouble(text, 9), value) << text;
 
     const SystemUtils::DateTime never;
@@ -88,7 +89,8 @@ TEST_F(PackagesTest, ABundleIsFetchedOnceAndAFailureStartsOver) {
 TEST_F(PackagesTest, ThePrivacyPageOpensAgainAndAgainOnlineOrNot) {
     std::vector<std::string> opened;
     engine::Device::OnUrlOpened.Add(Owner::Process(), [&](const std::string& url) { opened.push_back(url); });
-    const std::pair<const char*, bool> cases[] = {{"", true}, {"https://a.test/?b c", false}, {"https://a.test/", true}, {"file:///bin/sh", true}};
+    const std::pair<const char*, bool> cases[] = {
+        {"", true}, {"https://a.test/?b c", false}, {"https://a.test/", true}, {"file:///bin/sh", true}};
     for (const auto& [address, online] : cases) {
         engine::Settings::Set("privacy.zentoria", address);
         engine::Network::SetReachable(online);
@@ -96,15 +98,18 @@ TEST_F(PackagesTest, ThePrivacyPageOpensAgainAndAgainOnlineOrNot) {
         PrivacyPolicyController::Show();
         RunFrames();
     }
-    EXPECT_THAT(opened, ElementsAre(testing::EndsWith("/pages/PrivacyPolicy/PrivacyPolicyNoWifi.html?redirectUrl="),
-                                    testing::EndsWith("?redirectUrl=https%3A%2F%2Fa.test%2F%3Fb%20c"), "https://a.test/"));
+    EXPECT_THAT(opened,
+                ElementsAre(testing::EndsWith("/pages/PrivacyPolicy/PrivacyPolicyNoWifi.html?redirectUrl="),
+                            testing::EndsWith("?redirectUrl=https%3A%2F%2Fa.test%2F%3Fb%20c"), "https://a.test/"));
 }
 
 struct RecordingBrowser : engine::Browser {
     explicit RecordingBrowser(std::vector<std::string>& calls) : calls(calls) {}
     void OpenUrl(const std::string& url, DisplayOptions) override { calls.push_back(url.substr(0, url.find(':'))); }
     void SetOptions(DisplayOptions options) override { calls.push_back(options.navigation ? "free" : "locked"); }
-    void ShowSubview(engine::ScreenMargins margins) override { calls.push_back(fmt::format("show {}", margins.bottom)); }
+    void ShowSubview(engine::ScreenMargins margins) override {
+        calls.push_back(fmt::format("show {}", margins.bottom));
+    }
     void HideSubview(bool) override { calls.push_back("hide"); }
 
     std::vector<std::string>& calls;
@@ -125,14 +130,16 @@ TEST_F(PackagesTest, OnlyAConnectionErrorBeforeTheFirstRemotePageLeadsOffline) {
     EXPECT_THAT(calls, ElementsAre("https", "file", "locked"));
 
     calls.clear();
-    engine::Entity& canvas = Spawn("{Canvas: {}, children: {First: {UiRect: {size: [400, 400]}, UIWebView: {}}, Second: {UIWebView: {}}}}");
+    engine::Entity& canvas =
+        Spawn("{Canvas: {}, children: {First: {UiRect: {size: [400, 400]}, UIWebView: {}}, Second: {UIWebView: {}}}}");
     EXPECT_FALSE(canvas.Find("Second")->IsActiveSelf());
     canvas.SetActive(false);
     EXPECT_THAT(calls, ElementsAre("show 260", "hide"));
 }
 
 TEST_F(PackagesTest, LinkParametersAreTyped) {
-    const DeepLinkQuery query = *DeepLinkQuery::Parse("?name=a%20%26b&good=1;2;3&bad=1;;3&flag=TRUE&mode=Additive&empty=");
+    const DeepLinkQuery query =
+        *DeepLinkQuery::Parse("?name=a%20%26b&good=1;2;3&bad=1;;3&flag=TRUE&mode=Additive&empty=");
     EXPECT_EQ(query.Get<std::string>("name"), "a &b");
     EXPECT_THAT(query.Get<std::vector<int>>("good"), ElementsAre(1, 2, 3));
     EXPECT_THAT(query.Get<std::vector<int>>("bad"), testing::IsEmpty());
@@ -144,9 +151,11 @@ TEST_F(PackagesTest, LinkParametersAreTyped) {
 TEST_F(PackagesTest, OnlyAListedWellFormedLinkToAKnownSceneIsFollowed) {
     engine::Content::Define("scenes/Garden.yaml", "children: {Tree: {}}");
     engine::Template<>("Services").Instantiate();
-    for (const char* link : {"rubbish", "other://deeplink/open?sceneName=Garden", "devuzuzeveda://deeplink/Open?sceneName=Garden",
-                             "devuzuzeveda://deeplink/open?sceneName=Garden&sceneName=Garden", "devuzuzeveda://deeplink/open?sceneName=..%2Fscenes%2FGarden",
-                             "devuzuzeveda://deeplink/open?sceneName=Garden&loadMode=7"}) {
+    for (const char* link :
+         {"rubbish", "other://deeplink/open?sceneName=Garden", "devuzuzeveda://deeplink/Open?sceneName=Garden",
+          "devuzuzeveda://deeplink/open?sceneName=Garden&sceneName=Garden",
+          "devuzuzeveda://deeplink/open?sceneName=..%2Fscenes%2FGarden",
+          "devuzuzeveda://deeplink/open?sceneName=Garden&loadMode=7"}) {
         engine::Device::OnLink.Raise(link);
         EXPECT_FALSE(engine::Scenes::IsLoadPending()) << link;
     }

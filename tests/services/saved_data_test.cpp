@@ -31,7 +31,10 @@ TEST_F(SavedDataTest, ASecondStartIsSessionTwoOfTheSamePlayer) {
     Play([] { EXPECT_TRUE(SavedData::first_run); });
     const std::string text = *files::Read(PersistentFile("saved_data.json"));
     EXPECT_EQ(text.size(), 100000u);
-    EXPECT_THAT(text, testing::StartsWith("{\n\t\"pairs\":[\n\t\t{\n\t\t\t\"k\":\"last_launch_version_code\",\n\t\t\t\"v\":\"4000000\"\n\t\t},"));
+    EXPECT_THAT(
+        text,
+        testing::StartsWith(
+            "{\n\t\"pairs\":[\n\t\t{\n\t\t\t\"k\":\"last_launch_version_code\",\n\t\t\t\"v\":\"4000000\"\n\t\t},"));
     const std::string id = SavedData::ReadSavedData(PersistentFile("saved_data.json"))->At("player_id");
     EXPECT_THAT(id, testing::MatchesRegex("[0-9]{3}[0-9A-Z]{13}"));
 
@@ -143,7 +146,8 @@ TEST_F(SavedDataTest, FollowsAMovedDataFolderOnce) {
     Play([] { SavedData::SetInt("coins", 7); });
     const std::string former = options.dataDir + "/former";
     files::Rename(options.dataDir + "/files", former);
-    files::WriteAtomically(options.dataDir + "/preferences.json", R"({"android_persistentDataPath":")" + former + "\"}");
+    files::WriteAtomically(options.dataDir + "/preferences.json",
+                           R"({"android_persistentDataPath":")" + former + "\"}");
     for (const bool moved : {true, false}) {
         Play([&] {
             EXPECT_EQ(SavedData::GetInt("coins"), 7);
@@ -176,7 +180,8 @@ TEST_F(SavedDataTest, FileOperationsOnOnePathKeepTheirOrder) {
         FileWrapper::AppendFileAsync(path, "!");
         FileWrapper::ReadFileAsync(path, read);
         RunUntil([&] { return reads.size() == 2; });
-        EXPECT_THAT(reads, testing::ElementsAre(testing::Pair(FileTaskCode::FileNotFound, ""), testing::Pair(FileTaskCode::Success, "two!")));
+        EXPECT_THAT(reads, testing::ElementsAre(testing::Pair(FileTaskCode::FileNotFound, ""),
+                                                testing::Pair(FileTaskCode::Success, "two!")));
     });
 }
 

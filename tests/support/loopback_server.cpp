@@ -23,10 +23,11 @@ struct LoopbackServer::State {
         if (answer.fault == Fault::Hang) closing.wait();
         if (answer.fault != Fault::CutOff) return response.set_content(answer.body, "text/plain");
         // One byte more is promised than ever comes.
-        response.set_content_provider(answer.body.size() + 1, "text/plain", [answer](std::size_t, std::size_t, httplib::DataSink& sink) {
-            sink.write(answer.body.data(), answer.body.size());
-            return false;
-        });
+        response.set_content_provider(answer.body.size() + 1, "text/plain",
+                                      [answer](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                          sink.write(answer.body.data(), answer.body.size());
+                                          return false;
+                                      });
     }
 
     httplib::Server server;
@@ -53,7 +54,9 @@ LoopbackServer::~LoopbackServer() {
     state->thread.join();
 }
 
-std::string LoopbackServer::Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(state->port) + path; }
+std::string LoopbackServer::Url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(state->port) + path;
+}
 
 void LoopbackServer::Serve(const std::string& pathStart, Answer answer) {
     const std::lock_guard lock(state->mutex);

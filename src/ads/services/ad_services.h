@@ -7,7 +7,13 @@ namespace rozized {
 // TODO(ads): build the ad services.
 class AdServices {
 public:
-    enum State { STATE_DISABLED, STATE_LOADING_CONFIG, STATE_WAITING_FOR_PRIVACY_SETTINGS, STATE_ENABLED, STATE_SHOWING_AD };
+    enum State {
+        STATE_DISABLED,
+        STATE_LOADING_CONFIG,
+        STATE_WAITING_FOR_PRIVACY_SETTINGS,
+        STATE_ENABLED,
+        STATE_SHOWING_AD
+    };
 
     static void Init() {}
     static void Update() {}

@@ -38,7 +38,8 @@ public:
     void TrackConfigLoaded(Text source, int milliseconds) override;
     void TrackFPS(int seconds, int totalAverage, int minuteAverage) override;
     void TrackLocationFPS(Text location, int fps) override;
-    void TrackCustomEvent(Text name, Text category, Text action, Text label, std::optional<double> value, const OnSent& onSent) override;
+    void TrackCustomEvent(Text name, Text category, Text action, Text label, std::optional<double> value,
+                          const OnSent& onSent) override;
     void TrackPageView(Text label, std::optional<int> secondsSpent) override;
     void TrackAdLoaded(int loadTime, bool success, Text failReason, int attempt, Text network, Text format) override;
     void TrackZentcircleConfigLoaded(Text url, int milliseconds) override;

@@ -65,7 +65,8 @@ int DefaultEventsTracker::GetPingRange(const EventConfig& ping, double totalPlay
         const std::optional<int> low = engine::ParseInt(ends[0]);
         const std::optional<int> high = engine::ParseInt(ends[1]);
         const std::optional<int> interval = engine::ParseInt(entry.v);
-        if (low && high && interval && *low < totalPlayTime - *interval && totalPlayTime - *interval < *high) return *interval;
+        if (low && high && interval && *low < totalPlayTime - *interval && totalPlayTime - *interval < *high)
+            return *interval;
     }
     return -1;
 }

@@ -24,7 +24,8 @@ constexpr const char* PSEUDO_ID_LONG_SAVE_KEY = "zent_beacon_pseudo_id_long";
 constexpr const char* PERCENTAGE_KEY = "zent_beacon_percentage";
 
 void Note(const char* color, const std::string& message) {
-    SDKDebug::Log(SDKDebug::ServiceName::ZentBeacon, fmt::format("<color=#{}>ZentBeaconWrapper::{}</color>", color, message));
+    SDKDebug::Log(SDKDebug::ServiceName::ZentBeacon,
+                  fmt::format("<color=#{}>ZentBeaconWrapper::{}</color>", color, message));
 }
 void LogInfo(const std::string& message) { Note("808080FF", message); }
 void LogRequest(const std::string& message) { Note("00FF00FF", message); }
@@ -54,7 +55,8 @@ void ZentBeaconWrapper::OnCreate() {
     if (server.ends_with('/')) server.pop_back();
     if (server.empty()) return;
 
-    const std::string link = fmt::format("{}/api/v1/config?app_id={}&platform={}", server, AppConfig::app_id, PlatformUtils::GetCurrentPlatformName());
+    const std::string link = fmt::format("{}/api/v1/config?app_id={}&platform={}", server, AppConfig::app_id,
+                                         PlatformUtils::GetCurrentPlatformName());
     LogInfo("LoadConfig(string) - Config Link\n" + link);
     engine::Http::Send({.url = link}, this, [this, link](const auto& response) { OnConfigResponse(link, response); });
 }
@@ -119,7 +121,8 @@ void ZentBeaconWrapper::TryTrackEvent(ZentBeaconEvent event) {
     }
     LogInfo(lead + ", Sending instantly");
     if (!CanSendEvent(event)) return;
-    if (event.sendResultAction) event.sendResultAction(event.isTrimmed ? SendResult::SuccessTrimmed : SendResult::Success);
+    if (event.sendResultAction)
+        event.sendResultAction(event.isTrimmed ? SendResult::SuccessTrimmed : SendResult::Success);
     LogInfo("SendEvent(ZentBeaconEvent) - " + event.eventName + ", event sent.");
     RequestAsync({&event, 1});
 }
@@ -130,7 +133,8 @@ SendResult ZentBeaconWrapper::Judge(const ZentBeaconEvent& event) {
         return SendResult::FailedEventTypeDisabled;
     }
     const EventConfig* rules = GetConfigForEvent(event.eventName);
-    return rules ? rules->CanSend(userEventsPercentage, event.eventParameters.size()) : SendResult::FailedEventConfigDoesNotExist;
+    return rules ? rules->CanSend(userEventsPercentage, event.eventParameters.size())
+                 : SendResult::FailedEventConfigDoesNotExist;
 }
 
 bool ZentBeaconWrapper::CanSendEvent(const ZentBeaconEvent& event) {
@@ -200,8 +204,10 @@ void ZentBeaconWrapper::RequestAsync(std::span<const ZentBeaconEvent> events) {
     body += "\"records\": " + records.ToJson() + "}";
 
     LogRequest("RequestAsync(String)\n" + body);
-    engine::Http::Send({config->trackingEndpoint, std::move(body), {{"Content-Type", "application/json"}}}, engine::Owner::Process(),
-                       [](const engine::HttpResponse& response) { LogInfo("RequestAsync(String) Response:\n" + response.body.substr(0, 4096)); });
+    engine::Http::Send({config->trackingEndpoint, std::move(body), {{"Content-Type", "application/json"}}},
+                       engine::Owner::Process(), [](const engine::HttpResponse& response) {
+                           LogInfo("RequestAsync(String) Response:\n" + response.body.substr(0, 4096));
+                       });
 }
 
 EventConfig* ZentBeaconWrapper::GetConfigForEvent(std::string_view eventName) {

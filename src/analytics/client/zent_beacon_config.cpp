@@ -50,7 +50,8 @@ void EventConfig::UpdateStats(float eventTime, float now) {
     if (std::cmp_less(lastEvents.size(), throttling->threshold)) return;
     en = false;
     eventThrottlingReached = true;
-    SDKDebug::Log(SDKDebug::ServiceName::ZentBeacon, "EventConfig::UpdateThrottling(ZentBeaconEvent) - " + ev + " is banned for this session!");
+    SDKDebug::Log(SDKDebug::ServiceName::ZentBeacon,
+                  "EventConfig::UpdateThrottling(ZentBeaconEvent) - " + ev + " is banned for this session!");
 }
 
 void ZentBeaconConfig::Describe(engine::Type<ZentBeaconConfig>& type) {
@@ -80,7 +81,8 @@ std::vector<EventConfig*> ZentBeaconConfig::AllEvents() {
 
 void ZentBeaconConfig::UpdateEventThrottling() {
     if (!eventThrottlingEnabled) return;
-    for (EventConfig* event : AllEvents()) event->SetThrottlingParameters(eventThrottlingWindow, eventThrottlingThreshold);
+    for (EventConfig* event : AllEvents())
+        event->SetThrottlingParameters(eventThrottlingWindow, eventThrottlingThreshold);
 }
 
 }  // namespace rozized::ZentBeaconPackage

@@ -7,8 +7,15 @@
 namespace rozized::ZentBeaconPackage {
 
 enum class SendResult {
-    Success, SuccessTrimmed, FailedSessionTooLong, FailedEventTypeDisabled, FailedEventConfigDoesNotExist,
-    FailedEventDisabled, FailedEventPercentage, FailedEventTrackLimitsReached, FailedThrottleLimitsReached,
+    Success,
+    SuccessTrimmed,
+    FailedSessionTooLong,
+    FailedEventTypeDisabled,
+    FailedEventConfigDoesNotExist,
+    FailedEventDisabled,
+    FailedEventPercentage,
+    FailedEventTrackLimitsReached,
+    FailedThrottleLimitsReached,
     FailedParameterCountExceeded,
 };
 

@@ -30,7 +30,9 @@ Result AnalyticsPackageTest::CheckIfScriptingSymbolsWereAdded() {
     return Result::Succeeded;
 }
 
-Result ZentBeaconTest::CheckIfPackagesInitialised() { return Verdict(ZentBeaconPackage::ZentBeaconWrapper::IsInitialized()); }
+Result ZentBeaconTest::CheckIfPackagesInitialised() {
+    return Verdict(ZentBeaconPackage::ZentBeaconWrapper::IsInitialized());
+}
 
 Result FirebaseAnalyticsTest::CheckIfPackagesWereAdded() { return Verdict(engine::TypeInfo::Find("FirebaseWrapper")); }
 Result FirebaseAnalyticsTest::CheckIfPackagesInitialised() { return Verdict(FirebaseWrapper::is_initialized()); }

@@ -23,7 +23,8 @@ std::string ZentBeaconTabController::EntryText(const EventConfig& rules) {
     std::string text = fmt::format(
         "{}\nEnabled: {}\nMaximum times event can be tracked: {}\nMaximum amount of additional parameters: {}\n"
         "Percentage of events tracked: {}",
-        rules.ev, rules.en ? "True" : "False", rules.mts < 0 ? "infinite" : std::to_string(rules.mts), rules.mp, rules.p);
+        rules.ev, rules.en ? "True" : "False", rules.mts < 0 ? "infinite" : std::to_string(rules.mts), rules.mp,
+        rules.p);
     if (!rules.pr.empty()) text += "\nCustom Parameters: ";
     for (const KeyValue& parameter : rules.pr) text += fmt::format("\n  '{}': '{}'", parameter.k, parameter.v);
     return text;
@@ -35,7 +36,9 @@ void ZentBeaconTabController::OnClickUserId() {
     engine::Tween::Delay(this, 1, [this] { ShowUserId(); }).SetRealTime();
 }
 
-void ZentBeaconTabController::SetCurrentValue() { ZentBeaconWrapper::SetUserEventsPercentage(MathUtils::ParseDouble(percentageInputField->text)); }
+void ZentBeaconTabController::SetCurrentValue() {
+    ZentBeaconWrapper::SetUserEventsPercentage(MathUtils::ParseDouble(percentageInputField->text));
+}
 
 void ZentBeaconTabController::OnEnable() {
     Fill();
@@ -53,6 +56,8 @@ void ZentBeaconTabController::Fill() {
     }
 }
 
-void ZentBeaconTabController::ShowUserId() { userIDText->SetText(fmt::format("User ID: {}", ZentBeaconWrapper::UserID())); }
+void ZentBeaconTabController::ShowUserId() {
+    userIDText->SetText(fmt::format("User ID: {}", ZentBeaconWrapper::UserID()));
+}
 
 }  // namespace rozized::ZentBeaconPackage

@@ -19,7 +19,9 @@ constexpr int kFirstDayMilestones[] = {2, 4, 6, 8, 10, 15, 20, 25};
 constexpr double kSecondsPerDay = 86400;
 
 void Dispatch(const AdImpression& ad, int trackers) {
-    const auto isServed = [trackers](const auto& listener) { return static_cast<int>(listener->GetTracker()) & trackers; };
+    const auto isServed = [trackers](const auto& listener) {
+        return static_cast<int>(listener->GetTracker()) & trackers;
+    };
     for (const auto& listener : AnalyticsHelper::onTrackAdImpressionEvents) {
         if (isServed(listener)) listener->TrackAdImpressionEvent(ad);
         if (listener->GetTracker() == Trackers::zentbeacon && std::ranges::count(kFullScreenTypes, ad.type) > 0) {
@@ -36,7 +38,9 @@ void Dispatch(const AdImpression& ad, int trackers) {
 
 }  // namespace
 
-std::string AdImpression::Milestone() const { return std::ranges::count(kMilestones, count) > 0 ? fmt::format("ad_finished_{}", count) : ""; }
+std::string AdImpression::Milestone() const {
+    return std::ranges::count(kMilestones, count) > 0 ? fmt::format("ad_finished_{}", count) : "";
+}
 
 std::string AdImpression::FirstDayMilestone(int daysSinceInstall) const {
     const bool reached = daysSinceInstall <= 0 && std::ranges::count(kFirstDayMilestones, count) > 0;
@@ -51,18 +55,22 @@ engine::Node AdImpression::Summary() const {
     return parameters;
 }
 
-void AnalyticsHelper::TrackAdImpressions(const std::string& network, const std::string& eventType, const AdLocation& location,
-                                         const std::string& adType, const ImpressionData* data, int trackers) {
+void AnalyticsHelper::TrackAdImpressions(const std::string& network, const std::string& eventType,
+                                         const AdLocation& location, const std::string& adType,
+                                         const ImpressionData* data, int trackers) {
     if (adType == "panel" || eventType != "show") return;
     try {
-        Dispatch({network, adType, SavedData::GetInt(TOTAL_ADS_SHOWED_SAVE_KEY), location.keyword.keyword, data}, trackers);
+        Dispatch({network, adType, SavedData::GetInt(TOTAL_ADS_SHOWED_SAVE_KEY), location.keyword.keyword, data},
+                 trackers);
     } catch (const std::exception& error) {
         // The ad must go on whatever becomes of its report.
         ZentLogger::LogWarning(error.what());
     }
 }
 
-void AnalyticsHelper::IncreaseAdImpressionCounter() { SavedData::SetInt(TOTAL_ADS_SHOWED_SAVE_KEY, SavedData::GetInt(TOTAL_ADS_SHOWED_SAVE_KEY) + 1); }
+void AnalyticsHelper::IncreaseAdImpressionCounter() {
+    SavedData::SetInt(TOTAL_ADS_SHOWED_SAVE_KEY, SavedData::GetInt(TOTAL_ADS_SHOWED_SAVE_KEY) + 1);
+}
 
 void AnalyticsHelper::AppendAdSourceParameterToURL(std::string& url, const ImpressionData* data) {
     if (!data || url.empty()) return;
@@ -80,7 +88,8 @@ void StatsTracker::CallUrl(std::string url) {
     complete("&bundle_id=", SystemUtils::GetBundleID());
     complete("&app_version=", engine::Application::Version());
     engine::Http::Send({.url = url}, engine::Owner::Process(), [url](const engine::HttpResponse& response) {
-        if (!response.Succeeded()) ZentLogger::Log("Error while requesting url: " + url + " with error: " + response.error);
+        if (!response.Succeeded())
+            ZentLogger::Log("Error while requesting url: " + url + " with error: " + response.error);
     });
     SDKDebug::Log(SDKDebug::ServiceName::StatsTracker, "StatsTracker CallUrl (url: " + url + ")");
 }

@@ -33,7 +33,8 @@ void FPSTrackerController::Update() {
     if (total.time < (minutesPassed + 1) * SECONDS_IN_MINUTE) return;
     ++minutesPassed;
     const int minuteAverage = std::exchange(lastMinute, {}).Average();
-    if (tracker && tracker->CanSendEvent()) tracker->Track(minutesPassed * SECONDS_IN_MINUTE, total.Average(), minuteAverage);
+    if (tracker && tracker->CanSendEvent())
+        tracker->Track(minutesPassed * SECONDS_IN_MINUTE, total.Average(), minuteAverage);
 }
 
 void FPSTrackerController::SetFpsTracker(std::unique_ptr<IFPSTrackerListener> listener) {

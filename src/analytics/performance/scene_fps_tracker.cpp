@@ -35,7 +35,9 @@ void SceneFPSTracker::OnStart() {
     if (autoStart) StartMeasuring();
 }
 
-void SceneFPSTracker::StartMeasuring(float delay) { engine::CallLater(this, delay, [this] { BeginMeasuring(); }); }
+void SceneFPSTracker::StartMeasuring(float delay) {
+    engine::CallLater(this, delay, [this] { BeginMeasuring(); });
+}
 
 void SceneFPSTracker::StartMeasuring(float delay, std::string location) {
     locationName = std::move(location);
@@ -71,7 +73,8 @@ bool SceneFPSTracker::IsAlreadyTracked() const { return SavedData::HasKey(GetFor
 void SceneFPSTracker::Report(int average) {
     const std::string location = GetTrackingLocation();
     if (DebugConsole::IsOpen()) {
-        ShowOnScreen(fmt::format("'{}' average FPS: {}. Measure duration: {}s.", location, average, DEFAULT_MEASURE_DURATION));
+        ShowOnScreen(
+            fmt::format("'{}' average FPS: {}. Measure duration: {}s.", location, average, DEFAULT_MEASURE_DURATION));
     } else if (IsAlreadyTracked()) {
         ZentLogger::Log("FPS already tracked in '" + location + "'. This should never happen.");
     } else {

@@ -13,9 +13,10 @@ PlayTimeEventInfo PickerEvent(SubCategories::SubCategory subCategory, const char
 }  // namespace
 
 void AnalyticsAnimationSelection::TrackPlayedAnimation(const AnimationData& animation) {
-    switch (animation.TRACK) {
+    switch (animation.TrackName) {
         case TrackName::Emote:
-            ZentBeaconWrapper::SendIntervalEvent(PickerEvent(SubCategories::EMOTIONS, Stats::ANY_EMOTION_ANIMATION_PLAYED));
+            ZentBeaconWrapper::SendIntervalEvent(
+                PickerEvent(SubCategories::EMOTIONS, Stats::ANY_EMOTION_ANIMATION_PLAYED));
             break;
         case TrackName::Item:
             ZentBeaconWrapper::SendIntervalEvent(PickerEvent(SubCategories::ITEMS, Stats::ANY_ITEM_ANIMATION_PLAYED));

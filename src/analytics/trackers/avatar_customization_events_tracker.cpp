@@ -19,7 +19,8 @@ void AvatarCustomizationEventsTracker::AddSelectedItem(const std::string& itemNa
 }
 
 void AvatarCustomizationEventsTracker::TryTrackSelectedCloth(const std::string& itemName) {
-    if (WasSelected(itemName)) ZentBeaconWrapper::SendOnceEvent(Choice(SubCategories::OPTIONS_SELECTED, itemName + "_chosen"));
+    if (WasSelected(itemName))
+        ZentBeaconWrapper::SendOnceEvent(Choice(SubCategories::OPTIONS_SELECTED, itemName + "_chosen"));
 }
 
 void AvatarCustomizationEventsTracker::TrackAvatarHeight(float alphaValue) {
@@ -29,7 +30,8 @@ void AvatarCustomizationEventsTracker::TrackAvatarHeight(float alphaValue) {
 
 void AvatarCustomizationEventsTracker::TrackAvatarHeightModifiedFirstTime() {
     constexpr const char* kStat = "height_modified";
-    if (!ZentBeaconWrapper::WasOnceEventSent(kStat)) ZentBeaconWrapper::SendOnceEvent(Choice(SubCategories::HEIGHT, kStat));
+    if (!ZentBeaconWrapper::WasOnceEventSent(kStat))
+        ZentBeaconWrapper::SendOnceEvent(Choice(SubCategories::HEIGHT, kStat));
 }
 
 std::vector<ItemBaseSO*> AvatarCustomizationEventsTracker::GetSelectedItems(const std::vector<const SkinData*>& worn) {

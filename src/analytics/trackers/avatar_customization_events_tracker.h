@@ -19,7 +19,9 @@ public:
     static std::vector<ItemBaseSO*> GetSelectedItems(const std::vector<const SkinData*>& worn);
 
 private:
-    static bool WasSelected(const std::string& itemName) { return Instance() && Instance()->selectedItems.contains(itemName); }
+    static bool WasSelected(const std::string& itemName) {
+        return Instance() && Instance()->selectedItems.contains(itemName);
+    }
 
     std::unordered_set<std::string> selectedItems;
 };

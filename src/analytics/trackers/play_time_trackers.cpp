@@ -24,7 +24,9 @@ struct TimeStampsRange {
 /// Follows a clock past a list of time stamps, each of which counts once per installation.
 class TimeStampTracker : public engine::Component {
 public:
-    static void Describe(engine::Type<TimeStampTracker>& type) { type.Field("sendTimeStampRanges", &TimeStampTracker::sendTimeStampRanges); }
+    static void Describe(engine::Type<TimeStampTracker>& type) {
+        type.Field("sendTimeStampRanges", &TimeStampTracker::sendTimeStampRanges);
+    }
 
 protected:
     /// `savedKey` holds the last stamp that was passed.
@@ -86,7 +88,8 @@ class AnalyticsScenePlayTime : public TimeStampTracker {
     void SetUp() {
         const std::string scene = ScenesManagement::GetActiveSceneName();
         if (std::exchange(currentScene, scene) == scene) return;
-        const bool isTimed = !ScenesManagement::IsActiveScene({SceneNames::_Start, SceneNames::AvatarSelection, SceneNames::VideoRecordingSettings});
+        const bool isTimed = !ScenesManagement::IsActiveScene(
+            {SceneNames::_Start, SceneNames::AvatarSelection, SceneNames::VideoRecordingSettings});
         SetUpdating(isTimed);
         if (!isTimed) return;
         currentPlayTime = SavedData::GetInt(PlayTimeKey());
@@ -115,9 +118,11 @@ class AnalyticsVisitedAreas : public engine::Component {
     static void CountArea(SceneNames scene) {
         constexpr const char* VISITED_AREAS_COUNT_KEY = "visited_areas_in_total";
         const std::string key = "visited_" + ScenesManagement::GetActiveAreaName();
-        if (!SceneNamesExtensions::IsAreaScene(scene) || SavedData::GetInt(key) == 1) return;
+        if (!IsAreaScene(scene) || SavedData::GetInt(key) == 1) return;
         const int count = SavedData::GetInt(VISITED_AREAS_COUNT_KEY) + 1;
-        ZentBeaconWrapper::SendOneTimeEvent({EventNames::ENGAGEMENT, Categories::AREAS_VISITED, SubCategories::TOTAL_AREAS_VISITED, fmt::format("visited_{}_areas_in_total", count)});
+        ZentBeaconWrapper::SendOneTimeEvent({EventNames::ENGAGEMENT, Categories::AREAS_VISITED,
+                                             SubCategories::TOTAL_AREAS_VISITED,
+                                             fmt::format("visited_{}_areas_in_total", count)});
         SavedData::SetInt(key, 1);
         SavedData::SetInt(VISITED_AREAS_COUNT_KEY, count);
     }

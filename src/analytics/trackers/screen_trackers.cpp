@@ -13,13 +13,15 @@ public:
     }
 
 protected:
-    SelectionBarTracker(SubCategories::SubCategory subCategory, const char* stat) : subCategory(subCategory), stat(stat) {}
+    SelectionBarTracker(SubCategories::SubCategory subCategory, const char* stat)
+        : subCategory(subCategory), stat(stat) {}
 
 private:
     void OnCreate() override {
         container->OnItemPlacementStart.Add(this, [this] {
             if (!IsActiveAndEnabled()) return;
-            ZentBeaconWrapper::SendOnceEvent({EventNames::PLAYER_BEHAVIOUR, Categories::CHARACTER_SELECTION, subCategory, stat});
+            ZentBeaconWrapper::SendOnceEvent(
+                {EventNames::PLAYER_BEHAVIOUR, Categories::CHARACTER_SELECTION, subCategory, stat});
         });
     }
 
@@ -31,7 +33,8 @@ private:
 }  // namespace
 
 struct AnalyticCharacterSelectionSlots : SelectionBarTracker {
-    AnalyticCharacterSelectionSlots() : SelectionBarTracker(SubCategories::CHARACTERS_PLACEMENT, Stats::ANY_CHARACTER_PLACED_INSIDE) {}
+    AnalyticCharacterSelectionSlots()
+        : SelectionBarTracker(SubCategories::CHARACTERS_PLACEMENT, Stats::ANY_CHARACTER_PLACED_INSIDE) {}
 };
 
 struct AnalyticsItemsSelection : SelectionBarTracker {
@@ -40,13 +43,15 @@ struct AnalyticsItemsSelection : SelectionBarTracker {
 
 class AnalyticsAnimationsInterface : public engine::Component {
     void OnEnable() override {
-        ZentBeaconWrapper::SendIntervalEvent({EventNames::PLAYER_BEHAVIOUR, Categories::ANIMATIONS, SubCategories::OPEN_TIMES, Stats::ANIMATION_INTERFACE_OPENED});
+        ZentBeaconWrapper::SendIntervalEvent({EventNames::PLAYER_BEHAVIOUR, Categories::ANIMATIONS,
+                                              SubCategories::OPEN_TIMES, Stats::ANIMATION_INTERFACE_OPENED});
     }
 };
 
 class AnalyticsCharacterCustomization : public engine::Component {
     void OnStart() override {
-        ZentBeaconWrapper::SendIntervalEvent({EventNames::PLAYER_BEHAVIOUR, Categories::CHARACTER_CUSTOMIZATION, SubCategories::ENTER_TIMES, Stats::ENTERED_CHARACTER_CUSTOMIZATION});
+        ZentBeaconWrapper::SendIntervalEvent({EventNames::PLAYER_BEHAVIOUR, Categories::CHARACTER_CUSTOMIZATION,
+                                              SubCategories::ENTER_TIMES, Stats::ENTERED_CHARACTER_CUSTOMIZATION});
     }
 };
 

@@ -37,10 +37,12 @@ class FirebaseAdTrackingListener : public IOnTrackAdImpressionEvent {
     Trackers GetTracker() const override { return Trackers::firebase; }
 
     void TrackAdImpressionEvent(const AdImpression& ad) override {
-        FirebaseWrapper::LogEvent("ad_finished", ad.data ? WithRevenue(ad.Summary(), *ad.data, DEFAULT_CURRENCY, "revenue") : ad.Summary());
+        FirebaseWrapper::LogEvent(
+            "ad_finished", ad.data ? WithRevenue(ad.Summary(), *ad.data, DEFAULT_CURRENCY, "revenue") : ad.Summary());
         if (const std::string name = ad.Milestone(); !name.empty()) FirebaseWrapper::LogEvent(name);
         if (!ad.data) return;
-        FirebaseWrapper::LogEvent("ad_impression", WithRevenue(Node::Map(), *ad.data, SupportedCurrency(ad.data->currency), "value"));
+        FirebaseWrapper::LogEvent("ad_impression",
+                                  WithRevenue(Node::Map(), *ad.data, SupportedCurrency(ad.data->currency), "value"));
     }
 
     void TrackAdDayImpressionEvents(int days, const AdImpression& ad) override {
@@ -77,7 +79,8 @@ engine::Routine FirebaseWrapper::Initialize() {
     for (const auto& [name, parameters] : std::exchange(heldEvents, {})) LogEvent(name, parameters);
 }
 
-void FirebaseWrapper::TrackEvent(const std::string& category, const std::string& action, const std::string& label, double value) {
+void FirebaseWrapper::TrackEvent(const std::string& category, const std::string& action, const std::string& label,
+                                 double value) {
     Node parameters = Node::Map();
     parameters.Set("category", category);
     parameters.Set("action", action);

@@ -10,7 +10,8 @@ class FirebaseWrapper : public engine::Component {
 public:
     static bool is_initialized() { return initialized; }
 
-    static void TrackEvent(const std::string& category, const std::string& action, const std::string& label, double value);
+    static void TrackEvent(const std::string& category, const std::string& action, const std::string& label,
+                           double value);
     /// Unlike the others, this is dropped when the service is not ready.
     static void TrackGenericEvent(const std::string& name);
     static void LogEvent(const std::string& name, const engine::Node& parameters = {});

@@ -35,7 +35,8 @@ class SingularAdTracking : public IOnTrackAdImpressionEvent {
     void TrackAdImpressionEvent(const AdImpression& ad) override {
         SingularWrapper::TrackEvent("ad_finished", ad.Summary());
         if (const std::string name = ad.Milestone(); !name.empty()) SingularWrapper::TrackEvent(name);
-        if (ad.data && SingularWrapper::is_initialized()) AttributionKit::Get().ReportAdRevenue(ToRevenueReport(*ad.data));
+        if (ad.data && SingularWrapper::is_initialized())
+            AttributionKit::Get().ReportAdRevenue(ToRevenueReport(*ad.data));
     }
 
     void TrackAdDayImpressionEvents(int days, const AdImpression& ad) override {
@@ -63,7 +64,11 @@ void SingularWrapper::Init(const std::string& key, const std::string& secret) {
 
     const int gigabytes = engine::RoundToInt(static_cast<float>(engine::Device::TotalMemoryMegabytes()) / 1024);
     kit.SetGlobalProperty("ram", std::to_string(std::max(gigabytes, 1)));
-    kit.Start({.key = key, .secret = secret, .sessionTimeoutSeconds = SESSION_TIMEOUT, .limitDataSharing = true, .under13 = true});
+    kit.Start({.key = key,
+               .secret = secret,
+               .sessionTimeoutSeconds = SESSION_TIMEOUT,
+               .limitDataSharing = true,
+               .under13 = true});
     initialized = true;
     engine::LogInfo("Singular initialized");
     TrackEvent("app_open");

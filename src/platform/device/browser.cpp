@@ -49,6 +49,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Browser> Browser::Create(BrowserListener& listener) { return std::make_unique<DesktopBrowser>(listener); }
+std::unique_ptr<Browser> Browser::Create(BrowserListener& listener) {
+    return std::make_unique<DesktopBrowser>(listener);
+}
 
 }  // namespace engine

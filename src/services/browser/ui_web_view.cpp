@@ -19,7 +19,8 @@ void UIWebView::OnEnable() {
     currentInstance = this;
     margins = MeasureMargins();
     ZentInAppBrowser::Instance().Show(margins);
-    ZentInAppBrowser::Instance().BrowserJSCallbackEvent.Add(this, [this](const std::string& text) { OnJsValueReceived.Raise(text); });
+    ZentInAppBrowser::Instance().BrowserJSCallbackEvent.Add(
+        this, [this](const std::string& text) { OnJsValueReceived.Raise(text); });
 }
 
 void UIWebView::OnEndOfFrame() {

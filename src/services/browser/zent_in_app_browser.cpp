@@ -17,7 +17,9 @@ ZentInAppBrowser& ZentInAppBrowser::Instance() {
     return instance;
 }
 
-DisplayOptions ZentInAppBrowser::GetDefaultOptions() { return {.navigation = AppConfig::settings.allow_webview_navigation}; }
+DisplayOptions ZentInAppBrowser::GetDefaultOptions() {
+    return {.navigation = AppConfig::settings.allow_webview_navigation};
+}
 
 void ZentInAppBrowser::OpenSubviewUrl(Text url) {
     ZentLogger::Log(url);
@@ -27,8 +29,12 @@ void ZentInAppBrowser::OpenSubviewUrl(Text url) {
 void ZentInAppBrowser::OnBrowserJSCallback(Text text) { RaiseOnMainThread(BrowserJSCallbackEvent, text); }
 void ZentInAppBrowser::OnBrowserFinishedLoading(Text url) { RaiseOnMainThread(BrowserFinishedLoadingEvent, url); }
 void ZentInAppBrowser::OnBrowserStartedLoading(Text url) { RaiseOnMainThread(BrowserStartedLoadingEvent, url); }
-void ZentInAppBrowser::OnBrowserHttpResponse(Text url, Text status) { RaiseOnMainThread(BrowserHttpResponseEvent, url, status); }
-void ZentInAppBrowser::OnBrowserFinishedLoadingWithError(Text url, Text error) { RaiseOnMainThread(BrowserFinishedLoadingWithErrorEvent, url, error); }
+void ZentInAppBrowser::OnBrowserHttpResponse(Text url, Text status) {
+    RaiseOnMainThread(BrowserHttpResponseEvent, url, status);
+}
+void ZentInAppBrowser::OnBrowserFinishedLoadingWithError(Text url, Text error) {
+    RaiseOnMainThread(BrowserFinishedLoadingWithErrorEvent, url, error);
+}
 void ZentInAppBrowser::OnBrowserClosed() { RaiseOnMainThread(BrowserClosedEvent); }
 
 }  // namespace rozized

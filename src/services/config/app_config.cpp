@@ -20,7 +20,9 @@ constexpr double kRetrySeconds = 30;
 
 engine::HttpCall download;
 
-std::string CachePath(const char* extension) { return engine::Application::PersistentDataPath() + "/app_config" + extension; }
+std::string CachePath(const char* extension) {
+    return engine::Application::PersistentDataPath() + "/app_config" + extension;
+}
 
 AppConfig::Account AccountOf(const std::string& bundleId) {
     if (bundleId.starts_with("com.vexolind")) return AppConfig::Account::Vexolind;
@@ -30,9 +32,12 @@ AppConfig::Account AccountOf(const std::string& bundleId) {
 }
 
 void WriteConfigToFile(const std::string& text) {
-    const std::string id = engine::ReplaceAll(engine::ReplaceAll(AppConfig::production_app_id, "&", "&amp;"), "<", "&lt;");
+    const std::string id =
+        engine::ReplaceAll(engine::ReplaceAll(AppConfig::production_app_id, "&", "&amp;"), "<", "&lt;");
     FileWrapper::WriteFileAsync(CachePath(".json"), text);
-    FileWrapper::WriteFileAsync(CachePath(".xml"), R"(<?xml version="1.0" encoding="utf-8"?><data><settings><production_app_id>)" + id + "</production_app_id></settings></data>");
+    FileWrapper::WriteFileAsync(CachePath(".xml"),
+                                R"(<?xml version="1.0" encoding="utf-8"?><data><settings><production_app_id>)" + id +
+                                    "</production_app_id></settings></data>");
 }
 
 }  // namespace
@@ -46,7 +51,8 @@ void AppConfig::Init() {
         ZentLogger::Log("Bundle ID postfix: " + bundle_id_postfix);
     }
 
-    std::string file = fmt::format("{}.{}.json?lang={}", bundleId, platform_name, SystemUtils::GetSystemLanguageISOCode());
+    std::string file =
+        fmt::format("{}.{}.json?lang={}", bundleId, platform_name, SystemUtils::GetSystemLanguageISOCode());
     if (production_app_id != "0") file += "&production_app_id=" + engine::Uri::Escape(production_app_id);
     config_urls.clear();
     for (const char* key : {"config.primary", "config.secondary"}) {
@@ -133,12 +139,15 @@ bool AppConfig::InitData(const std::string& text, const std::string& source) {
     PrivacySettings::Init();
     engine::Guard(nullptr, [] { OnConfigInitialized.Raise(); });
     ZentLogger::Log("Config loaded: " + info.bundle_id);
-    ZentLogger::Log(fmt::format("App config rewarded_ads_enabled: {}", settings.rewarded_ads_enabled ? "True" : "False"));
-    ZentLogger::Log(fmt::format("App config interstitial_ads_enabled: {}", settings.interstitial_ads_enabled ? "True" : "False"));
+    ZentLogger::Log(
+        fmt::format("App config rewarded_ads_enabled: {}", settings.rewarded_ads_enabled ? "True" : "False"));
+    ZentLogger::Log(
+        fmt::format("App config interstitial_ads_enabled: {}", settings.interstitial_ads_enabled ? "True" : "False"));
     SetState(State::Loaded);
 
     ZentLogger::Log("Config loaded from: " + source);
-    ZentBeaconListener::Get().TrackConfigLoaded(source, static_cast<int>((engine::Time::Real() - load_config_start_time) * 1000));
+    ZentBeaconListener::Get().TrackConfigLoaded(
+        source, static_cast<int>((engine::Time::Real() - load_config_start_time) * 1000));
     return true;
 }
 

@@ -25,9 +25,11 @@ std::optional<DeepLinkQuery> DeepLinkQuery::Parse(const std::string& query) {
 }
 
 void DeepLinkQuery::LogBadValue(const std::string& name, const std::type_info& type) const {
-    SDKDebug::Log(SDKDebug::ServiceName::DeepLinking,
-                  fmt::format("[DeepLinking] Error! Provided parameter {} cannot be converted to {}. \nFull message: the value is '{}'",
-                              name, engine::detail::ShortName(type), values.At(name)));
+    SDKDebug::Log(
+        SDKDebug::ServiceName::DeepLinking,
+        fmt::format(
+            "[DeepLinking] Error! Provided parameter {} cannot be converted to {}. \nFull message: the value is '{}'",
+            name, engine::detail::ShortName(type), values.At(name)));
 }
 
 }  // namespace rozized

@@ -41,10 +41,12 @@ void DeepLinkConfigObject::Describe(engine::Type<DeepLinkConfigObject>& type) {
 bool DeepLinkConfigObject::Allows(const engine::Uri& link) const {
     const auto fits = [&](const DeepLinkData& form) {
         return form.enabled && engine::ToLower(form.scheme) == link.scheme &&
-               engine::ToLower(form.authority) == link.authority && WithoutSlashes(form.route) == WithoutSlashes(link.path);
+               engine::ToLower(form.authority) == link.authority &&
+               WithoutSlashes(form.route) == WithoutSlashes(link.path);
     };
     return std::ranges::any_of(platform_deep_link_data, [&](const PlatformDeepLinkData& data) {
-        return data.enabled && data.platform == PlatformUtils::GetCurrentPlatformName() && std::ranges::any_of(data.deep_links, fits);
+        return data.enabled && data.platform == PlatformUtils::GetCurrentPlatformName() &&
+               std::ranges::any_of(data.deep_links, fits);
     });
 }
 
@@ -70,7 +72,8 @@ void DeepLinkingManager::RegisterController(engine::Object* controller) {
         return Note(fmt::format("Warning! Deep link controller of type '{}' already registered", typeName));
     }
     auto* routable = dynamic_cast<IDeepLinkController*>(controller);
-    if (!routable) Note(fmt::format("Error! Cannot register controller. Class '{}' is missing IDeepLinkController", typeName));
+    if (!routable)
+        Note(fmt::format("Error! Cannot register controller. Class '{}' is missing IDeepLinkController", typeName));
     registrations.push_back({controller, routable ? routable->Routes() : DeepLinkRoutes()});
 }
 
@@ -78,7 +81,8 @@ void DeepLinkingManager::OnDeepLinkActivated(const std::string& url) {
     const std::optional<engine::Uri> link = engine::Uri::Parse(url);
     const std::optional<DeepLinkQuery> query = link ? DeepLinkQuery::Parse(link->query) : std::nullopt;
     if (!query) return engine::LogWarning("Ignoring the malformed link " + url);
-    if (!deep_link_config || !deep_link_config->Allows(*link)) return engine::LogWarning("Ignoring the unlisted link " + url);
+    if (!deep_link_config || !deep_link_config->Allows(*link))
+        return engine::LogWarning("Ignoring the unlisted link " + url);
 
     for (const auto& [controller, table] : registrations) {
         if (!controller || table.scheme != link->scheme || table.authority != link->authority) continue;

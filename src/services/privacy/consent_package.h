@@ -17,10 +17,14 @@ public:
 /// Where a consent dialog can be plugged in. The game ships without one, and then all of this does nothing.
 class ConsentPackage {
 public:
-    static void SetConsentPackageImplementation(std::unique_ptr<IConsentPackageImplementation> dialog) { impl = std::move(dialog); }
+    static void SetConsentPackageImplementation(std::unique_ptr<IConsentPackageImplementation> dialog) {
+        impl = std::move(dialog);
+    }
 
     static bool CanShowSettingsPopup() { return impl && impl->CanShowSettingsPopup(); }
-    static engine::Event<bool>& OnCanShowSettingsValueChanged() { return impl ? impl->OnCanShowSettingsValueChanged : neverRaised; }
+    static engine::Event<bool>& OnCanShowSettingsValueChanged() {
+        return impl ? impl->OnCanShowSettingsValueChanged : neverRaised;
+    }
     static void ShowConsentPopup() {
         if (impl) impl->ShowConsentPopup();
     }

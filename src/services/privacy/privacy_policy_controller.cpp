@@ -8,7 +8,9 @@ namespace rozized {
 
 void PrivacyPolicyController::Show() {
     const std::string& link = AppConfig::settings.privacy_policy_link;
-    UrlOpener::Show(link.empty() ? engine::Settings::Get("privacy." + engine::ToLower(engine::EnumName(AppConfig::account))) : link);
+    UrlOpener::Show(link.empty()
+                        ? engine::Settings::Get("privacy." + engine::ToLower(engine::EnumName(AppConfig::account)))
+                        : link);
 }
 
 }  // namespace rozized

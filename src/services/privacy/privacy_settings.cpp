@@ -14,8 +14,12 @@ constexpr const char* kConsentKey = "gave_consent_to_collect_data";
 constexpr const char* kAgeKey = "age_privacy";
 constexpr const char* kCollectedKey = "privacy_settings_collected";
 
-bool IsAgeOverridden() { return AppConfig::settings.override_privacy_comp && AppConfig::settings.override_age_settings; }
-bool IsConsentOverridden() { return AppConfig::settings.override_privacy_comp && AppConfig::settings.override_data_settings; }
+bool IsAgeOverridden() {
+    return AppConfig::settings.override_privacy_comp && AppConfig::settings.override_age_settings;
+}
+bool IsConsentOverridden() {
+    return AppConfig::settings.override_privacy_comp && AppConfig::settings.override_data_settings;
+}
 
 }  // namespace
 
@@ -38,7 +42,8 @@ void PrivacySettings::Init() {
 }
 
 void PrivacySettings::WaitForPrivacySettings(bool lockPrivacyInit, bool autoShowConsentPopup) {
-    if (privacySettingsInitialized) return ZentLogger::Log("PrivacySettings.WaitForPrivacySettings: Failed to initialize.");
+    if (privacySettingsInitialized)
+        return ZentLogger::Log("PrivacySettings.WaitForPrivacySettings: Failed to initialize.");
     is_privacy_init_locked = lockPrivacyInit;
     allowToChangePrivacySettings = true;
     ShowNativePrivacyPopup = autoShowConsentPopup;

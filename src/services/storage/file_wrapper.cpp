@@ -25,7 +25,8 @@ void Queue(const std::string& path, std::function<FileData()> operation, FileWra
             result->code = FileTaskCode::Error;
         }
     };
-    engine::Background::Run(path, run, [result, callback = std::move(callback)] { callback(result->code, result->contents); });
+    engine::Background::Run(path, run,
+                            [result, callback = std::move(callback)] { callback(result->code, result->contents); });
 }
 
 void QueueWrite(const std::string& path, std::function<void()> write, FileWrapper::OnFileSavedCallback callback) {
@@ -42,7 +43,8 @@ void QueueWrite(const std::string& path, std::function<void()> write, FileWrappe
 
 void FileWrapper::ReadFileAsync(const std::string& path, OnFileReadCallback callback) {
     const auto read = [path] {
-        if (std::optional<std::string> text = files::Read(path)) return FileData{FileTaskCode::Success, std::move(*text)};
+        if (std::optional<std::string> text = files::Read(path))
+            return FileData{FileTaskCode::Success, std::move(*text)};
         return FileData{files::IsFile(path) ? FileTaskCode::Error : FileTaskCode::FileNotFound};
     };
     Queue(path, read, std::move(callback));

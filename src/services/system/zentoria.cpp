@@ -25,7 +25,8 @@ void Zentoria::OnCreate() {
     SetOverlay(false);
     engine::Scenes::MakePersistent(GetEntity());
 
-    ZentLogger::Log(fmt::format("Bundle ID: {}, platform: Linux, package version: {}", SystemUtils::GetBundleID(), AppConfig::PACKAGE_VERSION));
+    ZentLogger::Log(fmt::format("Bundle ID: {}, platform: Linux, package version: {}", SystemUtils::GetBundleID(),
+                                AppConfig::PACKAGE_VERSION));
     // A load-time hook may have asked for a key already, and a second Init would count a second session.
     if (!SavedData::initialized) SavedData::Init();
     AppConfig::Init();

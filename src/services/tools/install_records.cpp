@@ -35,7 +35,9 @@ std::optional<InstallRefererData> InstallRefererData::TryGetFromSavedData() {
     return engine::FromJson<InstallRefererData>(SavedData::GetJSON(SAVED_DATA_KEY));
 }
 
-std::string InstallRefererData::ToString() const { return fmt::format("Name: '{}', medium: '{}', source: '{}'", name, medium, source); }
+std::string InstallRefererData::ToString() const {
+    return fmt::format("Name: '{}', medium: '{}', source: '{}'", name, medium, source);
+}
 
 void InstallTrackerData::Describe(engine::Type<InstallTrackerData>& type) {
     type.Field("source", &InstallTrackerData::source);
@@ -48,7 +50,8 @@ void InstallTrackerData::Describe(engine::Type<InstallTrackerData>& type) {
 InstallTrackerData InstallTrackerData::FromHere(std::string keyword, std::string target, std::string referrer) {
     const int version = SystemUtils::ConvertVersionStringToCode(engine::Application::Version());
     return {
-        .source = fmt::format("{};{};{};{}", SystemUtils::GetBundleID(), version, ABTesting::test_id, ABTesting::variant_id),
+        .source =
+            fmt::format("{};{};{};{}", SystemUtils::GetBundleID(), version, ABTesting::test_id, ABTesting::variant_id),
         .referrer = std::move(referrer),
         .keyword = std::move(keyword),
         .target = std::move(target),

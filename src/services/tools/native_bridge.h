@@ -80,7 +80,9 @@ public:
     void SaveInstallTracker(const InstallTrackerData& data) override { library.SaveInstall(engine::ToJson(data)); }
     void RemoveInstallTackerByTarget(Text target) override { library.RemoveInstalls("target", target); }
     void RemoveInstallTackerBySource(Text source) override { library.RemoveInstalls("source", source); }
-    void RemoveInstallTackerOlderThan(std::int64_t unixSeconds) override { library.RemoveInstallsOlderThan(unixSeconds); }
+    void RemoveInstallTackerOlderThan(std::int64_t unixSeconds) override {
+        library.RemoveInstallsOlderThan(unixSeconds);
+    }
 
 private:
     static constexpr int WATCHDOG_TIMEOUT = 3000;

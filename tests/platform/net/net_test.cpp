@@ -28,7 +28,8 @@ TEST_F(HttpTest, CarriesHeadersAndBinaryBodiesBothWays) {
     EXPECT_TRUE(response.Succeeded());
     EXPECT_EQ(response.body, "a\0\xff"s);
     EXPECT_EQ(response.headers.At("content-type"), "text/plain");
-    EXPECT_THAT(server.Requests(), testing::ElementsAre(testing::FieldsAre("POST", "/echo?x=1", "image/png", "b\0\xfe"s)));
+    EXPECT_THAT(server.Requests(),
+                testing::ElementsAre(testing::FieldsAre("POST", "/echo?x=1", "image/png", "b\0\xfe"s)));
 }
 
 TEST_F(HttpTest, EveryKindOfFailureIsReported) {
@@ -38,7 +39,8 @@ TEST_F(HttpTest, EveryKindOfFailureIsReported) {
     server.Serve("/hang", {.fault = Fault::Hang});
     server.Serve("/escape", {.redirectTo = file});
     const std::string closedPort = LoopbackServer().Url();
-    for (const std::string& url : {server.Url("/error"), server.Url("/cut"), server.Url("/hang"), server.Url("/escape"), file, closedPort, ""s}) {
+    for (const std::string& url : {server.Url("/error"), server.Url("/cut"), server.Url("/hang"), server.Url("/escape"),
+                                   file, closedPort, ""s}) {
         EXPECT_FALSE(Fetch({.url = url, .timeoutSeconds = 0.5f}).Succeeded()) << url;
     }
 }
@@ -54,8 +56,10 @@ TEST_F(HttpTest, NoAnswerReachesACancelledCallOrADeadOwner) {
 }
 
 TEST(UriTest, ParsesAndEscapes) {
-    EXPECT_THAT(*Uri::Parse("Game://me@Host:8/A b/?x=%26#end"), testing::FieldsAre("game", "host:8", "/A%20b/", "?x=%26"));
-    for (const char* text : {"", "no scheme", "-rf://x", "1a://x", "://x", "a://b c/", "a://b/\nc"}) EXPECT_FALSE(Uri::Parse(text)) << text;
+    EXPECT_THAT(*Uri::Parse("Game://me@Host:8/A b/?x=%26#end"),
+                testing::FieldsAre("game", "host:8", "/A%20b/", "?x=%26"));
+    for (const char* text : {"", "no scheme", "-rf://x", "1a://x", "://x", "a://b c/", "a://b/\nc"})
+        EXPECT_FALSE(Uri::Parse(text)) << text;
     EXPECT_EQ(Uri::Escape("a-._~ &?/é"), "a-._~%20%26%3F%2F%C3%A9");
     EXPECT_EQ(Uri::Unescape("%C3%a9+%zz%41%4"), "é+%zzA%4");
 }
