@@ -8,14 +8,12 @@
 #include "dressup/roster/avatar_roster.h"
 #include "dressup/screen/customization_controller.h"
 #include "dressup/screen/dress_up_item.h"
-#include "platform/input/input.h"
 #include "platform/render/material.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/widgets/ui_button.h"
 #include "platform/ui/widgets/ui_slider.h"
-#include "shell/scenes/scenes_management.h"
-#include "support/engine_test.h"
+#include "support/game_test.h"
 
 namespace rozized {
 namespace {
@@ -23,35 +21,18 @@ namespace {
 using namespace engine;
 
 /// Plays the shipped dress-up scene, on a new avatar.
-class DressUpScreenTest : public EngineTest {
+class DressUpScreenTest : public GameTest {
 protected:
-    DressUpScreenTest() : EngineTest(true) {}
     void SetUp() override {
-        EngineTest::SetUp();
-        RunFor(3);
-        ScenesManagement::Instance()->LoadScene(SceneNames::AvatarCustomization);
-        RunFor(3);
+        GameTest::SetUp();
+        Enter(SceneNames::AvatarCustomization);
     }
 
     static CustomizationController& Screen() { return *CustomizationController::Instance(); }
     static AttachmentsHandler& Avatar() { return Screen().GetAttachmentsHandler(); }
     static std::vector<DressUpItem*> Cells() { return Screen().GetInfiniteScrollView().ShownCells<DressUpItem>(); }
-    static bool IsShown(std::string_view name) { return Scenes::FindEntity(name); }
-    static void Click(std::string_view name) {
-        Ref(Scenes::FindEntity(name))->GetComponent<UiButton>()->Click();
-        RunFrames();
-    }
     static void PickPalette(std::size_t index) { Scenes::FindAll<ColorButton>().at(index)->Button().Click(); }
-    static UiSlider& Shade() { return *Ref(Scenes::FindEntity("Shade"))->GetComponent<UiSlider>(); }
-    static void Swipe(Vec2 from, Vec2 to) {
-        Input::Press(0, from);
-        for (int step = 0; step <= 10; ++step) {
-            RunFrames();
-            Input::Move(0, Lerp(from, to, step / 10.0f));
-        }
-        Input::Release(0);
-        RunFor(1);
-    }
+    static UiSlider& Shade() { return *Named("Shade").GetComponent<UiSlider>(); }
 
     static Color ColorOf(const ColorPalette& palette) {
         return palette.BaseColor().GetColor(ColorPalette::TOP_COLOR_NAME);
@@ -92,6 +73,7 @@ TEST_F(DressUpScreenTest, AScrollNeverPicksAndShadingOutOfViewLeavesTheOtherIcon
     ASSERT_EQ(Cells().front()->Item().ItemID(), wornID);
 
     Swipe({1020, 250}, {1020, 600});
+    RunFor(1);
     ASSERT_NE(Cells().front()->Item().ItemID(), wornID);
     expectSameLooks();
     const Color before = WornColor(Avatar(), Category::Top);
@@ -101,6 +83,7 @@ TEST_F(DressUpScreenTest, AScrollNeverPicksAndShadingOutOfViewLeavesTheOtherIcon
     expectSameLooks();
 
     Swipe({1020, 550}, {1020, 200});
+    RunFor(1);
     expectSameLooks();
     EXPECT_NE(Look(*Cells().front()), wornLook);
     EXPECT_THAT(Look(*Cells().front()), testing::HasSubstr(WornColor(Avatar(), Category::Top).ToHex()));
@@ -161,7 +144,7 @@ TEST_F(DressUpScreenTest, APaletteKeepsItsShadeAndEachAvatarItsOwnColours) {
     const auto finish = [] {
         const Color chosen = WornColor(Avatar(), Category::Top);
         Click("Done");
-        RunFor(3);
+        Arrive();
         return chosen;
     };
     Click("TopsButton");
@@ -174,8 +157,7 @@ TEST_F(DressUpScreenTest, APaletteKeepsItsShadeAndEachAvatarItsOwnColours) {
     EXPECT_EQ(finish(), shaded);
 
     AvatarRoster::Select("");
-    ScenesManagement::Instance()->LoadScene(SceneNames::AvatarCustomization);
-    RunFor(3);
+    Enter(SceneNames::AvatarCustomization);
     Click("TopsButton");
     PickPalette(2);
     Shade().SetValue(-0.7f);
@@ -191,7 +173,7 @@ TEST_F(DressUpScreenTest, APaletteKeepsItsShadeAndEachAvatarItsOwnColours) {
 TEST_F(DressUpScreenTest, LeavingWithoutAnAvatarSavesNothingAndStays) {
     AvatarRoster::Select("");
     Click("Done");
-    RunFor(3);
+    Arrive();
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Avatar ID is empty")));
     EXPECT_EQ(Scenes::Active().Name(), "AvatarCustomization");
 }
