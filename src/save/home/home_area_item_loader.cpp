@@ -1,11 +1,11 @@
 #include "save/home/home_area_item_loader.h"
 
 #include "home/decor/item_home_area.h"
-#include "platform/assets/resources.h"
 #include "save/home/home_area_savable_component.h"
 #include "save/items/savable_static_container.h"
 #include "save/scene/savable_items_manager.h"
 #include "services/storage/saved_data.h"
+#include "shell/bundles/assets_bundle_wrapper.h"
 
 namespace rozized {
 
@@ -38,12 +38,13 @@ Task<Ref<ItemHomeArea>> HomeAreaItemLoader::LoadHomeAreaItem(SavableStaticItemDa
     if (!decor) co_return nullptr;
 
     const std::string path = GetTemplatePath(decor->prefabPath);
-    const auto source = engine::Resources::LoadTemplate<ItemHomeArea>(path);
-    if (!source.Get()) {
+    const Ref<ItemHomeArea> source =
+        co_await AssetsBundleWrapper::LoadAsset<ItemHomeArea>(path, AssetBundleNames::Decor);
+    if (!source) {
         engine::LogWarning("Item was not found on path: " + path);
         co_return nullptr;
     }
-    ItemHomeArea& item = source.Instantiate({.position = decor->homeAreaPosition});
+    ItemHomeArea& item = engine::Instantiate(*source, {.position = decor->homeAreaPosition});
     item.EnableCustomizationMode(false);
     co_return &item;
 }

@@ -6,12 +6,12 @@
 #include "dressup/height/avatars_height_data.h"
 #include "dressup/outfit/attachments_handler.h"
 #include "items/model/item_base.h"
-#include "platform/assets/resources.h"
 #include "platform/physics/collider.h"
 #include "platform/storage/preferences.h"
 #include "save/avatars/avatar_height_savable_component.h"
 #include "save/items/savable_avatar_selection_slot.h"
 #include "save/scene/savable_item_loader.h"
+#include "shell/bundles/assets_bundle_wrapper.h"
 
 namespace rozized {
 
@@ -77,7 +77,7 @@ void SavableAvatar::LoadOutfit(const std::string& avatarID) {
     for (const ItemBaseSO* entry : worn) {
         if (!entry || entry->DraggableData.assetName.empty()) continue;
         const std::string path = SavableItemLoader::GetPrefabPath(entry->DraggableData.assetName);
-        if (const ItemBase* item = engine::Resources::LoadTemplate<ItemBase>(path).Get()) {
+        if (const ItemBase* item = AssetsBundleWrapper::LoadAssetNow<ItemBase>(path, AssetBundleNames::Items)) {
             const auto& animations = item->InteractionAnimations();
             itemController->AddStylingItemData(entry->ItemID(), {animations.begin(), animations.end()});
         }
