@@ -10,7 +10,9 @@
 
 namespace rozized::drive {
 
-bool HasStartedUp() { return ScenesManagement::Instance() && engine::Time::Frame() > 1; }
+bool HasStartedUp() {
+    return ScenesManagement::Instance() && ScenesManagement::GetActiveSceneName() != engine::EnumName(SceneNames::_Start);
+}
 
 void BeginSceneChange(const std::string& name) { ScenesManagement::Instance()->LoadScene(name); }
 
