@@ -11,7 +11,8 @@
 namespace rozized::drive {
 
 bool HasStartedUp() {
-    return ScenesManagement::Instance() && ScenesManagement::GetActiveSceneName() != engine::EnumName(SceneNames::_Start);
+    return ScenesManagement::Instance() &&
+           ScenesManagement::GetActiveSceneName() != engine::EnumName(SceneNames::_Start);
 }
 
 void BeginSceneChange(const std::string& name) { ScenesManagement::Instance()->LoadScene(name); }
