@@ -1,0 +1,94 @@
+#include "save/store/data_manager.h"
+
+#include "save/items/item_records.h"
+#include "save/stats/saved_stats.h"
+#include "support/engine_test.h"
+
+namespace rozized {
+namespace {
+
+using namespace engine;
+using namespace std::string_literals;
+
+class RecordStore : public EngineTest {
+protected:
+    static std::string PathOf(std::string_view below) { return fmt::format("{}/{}", Application::PersistentDataPath(), below); }
+    static SavableStaticItemData Record(std::string id) { return {std::move(id), {}}; }
+};
+
+TEST_F(RecordStore, AnItemHasItsExactPathEnvelopeAndKeyOrder) {
+    SavableItemData cup;
+    cup.id = "Cup_a1B";
+    cup.SetComponentJSON("Lid", R"({"on":true})");
+    cup.containersData.list = {{{"Spoon_x"}}, {}};
+    cup.prefabName = "Cup";
+    cup.position = {1.5f, -2.25f, 0.5f};
+    cup.Save();
+
+    const std::string json =
+        R"({"id":"Cup_a1B","componentsData":{"_serializedList":[{"Key":"Lid","Value":"{\"on\":true}"}]},)"
+        R"("containersData":{"list":[{"list":["Spoon_x"]},{"list":[]}]},"prefabName":"Cup",)"
+        R"("position":{"x":1.5,"y":-2.25,"z":0.5},"isInsideOtherObject":false})";
+    const std::string header = "\0\1\0\0\0\xFF\xFF\xFF\xFF\1\0\0\0\0\0\0\0"s + "\6\1\0\0\0"s;
+    const std::string length{static_cast<char>(json.size() % 128 + 128), static_cast<char>(json.size() / 128)};
+    EXPECT_EQ(files::Read(PathOf("Data/DraggableItems/SavableItemData/Cup_a1B.data")), header + length + json + "\x0B");
+    EXPECT_EQ(ToJson(DataManager::LoadData<SavableItemData>("Cup_a1B", "DraggableItems")), json);
+}
+
+TEST_F(RecordStore, AFileThatIsCutOffAnywhereCostsOnlyItself) {
+    for (const char* id : {"a", "b", "c"}) DataManager::SaveData(id, Record(id), "Room");
+    const std::string path = DataManager::GetDataPath<SavableStaticItemData>("b", "Room");
+    const std::string whole = *files::Read(path);
+    for (std::size_t length = 0; length < whole.size(); ++length) {
+        files::WriteAtomically(path, whole.substr(0, length));
+        EXPECT_EQ(DataManager::LoadAllData<SavableStaticItemData>("Room").size(), 2u) << length;
+    }
+    EXPECT_TRUE(Logged(path));
+}
+
+TEST_F(RecordStore, AFailedWriteLeavesTheEarlierRecord) {
+    DataManager::SaveData("lamp", Record("old"));
+    files::MakeFolders(DataManager::GetDataPath<SavableStaticItemData>("lamp") + ".partial/in the way");
+    EXPECT_THROW(DataManager::SaveData("lamp", Record("new")), files::Error);
+    EXPECT_EQ(DataManager::LoadData<SavableStaticItemData>("lamp")->id, "old");
+}
+
+TEST_F(RecordStore, AnAddressCannotLeaveItsFolder) {
+    DataManager::SaveData("secret", Record("secret"), "a/b", true, "Other");
+    const std::array<std::string, 3> addresses[] = {
+        {"../../Other/a/b/SavableStaticItemData/secret", "", ""},
+        {"secret", "../Other/a/b", ""},
+        {"secret", "a/b", "Data/../Other"},
+        {"secret", "a/b", PathOf("Other")},
+    };
+    files::MakeFolders(PathOf("Data/SavableStaticItemData"));
+    for (const auto& [name, subfolder, root] : addresses) {
+        EXPECT_FALSE(DataManager::LoadData<SavableStaticItemData>(name, subfolder, root));
+        EXPECT_THROW(DataManager::SaveData(name, Record("forged"), subfolder, true, root), files::Error);
+        DataManager::DeleteDataFile<SavableStaticItemData>(name, subfolder, root);
+    }
+    DataManager::DeleteAllData("Data/..");
+    DataManager::DeleteAllData();
+    EXPECT_FALSE(files::IsFolder(PathOf("Data")));
+    EXPECT_EQ(DataManager::LoadData<SavableStaticItemData>("secret", "a/b", "Other").value().id, "secret");
+}
+
+TEST_F(RecordStore, PositionsAreRoundedWithTiesToEven) {
+    SavableItemData record;
+    record.SetRoundedPosition({0.00000025f, 0.00000035f, -0.00000025f});
+    EXPECT_EQ(record.position, Vec3(0.0000002f, 0.0000004f, -0.0000002f));
+}
+
+TEST_F(RecordStore, StatisticsAreReadFromTheirFileAndWrittenOnPause) {
+    const std::string path = PathOf("Data/SavePairs/Saved_Stats.data");
+    DataManager::isEditorMode = true;
+    files::WriteAtomically(path, R"({"intStats":[{"k":"visits","v":2}]})");
+    Spawn("DataHandler: {}");
+    SavedStats::SetInt("visits", SavedStats::GetInt("visits") + 1);
+    SavedStats::SetString("pet", SavedStats::GetString("pet", "cat"));
+    Application::SetPaused(true);
+    EXPECT_EQ(files::Read(path), R"({"intStats":[{"k":"visits","v":3}],"stringStats":[{"k":"pet","v":"cat"}]})");
+}
+
+}  // namespace
+}  // namespace rozized

@@ -1,0 +1,302 @@
+#include <set>
+
+#include "actions/tap/click_action_state_changer.h"
+#include "items/containers/items_container.h"
+#include "items/drag/item_draggable.h"
+#include "save/defaults/default_items_loader.h"
+#include "save/home/home_area_item_loader.h"
+#include "save/home/home_area_savable_component.h"
+#include "save/items/savable_item.h"
+#include "save/scene/savable_item_loader.h"
+#include "save/scene/savable_items_helper.h"
+#include "save/scene/savable_items_manager.h"
+#include "save/scene/scene_records.h"
+#include "save/store/data_manager.h"
+#include "services/storage/saved_data.h"
+#include "support/engine_test.h"
+
+namespace rozized {
+namespace {
+
+using namespace engine;
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::UnorderedElementsAre;
+
+// Portals and the move of an item take a SceneNames, so the two rooms stand in for shipped ones.
+const std::string kRoom = "DazarOvovBakery";
+const std::string kNextRoom = "DazarOvovStaffRoom";
+
+class LocationSaving : public EngineTest {
+protected:
+    void SetUp() override {
+        Content::Define("templates/tests/saving.yaml", R"(
+name: Mug
+extends: Draggable
+ClickActionStateChanger: {statesCount: 5}
+---
+name: Platter
+extends: Draggable
+children: {Top: {extends: Surface, area: [-3, 0, 3, 1]}}
+---
+name: Hatch
+extends: Furniture
+SavableStaticContainer: remove
+SavableStaticContainerPortal: {originalScene: DazarOvovBakery}
+children: {Board: Shelf}
+)");
+        Content::Define("scenes/" + kRoom + ".yaml", R"(
+extends: Location
+children:
+  Lamp: {SavableStaticItem: {}, ClickActionStateChanger: {}}
+  Desk: {extends: Furniture, position: [10, -8], children: {Low: Shelf, High: {extends: Shelf, position: [0, 3]}}}
+  Hatch: Hatch
+)");
+        Content::Define("scenes/" + kNextRoom + ".yaml", R"(
+extends: Location
+children:
+  Hatch: {extends: Hatch, SavableStaticContainerPortal: {isFromOtherScene: true, mirrorLocalPosition: true}}
+)");
+        Defaults(R"(
+items:
+  - Mug: {id: loose, at: [3, -6], state: {ClickActionStateChanger: {stateIndex: 2}}}
+furniture:
+  Desk:
+    - Platter: {id: platter, in: 1, holds: [Mug: {id: held, at: [1, 0.5]}]}
+  Hatch:
+    - Mug: {id: passed, at: [1.5, 0]}
+)");
+        Defaults("items: []", kNextRoom);
+        EngineTest::SetUp();
+    }
+
+    static void Defaults(std::string yaml, const std::string& scene = kRoom) {
+        Content::Define("defaults/" + scene + ".yaml", std::move(yaml));
+    }
+    static void Enter(const std::string& scene = kRoom) {
+        if (auto manager = SavableItemsManager::Instance()) manager->TrySaveData(true, true);
+        Scenes::LoadNow(scene);
+        RunFrames();
+    }
+    static SavableItem& Item(std::string_view id) { return *Ref(SavableItemLoader::GetItemByID(id)); }
+    template <class T>
+    static T& On(std::string_view path) {
+        return *Ref(Ref(Scenes::FindEntity(path))->GetComponent<T>());
+    }
+    static std::vector<std::string> LoadedIds() {
+        std::vector<std::string> ids;
+        for (const SavableItem* item : SavableItemLoader::LoadedItems()) ids.push_back(item->InstanceID());
+        return ids;
+    }
+    static std::string FileOf(std::string_view id) {
+        return DataManager::GetDataPath<SavableItemData>(id, DataManager::DRAGGABLE_ITEMS);
+    }
+    /// Makes writing that file fail.
+    static std::string Block(const std::string& path) {
+        files::MakeFolders(path + ".partial/in the way");
+        return path + ".partial";
+    }
+    static void PauseAndResume() {
+        Application::SetPaused(true);
+        Application::SetPaused(false);
+    }
+    static std::vector<std::string> AvatarPlaces() {
+        std::vector<std::string> places;
+        const AvatarsSceneData list = AvatarsSceneData::Load().value();
+        for (const auto& entry : list.avatarSceneInfo) places.push_back(entry.avatarID + " " + entry.sceneName);
+        return places;
+    }
+};
+
+TEST_F(LocationSaving, PlacesContentsAndStatesComeBack) {
+    Enter();
+    EXPECT_EQ(Vec2(Item("held").Position()), Vec2(11, -4.5f));
+    EXPECT_EQ(Item("loose").GetComponent<ClickActionStateChanger>()->CurrentState(), 2);
+    Item("loose").GetComponent<ClickActionStateChanger>()->SetClickState(4, true);
+    On<ItemsContainer>("Desk/Low").AddItem(*Item("loose").GetItemBase());
+    const Vec2 spot = Item("loose").Position();
+    const std::string spawned = Template<SavableItem>("Mug").Instantiate({.position = Vec3(-7, -9, 0)}).InstanceID();
+
+    Enter();
+    EXPECT_THAT(LoadedIds(), UnorderedElementsAre("loose", "platter", "held", "passed", spawned));
+    EXPECT_EQ(Item("loose").CurrentContainer(), &On<ItemsContainer>("Desk/Low"));
+    EXPECT_EQ(Vec2(Item("loose").Position()), spot);
+    EXPECT_EQ(Item("loose").GetComponent<ClickActionStateChanger>()->CurrentState(), 4);
+    EXPECT_EQ(Item("held").CurrentContainer()->SelfItem(), Item("platter").GetItemBase());
+    EXPECT_EQ(Vec2(Item(spawned).Position()), Vec2(-7, -9));
+    EXPECT_EQ(SavableItemsHelper::GetCurrentSavableItemsDataFromScene(SceneNames::DazarOvovBakery).size(), 5u);
+}
+
+TEST_F(LocationSaving, AChangeThatIsUndoneAfterAPauseIsWrittenAgain) {
+    Enter();
+    Enter();
+    const auto arrange = [](int lampState, float platterItemX, bool onDesk) {
+        On<ClickActionStateChanger>("Lamp").SetClickState(lampState, true);
+        Item("held").GetEntity().SetLocalPosition({platterItemX, 0.5f, 0});
+        auto& desk = On<ItemsContainer>("Desk/Low");
+        onDesk ? desk.AddItem(*Item("loose").GetItemBase()) : desk.RemoveItem(*Item("loose").GetItemBase());
+    };
+    arrange(1, -2, true);
+    PauseAndResume();
+    arrange(0, 1, false);
+    On<ItemsContainer>("Platter/Top").AddItem(*Item("loose").GetItemBase());
+
+    Enter();
+    EXPECT_EQ(On<ClickActionStateChanger>("Lamp").CurrentState(), 0);
+    EXPECT_EQ(Item("held").GetEntity().LocalPosition().x, 1);
+    EXPECT_FALSE(On<ItemsContainer>("Desk/Low").HasItemsInside());
+}
+
+TEST_F(LocationSaving, DamagedRecordsOfTheCafeCostOnlyTheirItemsAndWhatThoseHeld) {
+    Enter("DazarOvovMain");
+    std::set<std::string> expected;
+    for (const std::string& id : LoadedIds()) expected.insert(id);
+    std::vector<std::string> victims;
+    for (SavableItem* item : SavableItemLoader::LoadedItems()) {
+        if (victims.size() == 3 || !item->GetItemBase()->HasItemsInsideContainer()) continue;
+        victims.push_back(FileOf(item->InstanceID()));
+        for (const ItemBase* lost : item->GetItemBase()->GetAllConnectedItems()) expected.erase(lost->ItemID());
+    }
+    ASSERT_EQ(victims.size(), 3u);
+    SavableItemsManager::Instance()->TrySaveData(true, true);
+
+    std::string noise(300, '\0');
+    for (char& byte : noise) byte = static_cast<char>(Random::Range(0, 256));
+    files::WriteAtomically(victims[0], files::Read(victims[0])->substr(0, 90));
+    files::WriteAtomically(victims[1], "");
+    files::WriteAtomically(victims[2], noise);
+    Enter("DazarOvovMain");
+    EXPECT_THAT(LoadedIds(), testing::UnorderedElementsAreArray(expected));
+}
+
+TEST_F(LocationSaving, ItemsKeepTheirSidesInAPortal) {
+    Enter();
+    for (int round = 0; round < 2; ++round) {
+        Enter(kNextRoom);
+        EXPECT_EQ(Item("passed").GetEntity().LocalPosition().x, -1.5f);
+        Enter();
+        EXPECT_EQ(Item("passed").GetEntity().LocalPosition().x, 1.5f);
+    }
+}
+
+TEST_F(LocationSaving, NothingIsWrittenBeforeTheLoadHasFinished) {
+    Enter();
+    SavableItemsManager::Instance()->TrySaveData(true, true);
+    Scenes::LoadNow(kRoom);
+    PauseAndResume();
+    RunFrames();
+    EXPECT_THAT(LoadedIds(), UnorderedElementsAre("loose", "platter", "held", "passed"));
+}
+
+TEST_F(LocationSaving, OneFailedWriteDoesNotStopTheOthers) {
+    Enter();
+    Template<>("Mug").Instantiate();
+    Item("loose").GetEntity().SetPosition({-5, -7, 0});
+    Block(DataManager::GetDataPath<SceneSavableItemsData>(SceneSavableItemsData::FILE_NAME, kRoom));
+    const std::string obstacle = Block(DataManager::GetDataPath<SavableStaticItemData>("Lamp", kRoom));
+    Enter();
+    files::Remove(obstacle);
+    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("Saving failed for Lamp object")));
+    EXPECT_EQ(Vec2(Item("loose").Position()), Vec2(-5, -7));
+}
+
+TEST_F(LocationSaving, ANewIdIsNeitherOnFileNorInUse) {
+    Random::Seed(7);
+    const std::string key = SavableStaticItem::GetRandomItemID("Probe").substr(6);
+    files::WriteAtomically(FileOf("Filed_" + key), "");
+    for (const std::string name : {"Probe", "Filed"}) {
+        Random::Seed(7);
+        EXPECT_NE(SavableStaticItem::GetRandomItemID(name), name + "_" + key);
+    }
+    EXPECT_THAT(SavableStaticItem::GetRandomItemID("Kitchen Counter Left"),
+                testing::MatchesRegex("Kitchen Counte_[A-Za-z0-9]{3}"));
+}
+
+TEST_F(LocationSaving, AClonesRecordIsWrittenAndAnItemCanBeSentToAPlaceNeverVisited) {
+    Enter();
+    const std::string clone = SavableItemLoader::CloneSavableItem(&Item("loose")).Result()->InstanceID();
+    SavableItem& gift = Item("loose");
+    SavableItemLoader::SaveItemToOtherScene(SceneNames::DazarOvovStaffRoom, {4, -9, 0}, &gift);
+    SavableItemLoader::RemoveItemFromList(&gift);
+
+    Enter(kNextRoom);
+    EXPECT_EQ(Vec2(Item("loose").Position()), Vec2(4, -9));
+    Enter();
+    EXPECT_THAT(LoadedIds(), UnorderedElementsAre(clone, "platter", "held", "passed"));
+}
+
+TEST_F(LocationSaving, AnUpdateAddsOnlyItsNewLooseItems) {
+    Enter();
+    Item("loose").GetEntity().SetPosition({-5, -7, 0});
+    Defaults("items: [Mug: {id: loose}, Platter: {id: new, holds: [Mug: {id: inner}]}]");
+    Enter();
+    EXPECT_FALSE(SavableItemLoader::GetItemByID("new"));
+
+    SavedData::SetString(kRoom + "_scene_modified", "3.9.0");
+    Enter();
+    EXPECT_THAT(SceneSavableItemsData::Load(kRoom)->savableItems.list, ElementsAre("loose", "new"));
+    EXPECT_TRUE(Item("inner").IsInsideOtherObject());
+    EXPECT_EQ(Vec2(Item("loose").Position()), Vec2(-5, -7));
+}
+
+TEST_F(LocationSaving, AFailedCopyOfTheDefaultsIsMadeUpFor) {
+    const std::string obstacle = Block(FileOf("platter"));
+    EXPECT_FALSE(DefaultItemsLoader::TryCopyDefaultData(kRoom));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("An error occurred while copying scene items data for scene")));
+    files::Remove(obstacle);
+    Enter();
+    EXPECT_THAT(LoadedIds(), UnorderedElementsAre("loose", "platter", "held", "passed"));
+}
+
+TEST_F(LocationSaving, TheWipeOfOldDataKeepsThePlayersAvatars) {
+    Defaults("items: [Mug: {id: loose}, Avatar_Test: [2, -7]]");
+    AvatarsSceneData{{{"Avatar_7", kRoom}, {"Avatar_Retired", kRoom}, {"Avatar_Test", kNextRoom}}}.Save();
+    files::WriteAtomically(FileOf("relic"), "old");
+    SavedData::SetInt("first_launch_version_code", 3000000);
+    EXPECT_FALSE(DefaultItemsLoader::IsGameContainsOldDataVersion());
+    SavedData::SetInt("first_launch_version_code", 2999999);
+    SavedData::SetInt("last_launch_version_code", 4000000);
+
+    Spawn("DefaultItemsLoader: {}");
+    RunFrames();
+    EXPECT_FALSE(files::IsFile(FileOf("relic")));
+    EXPECT_TRUE(files::IsFile(FileOf("loose")));
+    EXPECT_THAT(AvatarPlaces(), testing::IsSupersetOf({"Avatar_7 slots"s, "Avatar_Test " + kRoom}));
+    EXPECT_FALSE(AvatarsSceneData::Load()->Find("Avatar_Retired"));
+    EXPECT_FALSE(DefaultItemsLoader::IsGameContainsOldDataVersion());
+}
+
+TEST_F(LocationSaving, TheContentCheckFindsMistakesInTheDefaults) {
+    Defaults(R"(items:
+  - Mugg: [0, 0]
+  - Mug: {at: [0, 0], state: {ClickActionStateChanger: {index: 1}, Lid: {}}}
+  - Mug: {place: [0, 0]}
+  - Mug: {holds: [Mug]}
+furniture:
+  Dusk: [Mug]
+)");
+    Application::RunPhase(Phase::CheckContent);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(":2: there is no template 'Mugg'"), HasSubstr("no field 'index'"),
+                                          HasSubstr("no component 'Lid'"), HasSubstr("no key 'place'"),
+                                          HasSubstr("has no container 0"), HasSubstr("with the id 'Dusk'")));
+}
+
+TEST_F(LocationSaving, DecorCountsAsModifiedOnceItRestsSomewhereElse) {
+    auto& decor = Spawn<HomeAreaSavableComponent>("HomeAreaSavableComponent: {}");
+    decor.LoadComponentDataFromJSON(ToJson(HomeAreaData{{2, 3, 0}, "Chairs/Red.prefab"}));
+    const auto dropAt = [&](Vec3 position) {
+        decor.GetEntity().SetPosition(position);
+        decor.UpdateLastValidPosition(position);
+        return decor.IsModified();
+    };
+    EXPECT_EQ(dropAt({5, 3, 0}), ComponentState::Modified);
+    EXPECT_EQ(dropAt({2, 3, 0}), ComponentState::Unmodified);
+
+    EXPECT_THAT(HomeAreaItemLoader::GetTemplatePath("Chairs/Red.prefab"), testing::EndsWith("Draggable/Red.prefab"));
+    SavedData::SetInt("first_launch_version_code", 4000000);
+    EXPECT_THAT(HomeAreaItemLoader::GetTemplatePath("Chairs/Red.prefab"), testing::EndsWith("/Chairs/Red.prefab"));
+}
+
+}  // namespace
+}  // namespace rozized
