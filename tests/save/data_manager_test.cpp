@@ -12,7 +12,9 @@ using namespace std::string_literals;
 
 class RecordStore : public EngineTest {
 protected:
-    static std::string PathOf(std::string_view below) { return fmt::format("{}/{}", Application::PersistentDataPath(), below); }
+    static std::string PathOf(std::string_view below) {
+        return fmt::format("{}/{}", Application::PersistentDataPath(), below);
+    }
     static SavableStaticItemData Record(std::string id) { return {std::move(id), {}}; }
 };
 
