@@ -1,0 +1,35 @@
+#include "save/avatars/styling_item_data_component.h"
+
+#include "dressup/colors/palettes_manager.h"
+#include "dressup/records/avatar_styling_data_manager.h"
+#include "dressup/styling/styling_item_controller.h"
+
+namespace rozized {
+
+void StylingItemData::Describe(engine::Type<StylingItemData>& type) {
+    type.Field("dressUpItemData", &StylingItemData::dressUpItemData);
+    type.Field("isStackable", &StylingItemData::isStackable);
+}
+
+ENGINE_REGISTER(StylingItemDataComponent);
+
+void StylingItemDataComponent::Describe(engine::Type<StylingItemDataComponent>& type) {
+    type.Field("stylingItem", &StylingItemDataComponent::stylingItem).Wire(engine::Wiring::Nearby).Required();
+}
+
+StylingItemData StylingItemDataComponent::CaptureState() {
+    ItemBaseSO* item = stylingItem->GetItemBaseSO();
+    return {item ? DressUpItemData(*item) : DressUpItemData(), stylingItem->IsStackable()};
+}
+
+void StylingItemDataComponent::RestoreState(const StylingItemData& state) {
+    const DressUpItemData& record = state.dressUpItemData;
+    if (record.ItemID().empty()) return;
+    const ItemBaseSO* entry = AvatarStylingDataManager::GetItem(record.ItemID(), record.GetCategory());
+    if (!entry) return;
+    const WardrobeItemPtr colored = entry->Copy();
+    PalettesManager::LoadColorPalettes(*colored, record);
+    stylingItem->ReplaceItem(*colored);
+}
+
+}  // namespace rozized

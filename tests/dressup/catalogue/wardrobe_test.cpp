@@ -1,0 +1,78 @@
+#include <set>
+
+#include "dressup/catalogue/preset_avatar.h"
+#include "dressup/height/avatars_height_data.h"
+#include "dressup/icons/dress_up_icon.h"
+#include "dressup/outfit_fixture.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_rect.h"
+
+namespace rozized {
+namespace {
+
+using namespace testing;
+using WardrobeTest = OutfitTest;
+
+std::vector<std::string> ShownSprites(const AttachmentsHandler& avatar) {
+    std::vector<std::string> names;
+    for (const engine::Slot& slot : avatar.GetPuppet().GetFigure().Slots()) {
+        if (slot.Shown() && slot.Shown()->sprite) names.push_back(slot.Shown()->sprite->Name());
+    }
+    return names;
+}
+
+TEST_F(WardrobeTest, EveryEntryShowsItsPicturesAndHasColoursThatCanBeSavedAndOffered) {
+    for (ItemBaseSO* entry : engine::Assets::All<ItemBaseSO>("data/wardrobe")) {
+        SCOPED_TRACE(entry->ItemID());
+        AttachmentsHandler& avatar = Wearing({"body_button", "eyes_round"});
+        avatar.Wear(*entry, {.trySetMissingItem = false});
+        for (const AttachmentData& picture : entry->AttachmentsData) {
+            if (!picture.IsIconPart || picture.IsCustomIcon) continue;
+            EXPECT_THAT(ShownSprites(avatar), Contains(picture.sprite->Name()));
+        }
+        EXPECT_TRUE(entry->ColorsCount == 0 || PalettesManager::TryGetRandomColorPalette(*entry));
+        ASSERT_EQ(std::ssize(entry->DefaultColorPalettes()), entry->ColorsCount);
+        for (const DefaultColorPaletteData& color : entry->DefaultColorPalettes()) {
+            EXPECT_NE(PalettesManager::PalettesData().GetColorPalette(color.Palette->PaletteID()), nullptr);
+        }
+    }
+}
+
+TEST_F(WardrobeTest, EveryIconFitsItsFrameAndReusesItsParts) {
+    auto& icon = Spawn<DressUpIcon>("{UiRect: {}, DressUpIcon: {}}");
+    std::size_t mostParts = 0;
+    for (ItemBaseSO* entry : engine::Assets::All<ItemBaseSO>("data/wardrobe")) {
+        SCOPED_TRACE(entry->ItemID());
+        icon.UpdateIcon(*entry);
+        const auto parts = icon.GetEntity().GetComponentsInChildren<engine::UiImage>();
+        EXPECT_EQ(std::ssize(parts), std::ranges::count(entry->AttachmentsData, true, &AttachmentData::IsIconPart));
+        EXPECT_THAT(parts, Not(IsEmpty()));
+        for (const engine::UiImage* part : parts) {
+            const engine::Rect area = part->GetComponent<engine::UiRect>()->WorldRect();
+            const engine::Rect frame = engine::Rect::Around({0, 0}, {360, 360});
+            EXPECT_EQ(frame.Including(area), frame);
+        }
+        mostParts = std::max(mostParts, parts.size());
+    }
+    EXPECT_EQ(icon.GetEntity().Children().size(), mostParts);
+}
+
+TEST_F(WardrobeTest, ThePresetAvatarsWearAllThatTheyListAndLookDifferent) {
+    const std::vector presets = engine::Assets::All<PresetAvatar>("data/wardrobe");
+    std::set<std::vector<std::string>> looks;
+    for (const PresetAvatar* preset : presets) {
+        SCOPED_TRACE(preset->Name());
+        AttachmentsHandler& avatar = NewAvatar();
+        EXPECT_TRUE(avatar.LoadAvatar(preset->Name()));
+        for (const DressUpItemData& record : preset->Records()) {
+            const SkinData* worn = avatar.GetSkinData(record.GetCategory());
+            EXPECT_TRUE(worn && worn->ItemData() == record) << record.ItemID();
+        }
+        EXPECT_TRUE(AvatarsHeightData::Shipped().HasSavedAvatarHeight(preset->Name()));
+        looks.insert(ShownSprites(avatar));
+    }
+    EXPECT_THAT(looks, SizeIs(AllOf(Ge(12), presets.size())));
+}
+
+}  // namespace
+}  // namespace rozized
