@@ -19,7 +19,7 @@ using engine::LoopbackServer;
 using engine::Node;
 using testing::ElementsAre;
 using ZentBeaconPackage::SendResult;
-using Client = ZentBeaconPackage::ZentBeaconWrapper;
+using Client = ZentBeaconPackage::ZentBeaconClient;
 
 class AnalyticsServiceTest : public engine::SessionsTest {
 protected:

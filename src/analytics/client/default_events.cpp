@@ -17,7 +17,7 @@ constexpr std::size_t EVENT_FIELDS_LENGTH_LIMIT = 80;
 constexpr std::size_t kLongestValue = 12;
 
 void Track(const char* name, Parameters parameters = {}) {
-    ZentBeaconWrapper::TryTrackEvent({name, std::move(parameters)});
+    ZentBeaconClient::TryTrackEvent({name, std::move(parameters)});
 }
 
 std::string WholeSeconds(double seconds) { return to_string(static_cast<int>(seconds)); }
@@ -81,11 +81,11 @@ void DefaultEvents::TrackAdImpression(Text network, Text format, int countInSess
     parameters["f"] = format;
     parameters["i"] = to_string(countInSession);
     parameters["t"] = countInLifetime;
-    parameters["st"] = WholeSeconds(ZentBeaconWrapper::RealtimeSinceStartup());
+    parameters["st"] = WholeSeconds(ZentBeaconClient::RealtimeSinceStartup());
     parameters["tt"] = TotalPlayTime();
     parameters["l"] = location;
     if (data) {
-        parameters["r"] = ZentBeaconWrapper::FormatNumber(data->value);
+        parameters["r"] = ZentBeaconClient::FormatNumber(data->value);
         parameters["c"] = data->currency;
     }
     Track("ad_impression", std::move(parameters));
@@ -118,9 +118,9 @@ void BasePackageConnector::TrackCustomEvent(Text name, Text category, Text actio
     AddEventParameter(event, "c", category, "c", EVENT_FIELDS_LENGTH_LIMIT);
     AddEventParameter(event, "a", action, "a", EVENT_FIELDS_LENGTH_LIMIT);
     AddEventParameter(event, "l", label, "l", EVENT_FIELDS_LENGTH_LIMIT);
-    if (value) AddEventParameter(event, "v", ZentBeaconWrapper::FormatNumber(*value), "value", kLongestValue);
+    if (value) AddEventParameter(event, "v", ZentBeaconClient::FormatNumber(*value), "value", kLongestValue);
     if (onSent) event.sendResultAction = [onSent](SendResult result) { onSent(static_cast<int>(result)); };
-    ZentBeaconWrapper::TryTrackEvent(std::move(event));
+    ZentBeaconClient::TryTrackEvent(std::move(event));
 }
 
 void BasePackageConnector::TrackPageView(Text label, std::optional<int> secondsSpent) {

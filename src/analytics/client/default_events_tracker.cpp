@@ -36,7 +36,7 @@ void DefaultEventsTracker::OnPause(bool paused) {
 }
 
 const EventConfig* DefaultEventsTracker::RulesOf(std::string_view eventName) {
-    return ZentBeaconWrapper::IsInitialized() ? ZentBeaconWrapper::GetConfigForEvent(eventName) : nullptr;
+    return ZentBeaconClient::IsInitialized() ? ZentBeaconClient::GetConfigForEvent(eventName) : nullptr;
 }
 
 void DefaultEventsTracker::CheckSessionStart() {

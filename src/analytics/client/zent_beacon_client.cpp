@@ -45,9 +45,9 @@ std::string Explain(SendResult refusal, EventType type) {
 
 }  // namespace
 
-ENGINE_REGISTER_AS(ZentBeaconWrapper, "ZentBeaconClient");
+ENGINE_REGISTER(ZentBeaconClient);
 
-void ZentBeaconWrapper::OnCreate() {
+void ZentBeaconClient::OnCreate() {
     SingletonBehaviour::OnCreate();
     if (!IsInstance()) return;
     engine::Scenes::MakePersistent(GetEntity());
@@ -61,7 +61,7 @@ void ZentBeaconWrapper::OnCreate() {
     engine::Http::Send({.url = link}, this, [this, link](const auto& response) { OnConfigResponse(link, response); });
 }
 
-void ZentBeaconWrapper::OnStart() {
+void ZentBeaconClient::OnStart() {
     if (!IsInstance()) return;
     SDKDebug::InitDebugService(SDKDebug::ServiceName::ZentBeacon);
     ZentTools::onReceivedInstallReferer.Add(this, [this](const InstallRefererData& data) {
@@ -74,7 +74,7 @@ void ZentBeaconWrapper::OnStart() {
     if (const engine::Template<> tab("DebugConsole_ContentZentBeacon"); tab) DebugConsole::AddTab("ZentBeacon", tab);
 }
 
-void ZentBeaconWrapper::OnConfigResponse(const std::string& link, const engine::HttpResponse& response) {
+void ZentBeaconClient::OnConfigResponse(const std::string& link, const engine::HttpResponse& response) {
     if (!response.Succeeded()) return LogError("LoadConfig(string) - Could not download config\n" + response.body);
     std::string error;
     std::optional<ZentBeaconConfig> received = engine::FromJson<ZentBeaconConfig>(response.body, &error);
@@ -93,7 +93,7 @@ void ZentBeaconWrapper::OnConfigResponse(const std::string& link, const engine::
     DefaultEvents::TrackZentbeaconConfigLoaded(link, static_cast<int>(realtimeOffset * 1000));
 }
 
-engine::Routine ZentBeaconWrapper::FinishInitializing() {
+engine::Routine ZentBeaconClient::FinishInitializing() {
     co_await engine::Until([] { return ABTesting::GetState() != ABTesting::State::Initializing; });
     if (ABTesting::GetState() == ABTesting::State::Enabled && ABTesting::test_id != 0) {
         abTestAndVariant = {ABTesting::test_id, ABTesting::variant_id};
@@ -110,7 +110,7 @@ engine::Routine ZentBeaconWrapper::FinishInitializing() {
     TrySendCachedEvents();
 }
 
-void ZentBeaconWrapper::TryTrackEvent(ZentBeaconEvent event) {
+void ZentBeaconClient::TryTrackEvent(ZentBeaconEvent event) {
     event.realtimeSinceStartup = RealtimeSinceStartup();
     const std::string lead = "TryTrackEvent(ZentBeaconEvent) - " + event.eventName;
     if (!initialized) {
@@ -127,7 +127,7 @@ void ZentBeaconWrapper::TryTrackEvent(ZentBeaconEvent event) {
     RequestAsync({&event, 1});
 }
 
-SendResult ZentBeaconWrapper::Judge(const ZentBeaconEvent& event) {
+SendResult ZentBeaconClient::Judge(const ZentBeaconEvent& event) {
     if (config->maxSessionLength < RealtimeSinceStartup()) return SendResult::FailedSessionTooLong;
     if (!(event.eventType == EventType::defaultEvent ? config->defaultEventsEnabled : config->customEventsEnabled)) {
         return SendResult::FailedEventTypeDisabled;
@@ -137,7 +137,7 @@ SendResult ZentBeaconWrapper::Judge(const ZentBeaconEvent& event) {
                  : SendResult::FailedEventConfigDoesNotExist;
 }
 
-bool ZentBeaconWrapper::CanSendEvent(const ZentBeaconEvent& event) {
+bool ZentBeaconClient::CanSendEvent(const ZentBeaconEvent& event) {
     const SendResult result = Judge(event);
     if (result == SendResult::Success) {
         GetConfigForEvent(event.eventName)->UpdateStats(event.realtimeSinceStartup, RealtimeSinceStartup());
@@ -148,7 +148,7 @@ bool ZentBeaconWrapper::CanSendEvent(const ZentBeaconEvent& event) {
     return false;
 }
 
-void ZentBeaconWrapper::TrySendCachedEvents() {
+void ZentBeaconClient::TrySendCachedEvents() {
     // Where a limit does not cover them all, the newest events use it up.
     std::vector<ZentBeaconEvent> events = std::exchange(cachedEvents, {});
     for (std::size_t i = events.size(); i-- > 0;) {
@@ -158,7 +158,7 @@ void ZentBeaconWrapper::TrySendCachedEvents() {
     if (!events.empty()) RequestAsync(events);
 }
 
-Node ZentBeaconWrapper::ToRecord(const ZentBeaconEvent& event) {
+Node ZentBeaconClient::ToRecord(const ZentBeaconEvent& event) {
     Node fields = Node::Map();
     const auto add = [&](const char* key, const auto& value) {
         if (std::string text = fmt::to_string(value); !text.empty()) fields.Append(key, std::move(text));
@@ -196,7 +196,7 @@ Node ZentBeaconWrapper::ToRecord(const ZentBeaconEvent& event) {
     return record;
 }
 
-void ZentBeaconWrapper::RequestAsync(std::span<const ZentBeaconEvent> events) {
+void ZentBeaconClient::RequestAsync(std::span<const ZentBeaconEvent> events) {
     Node records = Node::List();
     for (const ZentBeaconEvent& event : events) records.Add(ToRecord(event));
     std::string body = "{";
@@ -210,14 +210,14 @@ void ZentBeaconWrapper::RequestAsync(std::span<const ZentBeaconEvent> events) {
                        });
 }
 
-EventConfig* ZentBeaconWrapper::GetConfigForEvent(std::string_view eventName) {
+EventConfig* ZentBeaconClient::GetConfigForEvent(std::string_view eventName) {
     if (!config) return nullptr;
     const std::vector<EventConfig*> events = config->AllEvents();
     const auto match = std::ranges::find(events, eventName, &EventConfig::ev);
     return match == events.end() ? nullptr : *match;
 }
 
-std::int64_t ZentBeaconWrapper::UserID() {
+std::int64_t ZentBeaconClient::UserID() {
     if (const auto saved = engine::ParseInt64(SavedData::GetString(PSEUDO_ID_LONG_SAVE_KEY))) return *saved;
     std::int64_t id = 0;
     std::memcpy(&id, engine::crypto::RandomBytes(sizeof id).data(), sizeof id);
@@ -225,19 +225,19 @@ std::int64_t ZentBeaconWrapper::UserID() {
     return id;
 }
 
-void ZentBeaconWrapper::SetUserEventsPercentage(double percentage) {
+void ZentBeaconClient::SetUserEventsPercentage(double percentage) {
     userEventsPercentage = engine::Clamp01(static_cast<float>(percentage));
     SavedData::SetDouble(PERCENTAGE_KEY, userEventsPercentage);
 }
 
-int ZentBeaconWrapper::GetVersionCode(std::string_view version) {
+int ZentBeaconClient::GetVersionCode(std::string_view version) {
     const std::vector<std::string> pieces = engine::Split(version, '.');
     if (const int first = engine::ParseInt(pieces[0]).value_or(0); first > 1000000) return first;
     if (pieces.size() != 3) return 0;
     return engine::ParseInt(fmt::format("{}{:0>3}{:0>3}", pieces[0], pieces[1], pieces[2])).value_or(0);
 }
 
-DeviceType ZentBeaconWrapper::GetDeviceType() {
+DeviceType ZentBeaconClient::GetDeviceType() {
     static const DeviceType type = [] {
         const std::string model = engine::ToLower(engine::Device::Model());
         for (const char* sign : {"sdk", "emulator", "genymotion"}) {
@@ -249,7 +249,7 @@ DeviceType ZentBeaconWrapper::GetDeviceType() {
     return type;
 }
 
-std::string ZentBeaconWrapper::FormatNumber(double number) {
+std::string ZentBeaconClient::FormatNumber(double number) {
     std::string text = fmt::format("{:.10f}", number);
     text.erase(text.find_last_not_of('0') + 1);
     if (text.ends_with('.')) text.pop_back();

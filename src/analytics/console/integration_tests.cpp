@@ -31,7 +31,7 @@ Result AnalyticsPackageTest::CheckIfScriptingSymbolsWereAdded() {
 }
 
 Result ZentBeaconTest::CheckIfPackagesInitialised() {
-    return Verdict(ZentBeaconPackage::ZentBeaconWrapper::IsInitialized());
+    return Verdict(ZentBeaconPackage::ZentBeaconClient::IsInitialized());
 }
 
 Result FirebaseAnalyticsTest::CheckIfPackagesWereAdded() { return Verdict(engine::TypeInfo::Find("FirebaseWrapper")); }

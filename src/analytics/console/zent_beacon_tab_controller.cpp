@@ -31,33 +31,33 @@ std::string ZentBeaconTabController::EntryText(const EventConfig& rules) {
 }
 
 void ZentBeaconTabController::OnClickUserId() {
-    engine::Device::SetClipboard(std::to_string(ZentBeaconWrapper::UserID()));
+    engine::Device::SetClipboard(std::to_string(ZentBeaconClient::UserID()));
     userIDText->SetText("User ID copied");
     engine::Tween::Delay(this, 1, [this] { ShowUserId(); }).SetRealTime();
 }
 
 void ZentBeaconTabController::SetCurrentValue() {
-    ZentBeaconWrapper::SetUserEventsPercentage(MathUtils::ParseDouble(percentageInputField->text));
+    ZentBeaconClient::SetUserEventsPercentage(MathUtils::ParseDouble(percentageInputField->text));
 }
 
 void ZentBeaconTabController::OnEnable() {
     Fill();
-    ZentBeaconWrapper::onInitialized.Add(this, &ZentBeaconTabController::Fill);
+    ZentBeaconClient::onInitialized.Add(this, &ZentBeaconTabController::Fill);
 }
 
-void ZentBeaconTabController::OnDisable() { ZentBeaconWrapper::onInitialized.RemoveAll(this); }
+void ZentBeaconTabController::OnDisable() { ZentBeaconClient::onInitialized.RemoveAll(this); }
 
 void ZentBeaconTabController::Fill() {
     ShowUserId();
-    percentageInputField->text = ZentBeaconWrapper::FormatNumber(ZentBeaconWrapper::UserPercentage()).substr(0, 10);
-    if (!ZentBeaconWrapper::Config() || std::exchange(eventsAdded, true)) return;
-    for (const EventConfig* rules : ZentBeaconWrapper::Config()->AllEvents()) {
+    percentageInputField->text = ZentBeaconClient::FormatNumber(ZentBeaconClient::UserPercentage()).substr(0, 10);
+    if (!ZentBeaconClient::Config() || std::exchange(eventsAdded, true)) return;
+    for (const EventConfig* rules : ZentBeaconClient::Config()->AllEvents()) {
         eventEntry.Instantiate({.parent = eventContentsParent}).Init(EntryText(*rules));
     }
 }
 
 void ZentBeaconTabController::ShowUserId() {
-    userIDText->SetText(fmt::format("User ID: {}", ZentBeaconWrapper::UserID()));
+    userIDText->SetText(fmt::format("User ID: {}", ZentBeaconClient::UserID()));
 }
 
 }  // namespace rozized::ZentBeaconPackage

@@ -8,7 +8,7 @@ namespace {
 /// Reports the frame rate at the seconds that the service lists in the "fps" event's parameter "tracked_on".
 class FPSTrackerListener : public IFPSTrackerListener, public engine::Object {
 public:
-    FPSTrackerListener() { ZentBeaconWrapper::onInitialized.Add(this, &FPSTrackerListener::OnZentBeaconLoaded); }
+    FPSTrackerListener() { ZentBeaconClient::onInitialized.Add(this, &FPSTrackerListener::OnZentBeaconLoaded); }
 
     bool CanSendEvent() override { return !tracked_on.empty(); }
     void Track(int seconds, int totalAverage, int minuteAverage) override {
@@ -19,7 +19,7 @@ public:
 
 private:
     void OnZentBeaconLoaded() {
-        const EventConfig* rules = ZentBeaconWrapper::GetConfigForEvent("fps");
+        const EventConfig* rules = ZentBeaconClient::GetConfigForEvent("fps");
         for (const std::string& piece : engine::Split(rules ? rules->GetString("tracked_on") : "", ';')) {
             if (const std::optional<int> seconds = engine::ParseInt(piece)) tracked_on.push_back(*seconds);
         }
