@@ -1,0 +1,40 @@
+#include "@ActionIngredientReceive"
+#include "@ActionToppingReceiveBase"
+#include "@ItemIngredientSO"
+#include "@ItemIngredients"
+#include "analytics/trackers/location_tracker.h"
+
+// Coffee made and buns decorated.
+namespace rozized {
+
+/// Watches a cup. Coffee poured onto coffee is the same drink, and what the game adds by itself does not count.
+class AnalyticsCoffee : public TrackerWhileEnabled<ItemIngredients> {
+    void Subscribe() override {
+        const auto isNewCoffee = [this](const ItemIngredientSO& ingredient, bool addedByPlayer) {
+            const bool hadCoffee = std::exchange(hasCoffee, ingredient.IsCoffee());
+            return hasCoffee && !hadCoffee && addedByPlayer;
+        };
+        Listen(watched->OnIngredientAdded, isNewCoffee, InteractionAtIntervals(Stats::MADE_COFFEE));
+    }
+
+    bool hasCoffee = false;
+};
+
+class AnalyticsCoffeeMachine : public TrackerWhileEnabled<ActionIngredientReceive> {
+    void Subscribe() override { Listen(watched->OnIngredientReceived, InteractionOnce(Stats::FILLED_COFFEE_MACHINE)); }
+};
+
+class AnalyticsCreamOnBun : public TrackerWhileEnabled<ActionToppingReceiveBase> {
+    void Subscribe() override { Listen(watched->OnToppingReceived, InteractionAtIntervals(Stats::DECORATED_BUN_WITH_CREAM)); }
+};
+
+class AnalyticsFruitsOnBun : public TrackerWhileEnabled<ActionToppingReceiveBase> {
+    void Subscribe() override { Listen(watched->OnToppingReceived, InteractionAtIntervals(Stats::DECORATED_BUN_WITH_FRUITS)); }
+};
+
+ENGINE_REGISTER(AnalyticsCoffee);
+ENGINE_REGISTER(AnalyticsCoffeeMachine);
+ENGINE_REGISTER(AnalyticsCreamOnBun);
+ENGINE_REGISTER(AnalyticsFruitsOnBun);
+
+}  // namespace rozized

@@ -1,0 +1,96 @@
+#include "analytics/trackers/location_tracker.h"
+#include "items/containers/items_container.h"
+#include "rooms/bins/trash_bin_controller.h"
+#include "rooms/locks/lock_controller.h"
+#include "shell/scenes/scenes_management.h"
+#include "stations/drawing/smartboard_drawing_controller.h"
+#include "stations/packing/placement_packing_paper_rack.h"
+
+// Lockers, bins and the activity stations.
+namespace rozized {
+namespace {
+
+const std::map<SceneNames, std::string> kLockerPrefixes = {
+    {SceneNames::DazarOvovStaffRoom, Stats::STAFF_ROOM_UNLOCKED_LOCKER_X_PREFIX},
+    {SceneNames::ZarazivOzevFirstFloor, Stats::FIRST_FLOOR_UNLOCKED_LOCKER_PREFIX},
+    {SceneNames::ZarazivOzevSecondFloor, Stats::SECOND_FLOOR_UNLOCKED_LOCKER_PREFIX},
+    {SceneNames::RudoStorageRoom, Stats::RUDO_STUDIO_STORAGE_UNLOCKED_LOCKER_PREFIX},
+};
+
+bool IsUnlocked(bool isLocked) { return !isLocked; }
+bool IsFlush(int throwAmount) { return throwAmount > 1; }
+
+}  // namespace
+
+/// One of the numbered lockers of a room.
+class AnalyticsLockerUnlock : public TrackerWhileEnabled<LockController> {
+public:
+    static void Describe(engine::Type<AnalyticsLockerUnlock>& type) {
+        type.Base<LocationTracker>();
+        type.Field("lockerNumber", &AnalyticsLockerUnlock::lockerNumber).Required();
+    }
+
+private:
+    void Subscribe() override { Listen(watched->OnLockStateChange, IsUnlocked, [this] {
+            const auto prefix = kLockerPrefixes.find(ScenesManagement::GetActiveSceneNameEnum());
+            if (prefix == kLockerPrefixes.end()) return;
+            ZentBeaconWrapper::SendOnceEvent({SubCategories::SECRETS, prefix->second + std::to_string(lockerNumber)});
+        }); }
+
+    int lockerNumber= 0;
+};
+
+class AnalyticsScienceRoomLocker : public TrackerWhileEnabled<LockController> {
+    void Subscribe() override { Listen(watched->OnLockStateChange, IsUnlocked, SecretOnce(Stats::SCIENCE_CLASS_UNLOCKED_LOCKER)); }
+};
+
+/// A toilet that is used as a bin.
+class AnalyticsToilet : public TrackerWhileEnabled<TrashBinController> {
+public:
+    static void Describe(engine::Type<AnalyticsToilet>& type) {
+        type.Base<LocationTracker>();
+        type.Field("container", &AnalyticsToilet::container).Wire(engine::Wiring::Children).Required();
+    }
+
+private:
+    void Subscribe() override { Listen(watched->OnItemsRemoved, IsFlush, InteractionOnce(Stats::REMOVED_TRASH_FROM_TOILET_BY_FLUSING));Listen(watched->OnItemsRemoved, std::not_fn(IsFlush), InteractionOnce(Stats::REMOVED_TRASH_FROM_TOILET_BY_CLICKING));Listen(container->OnItemPlacementStart, kPlacedByPlayer, InteractionOnce(Stats::USED_TOILET_AS_TRASH_BIN)); }
+
+    engine::Ref<ItemsContainer> container;
+};
+
+/// Things thrown away, and fished out again.
+class AnalyticsTrashBin : public TrackerWhileEnabled<TrashBinController> {
+public:
+    static void Describe(engine::Type<AnalyticsTrashBin>& type) {
+        type.Base<LocationTracker>();
+        type.Field("container", &AnalyticsTrashBin::container).Wire(engine::Wiring::Children).Required();
+    }
+
+private:
+    void Subscribe() override { Listen(watched->OnItemsRemoved, InteractionOnce(Stats::REMOVED_TRASH_FROM_TRASH_BIN_BY_CLICKING));Listen(container->OnItemPlacementStart, kPlacedByPlayer, InteractionAtIntervals(Stats::USED_TRASH_BIN)); }
+
+    engine::Ref<ItemsContainer> container;
+};
+
+class AnalyticsPackingPaper : public TrackerWhileEnabled<PlacementPackingPaperRack> {
+    void Subscribe() override { Listen(watched->Container()->OnItemPlacementStart, kPlacedByPlayer, InteractionOnce(Stats::CHANGED_PACKING_PAPER)); }
+};
+
+class AnalyticsRozizedSmartboard : public TrackerFromStart<SmartboardDrawingController> {
+    void Subscribe() override {
+        // The board raises its event at every step of a stroke.
+        const auto isFirst = [this] { return !std::exchange(triedSendingEvent, true); };
+        Listen(watched->OnDraw, isFirst, InteractionOnce(Stats::PAINTED_ON_THE_SCIENCE_CLASS_BOARD));
+    }
+
+    bool triedSendingEvent = false;
+};
+
+ENGINE_REGISTER(AnalyticsLockerUnlock);
+ENGINE_REGISTER(AnalyticsScienceRoomLocker);
+ENGINE_REGISTER(AnalyticsToilet);
+ENGINE_REGISTER(AnalyticsTrashBin);
+ENGINE_REGISTER(AnalyticsPackingPaper);
+ENGINE_REGISTER(AnalyticsRozizedSmartboard);
+
+}  // namespace rozized
