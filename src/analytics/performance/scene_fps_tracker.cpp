@@ -68,7 +68,7 @@ std::string SceneFPSTracker::GetTrackingLocation() const {
     return engine::ToLower(engine::Trim(locationName)) == "default" ? engine::Scenes::Active().Name() : locationName;
 }
 
-bool SceneFPSTracker::IsAlreadyTracked() const { return SavedData::HasKey(GetFormattedSaveKey()); }
+bool SceneFPSTracker::IsAlreadyTracked() const { return SavedData::GetInt(GetFormattedSaveKey()) != 0; }
 
 void SceneFPSTracker::Report(int average) {
     const std::string location = GetTrackingLocation();
