@@ -85,7 +85,7 @@ TEST_F(GameplayEventsTest, ALocationsFrameRateIsReportedOnceAndNeverFromNoTime) 
 
 TEST_F(GameplayEventsTest, TrackersReportWhatThePlayerDoesWhileTheyAreEnabled) {
     ItemDraggable& sauce = Item({-8, -8}, "AnalyticsFoundHotSauce:");
-    ItemDraggable& hatch = Item({8, -8}, "ClickActionBounce:\nAnalyticsVentilation: {enabled: false}");
+    ItemBase& hatch = Furniture({8, -8}, "AnalyticsVentilation: {enabled: false}");
     RunFrames();
     Drag(sauce, {-4, -8});
     Drag(sauce, {-8, -8});
