@@ -13,7 +13,9 @@ using testing::IsEmpty;
 
 struct LabelRecorder : IZentBeaconBaseListener {
     explicit LabelRecorder(std::vector<std::string>& labels) : labels(labels) {}
-    void TrackCustomEvent(Text, Text, Text, Text label, std::optional<double>, const OnSent&) override { labels.push_back(label); }
+    void TrackCustomEvent(Text, Text, Text, Text label, std::optional<double>, const OnSent&) override {
+        labels.push_back(label);
+    }
     void TrackLocationFPS(Text location, int fps) override { labels.push_back(fmt::format("{} {}", location, fps)); }
 
     std::vector<std::string>& labels;
@@ -37,7 +39,8 @@ TEST_F(GameplayEventsTest, EachSendFormHasItsGate) {
     EXPECT_THAT(repeat(" a", ZentBeaconWrapper::SendOnceEvent), ElementsAre(" a_once"));
     EXPECT_THAT(repeat(" a", ZentBeaconWrapper::SendOneTimeEvent), ElementsAre(" a"));
     EXPECT_THAT(repeat("b", atIntervals), ElementsAre("b_1_time", "b_10_times", "b_20_times"));
-    EXPECT_THAT(repeat("c", [](const auto& info) { ZentBeaconWrapper::SendLimitedEvent(info, 2); }), ElementsAre("c", "c"));
+    EXPECT_THAT(repeat("c", [](const auto& info) { ZentBeaconWrapper::SendLimitedEvent(info, 2); }),
+                ElementsAre("c", "c"));
     EXPECT_THAT(repeat(Stats::COOKED_BUN, atIntervals), IsEmpty());
     EXPECT_THAT(repeat(Stats::COOKED_BUN, ZentBeaconWrapper::SendOnceEvent), IsEmpty());
     EXPECT_EQ(SavedData::GetInt("b"), 25);
@@ -52,7 +55,8 @@ TEST_F(GameplayEventsTest, AFloodIsMarkedOnceAndGoesOn) {
 }
 
 TEST_F(GameplayEventsTest, TimeStampsGoOutOneAFrameAndOnlyOnce) {
-    constexpr const char* kRanges = "{sendTimeStampRanges: {TimeStampRangeStart: 60, TimeStampRangeEnd: 300, Interval: 60}}";
+    constexpr const char* kRanges =
+        "{sendTimeStampRanges: {TimeStampRangeStart: 60, TimeStampRangeEnd: 300, Interval: 60}}";
     SavedData::SetInt("last_sent_drop_off_time", 60);
     SavedData::total_play_time = 200;
     Spawn(fmt::format("AnalyticsPlayerDropOff: {}", kRanges));
@@ -103,7 +107,8 @@ TEST_F(GameplayEventsTest, OnlyClothesChosenInThisVisitAreReported) {
     Tracker::AddSelectedItem("Hat");
     for (const char* worn : {"Hat", "Coat"}) Tracker::TryTrackSelectedCloth(worn);
     for (const float height : {0.66f, 0.33f, 0.32f}) Tracker::TrackAvatarHeight(height);
-    EXPECT_THAT(Take(), ElementsAre("Hat_chosen_once", "short_height_chosen", "medium_height_chosen", "tall_height_chosen"));
+    EXPECT_THAT(Take(),
+                ElementsAre("Hat_chosen_once", "short_height_chosen", "medium_height_chosen", "tall_height_chosen"));
 }
 
 }  // namespace

@@ -13,7 +13,9 @@ struct Movie : engine::MovieWriter {
     void Start(const Format& started, std::int64_t) override { format = started; }
     bool IsRecording() const override { return true; }
     void WriteFrame(const engine::RenderTarget&, std::int64_t time) override { lastFrame = time; }
-    void WriteSound(std::span<const float> samples, std::int64_t) override { sound.assign(samples.begin(), samples.end()); }
+    void WriteSound(std::span<const float> samples, std::int64_t) override {
+        sound.assign(samples.begin(), samples.end());
+    }
 
     Format format;
     std::int64_t lastFrame = 0;
@@ -34,13 +36,15 @@ TEST_F(RecordingTest, AMovieIsScaledMixedAndHasNoGapAfterAPause) {
     const auto& movie = static_cast<Movie&>(engine::MovieWriter::Get());
     engine::Application::SetScreenSize({2560, 1440});
     Spawn("{tag: MainCamera, Camera: {}}");
-    auto& recorder = Spawn<GameplayRecorder>("{GameplayRecorder: {videoRecordedPopup: Saved}, children: {Lens: {Camera: {}}, Saved: {active: false}}}");
+    auto& recorder = Spawn<GameplayRecorder>(
+        "{GameplayRecorder: {videoRecordedPopup: Saved}, children: {Lens: {Camera: {}}, Saved: {active: false}}}");
     auto& counter = Spawn<TimeCounter>("{TimeCounter: {}, UiLabel: {}}");
     counter.StartTimer([&] { recorder.StartRecording(RecordedSound::Microphone); });
     RunFor(3.9f);
     EXPECT_FALSE(GameplayRecorder::IsRecording());
     RunFor(1.1f);
-    EXPECT_THAT(movie.format, testing::FieldsAre(testing::EndsWith("/DevuzuzEveda000.mov"), "h264", 1920, 1080, 1, 48000));
+    EXPECT_THAT(movie.format,
+                testing::FieldsAre(testing::EndsWith("/DevuzuzEveda000.mov"), "h264", 1920, 1080, 1, 48000));
 
     recorder.SetPaused(true);
     RunFor(10);

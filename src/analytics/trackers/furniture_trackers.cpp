@@ -16,15 +16,22 @@ bool IsAvatar(const ItemBase& item) { return item.IsAvatar(); }
 }  // namespace
 
 class AnalyticsZarazivOzevFireAlarm : public TrackerFromStart<ClickActionStateChanger> {
-    void Subscribe() override { Listen(watched->OnClickStateChanged, IsSwitchedOnByPlayer, InteractionOnce(Stats::PRESSED_ALARM_BUTTON)); }
+    void Subscribe() override {
+        Listen(watched->OnClickStateChanged, IsSwitchedOnByPlayer, InteractionOnce(Stats::PRESSED_ALARM_BUTTON));
+    }
 };
 
 class AnalyticsDorOziSecurityAlarm : public TrackerFromStart<ClickActionStateChanger> {
-    void Subscribe() override { Listen(watched->OnClickStateChanged, IsSwitchedOnByPlayer, InteractionOnce(Stats::TURNED_ON_ALARM_IN_SECURITY_ROOM)); }
+    void Subscribe() override {
+        Listen(watched->OnClickStateChanged, IsSwitchedOnByPlayer,
+               InteractionOnce(Stats::TURNED_ON_ALARM_IN_SECURITY_ROOM));
+    }
 };
 
 class AnalyticsFoundFreezerAC : public TrackerFromStart<ClickActionStateChanger> {
-    void Subscribe() override { Listen(watched->OnClickStateChanged, IsSwitchedOnByPlayer, SecretOnce(Stats::OPENED_AC_IN_FREEZER_AREA)); }
+    void Subscribe() override {
+        Listen(watched->OnClickStateChanged, IsSwitchedOnByPlayer, SecretOnce(Stats::OPENED_AC_IN_FREEZER_AREA));
+    }
 };
 
 class AnalyticsToiletFlush : public TrackerWhileEnabled<ClickHandler> {
@@ -36,11 +43,15 @@ class AnalyticsDorOziSecurityDrawer : public TrackerFromStart<ClickHandler> {
 };
 
 class AnalyticsCarChair : public TrackerFromStart<PlacementBase> {
-    void Subscribe() override { Listen(watched->OnItemPlaced, IsAvatar, InteractionAtIntervals(Stats::PLACED_CHARACTER_TO_CAR_CHAIR)); }
+    void Subscribe() override {
+        Listen(watched->OnItemPlaced, IsAvatar, InteractionAtIntervals(Stats::PLACED_CHARACTER_TO_CAR_CHAIR));
+    }
 };
 
 class AnalyticsWashChair : public TrackerFromStart<PlacementBase> {
-    void Subscribe() override { Listen(watched->OnItemPlaced, IsAvatar, InteractionAtIntervals(Stats::PLACED_CHARACTER_TO_HAIR_WASH_CHAIR)); }
+    void Subscribe() override {
+        Listen(watched->OnItemPlaced, IsAvatar, InteractionAtIntervals(Stats::PLACED_CHARACTER_TO_HAIR_WASH_CHAIR));
+    }
 };
 
 class AnalyticsMusicDiscPlayer : public TrackerWhileEnabled<ItemsContainer> {
@@ -48,11 +59,16 @@ class AnalyticsMusicDiscPlayer : public TrackerWhileEnabled<ItemsContainer> {
 };
 
 class AnalyticsPlacedPhotoOnPhotoStand : public TrackerFromStart<ItemsContainer> {
-    void Subscribe() override { Listen(watched->OnItemPlaced, InteractionAtIntervals(Stats::PLACED_PHOTO_TO_PHOTO_BOOTH_STAND)); }
+    void Subscribe() override {
+        Listen(watched->OnItemPlaced, InteractionAtIntervals(Stats::PLACED_PHOTO_TO_PHOTO_BOOTH_STAND));
+    }
 };
 
 class AnalyticsDorOziSecurityBoard : public TrackerFromStart<ItemsContainer> {
-    void Subscribe() override { Listen(watched->OnItemPlacementStart, kPlacedByPlayer, InteractionOnce(Stats::PLACED_PHOTO_ON_SECURITY_ROOM_BOARD)); }
+    void Subscribe() override {
+        Listen(watched->OnItemPlacementStart, kPlacedByPlayer,
+               InteractionOnce(Stats::PLACED_PHOTO_ON_SECURITY_ROOM_BOARD));
+    }
 };
 
 class AnalyticsRepairPrinter : public TrackerFromStart<ActionRepairReceiver> {

@@ -31,17 +31,21 @@ public:
     }
 
 private:
-    void Subscribe() override { Listen(watched->OnLockStateChange, IsUnlocked, [this] {
+    void Subscribe() override {
+        Listen(watched->OnLockStateChange, IsUnlocked, [this] {
             const auto prefix = kLockerPrefixes.find(ScenesManagement::GetActiveSceneNameEnum());
             if (prefix == kLockerPrefixes.end()) return;
             ZentBeaconWrapper::SendOnceEvent({SubCategories::SECRETS, prefix->second + std::to_string(lockerNumber)});
-        }); }
+        });
+    }
 
-    int lockerNumber= 0;
+    int lockerNumber = 0;
 };
 
 class AnalyticsScienceRoomLocker : public TrackerWhileEnabled<LockController> {
-    void Subscribe() override { Listen(watched->OnLockStateChange, IsUnlocked, SecretOnce(Stats::SCIENCE_CLASS_UNLOCKED_LOCKER)); }
+    void Subscribe() override {
+        Listen(watched->OnLockStateChange, IsUnlocked, SecretOnce(Stats::SCIENCE_CLASS_UNLOCKED_LOCKER));
+    }
 };
 
 /// A toilet that is used as a bin.
@@ -53,7 +57,12 @@ public:
     }
 
 private:
-    void Subscribe() override { Listen(watched->OnItemsRemoved, IsFlush, InteractionOnce(Stats::REMOVED_TRASH_FROM_TOILET_BY_FLUSING));Listen(watched->OnItemsRemoved, std::not_fn(IsFlush), InteractionOnce(Stats::REMOVED_TRASH_FROM_TOILET_BY_CLICKING));Listen(container->OnItemPlacementStart, kPlacedByPlayer, InteractionOnce(Stats::USED_TOILET_AS_TRASH_BIN)); }
+    void Subscribe() override {
+        Listen(watched->OnItemsRemoved, IsFlush, InteractionOnce(Stats::REMOVED_TRASH_FROM_TOILET_BY_FLUSING));
+        Listen(watched->OnItemsRemoved, std::not_fn(IsFlush),
+               InteractionOnce(Stats::REMOVED_TRASH_FROM_TOILET_BY_CLICKING));
+        Listen(container->OnItemPlacementStart, kPlacedByPlayer, InteractionOnce(Stats::USED_TOILET_AS_TRASH_BIN));
+    }
 
     engine::Ref<ItemsContainer> container;
 };
@@ -67,13 +76,19 @@ public:
     }
 
 private:
-    void Subscribe() override { Listen(watched->OnItemsRemoved, InteractionOnce(Stats::REMOVED_TRASH_FROM_TRASH_BIN_BY_CLICKING));Listen(container->OnItemPlacementStart, kPlacedByPlayer, InteractionAtIntervals(Stats::USED_TRASH_BIN)); }
+    void Subscribe() override {
+        Listen(watched->OnItemsRemoved, InteractionOnce(Stats::REMOVED_TRASH_FROM_TRASH_BIN_BY_CLICKING));
+        Listen(container->OnItemPlacementStart, kPlacedByPlayer, InteractionAtIntervals(Stats::USED_TRASH_BIN));
+    }
 
     engine::Ref<ItemsContainer> container;
 };
 
 class AnalyticsPackingPaper : public TrackerWhileEnabled<PlacementPackingPaperRack> {
-    void Subscribe() override { Listen(watched->Container()->OnItemPlacementStart, kPlacedByPlayer, InteractionOnce(Stats::CHANGED_PACKING_PAPER)); }
+    void Subscribe() override {
+        Listen(watched->Container()->OnItemPlacementStart, kPlacedByPlayer,
+               InteractionOnce(Stats::CHANGED_PACKING_PAPER));
+    }
 };
 
 class AnalyticsRozizedSmartboard : public TrackerFromStart<SmartboardDrawingController> {

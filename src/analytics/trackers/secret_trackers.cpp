@@ -10,7 +10,8 @@ namespace rozized {
 namespace {
 
 enum class CardType { RovodBakery, DorOziSecurity, RudoStorage };
-constexpr std::array kCardStats = {Stats::DRAGGED_ROVOD_BAKERY_KEY_CARD, Stats::DRAGGED_DOROZI_SECURITY_KEY_CARD, Stats::DRAGGED_RUDO_STORAGE_KEY_CARD};
+constexpr std::array kCardStats = {Stats::DRAGGED_ROVOD_BAKERY_KEY_CARD, Stats::DRAGGED_DOROZI_SECURITY_KEY_CARD,
+                                   Stats::DRAGGED_RUDO_STORAGE_KEY_CARD};
 
 struct CardEventInfo {
     static void Describe(engine::Type<CardEventInfo>& type) {
@@ -37,7 +38,9 @@ class AnalyticsFoundHotSauce : public TrackerFromStart<DragController> {
 };
 
 class AnalyticsFoundSquekyChicken : public TrackerFromStart<DragController> {
-    void Subscribe() override { Listen(watched->OnDraggingStarted, SecretOnce(Stats::TOOK_CHICKEN_FROM_FREEZER_AREA_VENT)); }
+    void Subscribe() override {
+        Listen(watched->OnDraggingStarted, SecretOnce(Stats::TOOK_CHICKEN_FROM_FREEZER_AREA_VENT));
+    }
 };
 
 class AnalyticsDraggedKeyCard : public TrackerWhileEnabled<DragController> {
@@ -62,7 +65,10 @@ private:
 
 /// Watches the keyhole.
 class AnalyticsArtsClassLocker : public TrackerFromStart<ItemsContainer> {
-    void Subscribe() override { Listen(watched->OnItemPlaced, SecretOnce(Stats::ARTS_CLASS_UNLOCKED_LOCKER));Listen(watched->OnItemRemoved, SecretOnce(Stats::ARTS_CLASS_UNLOCKED_LOCKER)); }
+    void Subscribe() override {
+        Listen(watched->OnItemPlaced, SecretOnce(Stats::ARTS_CLASS_UNLOCKED_LOCKER));
+        Listen(watched->OnItemRemoved, SecretOnce(Stats::ARTS_CLASS_UNLOCKED_LOCKER));
+    }
 };
 
 /// Watches the keyhole.

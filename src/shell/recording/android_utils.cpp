@@ -39,9 +39,12 @@ void AndroidUtils::VideoRecorderCallback(const std::string& message) {
     if (message == "stop_record") onStopRecord.Raise();
 }
 
-bool AndroidUtils::IsPermitted(AndroidPermission permission) { return HostActivity::Get().HasPermission(SystemName(permission)); }
+bool AndroidUtils::IsPermitted(AndroidPermission permission) {
+    return HostActivity::Get().HasPermission(SystemName(permission));
+}
 
-void AndroidUtils::RequestPermission(AndroidPermission permission, Handler onAllow, Handler onDeny, Handler onDenyAndNeverAskAgain) {
+void AndroidUtils::RequestPermission(AndroidPermission permission, Handler onAllow, Handler onDeny,
+                                     Handler onDenyAndNeverAskAgain) {
     using enum HostActivity::Answer;
     pendingHandlers = {{Allow, onAllow}, {Deny, onDeny}, {DenyAndNeverAskAgain, onDenyAndNeverAskAgain}};
     HostActivity::Get().RequestPermission(SystemName(permission), [](HostActivity::Answer answer) {
@@ -50,7 +53,8 @@ void AndroidUtils::RequestPermission(AndroidPermission permission, Handler onAll
 }
 
 void AndroidUtils::ShareAndroid(const std::string& body, const std::string& subject, const std::string& url,
-                                const std::string& filePath, const std::string& mimeType, bool chooser, const std::string& chooserText) {
+                                const std::string& filePath, const std::string& mimeType, bool chooser,
+                                const std::string& chooserText) {
     const std::string attachment = url.empty() && !filePath.empty() ? "file://" + filePath : url;
     HostActivity::Get().Share({mimeType, subject, body, attachment, chooser, chooserText});
 }

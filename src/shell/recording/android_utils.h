@@ -25,7 +25,8 @@ public:
     static void ShowToast(const std::string& message) { engine::HostActivity::Get().ShowToast(message); }
     /// Attaches the link, or without one the file.
     static void ShareAndroid(const std::string& body, const std::string& subject, const std::string& url,
-                             const std::string& filePath, const std::string& mimeType, bool chooser, const std::string& chooserText);
+                             const std::string& filePath, const std::string& mimeType, bool chooser,
+                             const std::string& chooserText);
 
     engine::Event<> onStartRecord;
     engine::Event<> onStopRecord;

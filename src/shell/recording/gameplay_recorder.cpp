@@ -34,7 +34,8 @@ void GameplayRecorder::OnCreate() {
 
 void GameplayRecorder::PrepareTexture() {
     const engine::Vec2 screen = engine::Application::ScreenSize();
-    const float scale = std::min(1.0f, static_cast<float>(SavedData::GetInt("recording_max_resolution", 1080)) / screen.y);
+    const float scale =
+        std::min(1.0f, static_cast<float>(SavedData::GetInt("recording_max_resolution", 1080)) / screen.y);
     renderCamera->SetTarget(std::make_shared<engine::RenderTarget>(screen * scale));
     renderCamera->GetEntity().SetActive(true);
 }
@@ -47,7 +48,8 @@ bool GameplayRecorder::IsTextureValid() const {
 void GameplayRecorder::StartRecording(RecordedSound source) {
     if (recording) return;
     const engine::Vec2i size = renderCamera->PixelSize();
-    MovieWriter::Get().Start({cachePath, "h264", size.x, size.y, source == RecordedSound::None ? 0 : 1, kSampleRate}, START_TIME_OFFSET);
+    MovieWriter::Get().Start({cachePath, "h264", size.x, size.y, source == RecordedSound::None ? 0 : 1, kSampleRate},
+                             START_TIME_OFFSET);
     sound = source;
     startTime = engine::Time::Now();
     lastAudioTime = lastVideoTime = 0;
@@ -60,7 +62,8 @@ void GameplayRecorder::StopRecording() {
     engine::Guard(this, [this] {
         MovieWriter::Get().FinishAndSave();
         videoRecordedPopup->SetActive(true);
-        ZentBeaconWrapper::SendIntervalEvent({EventNames::PLAYER_BEHAVIOUR, Categories::SCREEN_RECORDING, SubCategories::RECORDING_TIMES, Stats::SCREEN_RECORDED});
+        ZentBeaconWrapper::SendIntervalEvent({EventNames::PLAYER_BEHAVIOUR, Categories::SCREEN_RECORDING,
+                                              SubCategories::RECORDING_TIMES, Stats::SCREEN_RECORDED});
     });
 }
 

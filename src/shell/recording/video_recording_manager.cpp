@@ -42,7 +42,8 @@ void VideoRecordingManager::TryPauseRecording() {
 
 void VideoRecordingManager::TryUnPauseRecording() {
     if (!Instance()) return;
-    if (SelectionBarController::IsAvatarSelectionActive()) return engine::LogInfo("Selection bar is active, recording is paused");
+    if (SelectionBarController::IsAvatarSelectionActive())
+        return engine::LogInfo("Selection bar is active, recording is paused");
     Instance()->SetPaused(false);
 }
 

@@ -19,7 +19,9 @@ struct SettingRow {
     }
 
     void Bind(const char* key, int fallback, const char* title, const std::vector<Choice>& choices) const {
-        const auto show = [label = label, title](const Choice& choice) { label->SetText(fmt::format("{}: {}", title, choice.name)); };
+        const auto show = [label = label, title](const Choice& choice) {
+            label->SetText(fmt::format("{}: {}", title, choice.name));
+        };
         auto current = std::ranges::find(choices, SavedData::GetInt(key, fallback), &Choice::stored);
         if (current == choices.end()) current = choices.begin();
         slider->SetValue(static_cast<float>(current - choices.begin()));
@@ -57,8 +59,10 @@ private:
         filterMode.Bind("recording_filter_mode", 1, "Filter Mode", {{0, "Point"}, {1, "Bilinear"}, {2, "Trilinear"}});
         format.Bind("recording_format", 0, "Format", {{0, "ARGB32"}, {1, "Depth"}, {2, "ARGBHalf"}});
         recorderType.Bind("recorder_type", 0, "Recorder", {{0, "ReplayKit"}, {1, "Gameplay"}});
-        maxResolution.Bind("recording_max_resolution", 1080, "Resolution", {{720, "HD_720p"}, {1080, "FHD_1080p"}, {1440, "QHD_1440p"}, {2160, "UHD_2160p"}});
-        for (const SettingRow* row : {&antiAliasing, &filterMode, &maxResolution}) row->slider->GetEntity().SetActive(false);
+        maxResolution.Bind("recording_max_resolution", 1080, "Resolution",
+                           {{720, "HD_720p"}, {1080, "FHD_1080p"}, {1440, "QHD_1440p"}, {2160, "UHD_2160p"}});
+        for (const SettingRow* row : {&antiAliasing, &filterMode, &maxResolution})
+            row->slider->GetEntity().SetActive(false);
     }
 
     SettingRow antiAliasing;

@@ -16,7 +16,9 @@ public:
 class ZentoriaIntroTest : public IntegrationTest {
 public:
     ZentoriaIntroTest() { name = "Zentoria Intro Skeletal v4.1"; }
-    Result CheckIfPackagesWereAdded() override { return engine::Scenes::BuildList().at(0) == "Zentoria_Intro" ? Result::Succeeded : Result::Failed; }
+    Result CheckIfPackagesWereAdded() override {
+        return engine::Scenes::BuildList().at(0) == "Zentoria_Intro" ? Result::Succeeded : Result::Failed;
+    }
 };
 
 }  // namespace rozized
