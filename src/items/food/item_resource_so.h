@@ -4,7 +4,13 @@
 
 namespace rozized {
 
-// TODO(items): the category of a food.
-class ItemResourceSO : public engine::Asset {};
+/// A category of food or ingredient, known only by its name.
+class ItemResourceSO : public engine::Asset {
+public:
+    /// Two absent resources are the same.
+    static bool Same(const ItemResourceSO* a, const ItemResourceSO* b) {
+        return a && b ? a->Name() == b->Name() : a == b;
+    }
+};
 
 }  // namespace rozized

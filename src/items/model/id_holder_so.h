@@ -32,6 +32,7 @@ class IdHoldersContainerSO : public engine::Asset {
 public:
     static void Describe(engine::Type<IdHoldersContainerSO>& type) {
         type.Field("items", &IdHoldersContainerSO::items);
+        type.Field("folder", &IdHoldersContainerSO::folder);
     }
 
     const std::vector<engine::Ref<T>>& Items() const { return items; }
@@ -44,10 +45,16 @@ public:
     void ValidateItemsIds() const { IdHolderSO::ReportDuplicateIds({items.begin(), items.end()}); }
 
 protected:
+    void OnLoad() override {
+        if (folder.empty()) return;
+        for (T* item : engine::Assets::All<T>(folder)) items.emplace_back(item);
+    }
     void OnValidate(engine::Problems&) override { ValidateItemsIds(); }
 
 private:
     std::vector<engine::Ref<T>> items;
+    /// Of content/; all that it has of this class are added.
+    std::string folder;
 };
 
 }  // namespace rozized

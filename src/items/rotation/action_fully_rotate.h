@@ -12,6 +12,8 @@ public:
     void SetRotation(ItemRotation, bool /*animate*/) {}
     void ApplyActiveRotation() {}
     engine::Vec2 GetBoundsForRotation(ItemRotation) const { return {}; }
+
+    engine::Event<ItemRotation> OnItemRotated;
 };
 
 }  // namespace rozized
