@@ -1,5 +1,5 @@
+#include "actions/food/action_ingredient_provide_after_time.h"
 #include "actions/food/action_ingredient_receive.h"
-#include "items/model/delayed_action.h"
 #include "items/model/item_base.h"
 #include "platform/particles/particle_emitter.h"
 #include "platform/render/sprite_renderer.h"
@@ -41,34 +41,6 @@ private:
 };
 ENGINE_REGISTER(ActionIngredientProvide);
 
-/// A bottle or a jug that never runs dry.
-class ActionIngredientProvideAfterTime : public DelayedAction {
-public:
-    ActionIngredientProvideAfterTime() : DelayedAction(1) {}
-
-    static void Describe(engine::Type<ActionIngredientProvideAfterTime>& type) {
-        type.Base<ActionBase>();
-        type.Field("ingredient", &ActionIngredientProvideAfterTime::ingredient).Required();
-        type.Field("combineAfter", &ActionIngredientProvideAfterTime::combineAfter);
-        type.Field("provideOnlyWhileDragging", &ActionIngredientProvideAfterTime::provideOnlyWhileDragging);
-        type.Shorthand("ingredient");
-    }
-
-    const ItemIngredientSO& Ingredient() const { return *ingredient; }
-
-    bool CanInteractWith(ItemBase& item) override {
-        return (!provideOnlyWhileDragging || SelfItem().CurrentStateController()) &&
-               item.HasActionOfType<ActionIngredientReceive>();
-    }
-
-private:
-    void PerformWith(ItemBase& item) override {
-        item.GetActionOfType<ActionIngredientReceive>()->TryToAddIngredient(ingredient);
-    }
-
-    engine::Ref<ItemIngredientSO> ingredient;
-    bool provideOnlyWhileDragging = true;
-};
 ENGINE_REGISTER(ActionIngredientProvideAfterTime);
 
 /// Gives a provider's drops the colour of what it pours.

@@ -106,6 +106,8 @@ public:
     bool IsAnimationPlaying(TrackName track) const { return GetActiveAnimationData(track); }
     AnimationData* GetActiveAnimationData(TrackName track) const;
     engine::PlaybackPtr GetTrackEntry(TrackName track) const;
+    /// Empty for an idle track.
+    std::string ClipOn(TrackName track) const;
     /// The first such setting of the active definitions, or null.
     template <class T>
     T* TryGetAnimationSettingOfType() const {
@@ -124,7 +126,7 @@ public:
     const AnimationList& ActiveAnimations() const { return activeAnimations; }
     const AnimationList& PausedAnimations() const { return pausedAnimations; }
     AvatarState GetAvatarState() const;
-    const std::string& AvatarId() const;
+    std::string AvatarId() const;
     SavableAvatar& GetSavableAvatar() const { return *savableAvatar; }
     engine::Puppet& GetPuppet() const { return *skeAnim; }
     AttachmentsHandler& GetAttachmentsHandler() const { return *attachmentsHandler; }
@@ -155,6 +157,8 @@ private:
     void TryPlayEndingAnimation(TrackName track);
     engine::PlaybackPtr PlayEndingAnimation(AnimationData& data);
     void SetTrackEmpty(TrackName track);
+    /// IsAnimationPlaying, for content and scripts.
+    bool IsPlaying(AnimationName name) const { return IsAnimationPlaying(name); }
     bool HasClip(const std::string& name) const;
     void SwitchIndicatorOff(AnimationData& data);
 

@@ -6,10 +6,11 @@ namespace rozized {
 
 class SavableAvatar;
 
-// TODO(avatar): makes avatars ignore each other's colliders.
+/// Keeps avatars from noticing each other's colliders.
 class AvatarPhysicsManager {
 public:
-    static void DisablePhysicsForAvatars(const std::vector<engine::Ref<SavableAvatar>>& /*avatars*/) {}
+    static void DisablePhysicsForAvatars(const std::vector<engine::Ref<SavableAvatar>>& avatars);
+    static void DisableCollisionsBetweenAvatars(const SavableAvatar& first, const SavableAvatar& second);
 };
 
 }  // namespace rozized

@@ -110,4 +110,10 @@ AnimationData* FindAnimation(const Definitions& definitions, AnimationName name)
     return nullptr;
 }
 
+/// The first of the definitions on this track, or null.
+inline AnimationData* FindAnimation(const AnimationList& definitions, TrackName track) {
+    const auto found = std::ranges::find(definitions, track, &AnimationData::TrackName);
+    return found == definitions.end() ? nullptr : *found;
+}
+
 }  // namespace rozized

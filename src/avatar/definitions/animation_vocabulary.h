@@ -48,6 +48,12 @@ enum class SkeletonPartName {
 enum class SkeletonPartAction { BringToFront, SendToBack, Reset };
 
 constexpr int TrackIndex(TrackName track) { return static_cast<int>(track); }
+constexpr bool IsItemCategory(AnimationCategory category) {
+    return category == AnimationCategory::ItemLeft || category == AnimationCategory::ItemRight;
+}
+constexpr bool IsArm(AnimatedBodyPart part) {
+    return part == AnimatedBodyPart::LeftArm || part == AnimatedBodyPart::RightArm;
+}
 bool IsPoseTrack(TrackName track, bool includeItemCategory = false);
 AnimationCategory GetAnimationCategory(TrackName track);
 /// The tracks that must be emptied before an animation can start on this one.

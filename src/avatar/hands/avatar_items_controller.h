@@ -49,7 +49,7 @@ public:
 
     // What is held.
 
-    bool HasItem() const;
+    bool HasItem() const { return !GetHeldItems().empty() || HasStylingItemAnimations(); }
     ItemBase* Pet() const { return pet; }
     bool HasPet() const { return pet; }
     bool HoldingItemWithTwoHands() const { return holdingItemWithTwoHands || HasPet() || HasStylingItemAnimations(); }
@@ -111,9 +111,9 @@ public:
     // Worn styling items.
 
     void AddStylingItemData(const std::string& itemId, const AnimationList& animations);
-    void RemoveStylingData(const std::string& itemId);
+    void RemoveStylingData(const std::string& itemId) { stylingItemsAnimations.Remove(itemId); }
     void RemoveStylingItemsWithAnimations();
-    bool HasStylingItemAnimations() const;
+    bool HasStylingItemAnimations() const { return !stylingItemsAnimations.empty(); }
     AnimationList GetStylingItemsAnimations() const;
 
     void EnableBoneFollowers(bool enable);
@@ -124,6 +124,7 @@ public:
 private:
     void OnCreate() override;
     void OnValidate(engine::Problems& problems) override;
+    void OnUpdate() override;
     void OnItemPlaced(ItemBase& item, const HandComponents& hand);
     void OnItemRemoved(ItemBase& item);
     engine::Routine StraightenNextFrame(engine::Ref<ItemBase> item);
@@ -131,6 +132,7 @@ private:
     void RemoveAnimationSkins(ItemBase& removed);
     void MoveToHand(const std::vector<ItemBase*>& items, const HandComponents& from, const HandComponents& to);
     void ForgetUnwornStylingItems();
+    void DropAndStopAnimation(const std::vector<ItemBase*>& items);
     static AnimationData* FindAnimationOf(ItemBase& item, bool (AnimationData::*test)() const);
 
     engine::Ref<AttachmentsHandler> attachmentsHandler;
@@ -139,10 +141,13 @@ private:
     /// Left, then right.
     std::vector<HandComponents> handComponents;
     std::string defaultItemSkinName;
+    /// How the avatar stands with nothing, with something in the left hand, in the right one, and in both.
+    std::vector<engine::Ref<AnimationData>> idleAnimations;
 
     AnimationList placementAnimationData;
     engine::Ref<ItemBase> pet;
     bool holdingItemWithTwoHands = false;
+    const AnimationData* shownIdle = nullptr;
     engine::OrderedMap<std::string, AnimationList> stylingItemsAnimations;
     std::vector<engine::Ref<ItemBase>> ignoreRemovedItems;
 };

@@ -11,6 +11,7 @@ public:
     ItemRotation ActiveRotation() const { return ItemRotation::Horizontal; }
     void SetRotation(ItemRotation, bool /*animate*/) {}
     void ApplyActiveRotation() {}
+    void OnHandPlacementAction() {}
     engine::Vec2 GetBoundsForRotation(ItemRotation) const { return {}; }
 
     engine::Event<ItemRotation> OnItemRotated;

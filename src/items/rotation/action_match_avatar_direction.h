@@ -9,6 +9,7 @@ namespace rozized {
 class ActionMatchAvatarDirection : public PassiveAction {
 public:
     void SetAvatarPlaceholder(engine::Component* /*placeholder*/, AnimatedBodyPart) {}
+    void ChangeDirection() {}
 };
 
 }  // namespace rozized

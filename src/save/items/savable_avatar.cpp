@@ -1,6 +1,7 @@
 #include "save/items/savable_avatar.h"
 
 #include "avatar/animation/animation_controller.h"
+#include "avatar/body/avatar_particles_controller.h"
 #include "avatar/hands/avatar_items_controller.h"
 #include "dressup/catalogue/item_base_so.h"
 #include "dressup/height/avatars_height_data.h"
@@ -25,6 +26,8 @@ void SavableAvatar::Describe(engine::Type<SavableAvatar>& type) {
     type.Field("animationController", &SavableAvatar::animationController).Wire(Wiring::Children).Required();
     type.Field("itemController", &SavableAvatar::itemController).Wire(Wiring::Children).Required();
     type.Field("avatarHeightSavableComponent", &SavableAvatar::avatarHeightSavableComponent).Wire(Wiring::Children);
+    type.Field("particlesController", &SavableAvatar::particlesController).Wire(Wiring::Children);
+    type.Field("heightOffset", &SavableAvatar::heightOffset);
     type.Field("colliders", &SavableAvatar::colliders).Wire(Wiring::Children);
 }
 
@@ -40,7 +43,9 @@ void SavableAvatar::OnUpdate() {
     const engine::Ref<engine::Entity> parent = GetEntity().Parent();
     if (parent == currentParent) return;
     currentParent = parent;
-    if (!parent) animationController->StopAnimation(TrackName::Item);
+    // What is carried in the arms stays there when the avatar is lifted from its seat.
+    if (!parent && !animationController->IsPersistentAnimationPlaying())
+        animationController->StopAnimation(TrackName::Item);
 }
 
 float SavableAvatar::AlphaValue() const {
@@ -48,7 +53,7 @@ float SavableAvatar::AlphaValue() const {
 }
 
 engine::Vec2 SavableAvatar::GetAvatarOffsetByHeight(engine::Vec2 offset) const {
-    return {offset.x, offset.y + AlphaValue() * AVATAR_HEIGHT_OFFSET_MAX_DIFFERENCE};
+    return {offset.x, offset.y + AlphaValue() * heightOffset};
 }
 
 void SavableAvatar::TrySetLastValidPosition() {

@@ -13,6 +13,7 @@ class AnimationController;
 class AttachmentsHandler;
 class AvatarHeightSavableComponent;
 class AvatarItemsController;
+class AvatarParticlesController;
 
 /// The savable part of an avatar, and the way from its item to its other parts.
 class SavableAvatar : public SavableItem {
@@ -24,6 +25,7 @@ public:
     AttachmentsHandler& GetAttachmentsHandler() const { return *attachmentsHandler; }
     AnimationController& GetAnimationController() const { return *animationController; }
     AvatarItemsController& GetItemController() const { return *itemController; }
+    AvatarParticlesController& GetParticlesController() const { return *particlesController; }
     AvatarHeightSavableComponent* GetHeightComponent() const { return avatarHeightSavableComponent; }
     AvatarStateController& GetAvatarStateController() { return avatarStateController; }
     const std::vector<engine::Ref<engine::Collider>>& Colliders() const { return colliders; }
@@ -47,8 +49,11 @@ private:
     engine::Ref<AttachmentsHandler> attachmentsHandler;
     engine::Ref<AnimationController> animationController;
     engine::Ref<AvatarItemsController> itemController;
+    engine::Ref<AvatarParticlesController> particlesController;
     engine::Ref<AvatarHeightSavableComponent> avatarHeightSavableComponent;
     std::vector<engine::Ref<engine::Collider>> colliders;
+    /// How much higher the tallest avatar must be put on a seat; it depends on how the rig grows.
+    float heightOffset = AVATAR_HEIGHT_OFFSET_MAX_DIFFERENCE;
 
     AvatarStateController avatarStateController;
     engine::Ref<engine::Entity> currentParent;

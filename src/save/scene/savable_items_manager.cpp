@@ -281,6 +281,7 @@ Task<> SavableItemsManager::LoadSavableStaticItemContainer(SavableStaticContaine
 void SavableItemsManager::TrySaveData(bool validatePositions, bool invokePreSaveAction) {
     if (isSceneSaved || !IsLoadFinished()) return;
     if (invokePreSaveAction) PreSaveAction.Raise();
+    BeforeEverySave.Raise();
     ValidateItemsLists();
     if (validatePositions) {
         const auto settle = [](SavableItem* item) { engine::Guard(item, [&] { item->TrySetLastValidPosition(); }); };

@@ -45,6 +45,8 @@ public:
     static inline engine::Event<> onItemsLoaded;
     /// Before the save of a change of scene; not on pause.
     static inline engine::Event<> PreSaveAction;
+    /// On pause too: for taking away what must never be saved.
+    static inline engine::Event<> BeforeEverySave;
 
 private:
     void OnWire() override;

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "avatar/definitions/animation_data.h"
+
+namespace engine {
+class SpriteRenderer;
+}
+
+namespace rozized {
+
+class ActiveAnimationIndicatorsController;
+class AnimationCategoryButton;
+class AnimationSelectControllerUI;
+class SpriteButton;
+
+namespace picker {
+
+/// The picker's row of buttons: emotions, poses, one for each held item with animations, talking, and stop.
+class CategoriesController : public engine::Component {
+public:
+    static void Describe(engine::Type<CategoriesController>& type);
+
+    AnimationSelectControllerUI& Picker() const { return *selectionController; }
+    ActiveAnimationIndicatorsController& Indicators() const { return *indicators; }
+
+    AnimationCategory CurrentCategory() const { return currentCategory; }
+    /// The item of the current category, or null.
+    ItemDraggable* GetItemDraggable() const;
+    void SetCurrentCategory(AnimationCategory category);
+    AnimationCategoryButton* GetCategoryButton(AnimationCategory category) const;
+
+    /// Shows as many item buttons as the hands call for, and opens a page that still exists.
+    void TryEnableItemsCategory();
+    bool IsItemsCategoryEnabled() const { return isItemsCategoryEnabled; }
+
+    // The lights on the buttons, which tell that something of their category is playing.
+
+    void SetActiveIconPartByID(AnimatedBodyPart part, bool active, TrackName track);
+    void DisableAllIndicators(AnimationCategory category);
+    void DisableAllCategoriesBodyPartIndicators(AnimatedBodyPart part);
+    void UpdatePoseIndicators();
+    void UpdateSocialIndicator();
+
+private:
+    /// Where the buttons go when so many categories are shown. The third and fourth place also serve the talk and
+    /// stop buttons, whose parent is mirrored.
+    struct Grid {
+        static void Describe(engine::Type<Grid>& type);
+
+        engine::Ref<engine::Sprite> background;
+        std::vector<engine::Vec2> positions;
+    };
+
+    void OnCreate() override;
+    void OnEnable() override { UpdateSocialIndicator(); }
+    void SetCategoriesGrid(int count);
+
+    engine::Ref<AnimationSelectControllerUI> selectionController;
+    engine::Ref<ActiveAnimationIndicatorsController> indicators;
+    /// Emote, Pose, ItemLeft, ItemRight.
+    std::vector<engine::Ref<AnimationCategoryButton>> categoryButtons;
+    engine::OrderedMap<int, Grid> grids;
+    engine::Ref<engine::SpriteRenderer> categoriesPlaceholder;
+    engine::Ref<SpriteButton> btnDisableAll;
+    engine::Ref<SpriteButton> btnSocialAnimations;
+    engine::Ref<engine::SpriteRenderer> socialIndicator;
+    engine::Ref<engine::Sprite> socialSelectedSprite;
+    engine::Ref<engine::Sprite> socialDisabledSprite;
+
+    AnimationCategory currentCategory = AnimationCategory::Emote;
+    bool isItemsCategoryEnabled = false;
+};
+
+}  // namespace picker
+}  // namespace rozized

@@ -1,0 +1,18 @@
+#include "avatar/rules/items_animations_conditions.h"
+
+#include "actions/food/action_liquid_fill.h"
+#include "items/model/item_base.h"
+
+namespace rozized::ItemsAnimationsConditions {
+
+bool HasLiquid(const ItemBase& item) {
+    const auto* fill = item.GetActionOfType<ActionLiquidFill>();
+    return !fill || fill->HasLiquid();
+}
+
+bool IsItemInCorrectHandConditions(AnimationName animationName, const ItemBase& item) {
+    if (animationName == AnimationName::ItemDrinkingEmpty) return !HasLiquid(item);
+    return !IsDrinkWithLiquidAnimation(animationName) || HasLiquid(item);
+}
+
+}  // namespace rozized::ItemsAnimationsConditions
