@@ -5,6 +5,7 @@
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_rect.h"
+#include "save/items/savable_avatar.h"
 #include "shell/scenes/loading_screen.h"
 #include "shell/scenes/scenes_management.h"
 
@@ -45,6 +46,11 @@ engine::Entity& SpawnAt(const engine::Template<>& source, engine::Vec2 position)
     const engine::Template<ItemDraggable> item = source;
     if (item.Get()) return ItemDraggable::InstantiateItemAtTargetPos(item, position, position).GetEntity();
     return source.Instantiate({.position = engine::Vec3(position, 0)});
+}
+
+bool IsAvatar(const engine::Entity& entity, const std::string& avatarID) {
+    const auto* avatar = entity.GetComponent<SavableAvatar>();
+    return avatar && avatar->InstanceID() == avatarID;
 }
 
 }  // namespace rozized::drive

@@ -23,4 +23,6 @@ std::optional<engine::Rect> InterfaceExtent(const engine::Entity& entity);
 /// Makes an object of a template; an item is dropped there as a spawner would drop it.
 engine::Entity& SpawnAt(const engine::Template<>& source, engine::Vec2 position);
 
+bool IsAvatar(const engine::Entity& entity, const std::string& avatarID);
+
 }  // namespace rozized::drive

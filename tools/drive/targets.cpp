@@ -22,7 +22,8 @@ engine::Camera& MainCamera() {
 }
 
 bool Matches(const Entity& entity, const std::string& name) {
-    return entity.Name() == name || entity.TemplateName() == name || entity.Name().ends_with("_" + name);
+    return entity.Name() == name || entity.TemplateName() == name || entity.Name().ends_with("_" + name) ||
+           IsAvatar(entity, name);
 }
 
 void Gather(Entity& entity, std::span<const std::string> names, engine::Inactive inactive,
