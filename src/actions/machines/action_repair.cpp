@@ -1,6 +1,7 @@
 #include "actions/machines/action_repair.h"
 
 #include "foundation/sound/sound_manager.h"
+#include "items/effects/effects_manager.h"
 #include "items/model/click_action_base.h"
 #include "items/model/item_base.h"
 #include "platform/particles/particle_emitter.h"
@@ -65,7 +66,7 @@ Routine ActionRepairReceiver::Repair() {
 }
 
 void ActionRepairReceiver::EndRepair() {
-    // TODO(items): stop the tool's while-dragging particles.
+    if (currentTool) EffectsManager::StopWhileDraggingParticles(*currentTool);
     if (repairParticles) repairParticles->Stop();
     ShowState();
     SoundManager::StopSound(audioSourceId);

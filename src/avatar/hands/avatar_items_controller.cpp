@@ -13,7 +13,7 @@
 #include "dressup/outfit/attachments_handler.h"
 #include "items/containers/items_container.h"
 #include "items/drag/item_draggable.h"
-#include "items/effects/drag_play_skeletal_anim.h"
+#include "actions/drag/drag_actions.h"
 #include "items/rotation/action_match_avatar_direction.h"
 #include "platform/skeleton/bone_anchor.h"
 #include "save/items/savable_item.h"

@@ -5,11 +5,37 @@
 
 namespace rozized {
 
-// TODO(items): face the way of the avatar that holds the item.
+class FlipOnDragController;
+
+/// How an item is held in one hand, where that differs.
+struct InvertedHandData {
+    static void Describe(engine::Type<InvertedHandData>& type);
+
+    AnimatedBodyPart animatedBodyPart{};
+    bool invertDirection = false;
+    bool invertPositionX = false;
+};
+
+/// Makes a held item face the way its avatar does, and keeps it at the grip of the hand.
 class ActionMatchAvatarDirection : public PassiveAction {
 public:
-    void SetAvatarPlaceholder(engine::Component* /*placeholder*/, AnimatedBodyPart) {}
-    void ChangeDirection() {}
+    static void Describe(engine::Type<ActionMatchAvatarDirection>& type);
+
+    /// The object whose scale gives the avatar's facing; null when the item leaves the hand.
+    void SetAvatarPlaceholder(engine::Entity* placeholder, AnimatedBodyPart bodyPart);
+    void MatchDirection();
+    void ChangeDirection() { invertDirection = !invertDirection; }
+
+private:
+    void OnUpdate() override;
+    InvertedHandData CurrentHand() const;
+    void Face(bool right);
+
+    bool invertDirection = false;
+    engine::Ref<FlipOnDragController> flipOnDragController;
+    std::vector<InvertedHandData> invertedHandData;
+    engine::Ref<engine::Entity> avatarPlaceholder;
+    AnimatedBodyPart animatedBodyPart{};
 };
 
 }  // namespace rozized
