@@ -1,6 +1,7 @@
 #include "items/effects/item_sprite_renderers_original.h"
 
 #include "items/effects/visual_holder.h"
+#include "platform/render/sorting_group.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace rozized {
