@@ -48,7 +48,8 @@ void DragActionUnfold::SetFolded(bool folded) {
     foldedVisual->SetActive(folded);
     if (placementStackable) placementStackable->SetBlockInteraction(!folded);
 
-    const auto bounds = std::ranges::find(boundsData, (folded ? foldedVisual : hangingVisual)->Name(), &BoundsData::name);
+    const auto bounds =
+        std::ranges::find(boundsData, (folded ? foldedVisual : hangingVisual)->Name(), &BoundsData::name);
     for (BoxCollider* collider : colliders) {
         if (bounds == boundsData.end()) {
             LogInfo(fmt::format("Bounds data for {} is not found! {}", collider->Name(), SelfItem().ItemID()));

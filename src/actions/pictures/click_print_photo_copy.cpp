@@ -20,7 +20,8 @@ void ClickPrintPhotoCopy::Describe(Type<ClickPrintPhotoCopy>& type) {
 }
 
 void ClickPrintPhotoCopy::ExecuteClickAction() {
-    const std::string copyName = fmt::format("{}{}", printPhotoFileInfo->FileName, printPhotoFileInfo->GetCurrentIndex());
+    const std::string copyName =
+        fmt::format("{}{}", printPhotoFileInfo->FileName, printPhotoFileInfo->GetCurrentIndex());
     printPhotoFileInfo->UpdateIndex();
     PhotoManager::Instance()->DestroyItemsWithPhoto(copyName);
     PhotoManager::Instance()->CopyPhotoFile(*printPhotoFileInfo, copyName, true);
@@ -28,7 +29,8 @@ void ClickPrintPhotoCopy::ExecuteClickAction() {
     const Vec2 origin = spawnOriginInfo.GetPos(Position());
     SoundManager::PlaySoundSpatial(AudioClipName::SFX_PrinterPrint, Vec3(origin, 0));
     if (printerEffects) printerEffects->AnimatePrinter();
-    ItemDraggable& print = ItemDraggable::InstantiateItemAtTargetPos(itemPrefab, origin, spawnTargetInfo.GetPos(Position()));
+    ItemDraggable& print =
+        ItemDraggable::InstantiateItemAtTargetPos(itemPrefab, origin, spawnTargetInfo.GetPos(Position()));
     if (auto* view = print.GetClickActionOfType<ClickViewPhoto>()) view->SetPicture(copyName);
     OnPhotoPrintFinish.Raise();
 }

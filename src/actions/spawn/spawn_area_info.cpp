@@ -22,19 +22,15 @@ void SpawnAreaInfo::Describe(Type<SpawnAreaInfo>& type) {
 
 Vec2 SpawnAreaInfo::GetPos(Vec2 itemPosition) const {
     switch (spawnAreaType) {
-        case SpawnAreaType::Default:
-            break;
-        case SpawnAreaType::SpawnRadius:
-            return itemPosition + GetRandomCustomPlacementPos();
-        case SpawnAreaType::SpecificPos:
-            return spawnSpecificPos->Position();
+        case SpawnAreaType::Default: break;
+        case SpawnAreaType::SpawnRadius: return itemPosition + GetRandomCustomPlacementPos();
+        case SpawnAreaType::SpecificPos: return spawnSpecificPos->Position();
         case SpawnAreaType::CustomAreas: {
             const CustomArea area = CollectionExtensions::GetRandomItemFromList(customAreas);
             const Vec2 from = area.from->Position(), to = area.to->Position();
             return from + (to - from) * Vec2{Random::Value(), Random::Value()};
         }
-        case SpawnAreaType::CustomPlacement:
-            return customPlacement->Position();
+        case SpawnAreaType::CustomPlacement: return customPlacement->Position();
     }
     return itemPosition;
 }
@@ -42,9 +38,11 @@ Vec2 SpawnAreaInfo::GetPos(Vec2 itemPosition) const {
 void SpawnAreaInfo::CheckIfSetupCorrectly(const Entity& owner, Problems& problems) const {
     const auto check = [&](SpawnAreaType type, std::string_view field, bool isSet) {
         if (isSet == (spawnAreaType == type)) return;
-        problems.Report(fmt::format(
-            "{} _spawnAreaType is set to {}, but it has {}{} reference set! {} or check if _spawnAreaType is set correctly.",
-            owner.Path(), EnumName(spawnAreaType), isSet ? "" : "no ", field, isSet ? "Remove the reference" : "Add it"));
+        problems.Report(
+            fmt::format("{} _spawnAreaType is set to {}, but it has {}{} reference set! {} or check if _spawnAreaType "
+                        "is set correctly.",
+                        owner.Path(), EnumName(spawnAreaType), isSet ? "" : "no ", field,
+                        isSet ? "Remove the reference" : "Add it"));
     };
     check(SpawnAreaType::SpecificPos, "spawnSpecificPos", spawnSpecificPos);
     check(SpawnAreaType::CustomAreas, "customAreas", !customAreas.empty());

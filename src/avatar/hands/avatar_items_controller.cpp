@@ -1,6 +1,7 @@
 #include "avatar/hands/avatar_items_controller.h"
 
 #include "actions/animation/seek_pet_actions.h"
+#include "actions/drag/drag_actions.h"
 #include "avatar/animation/animation_controller.h"
 #include "avatar/animation/avatar_state_controller.h"
 #include "avatar/body/avatar_placeholder.h"
@@ -13,7 +14,6 @@
 #include "dressup/outfit/attachments_handler.h"
 #include "items/containers/items_container.h"
 #include "items/drag/item_draggable.h"
-#include "actions/drag/drag_actions.h"
 #include "items/rotation/action_match_avatar_direction.h"
 #include "platform/skeleton/bone_anchor.h"
 #include "save/items/savable_item.h"

@@ -115,7 +115,7 @@ void HandPlacement::OnItemPlacedInHand(ItemBase& item) {
     }
     if (auto* own = item.GetActionOfType<ActionHandPlacementSkeletalAnimation>()) own->StartAnimation();
     if (auto* facing = item.GetActionOfType<ActionMatchAvatarDirection>()) {
-        facing->SetAvatarPlaceholder(avatarPlaceholder, bodyPart);
+        facing->SetAvatarPlaceholder(&avatarPlaceholder->GetEntity(), bodyPart);
     }
     animationController->GetCategoriesController().Picker().Pages().ResetCurrentPageID(bodyPart);
 }

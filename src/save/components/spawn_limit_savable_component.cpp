@@ -35,7 +35,8 @@ engine::Routine SpawnLimitSavableComponent::RegisterLoadedItems() {
         return !manager || manager->IsLoadFinished();
     });
     co_await engine::EndOfFrame();
-    if (const auto loaded = std::exchange(pending, std::nullopt)) clickActionSpawn->LoadSpawnedItems(loaded->spawnedItems);
+    if (const auto loaded = std::exchange(pending, std::nullopt))
+        clickActionSpawn->LoadSpawnedItems(loaded->spawnedItems);
 }
 
 }  // namespace rozized
