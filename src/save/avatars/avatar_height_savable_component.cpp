@@ -26,6 +26,7 @@ std::optional<SavableItemData> LoadRecord(const std::string& avatarID) {
 ENGINE_REGISTER(AvatarHeightSavableComponent);
 
 void AvatarHeightSavableComponent::Describe(engine::Type<AvatarHeightSavableComponent>& type) {
+    type.Method("AlphaValue", &AvatarHeightSavableComponent::AlphaValue);
     type.Field("skeletonAnimation", &AvatarHeightSavableComponent::skeletonAnimation)
         .Wire(engine::Wiring::Nearby)
         .Required();
