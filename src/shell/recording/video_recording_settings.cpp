@@ -56,8 +56,8 @@ private:
         fpsToggle->SetOn(SavedData::GetInt("fps_enabled") == 1);
         fpsToggle->OnChanged.Add(this, [](bool on) { SavedData::SetInt("fps_enabled", on); });
         antiAliasing.Bind("recording_anti_aliasing", 4, "AntiAliasing", {{1, "1"}, {2, "2"}, {4, "4"}, {8, "8"}});
-        filterMode.Bind("recording_filter_mode", 1, "Filter Mode", {{0, "Point"}, {1, "Bilinear"}, {2, "Trilinear"}});
-        format.Bind("recording_format", 0, "Format", {{0, "ARGB32"}, {1, "Depth"}, {2, "ARGBHalf"}});
+        filterMode.Bind("recording_filter_mode", 1, "Filter Mode", {{0, "Nearest"}, {1, "Bilinear"}, {2, "Trilinear"}});
+        format.Bind("recording_format", 0, "Format", {{0, "ARGB32"}, {1, "RGB565"}, {2, "RGBA16F"}});
         recorderType.Bind("recorder_type", 0, "Recorder", {{0, "ReplayKit"}, {1, "Gameplay"}});
         maxResolution.Bind("recording_max_resolution", 1080, "Resolution",
                            {{720, "HD_720p"}, {1080, "FHD_1080p"}, {1440, "QHD_1440p"}, {2160, "UHD_2160p"}});
