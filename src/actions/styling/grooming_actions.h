@@ -18,8 +18,6 @@ public:
 protected:
     /// Counts from now, whatever was left of an earlier run.
     void PlayFor(float duration);
-    void StopEffect();
-    bool IsRunning() const { return stopTween.IsRunning(); }
 
 private:
     engine::Ref<engine::ParticleEmitter> particles;
@@ -31,11 +29,10 @@ public:
     static void Describe(engine::Type<ActionPerfumeReceive>& type);
 
     /// Another bottle's scent replaces the one that lingers.
-    void StartPerfumeEffect(const std::vector<engine::Ref<engine::Sprite>>& sprites, float duration, ItemBase& bottle);
+    void StartPerfumeEffect(const std::vector<engine::Ref<engine::Sprite>>& sprites, float duration);
 
 private:
     engine::Ref<ParticleSpriteRandomizer> particleSpriteRandomizer;
-    engine::Ref<ItemBase> activeBottle;
 };
 
 class ActionShampooReceive : public LingeringEffectAction {
@@ -68,6 +65,8 @@ public:
     void StopAction(ItemBase& item) override;
 
 private:
+    void Lather(ItemBase& avatar);
+
     float effectDuration = 5;
     std::vector<engine::Ref<ItemBase>> touching;
 };

@@ -15,8 +15,6 @@ public:
 
     /// May be null.
     ItemBaseSO* DressUpItem() const;
-    bool HasSkeletonStylingItem() const { return skeletonStylingItem; }
-    void ReplaceItem(const ItemBaseSO& item);
 
 private:
     engine::Ref<StylingItemController> skeletonStylingItem;

@@ -1,10 +1,8 @@
 #include "dressup/outfit/attachment_handler_temp_data.h"
 
-#include "foundation/helpers/collection_extensions.h"
+#include "dressup/records/avatar_styling_data_manager.h"
 
 namespace rozized {
-
-using CollectionExtensions::Contains;
 
 ENGINE_REGISTER(AttachmentHandlerTempData);
 
@@ -12,17 +10,9 @@ void AttachmentHandlerTempData::Describe(engine::Type<AttachmentHandlerTempData>
     type.Field("defaultItems", &AttachmentHandlerTempData::defaultItems);
 }
 
-void AttachmentHandlerTempData::CacheOriginalItems(const std::vector<DressUpItemData>& records) {
-    for (const DressUpItemData& record : records) originalItemsId.push_back(record.ItemID());
-}
-
-void AttachmentHandlerTempData::CacheOriginalItem(ItemBaseSO& item) {
-    if (Contains(originalItemsId, item.ItemID())) originalItems[item.GetCategory()] = item.Share();
-}
-
-ItemBaseSO* AttachmentHandlerTempData::GetOriginalItem(Category category) const {
-    const WardrobeItemPtr* item = originalItems.Find(category);
-    return item ? item->get() : nullptr;
+WardrobeItemPtr AttachmentHandlerTempData::GetOriginalItem(Category category) const {
+    const auto record = std::ranges::find(originalItems, category, &DressUpItemData::GetCategory);
+    return record == originalItems.end() ? nullptr : AvatarStylingDataManager::MakeItem(*record);
 }
 
 ItemBaseSO* AttachmentHandlerTempData::GetDefaultItem(Category category) const {

@@ -11,17 +11,15 @@ class AttachmentHandlerTempData : public engine::Component {
 public:
     static void Describe(engine::Type<AttachmentHandlerTempData>& type);
 
-    void CacheOriginalItems(const std::vector<DressUpItemData>& records);
-    /// Remembers the item when it is one of the loaded outfit.
-    void CacheOriginalItem(ItemBaseSO& item);
+    /// The loaded outfit, before its styling changes.
+    void CacheOriginalItems(std::vector<DressUpItemData> records) { originalItems = std::move(records); }
     // Null when there is none.
-    ItemBaseSO* GetOriginalItem(Category category) const;
+    WardrobeItemPtr GetOriginalItem(Category category) const;
     ItemBaseSO* GetDefaultItem(Category category) const;
 
 private:
     engine::OrderedMap<Category, engine::Ref<ItemBaseSO>> defaultItems;
-    engine::OrderedMap<Category, WardrobeItemPtr> originalItems;
-    std::vector<std::string> originalItemsId;
+    std::vector<DressUpItemData> originalItems;
 };
 
 }  // namespace rozized

@@ -1,5 +1,6 @@
 #include "dressup/outfit/attachments_handler.h"
 
+#include "avatar/body/flip_on_drag_controller.h"
 #include "dressup/catalogue/categories.h"
 #include "dressup/colors/palettes_manager.h"
 #include "dressup/outfit/attachment_handler_temp_data.h"
@@ -19,13 +20,25 @@ void AttachmentsHandler::Describe(engine::Type<AttachmentsHandler>& type) {
     using engine::Wiring;
     type.Field("skeletonAnimation", &AttachmentsHandler::skeletonAnimation).Wire(Wiring::Nearby).Required();
     type.Field("categoriesSettings", &AttachmentsHandler::categoriesSettings).Required();
+    type.Field("flipOnDragController", &AttachmentsHandler::flipOnDragController).Wire(Wiring::Parents);
     type.Field("AttachmentHandlerTempData", &AttachmentsHandler::tempData).Wire(Wiring::Self).Required();
+    type.Method("Wearing", &AttachmentsHandler::Wearing);
 }
 
 void AttachmentsHandler::OnCreate() {
-    // TODO(dressup): follow the facing of the FlipOnDragController.
+    if (flipOnDragController) flipOnDragController->OnFlip.Add(this, &AttachmentsHandler::SetFlippedAttachments);
     // An avatar may have been dressed while it was still inactive.
     if (skinsData.empty()) InitSkin();
+}
+
+std::string AttachmentsHandler::Wearing() const {
+    std::vector<std::string> items;
+    for (const auto& worn : skinsData) {
+        std::vector<std::string> palettes;
+        for (const auto& [index, palette] : worn->ColorPalettes()) palettes.push_back(palette->PaletteID());
+        items.push_back(fmt::format("{}({})", worn->DressUpItem().ItemID(), engine::Join(palettes, ",")));
+    }
+    return engine::Join(items, " ");
 }
 
 SavableAvatar* AttachmentsHandler::GetSavableAvatar() const {
@@ -70,7 +83,6 @@ void AttachmentsHandler::Wear(ItemBaseSO& source, WearOptions options) {
 
     const bool clones = options.cloneItemBase && !IDressUpScreen::Open;
     const WardrobeItemPtr item = clones ? source.Copy() : source.Share();
-    if (clones) tempData->CacheOriginalItem(*item);
     const Category category = item->GetCategory();
 
     Batch([&] {
@@ -217,7 +229,7 @@ void AttachmentsHandler::RefreshSkeleton() {
     OnRefreshed.Raise();
 }
 
-bool AttachmentsHandler::IsFlipped() const { return false; }
+bool AttachmentsHandler::IsFlipped() const { return flipOnDragController && flipOnDragController->IsFlipped(); }
 
 void AttachmentsHandler::UpdateFlippedAttachments() { SetFlippedAttachments(IsFlipped()); }
 

@@ -132,6 +132,8 @@ private:
     };
 
     void OnCreate() override;
+    /// For scripts: each worn item with its palettes, as in "hat_cap(red,white)".
+    std::string Wearing() const;
 
     void PutOn(const WardrobeItemPtr& item, const WearOptions& options);
     void Remember(const WardrobeItemPtr& item, bool withoutSleeves);

@@ -6,7 +6,10 @@
 #include "dressup/outfit/customization_outfits_data.h"
 #include "dressup/outfit/dress_up_screen.h"
 #include "dressup/outfit/saved_outfit.h"
+#include "dressup/records/removed_categories_data.h"
+#include "dressup/styling/loose_piece.h"
 #include "foundation/helpers/collection_extensions.h"
+#include "save/items/savable_avatar.h"
 #include "save/store/data_manager.h"
 
 namespace rozized {
@@ -14,6 +17,10 @@ namespace {
 
 using CategoryExtensions::IsBottomCategory;
 using CollectionExtensions::Contains;
+
+/// Where an item that is taken off appears, from the avatar's feet, and how much lower it lands.
+constexpr engine::Vec3 kTakenOffAt{0, 1.5f, 0};
+constexpr float kTakenOffFall = 0.5f;
 
 std::vector<ItemBaseSO*> GetRandomClothes(const DressUpCategoriesSettings& settings) {
     std::vector<ItemBaseSO*> items;
@@ -134,6 +141,19 @@ void AttachmentsHandler::Undo() {
     if (!screen) return;
     if (AvatarHeightController* height = screen->HeightController()) height->SetHeight(step->Alpha);
     screen->OnOutfitUndone();
+}
+
+bool AttachmentsHandler::TryRemoveDraggableItem(std::string_view itemID) {
+    const ItemBaseSO* item = GetDressUpItem(itemID);
+    if (!item || !ThrowOff(*item, Position() + kTakenOffAt, kTakenOffFall)) return false;
+
+    const Category category = item->GetCategory();
+    if (SavableAvatar* avatar = GetSavableAvatar()) {
+        AttachmentHandlerDataManager::DeleteAvatarItemDataByCategory({category}, avatar->InstanceID());
+    }
+    RemoveCurrentItem(category);
+    RefreshSkeleton();
+    return true;
 }
 
 }  // namespace rozized

@@ -54,13 +54,13 @@ SavedOutfit SavedOutfit::Load(const std::string& avatarID, const DressUpCategori
         outfit.original = DressUpDataBinarySerializer::LoadDataAll(avatarID);
     }
     LayOver(outfit.original, DataManagerBase::LoadAllData<DressUpItemData>(avatarID), settings);
+    if (outfit.original.empty()) outfit.original = DefaultClothes(settings);
 
     const std::vector<Category> removed = RemovedCategoriesData::LoadRemovedCategoriesData(avatarID).categories;
     const auto isRemoved = [&](const DressUpItemData& record) { return Contains(removed, record.GetCategory()); };
     std::erase_if(outfit.original, isRemoved);
 
-    outfit.records = outfit.original.empty() ? DefaultClothes(settings) : outfit.original;
-    std::erase_if(outfit.records, isRemoved);
+    outfit.records = outfit.original;
     LayOver(outfit.records, AvatarStylingDataManager::GetStylingItemsData(avatarID), settings);
     SortForWearing(outfit.records);
     return outfit;

@@ -14,7 +14,7 @@ struct SavedOutfit {
     /// Whether `records` is anything else than the default clothes.
     bool HasChanges(const DressUpCategoriesSettings& settings) const;
 
-    /// Without the styling changes. Empty for an avatar that has never been dressed.
+    /// Without the styling changes. The default clothes for an avatar that has never been dressed.
     std::vector<DressUpItemData> original;
     /// In the order to wear them.
     std::vector<DressUpItemData> records;

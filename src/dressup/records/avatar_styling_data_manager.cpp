@@ -1,5 +1,6 @@
 #include "dressup/records/avatar_styling_data_manager.h"
 
+#include "dressup/colors/palettes_manager.h"
 #include "dressup/outfit/attachment_handler_temp_data.h"
 #include "dressup/outfit/attachments_handler.h"
 #include "foundation/helpers/collection_extensions.h"
@@ -35,6 +36,14 @@ DressUpCategoriesSettings& AvatarStylingDataManager::CategoriesSettings() {
 
 ItemBaseSO* AvatarStylingDataManager::GetItem(std::string_view itemID, Category category) {
     return CategoriesData().GetItem(itemID, category);
+}
+
+WardrobeItemPtr AvatarStylingDataManager::MakeItem(const DressUpItemData& record) {
+    const ItemBaseSO* entry = GetItem(record.ItemID(), record.GetCategory());
+    if (!entry) return nullptr;
+    WardrobeItemPtr item = entry->Copy();
+    PalettesManager::LoadColorPalettes(*item, record);
+    return item;
 }
 
 void AvatarStylingDataManager::SaveAddedDressUpItem(const std::string& avatarID, ItemBaseSO& item,

@@ -15,6 +15,8 @@ public:
     static ItemizationData& GetItemizationData();
     static DressUpCategoriesSettings& CategoriesSettings();
     static ItemBaseSO* GetItem(std::string_view itemID, Category category);
+    /// A copy of the record's entry in the record's colours; null when the catalogue no longer has it.
+    static WardrobeItemPtr MakeItem(const DressUpItemData& record);
 
     /// In place of the changes that it takes off. `replaceOriginalItems` writes to the avatar's own outfit instead.
     static void SaveAddedDressUpItem(const std::string& avatarID, ItemBaseSO& item, bool replaceOriginalItems = false);

@@ -1,6 +1,5 @@
 #include "save/avatars/styling_item_data_component.h"
 
-#include "dressup/colors/palettes_manager.h"
 #include "dressup/records/avatar_styling_data_manager.h"
 #include "dressup/styling/styling_item_controller.h"
 
@@ -25,11 +24,7 @@ StylingItemData StylingItemDataComponent::CaptureState() {
 void StylingItemDataComponent::RestoreState(const StylingItemData& state) {
     const DressUpItemData& record = state.dressUpItemData;
     if (record.ItemID().empty()) return;
-    const ItemBaseSO* entry = AvatarStylingDataManager::GetItem(record.ItemID(), record.GetCategory());
-    if (!entry) return;
-    const WardrobeItemPtr colored = entry->Copy();
-    PalettesManager::LoadColorPalettes(*colored, record);
-    stylingItem->ReplaceItem(*colored);
+    if (const WardrobeItemPtr item = AvatarStylingDataManager::MakeItem(record)) stylingItem->ReplaceItem(*item);
 }
 
 }  // namespace rozized
