@@ -48,6 +48,7 @@ void ParticleEmitter::Describe(Type<ParticleEmitter>& type) {
     type.Field("alphaOverLife", &ParticleEmitter::alphaOverLife);
     type.Method("Play", &ParticleEmitter::Play);
     type.Method("Stop", &ParticleEmitter::Stop);
+    type.Method("IsEmitting", &ParticleEmitter::IsEmitting);
 }
 
 std::vector<ParticleEmitter*> ParticleEmitter::Family() const {
