@@ -1,5 +1,5 @@
 #include "actions/animation/item_animation_actions.h"
-#include "actions/chemistry/action_chemistry_holder.h"
+#include "actions/chemistry/chemistry_actions.h"
 #include "actions/drag/drag_actions.h"
 #include "actions/food/action_ingredient_provide_after_time.h"
 #include "actions/food/action_ingredient_receive.h"

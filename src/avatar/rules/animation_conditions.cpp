@@ -1,6 +1,6 @@
 // The conditions that definitions can list. Only content names them.
 
-#include "actions/chemistry/action_chemistry_provide.h"
+#include "actions/chemistry/chemistry_actions.h"
 #include "actions/food/action_cook.h"
 #include "actions/food/action_cut.h"
 #include "actions/food/action_liquid_fill.h"

@@ -1,6 +1,6 @@
 #include "items/placement/spot_placements.h"
 
-#include "actions/garden/action_garden_seed.h"
+#include "actions/garden/planting_actions.h"
 #include "avatar/body/flip_on_drag_controller.h"
 #include "items/containers/items_container.h"
 #include "items/drag/item_draggable.h"
