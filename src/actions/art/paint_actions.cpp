@@ -78,8 +78,8 @@ bool ActionPaintBrushColorReceive::CanInteractWith(ItemBase& item) {
 }
 
 void ActionPaintBrushColorReceive::PerformWith(ItemBase& pot) {
-        SetupItem(pot.GetActionOfType<ActionPaintBrushColorProvide>()->GetColor());
-        EffectsManager::SpawnItemChangeParticles(SelfItem());
+    SetupItem(pot.GetActionOfType<ActionPaintBrushColorProvide>()->GetColor());
+    EffectsManager::SpawnItemChangeParticles(SelfItem());
 }
 
 void ActionPaintBrushColorReceive::SetupItem(Color color) {
