@@ -115,7 +115,7 @@ ItemDraggable* SavableItemLoader::SpawnItemDraggable(engine::Vec3 worldPosition,
 
     ItemDraggable& draggable = engine::Instantiate(*source, {.position = worldPosition});
     auto* styling = draggable.GetEntity().GetComponentInChildren<StylingItemController>();
-    if (ownTemplate.empty() && styling) {
+    if (styling) {
         styling->ReplaceItem(item);
         styling->UpdatePosition();
     }

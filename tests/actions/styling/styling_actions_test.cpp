@@ -1,0 +1,154 @@
+#include "actions/styling/dress_up_actions.h"
+#include "avatar/animation/animation_controller.h"
+#include "avatar/body/flip_on_drag_controller.h"
+#include "avatar/hands/avatar_items_controller.h"
+#include "dressup/outfit/attachments_handler.h"
+#include "dressup/outfit/custom_head_bounds.h"
+#include "dressup/styling/styling_item_controller.h"
+#include "platform/physics/collider.h"
+#include "platform/render/sprite.h"
+#include "platform/skeleton/puppet.h"
+#include "support/item_test.h"
+
+namespace rozized {
+namespace {
+
+class StylingTest : public ItemTest {
+protected:
+    static constexpr float kFloor = -10;
+    static constexpr float kFace = kFloor + 4.5f;
+
+    /// In the default clothes.
+    static ItemDraggable& Avatar(float x) {
+        ItemDraggable& avatar = Shipped("Avatar", {x, kFloor});
+        Outfit(avatar).SetDefaultClothes();
+        RunFrames(2);
+        return avatar;
+    }
+    static AttachmentsHandler& Outfit(const ItemBase& avatar) { return Part<AttachmentsHandler>(avatar); }
+    static void Wear(const ItemBase& avatar, std::string_view id) {
+        Outfit(avatar).Wear(engine::Assets::Get<ItemBaseSO>(id));
+    }
+    static std::string HairColor(const ItemBase& avatar) {
+        return Outfit(avatar).GetSkinData(Category::Hair_Base)->GetColorPalette(0)->PaletteID();
+    }
+    static std::vector<std::string> LoosePieces() {
+        std::vector<std::string> ids;
+        for (auto* loose : engine::Scenes::FindAll<StylingItemController>())
+            ids.push_back(loose->GetItemBaseSO()->ItemID());
+        return ids;
+    }
+};
+
+TEST_F(StylingTest, SomethingReleasedOverTwoAvatarsIsWornByOnlyOne) {
+    ItemDraggable& left = Avatar(-1);
+    ItemDraggable& right = Avatar(1);
+    for (const ItemBase* avatar : {&left, &right}) Wear(*avatar, "hat_beret");
+    Drag(Shipped("I_5017_1_StickerNose", {10, kFloor}), {0, kFace});
+    Drag(Shipped("I_5103_0_Crown", {10, kFloor}), {0, kFace});
+
+    for (const char* id : {"clown_nose", "hat_crown"}) {
+        EXPECT_NE(Outfit(left).IsItemSelected(id), Outfit(right).IsItemSelected(id)) << id;
+    }
+    EXPECT_THAT(LoosePieces(), testing::ElementsAre("hat_beret"));
+}
+
+TEST_F(StylingTest, ASprayNeedsItsTimeAndIsNotStoppedByAnotherThatLeaves) {
+    ItemDraggable& avatar = Avatar(0);
+    ItemDraggable& pink = Shipped("I_5001_0_SprayPink", {10, kFloor});
+    ItemDraggable& blue = Shipped("I_5001_1_SprayBlue", {14, kFloor});
+    auto& hair = Part<ActionDressUpItemColorReceive>(avatar);
+
+    hair.StartAction(blue);
+    RunFor(0.2f);
+    hair.StopAction(blue);
+    RunFor(1);
+    EXPECT_EQ(HairColor(avatar), "hair_brown");
+
+    hair.StartAction(pink);
+    hair.StartAction(blue);
+    hair.StopAction(blue);
+    RunFor(1);
+    EXPECT_EQ(HairColor(avatar), "hair_pink");
+}
+
+TEST_F(StylingTest, APieceTakenOffIntoTheWorldIsNoLongerInTheSavedOutfit) {
+    ItemDraggable& avatar = Avatar(0);
+    Drag(Shipped("I_5120_0_Snorkel", {10, kFloor}), {0, kFace});
+    EXPECT_TRUE(Part<AvatarItemsController>(avatar).HasStylingItemAnimations());
+
+    ASSERT_TRUE(Outfit(avatar).TryRemoveDraggableItem("mask_snorkel"));
+    Settle();
+    EXPECT_THAT(LoosePieces(), testing::ElementsAre("mask_snorkel"));
+    Outfit(avatar).LoadAvatar(avatar.ItemID());
+    EXPECT_FALSE(Outfit(avatar).IsItemSelected("mask_snorkel"));
+}
+
+TEST_F(StylingTest, TheHeadStaysLargeWhileAnyHeadgearIsWorn) {
+    ItemDraggable& avatar = Avatar(0);
+    const auto& head = *Part<CustomHeadBounds>(avatar).GetComponent<engine::PolygonCollider>();
+    const std::vector bare = head.Points();
+    Wear(avatar, "hat_cap");
+    Wear(avatar, "mask_hero");
+
+    Wear(avatar, "glasses_sun");
+    EXPECT_NE(head.Points(), bare);
+    Outfit(avatar).RemoveCurrentItem(Category::Hat);
+    EXPECT_EQ(head.Points(), bare);
+}
+
+TEST_F(StylingTest, APrintReadsInBothFacingsThroughRefreshesAndGoesWithItsTop) {
+    ItemDraggable& avatar = Avatar(0);
+    const auto print = [&] {
+        const engine::Attachment* shown = Outfit(avatar).GetPuppet().GetFigure().FindSlot("top_detail")->Shown();
+        return shown ? shown->sprite->Name() : "";
+    };
+    auto& facing = Part<FlipOnDragController>(avatar);
+    facing.SetToFlipped();
+    Wear(avatar, "top_football");
+    EXPECT_EQ(print(), "dressup/tops/seven_flipped");
+
+    facing.SetToDefaultOrientation(true);
+    EXPECT_EQ(print(), "dressup/tops/seven");
+    Outfit(avatar).RefreshSkeleton();
+    EXPECT_EQ(print(), "dressup/tops/seven");
+
+    Wear(avatar, "top_plain");
+    facing.SetToFlipped();
+    EXPECT_EQ(print(), "");
+}
+
+TEST_F(StylingTest, AFeatherTicklesOnlyWhileItTouches) {
+    auto& animations = Part<AnimationController>(Avatar(0));
+    Carry(Shipped("I_5022_0_Feather", {10, kFloor}), {0, kFace});
+    RunFor(0.5f);
+    EXPECT_TRUE(animations.IsAnimationPlaying(AnimationName::EmotionLaugh));
+    MoveTo({12, kFace});
+    RunFor(0.5f);
+    EXPECT_FALSE(animations.IsAnimationPlaying(AnimationName::EmotionLaugh));
+}
+
+TEST_F(StylingTest, AnAvatarReachesForAPetInFrontOfItAndKeepsItInItsArms) {
+    ItemDraggable& avatar = Avatar(0);
+    ItemDraggable& cat = Shipped("I_8066_0_Cat", {-12, kFloor});
+    const auto reaches = [&] { return Part<AnimationController>(avatar).IsAnimationPlaying(AnimationName::PetHold); };
+
+    for (const auto& [x, expected] : {std::pair(-2.5f, false), {3.0f, true}}) {
+        Carry(cat, {x, kFloor + 2});
+        RunFor(0.5f);
+        EXPECT_EQ(reaches(), expected) << x;
+        MoveTo({12, kFloor});
+        RunFor(0.5f);
+        EXPECT_FALSE(reaches());
+        Release();
+        Settle();
+    }
+
+    Drag(cat, {1.2f, kFloor + 1.5f});
+    EXPECT_TRUE(Part<AvatarItemsController>(avatar).HasPet());
+    EXPECT_TRUE(reaches());
+    EXPECT_EQ(Part<engine::Puppet>(cat).ClipName(), "hold_idle");
+}
+
+}  // namespace
+}  // namespace rozized
