@@ -1,0 +1,29 @@
+#include "items/placement/placement_base.h"
+#include "support/item_test.h"
+
+namespace rozized {
+namespace {
+
+using CartHandle = ItemTest;
+
+TEST_F(CartHandle, AnAvatarThatIsLiftedOnItsWayForgetsTheCart) {
+    ItemDraggable& cart = Shipped("I_6103_0_Cart", {0, -10});
+    ItemDraggable& avatar = Shipped("Avatar", {-4, -7});
+    RunFrames(2);
+    auto& handle = *cart.GetEntity().Find("Handle")->GetComponent<PlacementBase>();
+    handle.StartAction(avatar);
+    EXPECT_FALSE(handle.CanInteractWith(avatar));
+
+    avatar.SetPointerDownParams({});
+    avatar.EnterDraggingState();
+    avatar.ResetPointerDownParams();
+    avatar.ExitDraggingState();
+    Drop(avatar, {14, -8});
+    EXPECT_FALSE(cart.IsInsideContainer());
+
+    Drop(avatar, {-4, -9});
+    EXPECT_TRUE(cart.GetEntity().IsWithin(avatar.GetEntity()));
+}
+
+}  // namespace
+}  // namespace rozized
