@@ -4,6 +4,7 @@
 namespace rozized {
 namespace {
 
+using engine::Vec2;
 using CartHandle = ItemTest;
 
 TEST_F(CartHandle, AnAvatarThatIsLiftedOnItsWayForgetsTheCart) {
@@ -14,11 +15,11 @@ TEST_F(CartHandle, AnAvatarThatIsLiftedOnItsWayForgetsTheCart) {
     handle.StartAction(avatar);
     EXPECT_FALSE(handle.CanInteractWith(avatar));
 
-    avatar.SetPointerDownParams({});
-    avatar.EnterDraggingState();
-    avatar.ResetPointerDownParams();
-    avatar.ExitDraggingState();
-    Drop(avatar, {14, -8});
+    Press(Vec2(avatar.Position()) + Vec2(0, 4));
+    MoveTo({14, -4});
+    RunFor(0.5f);
+    Release();
+    Settle();
     EXPECT_FALSE(cart.IsInsideContainer());
 
     Drop(avatar, {-4, -9});
