@@ -115,7 +115,8 @@ void ActionChemistryRotate::OnUpdate() {
 }
 
 float ActionChemistryRotate::DistanceTo(const ActionChemistryHolder& vessel) const {
-    return glm::distance(vessel.FillCenterPosition(), fillingPosition->Position());
+    // Depth only orders what is drawn, and differs by far more than a vessel's reach.
+    return glm::distance(Vec2(vessel.FillCenterPosition()), Vec2(fillingPosition->Position()));
 }
 
 ActionChemistryHolder* ActionChemistryRotate::GetClosestChemistryAction() const {
