@@ -13,6 +13,7 @@
 #include "avatar/picker/pages_controller.h"
 #include "foundation/sound/sound_manager.h"
 #include "items/drag/item_draggable.h"
+#include "platform/render/camera.h"
 #include "save/items/savable_avatar.h"
 
 namespace rozized {
@@ -80,6 +81,7 @@ void AnimationSelectControllerUI::OpenAnimationSelection(float animDuration) {
     state = SelectionUIState::PlayingOpenAnimation;
     Entity& self = GetEntity();
     self.SetLocalScale(Vec3(0));
+    MoveIntoView();
     self.SetActive(true);
 
     const float mirror = self.Parent() ? engine::Sign(self.Parent()->LossyScale().x) : 1;
@@ -88,6 +90,13 @@ void AnimationSelectControllerUI::OpenAnimationSelection(float animDuration) {
                   .SetEase(Ease::OutBack)
                   .OnComplete([this] { state = SelectionUIState::Clickable; });
     OpenPage(true, true);
+}
+
+void AnimationSelectControllerUI::MoveIntoView() {
+    GetEntity().SetLocalPosition(Vec3(0));
+    const engine::Rect view = engine::Camera::Main()->ViewBounds();
+    const Vec2 middle = glm::clamp(Vec2(Position()), view.min + WHEEL_RADIUS, view.max - WHEEL_RADIUS);
+    GetEntity().SetPosition({middle, Position().z});
 }
 
 void AnimationSelectControllerUI::DisableAnimationSelection() {

@@ -21,6 +21,8 @@ class AnimationSelectControllerUI : public engine::Component {
 public:
     static constexpr int MAX_ANIM_PLACEHOLDERS_COUNT = 5;
     static constexpr float ANIMATION_SELECTION_SCALE = 1.05f;
+    /// No part of the open wheel lies further from its middle, in world units.
+    static constexpr float WHEEL_RADIUS = 7;
 
     static void Describe(engine::Type<AnimationSelectControllerUI>& type);
 
@@ -58,6 +60,7 @@ private:
     void OnDisable() override;
     void OnValidate(engine::Problems& problems) override;
 
+    void MoveIntoView();
     void TurnPage(bool moveRight);
     void SlideBubbles(float steps, bool moveRight);
     void LayOutBubbles(bool fromLeftToRight, bool animated);

@@ -12,8 +12,6 @@ namespace rozized {
 namespace {
 
 constexpr float kOpenDuration = 0.3f;
-/// No part of a picker lies further from its middle.
-constexpr float kPickerRadius = 7;
 
 }  // namespace
 
@@ -63,7 +61,7 @@ void ClickActionAnimationSelection::OnUpdate() {
 
 bool ClickActionAnimationSelection::IsClickOnAnimationSelection() const {
     const engine::Vec2 point = engine::Camera::Main()->ScreenToWorld(engine::Input::PrimaryPosition());
-    return glm::distance(point, engine::Vec2(animationSelection->Position())) <= kPickerRadius &&
+    return glm::distance(point, engine::Vec2(animationSelection->Position())) <= AnimationSelectControllerUI::WHEEL_RADIUS &&
            !engine::Physics::OverlapPoint(point, engine::LayerMask::Of({"UI"})).empty();
 }
 

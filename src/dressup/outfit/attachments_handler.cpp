@@ -210,6 +210,17 @@ void AttachmentsHandler::Batch(const std::function<void()>& change) {
     if (--batchDepth == 0) RefreshSkeleton();
 }
 
+std::vector<std::string> AttachmentsHandler::ShownSkinNames() const {
+    std::vector<std::string> names;
+    for (const auto& worn : skinsData) {
+        if (!IsExcluded(worn->GetCategory())) names.push_back(worn->GetSkin().Name());
+    }
+    for (const AnimationSkinsData* set : {&itemSkinsData, &emotionSkinsData}) {
+        for (const engine::Skin* skin : set->skins) names.push_back(skin->Name());
+    }
+    return names;
+}
+
 void AttachmentsHandler::RefreshSkeleton() {
     engine::Skin combined("custom-skin");
     shownPalettes.clear();

@@ -47,6 +47,9 @@ public:
     bool IsItemSelected(Category category) const { return GetSkinData(category); }
     bool IsItemSelected(std::string_view itemID) const { return GetDressUpItem(itemID); }
 
+    /// The skins that make up the figure, in the order in which they are laid over each other.
+    std::vector<std::string> ShownSkinNames() const;
+
     engine::Puppet& GetPuppet() const { return *skeletonAnimation; }
     const DressUpCategoriesSettings& Settings() const { return *categoriesSettings; }
     /// Null for the avatars of the dress-up screen and the roster.

@@ -1,0 +1,160 @@
+#include "avatar/animation/avatar_data_controller.h"
+#include "avatar/body/flip_on_drag_controller.h"
+#include "avatar/debug/avatar_debug_manager.h"
+#include "avatar/definitions/animations_data.h"
+#include "platform/particles/particle_emitter.h"
+#include "platform/skeleton/puppet.h"
+#include "platform/storage/preferences.h"
+#include "platform/ui/ui_label.h"
+#include "support/avatar_test.h"
+
+namespace rozized {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+class AvatarAnimationTest : public AvatarTest {
+protected:
+    std::vector<std::string> Skins() const { return Part<AttachmentsHandler>(*avatar).ShownSkinNames(); }
+};
+
+TEST_F(AvatarAnimationTest, EveryDefinitionHasItsClipsAndSkins) {
+    const engine::Rig& rig = Animations().GetPuppet().GetRig();
+    const AnimationsData& catalogue = AnimationsDataManager::GetAnimationsData();
+    for (const AnimationData* data : engine::Assets::All<AnimationData>()) {
+        const auto has = [&](const char* suffix) { return rig.FindClip(data->MainAnimationName + suffix) != nullptr; };
+        EXPECT_TRUE(data->IsLoopable() ? has("_loop") : has("_full") || has("_random") || has("")) << data->Name();
+        for (const std::string& skin : data->SkinNames) EXPECT_TRUE(rig.FindSkin(skin)) << skin;
+        if (data->TrackName == TrackName::Idle) continue;
+        EXPECT_EQ(catalogue.GetAnimationDataByNameAndTrack(data->AnimationName, data->TrackName), data) << data->Name();
+    }
+}
+
+TEST_F(AvatarAnimationTest, APoseWaitsForTheOutroOfADance) {
+    Play("Dance01");
+    RunFor(1);
+    EXPECT_EQ(Animations().ClipOn(TrackName::PoseBody), "poses/dance_01_loop");
+    Play("Kneel");
+    RunFor(0.3f);
+    EXPECT_EQ(Animations().ClipOn(TrackName::PoseBody), "poses/dance_01_end");
+    EXPECT_THAT(Active(), IsEmpty());
+    RunFor(0.6f);
+    EXPECT_THAT(Active(), ElementsAre("Kneel"));
+    EXPECT_EQ(Animations().ClipOn(TrackName::PoseBody), "");
+}
+
+TEST_F(AvatarAnimationTest, RestartingKeepsOneEntryAndIsSavedOnce) {
+    for (const char* name : {"EmotionHappy", "EmotionHappy", "PoseWave", "PoseWave", "PoseSit", "PoseSit"}) {
+        Play(name, false);
+        RunFor(0.4f);
+    }
+    const std::string json = Part<AvatarDataController>(*avatar).GetComponentDataJSON();
+    EXPECT_EQ(json, R"({"animations":[115,302,200],"tracks":[1,4,3]})");
+
+    avatar = &Dressed({8, -9});
+    auto& saved = Part<AvatarDataController>(*avatar);
+    saved.LoadComponentDataFromJSON(json);
+    EXPECT_THAT(Active(), ElementsAre("EmotionHappy", "PoseWave", "PoseSit"));
+    EXPECT_EQ(saved.IsModified(), ComponentState::Unmodified);
+}
+
+TEST_F(AvatarAnimationTest, ADamagedRecordReplaysWhatItCan) {
+    Part<AvatarDataController>(*avatar).LoadComponentDataFromJSON(R"({"animations":[77777,302,115],"tracks":[2,4]})");
+    EXPECT_THAT(Active(), ElementsAre("PoseWave"));
+}
+
+TEST_F(AvatarAnimationTest, ALoopWithoutAnOutroStillTidiesUp) {
+    ItemDraggable& microphone = ItemWith("MicrophoneAnimations");
+    Hands().AddItemToHand(microphone, AnimatedBodyPart::RightArm);
+    const auto& notes = *engine::Scenes::FindEntity("Notes")->GetComponent<engine::ParticleEmitter>();
+    Play("SingingMedium");
+    RunFor(1);
+    ASSERT_TRUE(notes.IsEmitting());
+    Play("SingingMedium");
+    RunFor(0.5f);
+    EXPECT_FALSE(notes.IsEmitting());
+
+    Play("EmotionLaugh");
+    RunFor(0.3f);
+    EXPECT_EQ(Animations().ClipOn(TrackName::Blink), "");
+    Play("EmotionLaugh");
+    RunFor(0.1f);
+    EXPECT_EQ(Animations().ClipOn(TrackName::Blink), "blink");
+}
+
+TEST_F(AvatarAnimationTest, TalkingOwnsTheMouthAndNeverRepeatsALink) {
+    Play("EmotionHappy");
+    Animations().TryPlaySocialAnimation();
+    EXPECT_THAT(Skins(), Not(Contains("emotions/happy_mouth")));
+    Play("EmotionHappy");
+    EXPECT_THAT(Skins(), Contains("social/mouth"));
+
+    RunFor(0.5f);
+    for (int link = 0; link < 6; ++link) {
+        const std::string before = Animations().ClipOn(TrackName::Social);
+        RunFor(1.8f);
+        EXPECT_NE(Animations().ClipOn(TrackName::Social), before);
+    }
+    Play("EmotionHappy");
+    Animations().TryPlaySocialAnimation();
+    EXPECT_THAT(Skins(), Contains("emotions/happy_mouth"));
+    EXPECT_THAT(Active(), ElementsAre("EmotionHappy"));
+}
+
+TEST_F(AvatarAnimationTest, ADanceStaysPausedOnASeatAndGoesOnAfterIt) {
+    Furniture({10, -9}, "children: {Seat: {extends: Seat, position: [0, 2]}}");
+    Play("Dance02");
+    Carry(*avatar, {10, -6.8f});
+    EXPECT_THAT(Active(), IsEmpty());
+    EXPECT_THAT(Animations().ClipOn(TrackName::Dragging), ::testing::StartsWith("drag/"));
+    Release();
+    RunFor(3);
+    EXPECT_THAT(Active(), ElementsAre("PoseSit"));
+
+    Drag(*avatar, {-8, 2});
+    RunFor(1);
+    EXPECT_THAT(Active(), ElementsAre("Dance02"));
+    EXPECT_EQ(Animations().ClipOn(TrackName::Dragging), "");
+}
+
+TEST_F(AvatarAnimationTest, StoppingEverythingLeavesASeatedAvatarSitting) {
+    Furniture({10, -9}, "children: {Seat: {extends: Seat, position: [0, 2]}}");
+    Drag(*avatar, {10, -6.8f});
+    for (const char* pose : {"SitPlayful", "PoseLaying", "PoseWave"}) {
+        Play(pose);
+        RunFor(0.5f);
+        Animations().StopAllAnimations();
+        RunFor(0.5f);
+        EXPECT_THAT(Active(), ElementsAre("PoseSit")) << pose;
+    }
+}
+
+TEST_F(AvatarAnimationTest, OnlyAQuickMoveTurnsTheAvatarAndALoadTurnsItEitherWay) {
+    auto& flip = Part<FlipOnDragController>(*avatar);
+    int turns = 0;
+    flip.OnFlip.Add(avatar, [&] { ++turns; });
+    for (const float step : {-16.0f, -17.0f, -20.0f}) {
+        engine::PointerEvent event;
+        event.delta.x = step;
+        flip.OnDrag(event);
+        EXPECT_EQ(avatar->VisualContainer()->LocalScale().x, step < -16 ? -1 : 1);
+    }
+    EXPECT_EQ(turns, 1);
+    flip.LoadComponentDataFromJSON(R"({"isFlipped":false})");
+    EXPECT_EQ(avatar->VisualContainer()->LocalScale().x, 1);
+}
+
+TEST_F(AvatarAnimationTest, TheDebugOverlayFollowsItsPreferences) {
+    EXPECT_FALSE(Part<AvatarDebugManager>(*avatar).IsAvatarDebuggingEnabled());
+    engine::Preferences::SetInt(AvatarDebug::ANIMATION_DEBUGGING, 1);
+    avatar = &Dressed({8, -9});
+    Play("PoseWave");
+    RunFrames();
+    EXPECT_EQ(Part<engine::UiLabel>(*avatar).Text(), "PoseWave");
+}
+
+}  // namespace
+}  // namespace rozized

@@ -1,0 +1,83 @@
+#include "avatar/picker/animation_category_button.h"
+#include "avatar/picker/animation_placeholder.h"
+#include "avatar/picker/animation_select_controller_ui.h"
+#include "avatar/picker/categories_controller.h"
+#include "avatar/picker/pages_controller.h"
+#include "support/avatar_test.h"
+
+namespace rozized {
+namespace {
+
+class PickerTest : public AvatarTest {
+protected:
+    void SetUp() override {
+        AvatarTest::SetUp();
+        TapAt(kHome + engine::Vec2(0, 2.5f));
+    }
+
+    static void TapAt(engine::Vec2 point) {
+        Press(point);
+        Release();
+        RunFor(1.2f);
+    }
+    static void TapOn(std::string_view name) { TapAt(engine::Scenes::FindEntity(name)->Position()); }
+    AnimationSelectControllerUI& Picker() const { return Part<AnimationSelectControllerUI>(*avatar); }
+};
+
+TEST_F(PickerTest, EachCategoryKeepsItsOwnPage) {
+    Hands().AddItemToHand(ItemWith("FlagAnimations"), AnimatedBodyPart::RightArm);
+    Picker().UpdateItemsSlots();
+    TapOn("PosesButton");
+    TapOn("PreviousPage");
+    const int lastPage = Picker().Pages().PagesCount() - 1;
+    ASSERT_EQ(Picker().Pages().CurrentPageID(), lastPage);
+
+    TapOn("FirstItemButton");
+    ASSERT_EQ(Picker().Bubbles().size(), 1u);
+    EXPECT_EQ(Picker().Bubbles()[0]->GetAnimationData(), &Definition("WavingFlag"));
+    TapOn("PosesButton");
+    EXPECT_EQ(Picker().Pages().CurrentPageID(), lastPage);
+    EXPECT_FALSE(Picker().Bubbles().empty());
+}
+
+TEST_F(PickerTest, ASwipeOverTheBubblesTurnsThePageAndPicksNothing) {
+    Press(Picker().Bubbles()[1]->Position());
+    MoveTo(Picker().Bubbles()[3]->Position());
+    Release();
+    Settle();
+    EXPECT_EQ(Picker().Pages().CurrentPageID(), 1);
+    EXPECT_TRUE(Active().empty());
+    TapAt({18, 8});
+    EXPECT_FALSE(Picker().IsOpen());
+}
+
+TEST_F(PickerTest, TheItemButtonsFollowTheHands) {
+    const auto shownButtons = [&] { return avatar->GetEntity().GetComponentsInChildren<AnimationCategoryButton>().size(); };
+    ItemDraggable& ball = ItemWith("BallAnimations");
+    ItemDraggable& flag = ItemWith("FlagAnimations");
+    Hands().AddItemToHand(ball, AnimatedBodyPart::LeftArm);
+    Hands().AddItemToHand(flag, AnimatedBodyPart::RightArm);
+    Picker().UpdateItemsSlots();
+    EXPECT_EQ(shownButtons(), 4u);
+
+    Hands().RemoveItemFromHand(&ball);
+    EXPECT_EQ(shownButtons(), 3u);
+    EXPECT_EQ(Picker().Categories().GetItemDraggable(), &flag);
+    Hands().RemoveItemFromHand(&flag);
+    EXPECT_EQ(shownButtons(), 2u);
+    EXPECT_EQ(Picker().Categories().CurrentCategory(), AnimationCategory::Emote);
+}
+
+TEST_F(PickerTest, OnlyOneIsOpenAndAllOfItIsInView) {
+    const ItemDraggable& other = Dressed({24, -13.5f});
+    TapAt({24, -11});
+    EXPECT_FALSE(Picker().IsOpen());
+    const auto& opened = Part<AnimationSelectControllerUI>(other);
+    ASSERT_TRUE(opened.IsOpen());
+    for (const auto* button : opened.GetEntity().GetComponentsInChildren<SpriteButton>()) {
+        EXPECT_TRUE((engine::Rect{{-24.6f, -13.4f}, {24.6f, 13.4f}}.Contains(button->Position()))) << button->Name();
+    }
+}
+
+}  // namespace
+}  // namespace rozized
