@@ -69,8 +69,8 @@ TEST_F(PickerTest, TheItemButtonsFollowTheHands) {
 }
 
 TEST_F(PickerTest, OnlyOneIsOpenAndAllOfItIsInView) {
-    const ItemDraggable& other = Dressed({24, -13.5f});
-    TapAt({24, -11});
+    const ItemDraggable& other = Dressed({-24, -13.5f});
+    TapAt({-24, -11});
     EXPECT_FALSE(Picker().IsOpen());
     const auto& opened = Part<AnimationSelectControllerUI>(other);
     ASSERT_TRUE(opened.IsOpen());

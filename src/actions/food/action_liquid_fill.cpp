@@ -14,6 +14,7 @@ void ActionLiquidFill::Describe(engine::Type<ActionLiquidFill>& type) {
     type.Base<ActionBase>();
     type.Field("liquidVisuals", &ActionLiquidFill::liquidVisuals);
     type.Field("ingredients", &ActionLiquidFill::ingredients).Required().Wire(engine::Wiring::Nearby);
+    type.Method("HasLiquid", &ActionLiquidFill::HasLiquid);
     type.Shorthand("liquidVisuals");
 }
 

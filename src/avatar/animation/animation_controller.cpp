@@ -56,8 +56,8 @@ void AnimationController::Describe(engine::Type<AnimationController>& type) {
     type.Field("avatarItemsController", &AnimationController::avatarItemsController).Wire(Nearby).Required();
     type.Field("animationEventsController", &AnimationController::animationEventsController).Wire(Nearby).Required();
     type.Field("categoriesController", &AnimationController::categoriesController).Wire(Nearby).Required();
-    type.Method("IsPlaying", &AnimationController::IsPlaying);
-    type.Method("ClipOn", &AnimationController::ClipOn);
+    type.Method("Playing", &AnimationController::Playing);
+    type.Method("Clips", &AnimationController::Clips);
 }
 
 void AnimationController::OnCreate() {
@@ -383,6 +383,20 @@ PlaybackPtr AnimationController::GetTrackEntry(TrackName track) const {
 std::string AnimationController::ClipOn(TrackName track) const {
     const PlaybackPtr entry = GetTrackEntry(track);
     return entry ? entry->Name() : "";
+}
+
+std::string AnimationController::Playing() const {
+    std::vector<std::string> names;
+    for (const AnimationData* data : activeAnimations) names.push_back(engine::EnumName(data->AnimationName));
+    return names.empty() ? "nothing" : engine::Join(names, " ");
+}
+
+std::string AnimationController::Clips() const {
+    std::vector<std::string> names;
+    for (const TrackName track : engine::EnumValues<TrackName>()) {
+        if (GetTrackEntry(track)) names.push_back(ClipOn(track));
+    }
+    return engine::Join(names, " ");
 }
 
 bool AnimationController::IsPersistentAnimationPlaying() const {

@@ -157,8 +157,9 @@ private:
     void TryPlayEndingAnimation(TrackName track);
     engine::PlaybackPtr PlayEndingAnimation(AnimationData& data);
     void SetTrackEmpty(TrackName track);
-    /// IsAnimationPlaying, for content and scripts.
-    bool IsPlaying(AnimationName name) const { return IsAnimationPlaying(name); }
+    // For scripts and the developer: the active definitions, and the clips on all tracks.
+    std::string Playing() const;
+    std::string Clips() const;
     bool HasClip(const std::string& name) const;
     void SwitchIndicatorOff(AnimationData& data);
 

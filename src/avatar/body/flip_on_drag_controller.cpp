@@ -28,6 +28,7 @@ void FlipOnDragHelper::Describe(engine::Type<FlipOnDragHelper>& type) {
 
 void FlipOnDragController::Describe(engine::Type<FlipOnDragController>& type) {
     type.Field("orientation", &FlipOnDragController::orientation);
+    type.Method("IsFlipped", &FlipOnDragController::IsFlipped);
     type.Field("flipTargets", &FlipOnDragController::flipTargets);
     type.Field("pointerEvents", &FlipOnDragController::pointerEvents);
     type.Field("savableAvatar", &FlipOnDragController::savableAvatar).Wire(engine::Wiring::Parents);

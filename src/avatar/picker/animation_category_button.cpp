@@ -5,6 +5,7 @@
 #include "avatar/picker/animation_select_controller_ui.h"
 #include "avatar/picker/categories_controller.h"
 #include "items/drag/item_draggable.h"
+#include "items/effects/item_sprite_renderers_original.h"
 #include "platform/render/sorting_group.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/skeleton/puppet_renderer.h"
@@ -79,37 +80,33 @@ void AnimationCategoryButton::UpdateItemIcon(ItemDraggable* item, bool force) {
 }
 
 void AnimationCategoryButton::ShowItem(ItemDraggable& item) {
-    const engine::Entity& visual = item.VisualContainer() ? *item.VisualContainer() : item.GetEntity();
-    const engine::Mat4 toItem = glm::inverse(visual.WorldMatrix());
-    itemPicture = &engine::Entity::Create("Item", &GetEntity());
-    itemPicture->AddComponent<engine::SortingGroup>().SetSortingOrder(spriteRenderer->SortingOrder() + 1);
-    std::optional<engine::Rect> bounds;
-    const auto addPiece = [&]() -> engine::SpriteRenderer& {
-        return engine::Entity::Create("Piece", itemPicture).AddComponent<engine::SpriteRenderer>();
-    };
+    engine::Entity* visual = nullptr;
+    const ItemSpriteRenderersOriginal* pictures = item.GetItemSpriteRenderers();
+    if (pictures && !pictures->SpriteRenderers().empty()) {
+        visual = &pictures->CreateDuplicateVisual(nullptr, {}).GetEntity();
+    } else if (auto* puppet = item.GetEntity().GetComponentInChildren<engine::Puppet>()) {
+        visual = &engine::Entity::Create("Capture");
+        visual->AddComponent<engine::SpriteRenderer>().SetOwnedSprite(engine::PuppetRenderer::Capture(*puppet, kCapturePixels));
+        visual->AddComponent<engine::SortingGroup>();
+    } else {
+        return;
+    }
 
-    for (const auto* shown : visual.GetComponentsInChildren<engine::SpriteRenderer>()) {
-        if (!shown->IsEnabled() || !shown->GetSprite()) continue;
-        engine::SpriteRenderer& piece = addPiece();
-        const engine::Mat4 place = toItem * shown->GetEntity().WorldMatrix();
-        piece.SetSprite(shown->GetSprite());
-        piece.SetColor(shown->GetColor());
-        piece.SetMaterial(shown->GetMaterial());
-        piece.SetSortingOrder(shown->SortingOrder());
-        piece.GetEntity().SetLocalPosition({engine::Vec2(place[3]), 0});
-        piece.GetEntity().SetLocalScale({glm::length(place[0]), glm::length(place[1]), 1});
-        const engine::Rect area = shown->GetSprite()->Bounds().Transformed(place);
-        bounds = bounds ? bounds->Including(area) : area;
+    // Measured out in the scene, since the closed picker has no size.
+    std::optional<engine::Rect> bounds;
+    for (const auto* piece : visual->GetComponentsInChildren<engine::SpriteRenderer>()) {
+        if (piece->IsEnabled() && piece->GetSprite()) bounds = bounds ? bounds->Including(piece->Bounds()) : piece->Bounds();
     }
-    if (auto* puppet = visual.GetComponentInChildren<engine::Puppet>(); puppet && !bounds) {
-        engine::SpriteRenderer& piece = addPiece();
-        piece.SetOwnedSprite(engine::PuppetRenderer::Capture(*puppet, kCapturePixels));
-        bounds = piece.LocalBounds();
-    }
-    if (!bounds) return;
+    if (!bounds) return engine::DestroyNow(*visual);
     const float scale = kItemPictureSize / std::max(bounds->Size().x, bounds->Size().y);
-    itemPicture->SetLocalScale(engine::Vec3(scale));
-    itemPicture->SetLocalPosition({-bounds->Center() * scale, 0});
+    const engine::Vec2 middle = bounds->Center() - engine::Vec2(visual->Position());
+    visual->SetParent(&GetEntity(), engine::Keep::LocalPose);
+    visual->SetLocalScale(visual->LocalScale() * scale);
+    visual->SetLocalPosition({-middle * scale, 0});
+    auto& group = *visual->GetComponent<engine::SortingGroup>();
+    group.SetSortingLayer(spriteRenderer->GetSortingLayer());
+    group.SetSortingOrder(spriteRenderer->SortingOrder() + 1);
+    itemPicture = visual;
 }
 
 }  // namespace rozized

@@ -109,7 +109,10 @@ void InteractionsController::FilterActions(ItemBase& interactWithItem, const std
             onDragFinishInteractions.Add(std::move(interaction));
         } else {
             whileDraggingInteractions.Add(std::move(interaction));
-            if (!whileDraggingCheck) whileDraggingCheck = Start(CheckWhileDragging());
+            // The first check runs inside Start, and an action that it starts can bring further zones.
+            if (whileDraggingCheck || std::exchange(startingCheck, true)) continue;
+            whileDraggingCheck = Start(CheckWhileDragging());
+            startingCheck = false;
         }
     }
 }

@@ -66,6 +66,7 @@ private:
     InteractionsContainer whileDraggingInteractions;
     InteractionsContainer onDragFinishInteractions;
     engine::RoutineHandle whileDraggingCheck;
+    bool startingCheck = false;
 };
 
 }  // namespace rozized
