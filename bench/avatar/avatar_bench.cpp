@@ -8,8 +8,8 @@ namespace {
 
 /// Whole frames of a location with twenty dressed avatars, each laughing, talking and dancing.
 void AvatarsFrame(benchmark::State& state) {
-    engine::Entity& room =
-        engine::InstantiateYaml("{extends: Location, children: {Hud: remove, Managers: {SavableItemsManager: remove}}}");
+    engine::Entity& room = engine::InstantiateYaml(
+        "{extends: Location, children: {Hud: remove, Managers: {SavableItemsManager: remove}}}");
     for (int i = 0; i < 20; ++i) {
         const engine::Vec3 position(static_cast<float>(i) * 3.5f - 35, -9, 0);
         engine::Entity& avatar = engine::Template<>("Avatar").Instantiate({.parent = &room, .position = position});

@@ -15,7 +15,9 @@ using ::testing::IsEmpty;
 class HandsTest : public AvatarTest {
 protected:
     engine::Vec2 HandAt(AnimatedBodyPart hand) const { return Hands().Hand(hand).handContainer->Position(); }
-    void Give(ItemDraggable& item, AnimatedBodyPart hand) { Drag(item, HandAt(hand) + engine::Vec2(hand == LeftArm ? -1 : 1, -1)); }
+    void Give(ItemDraggable& item, AnimatedBodyPart hand) {
+        Drag(item, HandAt(hand) + engine::Vec2(hand == LeftArm ? -1 : 1, -1));
+    }
     static constexpr engine::Vec2 kAtMouth = kHome + engine::Vec2(0.1f, 4.4f);
 };
 

@@ -52,7 +52,9 @@ TEST_F(PickerTest, ASwipeOverTheBubblesTurnsThePageAndPicksNothing) {
 }
 
 TEST_F(PickerTest, TheItemButtonsFollowTheHands) {
-    const auto shownButtons = [&] { return avatar->GetEntity().GetComponentsInChildren<AnimationCategoryButton>().size(); };
+    const auto shownButtons = [&] {
+        return avatar->GetEntity().GetComponentsInChildren<AnimationCategoryButton>().size();
+    };
     ItemDraggable& ball = ItemWith("BallAnimations");
     ItemDraggable& flag = ItemWith("FlagAnimations");
     Hands().AddItemToHand(ball, AnimatedBodyPart::LeftArm);

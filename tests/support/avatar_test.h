@@ -31,7 +31,9 @@ protected:
 
     AnimationController& Animations() const { return Part<AnimationController>(*avatar); }
     AvatarItemsController& Hands() const { return Part<AvatarItemsController>(*avatar); }
-    void Play(std::string_view name, bool tryStop = true) { Animations().PlayAnimation(&Definition(name), false, tryStop); }
+    void Play(std::string_view name, bool tryStop = true) {
+        Animations().PlayAnimation(&Definition(name), false, tryStop);
+    }
     /// The names of the active definitions.
     std::vector<std::string> Active() const {
         std::vector<std::string> names;

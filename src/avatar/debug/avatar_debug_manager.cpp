@@ -26,7 +26,8 @@ void AvatarDebug::RefreshSettings() {
 void AvatarDebug::OnUpdate() {
     if (!controller) return;
     std::vector<std::string> animations;
-    for (const AnimationData* data : controller->ActiveAnimations()) animations.push_back(engine::EnumName(data->AnimationName));
+    for (const AnimationData* data : controller->ActiveAnimations())
+        animations.push_back(engine::EnumName(data->AnimationName));
     animationText->SetText(engine::Join(animations, "\n"));
     skinText->SetText(engine::Join(controller->GetAttachmentsHandler().ShownSkinNames(), "\n"));
 }

@@ -86,7 +86,8 @@ void AnimationCategoryButton::ShowItem(ItemDraggable& item) {
         visual = &pictures->CreateDuplicateVisual(nullptr, {}).GetEntity();
     } else if (auto* puppet = item.GetEntity().GetComponentInChildren<engine::Puppet>()) {
         visual = &engine::Entity::Create("Capture");
-        visual->AddComponent<engine::SpriteRenderer>().SetOwnedSprite(engine::PuppetRenderer::Capture(*puppet, kCapturePixels));
+        visual->AddComponent<engine::SpriteRenderer>().SetOwnedSprite(
+            engine::PuppetRenderer::Capture(*puppet, kCapturePixels));
         visual->AddComponent<engine::SortingGroup>();
     } else {
         return;
@@ -95,7 +96,8 @@ void AnimationCategoryButton::ShowItem(ItemDraggable& item) {
     // Measured out in the scene, since the closed picker has no size.
     std::optional<engine::Rect> bounds;
     for (const auto* piece : visual->GetComponentsInChildren<engine::SpriteRenderer>()) {
-        if (piece->IsEnabled() && piece->GetSprite()) bounds = bounds ? bounds->Including(piece->Bounds()) : piece->Bounds();
+        if (piece->IsEnabled() && piece->GetSprite())
+            bounds = bounds ? bounds->Including(piece->Bounds()) : piece->Bounds();
     }
     if (!bounds) return engine::DestroyNow(*visual);
     const float scale = kItemPictureSize / std::max(bounds->Size().x, bounds->Size().y);

@@ -61,7 +61,8 @@ void ClickActionAnimationSelection::OnUpdate() {
 
 bool ClickActionAnimationSelection::IsClickOnAnimationSelection() const {
     const engine::Vec2 point = engine::Camera::Main()->ScreenToWorld(engine::Input::PrimaryPosition());
-    return glm::distance(point, engine::Vec2(animationSelection->Position())) <= AnimationSelectControllerUI::WHEEL_RADIUS &&
+    return glm::distance(point, engine::Vec2(animationSelection->Position())) <=
+               AnimationSelectControllerUI::WHEEL_RADIUS &&
            !engine::Physics::OverlapPoint(point, engine::LayerMask::Of({"UI"})).empty();
 }
 
