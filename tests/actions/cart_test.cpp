@@ -9,7 +9,7 @@ using CartHandle = ItemTest;
 
 TEST_F(CartHandle, AnAvatarThatIsLiftedOnItsWayForgetsTheCart) {
     ItemDraggable& cart = Shipped("I_6103_0_Cart", {0, -10});
-    ItemDraggable& avatar = Shipped("Avatar", {-4, -7});
+    ItemDraggable& avatar = Shipped("Avatar", {-4, 6});
     RunFrames(2);
     auto& handle = *cart.GetEntity().Find("Handle")->GetComponent<PlacementBase>();
     handle.StartAction(avatar);
@@ -17,6 +17,7 @@ TEST_F(CartHandle, AnAvatarThatIsLiftedOnItsWayForgetsTheCart) {
 
     Press(Vec2(avatar.Position()) + Vec2(0, 4));
     MoveTo({14, -4});
+    ASSERT_TRUE(avatar.IsDragging());
     RunFor(0.5f);
     Release();
     Settle();

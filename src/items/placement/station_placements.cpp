@@ -1,0 +1,147 @@
+#include "items/placement/station_placements.h"
+
+#include "actions/art/packing_paper_actions.h"
+#include "actions/markers/action_get_hooked.h"
+#include "actions/markers/marker_actions.h"
+#include "foundation/helpers/collection_extensions.h"
+#include "items/colliders/item_colliders.h"
+#include "items/containers/items_container.h"
+#include "items/drag/item_draggable.h"
+#include "items/interactions/interactions_controller.h"
+#include "@SPECIFIC"
+#include "platform/render/sprite_renderer.h"
+#include "stations/packing/packing_paper_data_so.h"
+#include "stations/styling/robot_controller.h"
+
+namespace rozized {
+
+using namespace engine;
+
+ENGINE_REGISTER(PlacementPackingArea);
+ENGINE_REGISTER(PlacementPackingPaperRack);
+ENGINE_REGISTER(PlacementRobotHand);
+ENGINE_REGISTER(PlacementScienceWeight);
+
+namespace {
+
+void SendAway(ItemBase& item) {
+    if (auto* draggable = dynamic_cast<ItemDraggable*>(&item)) draggable->FindNewPlacement();
+}
+
+ActionPackingPaperProvide* FirstPaper(const ItemsContainer& rack) {
+    const ItemBase* roll = CollectionExtensions::GetFirstItem(rack.GetItemsCopy());
+    return roll ? roll->GetActionOfType<ActionPackingPaperProvide>() : nullptr;
+}
+
+}  // namespace
+
+bool PlacementPackingArea::CanInteractWith(ItemBase& item) {
+    return !objectContainer->HasItemsInside() && PlacementSpecificSpot::CanInteractWith(item);
+}
+
+void PlacementPackingArea::StartAction(ItemBase& item) {
+    if (!item.HasActionOfType<ActionBlockPacking>()) {
+        std::vector<Ref<ItemsContainer>> piles = item.GetContainers();
+        for (const auto* slots : item.GetActionsOfType<PlacementSpecificItem>()) std::erase(piles, slots->Container());
+        SetBlockInteraction(true);
+        item.DropStackedItemsForContainers(piles);
+        SetBlockInteraction(false);
+    }
+    PlacementSpecificSpot::StartAction(item);
+}
+
+void PlacementPackingPaperRack::Describe(Type<PlacementPackingPaperRack>& type) {
+    type.Base<PlacementSpecificSpot>();
+    type.Field("frontVisual", &PlacementPackingPaperRack::frontVisual).Required();
+    type.Field("defaultPaperData", &PlacementPackingPaperRack::defaultPaperData);
+}
+
+void PlacementPackingPaperRack::OnCreate() {
+    PlacementSpecificSpot::OnCreate();
+    objectContainer->OnItemPlaced.Add(this, [this](ItemBase& roll) {
+        UpdateVisuals();
+        roll.SetDisableState(ItemDisableType::DisableBoth);
+    });
+    objectContainer->OnItemRemoved.Add(this, &PlacementPackingPaperRack::UpdateVisuals);
+    UpdateVisuals();
+}
+
+void PlacementPackingPaperRack::UpdateVisuals() { frontVisual->SetEnabled(objectContainer->HasItemsInside()); }
+
+bool PlacementPackingPaperRack::CanInteractWith(ItemBase& item) {
+    const auto isMoving = [](ItemBase* roll) {
+        const auto* draggable = dynamic_cast<ItemDraggable*>(roll);
+        return draggable && draggable->GetInteractionsController().IsItemBeingPlaced();
+    };
+    return item.HasActionOfType<ActionPackingPaperProvide>() &&
+           std::ranges::none_of(objectContainer->GetItemsCopy(), isMoving) && PlacementSpecificSpot::CanInteractWith(item);
+}
+
+void PlacementPackingPaperRack::StartAction(ItemBase& item) {
+    SetBlockInteraction(true);
+    for (ItemBase* old : objectContainer->GetItemsCopy()) {
+        if (old != &item) SendAway(*old);
+    }
+    item.DropStackedItems();
+    SetBlockInteraction(false);
+    PlacementSpecificSpot::StartAction(item);
+}
+
+Entity* PlacementPackingPaperRack::GetPackingPaperGO() const {
+    ActionPackingPaperProvide* paper = FirstPaper(*objectContainer);
+    return paper ? &paper->GetPackingPaperObject() : nullptr;
+}
+
+PackingPaperDataSO* PlacementPackingPaperRack::GetPackingPaperData() const {
+    const ActionPackingPaperProvide* paper = FirstPaper(*objectContainer);
+    return paper ? paper->PackingPaperData() : defaultPaperData.Get();
+}
+
+void PlacementRobotHand::Describe(Type<PlacementRobotHand>& type) {
+    type.Base<PlacementSpecificSpot>();
+    type.Field("robotController", &PlacementRobotHand::robotController).Wire(Wiring::Parents).Required();
+}
+
+bool PlacementRobotHand::CanInteractWith(ItemBase& item) {
+    return PlacementSpecificSpot::CanInteractWith(item) && !robotController->IsInputLocked();
+}
+
+void PlacementRobotHand::StartAction(ItemBase& item) {
+    // All are switched off, so that none lands on another again.
+    std::vector<std::pair<ItemBase*, ItemBase::DisableState>> pile;
+    for (ItemBase* each : item.GetAllConnectedItemsHashSet()) {
+        pile.emplace_back(each, each->GetDisableState());
+        each->SetDisableState(ItemDisableType::DisableInteractions);
+    }
+    const bool wasBlocked = BlockInteraction();
+    SetBlockInteraction(true);
+    for (const auto& [each, before] : pile) {
+        if (each != &item) SendAway(*each);
+    }
+    SetBlockInteraction(wasBlocked);
+    for (const auto& [each, before] : pile) each->RestoreDisableState(before);
+    PlacementSpecificSpot::StartAction(item);
+}
+
+Vec3 PlacementRobotHand::GetItemOffset(const ItemDraggable& item) {
+    return {0, -item.GetEntity().LocalScale().y * item.GetBoundsCollider().GetHalfHeight(true), 0};
+}
+
+void PlacementRobotHand::UpdateHandPlacement(ItemBase& item) {
+    auto* draggable = dynamic_cast<ItemDraggable*>(&item);
+    if (!draggable) return LogError("ItemDraggable is null", this);
+    item.GetEntity().SetLocalPosition(GetItemOffset(*draggable));
+    draggable->UpdateLastValidPosition();
+}
+
+void PlacementScienceWeight::Describe(Type<PlacementScienceWeight>& type) {
+    type.Base<PlacementHook>();
+    type.Field("allowedItemsId", &PlacementScienceWeight::allowedItemsId).Required();
+}
+
+bool PlacementScienceWeight::CanInteractWith(ItemBase& item) {
+    return !BlockInteraction() && !SelfItem().HasItemsInsideContainer() && item.HasActionOfType<ActionGetHooked>() &&
+           SelfItem().IsInsideContainer() && CollectionExtensions::Contains(allowedItemsId, item.GetOriginalItemID());
+}
+
+}  // namespace rozized
