@@ -8,7 +8,7 @@
 #include "items/containers/items_container.h"
 #include "items/drag/item_draggable.h"
 #include "items/interactions/interactions_controller.h"
-#include "@SPECIFIC"
+#include "items/placement/placement_specific_item.h"
 #include "platform/render/sprite_renderer.h"
 #include "stations/packing/packing_paper_data_so.h"
 #include "stations/styling/robot_controller.h"
@@ -74,7 +74,8 @@ bool PlacementPackingPaperRack::CanInteractWith(ItemBase& item) {
         return draggable && draggable->GetInteractionsController().IsItemBeingPlaced();
     };
     return item.HasActionOfType<ActionPackingPaperProvide>() &&
-           std::ranges::none_of(objectContainer->GetItemsCopy(), isMoving) && PlacementSpecificSpot::CanInteractWith(item);
+           std::ranges::none_of(objectContainer->GetItemsCopy(), isMoving) &&
+           PlacementSpecificSpot::CanInteractWith(item);
 }
 
 void PlacementPackingPaperRack::StartAction(ItemBase& item) {

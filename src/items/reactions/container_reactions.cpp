@@ -48,7 +48,8 @@ public:
 
 private:
     void OnCreate() override {
-        container->OnItemPlaced.Add(this, [](ItemBase& item) { item.SetDisableState(ItemDisableType::DisableInteractions); });
+        container->OnItemPlaced.Add(this,
+                                    [](ItemBase& item) { item.SetDisableState(ItemDisableType::DisableInteractions); });
         container->OnItemRemoved.Add(this, [](ItemBase& item) { item.EnableItem(); });
     }
 
