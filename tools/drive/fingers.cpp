@@ -12,6 +12,8 @@ using engine::Vec2;
 
 /// In world units a frame.
 constexpr float kScrollStep = 2;
+/// Long enough for an item to be picked up where it was touched, before the finger moves off.
+constexpr float kGripSeconds = 0.35f;
 
 class Monkey {
 public:
@@ -129,7 +131,7 @@ void Fingers::Tap(const Target& target) {
 void Fingers::Drag(const Target& from, const Target& to, float seconds) {
     const bool carries = from.entity;
     Down(0, from);
-    Wait(0.05f);
+    Wait(carries ? kGripSeconds : 0.05f);
     Move(0, to, seconds, carries);
     if (to.entity.IsEmpty() || to.entity) Move(0, to, 0.3f, carries);
     Up(0);
