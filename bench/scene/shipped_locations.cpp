@@ -1,0 +1,67 @@
+#include "shipped_locations.h"
+
+#include <benchmark/benchmark.h>
+
+#include "platform/engine.h"
+#include "platform/render/batcher.h"
+#include "shell/scenes/scene_names.h"
+
+namespace rozized {
+namespace {
+
+using engine::Application;
+
+constexpr double kFrame = 1.0 / 60;
+
+void DrawFrame() {
+    Application::RunFrame(kFrame, true);
+    engine::gpu::Finish();
+}
+
+/// The start scene brings the services, and the default records of all locations.
+void Enter(const std::string& scene) {
+    [[maybe_unused]] static const bool started = [] {
+        Application::RunPhase(engine::Phase::BeforeFirstScene);
+        engine::Scenes::LoadNow(engine::EnumName(SceneNames::_Start));
+        Application::RunPhase(engine::Phase::AfterFirstScene);
+        for (int i = 0; i < 60; ++i) DrawFrame();
+        return true;
+    }();
+    engine::Scenes::LoadNow(scene);
+    DrawFrame();
+}
+
+void DrawnFrame(benchmark::State& state, const std::string& scene) {
+    Enter(scene);
+    const int callsBefore = engine::Batcher::DrawCalls();
+    for ([[maybe_unused]] auto _ : state) DrawFrame();
+    const double calls = engine::Batcher::DrawCalls() - callsBefore;
+    state.counters["draw calls"] = {calls, benchmark::Counter::kAvgIterations};
+}
+
+/// From the map to the end of the location's first drawn frame, on a later visit.
+void Change(benchmark::State& state, const std::string& scene) {
+    Enter(scene);
+    for ([[maybe_unused]] auto _ : state) {
+        state.PauseTiming();
+        Enter(engine::EnumName(SceneNames::MainMap));
+        state.ResumeTiming();
+        Enter(scene);
+    }
+}
+
+}  // namespace
+
+void RegisterShippedLocations() {
+    for (const SceneNames scene : engine::EnumValues<SceneNames>()) {
+        if (!SceneNamesExtensions::IsAreaScene(scene)) continue;
+        const std::string name = engine::EnumName(scene);
+        for (const auto& [kind, function] : {std::pair("DrawnFrame", DrawnFrame), std::pair("Change", Change)}) {
+            benchmark::RegisterBenchmark(fmt::format("Shipped/{}/{}", kind, name).c_str(), function, name)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
+        }
+    }
+}
+
+}  // namespace rozized
