@@ -56,7 +56,7 @@ void RegisterShippedLocations() {
     for (const SceneNames scene : engine::EnumValues<SceneNames>()) {
         if (!SceneNamesExtensions::IsAreaScene(scene)) continue;
         const std::string name = engine::EnumName(scene);
-        for (const auto& [kind, function] : {std::pair("DrawnFrame", DrawnFrame), std::pair("Change", Change)}) {
+        for (const auto& [kind, function] : {std::pair("DrawnFrame", &DrawnFrame), std::pair("Change", &Change)}) {
             benchmark::RegisterBenchmark(fmt::format("Shipped/{}/{}", kind, name).c_str(), function, name)
                 ->Unit(benchmark::kMillisecond)
                 ->UseRealTime();
