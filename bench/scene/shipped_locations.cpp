@@ -54,7 +54,7 @@ void Change(benchmark::State& state, const std::string& scene) {
 
 void RegisterShippedLocations() {
     for (const SceneNames scene : engine::EnumValues<SceneNames>()) {
-        if (!SceneNamesExtensions::IsAreaScene(scene)) continue;
+        if (!IsAreaScene(scene)) continue;
         const std::string name = engine::EnumName(scene);
         for (const auto& [kind, function] : {std::pair("DrawnFrame", &DrawnFrame), std::pair("Change", &Change)}) {
             benchmark::RegisterBenchmark(fmt::format("Shipped/{}/{}", kind, name).c_str(), function, name)
