@@ -2,6 +2,8 @@
 #include "avatar/body/flip_on_drag_controller.h"
 #include "avatar/debug/avatar_debug_manager.h"
 #include "avatar/definitions/animations_data.h"
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
 #include "platform/particles/particle_emitter.h"
 #include "platform/skeleton/puppet.h"
 #include "platform/storage/preferences.h"
@@ -118,6 +120,23 @@ TEST_F(AvatarAnimationTest, ADanceStaysPausedOnASeatAndGoesOnAfterIt) {
     RunFor(1);
     EXPECT_THAT(Active(), ElementsAre("Dance02"));
     EXPECT_EQ(Animations().ClipOn(TrackName::Dragging), "");
+}
+
+TEST_F(AvatarAnimationTest, ADraggedAvatarSwingsWithTheFinger) {
+    engine::Vec2 finger = kHome + engine::Vec2(0, 2);
+    Press(finger);
+    RunFor(1.2f);
+    const std::pair<engine::Vec2, const char*> cases[] = {
+        {{0, 0.3f}, "drag/up"},       {{0.3f, 0}, "drag/forward"}, {{-0.3f, 0}, "drag/backward"},
+        {{0, -0.3f}, "drag/down"},    {{1.4f, 0}, "drag/fast"},    {{0, 0}, "drag/middle"},
+    };
+    for (const auto& [step, clip] : cases) {
+        for (int frame = 0; frame < 11; ++frame) {
+            engine::Input::Move(0, engine::Camera::Main()->WorldToScreen(finger += step));
+            RunFrames();
+        }
+        EXPECT_EQ(Animations().ClipOn(TrackName::Dragging), clip);
+    }
 }
 
 TEST_F(AvatarAnimationTest, StoppingEverythingLeavesASeatedAvatarSitting) {

@@ -1,5 +1,6 @@
 #include "avatar/animation/character_drag_animations_controller.h"
 
+#include "actions/tap/click_pointer_events.h"
 #include "avatar/animation/animation_controller.h"
 #include "avatar/body/flip_on_drag_controller.h"
 #include "avatar/hands/avatar_items_controller.h"
@@ -40,6 +41,9 @@ void CharacterDragAnimationsController::OnStart() {
     DragControllerBase& drag = itemDraggable->GetDragController();
     drag.OnDraggingStarted.Add(this, &CharacterDragAnimationsController::OnDraggingStarted);
     drag.OnDraggingStopped.Add(this, [this] { isDragging = false; });
+    for (const auto& part : itemDraggable->GetClickPointerEvents()) {
+        part->OnDragActions.Add(this, &CharacterDragAnimationsController::OnDrag);
+    }
     itemDraggable->OnItemPlaced.Add(this, &CharacterDragAnimationsController::OnItemPlaced);
     if (IsAvatarInsideContainer()) objectToFlip->SetLocalScale(AVATAR_SCALE_IN_CONTAINER);
     // An avatar that is taken from a shelf is made in mid-drag.

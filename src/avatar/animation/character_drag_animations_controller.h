@@ -15,7 +15,7 @@ class FlipOnDragController;
 struct PlacementReactionData;
 
 /// Lets a dragged avatar dangle and swing with the finger, and land.
-class CharacterDragAnimationsController : public engine::Component, public engine::PointerHandler {
+class CharacterDragAnimationsController : public engine::Component {
 public:
     /// Below this an avatar stands in the selection bar.
     static constexpr float AVATAR_CONTAINER_Y_POS = -12;
@@ -23,7 +23,6 @@ public:
 
     static void Describe(engine::Type<CharacterDragAnimationsController>& type);
 
-    void OnDrag(const engine::PointerEvent& event) override;
     engine::PlaybackPtr PlayDragAnimation(DragAnimationName name);
     void SetCurrentDragAnimation(DragAnimationName name) { currentDragAnimation = name; }
     void OnAnimationStarted(AnimationData& data);
@@ -46,6 +45,7 @@ private:
     void OnStart() override;
     void OnUpdate() override;
     void OnDraggingStarted();
+    void OnDrag(const engine::PointerEvent& event);
     void OnItemPlaced(const PlacementReactionData& data);
     void OnDropCompleted();
     DragAnimationName ChooseAnimation() const;
