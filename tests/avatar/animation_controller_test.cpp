@@ -3,8 +3,8 @@
 #include "avatar/debug/avatar_debug_manager.h"
 #include "avatar/definitions/animations_data.h"
 #include "platform/input/input.h"
-#include "platform/render/camera.h"
 #include "platform/particles/particle_emitter.h"
+#include "platform/render/camera.h"
 #include "platform/skeleton/puppet.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/ui_label.h"
@@ -127,8 +127,8 @@ TEST_F(AvatarAnimationTest, ADraggedAvatarSwingsWithTheFinger) {
     Press(finger);
     RunFor(1.2f);
     const std::pair<engine::Vec2, const char*> cases[] = {
-        {{0, 0.3f}, "drag/up"},       {{0.3f, 0}, "drag/forward"}, {{-0.3f, 0}, "drag/backward"},
-        {{0, -0.3f}, "drag/down"},    {{1.4f, 0}, "drag/fast"},    {{0, 0}, "drag/middle"},
+        {{0, 0.3f}, "drag/up"},    {{0.3f, 0}, "drag/forward"}, {{-0.3f, 0}, "drag/backward"},
+        {{0, -0.3f}, "drag/down"}, {{1.4f, 0}, "drag/fast"},    {{0, 0}, "drag/middle"},
     };
     for (const auto& [step, clip] : cases) {
         for (int frame = 0; frame < 11; ++frame) {
