@@ -13,7 +13,7 @@ target_precompile_headers(test_support PRIVATE tests/support/engine_test.h)
 
 add_program(platform_tests LAYERS platform test_support SOURCES ${platform_test_sources})
 add_program(game_tests LAYERS platform game test_support SOURCES ${game_test_sources})
-add_dependencies(game_tests rozized-drive)
+add_dependencies(game_tests rozized rozized-drive)
 foreach(tests platform_tests game_tests)
     target_precompile_headers(${tests} REUSE_FROM test_support)
     gtest_discover_tests(${tests} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
