@@ -43,7 +43,8 @@ TEST_F(DriveTest, AScriptFailsAtTheLineThatCannotBeCarriedOut) {
 }
 
 TEST_F(DriveTest, TheGameRefusesABadStartInOneLine) {
-    for (const char* arguments : {"--size huge", "--colour", "--data-dir script/below", "--data-dir . --settings none"}) {
+    for (const char* arguments :
+         {"--size huge", "--colour", "--data-dir script/below", "--data-dir . --settings none"}) {
         EXPECT_NE(Run("rozized", arguments), 0) << arguments;
         EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
     }
