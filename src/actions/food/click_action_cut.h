@@ -4,11 +4,20 @@
 
 namespace rozized {
 
-// TODO(actions): cut the item up.
+class ActionCut;
+
+/// Food that falls into its pieces at a tap, without a knife.
 class ClickActionCut : public ClickActionBase {
 public:
-    void ExecuteClickAction() override {}
+    static void Describe(engine::Type<ClickActionCut>& type);
+
+    void ExecuteClickAction() override;
     void CancelClickAction() override {}
+
+private:
+    void OnValidate(engine::Problems& problems) override;
+
+    engine::Ref<ActionCut> actionCut;
 };
 
 }  // namespace rozized

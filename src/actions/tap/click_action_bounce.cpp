@@ -13,10 +13,19 @@ void ClickActionBounce::Describe(Type<ClickActionBounce>& type) {
     type.Field("optionalBounceTarget", &ClickActionBounce::optionalBounceTarget);
 }
 
-void ClickActionBounce::ExecuteClickAction() {
-    Entity& target = *(optionalBounceTarget ? optionalBounceTarget : Ref(GetEntity().Parent()));
-    if (Tween::IsTweening(target)) target.SetLocalScale(restScale);
+Entity& ClickActionBounce::Target() const {
+    return *(optionalBounceTarget ? optionalBounceTarget : Ref(GetEntity().Parent()));
+}
+
+void ClickActionBounce::CancelClickAction() {
+    if (!bounce.IsRunning()) return;
     bounce.Cancel();
+    Target().SetLocalScale(restScale);
+}
+
+void ClickActionBounce::ExecuteClickAction() {
+    CancelClickAction();
+    Entity& target = Target();
     restScale = target.LocalScale();
 
     const GlobalParamsSO& params = GlobalParams::Params();

@@ -10,10 +10,12 @@ public:
     static void Describe(engine::Type<ClickActionBounce>& type);
 
     void ExecuteClickAction() override;
-    /// Leaves the scale where it is.
-    void CancelClickAction() override { bounce.Cancel(); }
+    /// A bounce that is cut short gives the object back the scale that it had before.
+    void CancelClickAction() override;
 
 private:
+    engine::Entity& Target() const;
+
     /// Applied to the preset's clickScaleMult.
     float scaleMultiplier = 1;
     /// The parent when there is none.

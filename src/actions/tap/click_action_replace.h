@@ -1,14 +1,27 @@
 #pragma once
 
-#include "items/model/click_action_base.h"
+#include "items/drag/item_draggable.h"
 
 namespace rozized {
 
-// TODO(actions): replace the item by another.
+/// A tap turns the item into another in the same place: a closed packet into an open one.
 class ClickActionReplace : public ClickActionBase {
 public:
-    void ExecuteClickAction() override {}
+    static void Describe(engine::Type<ClickActionReplace>& type);
+
+    void ExecuteClickAction() override;
     void CancelClickAction() override {}
+
+private:
+    void Sparkle(ItemDraggable& item) const;
+
+    bool useParticles = true;
+    ItemDraggable::Template replacePrefab;
+    /// Off for an item that must stay as it is while an avatar is using it.
+    bool allowReplaceItemWhenAnimationIsPlaying = true;
+    /// More copies, piled on the first; they need a PlacementStackable.
+    int spawnAdditionalCount = 0;
+    engine::Ref<ItemBase> selfItem;
 };
 
 }  // namespace rozized

@@ -35,6 +35,7 @@ void MusicObjectsController::OnStart() {
     }
     // The music objects of a scene need not be listed in its content.
     for (auto* musicObject : engine::Scenes::FindAll<ClickActionToggleMusic>(engine::Inactive::Include)) {
+        if (dynamic_cast<ClickActionToggleMusicDraggable*>(musicObject)) continue;
         if (!CollectionExtensions::Contains(musicObjects, musicObject)) musicObjects.emplace_back(musicObject);
     }
     LoadMusicSwitch();
