@@ -24,6 +24,7 @@ void Puppet::Describe(Type<Puppet>& type) {
     type.Field("timeScale", &Puppet::timeScale);
     type.Field("realTime", &Puppet::realTime);
     type.Method("Play", &Puppet::Play);
+    type.Method("ClipName", &Puppet::ClipName);
     type.Shorthand("rig");
 }
 
