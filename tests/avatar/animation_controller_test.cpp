@@ -173,6 +173,15 @@ TEST_F(AvatarAnimationTest, TheDebugOverlayFollowsItsPreferences) {
     Play("PoseWave");
     RunFrames();
     EXPECT_EQ(Part<engine::UiLabel>(*avatar).Text(), "PoseWave");
+
+    engine::Preferences::SetInt(AvatarDebug::ANIMATION_DEBUGGING, 0);
+    engine::Preferences::SetInt(AvatarDebug::SKINS_DEBUGGING, 1);
+    Part<AvatarDebugManager>(*avatar).EnableAvatarDebugging(true);
+    Play("EmotionHappy");
+    RunFrames();
+    const auto labels = Part<AvatarDebug>(*avatar).GetEntity().GetComponentsInChildren<engine::UiLabel>();
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_THAT(labels[0]->Text(), ::testing::ContainsRegex("outfit/top.*emotions/happy"));
 }
 
 }  // namespace

@@ -241,6 +241,8 @@ void AnimationSelectControllerUI::UpdateItemCategoriesIcons(bool forceUpdate) {
     if (!animationController->GetAvatarItemsController().HasStylingItemAnimations()) items = ItemsWithAnimations();
     items.resize(itemCategoriesButtons.size());
     for (std::size_t i = 0; i < items.size(); ++i) itemCategoriesButtons[i]->UpdateItemIcon(items[i], forceUpdate);
+    // An item that looks different may also have other animations to offer.
+    if (forceUpdate && IsOpen() && IsItemCategory(categoriesController->CurrentCategory())) OpenPage(true, true);
 }
 
 void AnimationSelectControllerUI::TryUpdateAnimationsSlotsOnItemRemoved(const ItemBase& removedItem) {

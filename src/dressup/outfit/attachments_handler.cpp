@@ -6,6 +6,7 @@
 #include "dressup/outfit/attachment_handler_temp_data.h"
 #include "dressup/outfit/dress_up_screen.h"
 #include "foundation/helpers/collection_extensions.h"
+#include "foundation/logging/log.h"
 #include "platform/skeleton/puppet.h"
 #include "save/items/savable_avatar.h"
 
@@ -101,6 +102,8 @@ void AttachmentsHandler::Wear(ItemBaseSO& source, WearOptions options) {
         TrySetExtraItems(*item);
         // Gloves take the place of the hands, so they must be later in the outfit than the body.
         if (ItemBaseSO* gloves = GetDressUpItem(Gloves); gloves && category == Body) Wear(*gloves);
+        // So must lenses be later than the eyes, in the picture that fits them.
+        if (ItemBaseSO* lenses = GetDressUpItem(Iris); lenses && category == Eyes) Wear(*lenses);
         if (category == Eyes && customEyeShadow) TrySetEyeshadow(*customEyeShadow, false);
         if (options.trySetMissingItem) TrySetMissingItem(category);
     });
@@ -121,7 +124,11 @@ void AttachmentsHandler::PutOn(const WardrobeItemPtr& item, const WearOptions& o
         if (item->GetCategory() != Category::Iris) return true;
         return eyes && !eyes->variantID.empty() && picture.IrisVariant() == eyes->variantID;
     };
-    if (auto worn = SkinData::Make(skeletonAnimation->GetRig(), item, canBeAdded)) skinsData.push_back(std::move(worn));
+    auto worn = SkinData::Make(skeletonAnimation->GetRig(), item, canBeAdded);
+    if (!worn) return;
+    Log::MessageFormat(LogArea::AvatarSkins, "Add SkinData{0} {1}", item->GetCategory(), Colors::lightGreen,
+                       item->SkinName);
+    skinsData.push_back(std::move(worn));
 }
 
 void AttachmentsHandler::Remember(const WardrobeItemPtr& item, bool withoutSleeves) {
@@ -147,7 +154,12 @@ bool AttachmentsHandler::TryRemoveItem(const ItemBaseSO& item) {
 
 void AttachmentsHandler::RemoveCurrentItem(Category category) {
     OnItemRemoved.Raise(category);
-    std::erase_if(skinsData, [&](const auto& worn) { return Settings().Displaces(category, worn->GetCategory()); });
+    std::erase_if(skinsData, [&](const auto& worn) {
+        if (!Settings().Displaces(category, worn->GetCategory())) return false;
+        Log::MessageFormat(LogArea::AvatarSkins, "Remove Skin {0} {1}", category, Colors::lightRed,
+                           worn->GetSkin().Name());
+        return true;
+    });
     if (category == Category::Eyes) RemoveCurrentItem(Category::Eyelashes);
 }
 

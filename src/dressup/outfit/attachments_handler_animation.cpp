@@ -1,6 +1,7 @@
 #include "avatar/definitions/animation_data.h"
 #include "dressup/outfit/attachments_handler.h"
 #include "foundation/helpers/collection_extensions.h"
+#include "foundation/logging/log.h"
 #include "platform/skeleton/puppet.h"
 
 namespace rozized {
@@ -56,6 +57,7 @@ bool AttachmentsHandler::AddItemSkin(const std::string& skinName, bool refreshSk
 }
 
 void AttachmentsHandler::RemoveItemSkin(const std::string& skinName, bool refreshSkeleton) {
+    Log::Message("RemoveItemSkin " + skinName, Colors::lightRed, LogArea::AvatarSkins);
     std::erase_if(itemSkinsData.skins, [&](const Skin* skin) { return skin->Name() == skinName; });
     if (!refreshSkeleton) return;
     skeletonAnimation->GetFigure().ResetBones();
@@ -65,6 +67,7 @@ void AttachmentsHandler::RemoveItemSkin(const std::string& skinName, bool refres
 void AttachmentsHandler::SetDefaultMouthSkin() {
     const auto isMouth = [](const Skin* skin) { return engine::Contains(skin->Name(), "mouth"); };
     if (std::erase_if(emotionSkinsData.skins, isMouth) == 0) return;
+    Log::Message("SetDefaultMouthSkin", Colors::lightGreen, LogArea::AvatarSkins);
     std::erase(emotionSkinsData.excluded, Category::Mouth);
     RefreshSkeleton();
 }
@@ -75,8 +78,10 @@ void AttachmentsHandler::TryEnableCustomMouth(const AnimationData& data) {
 
     const std::size_t before = emotionSkinsData.skins.size();
     for (const std::string& name : data.SkinNames) {
-        if (emotionSkinsData.Has(name)) continue;
-        if (const Skin* skin = FindSkin(name)) emotionSkinsData.skins.push_back(skin);
+        const Skin* skin = emotionSkinsData.Has(name) ? nullptr : FindSkin(name);
+        if (!skin) continue;
+        Log::Message("Add SkinData " + name + " ", Colors::lightGreen, LogArea::AvatarSkins);
+        emotionSkinsData.skins.push_back(skin);
     }
     if (emotionSkinsData.skins.size() > before) RefreshSkeleton();
 }

@@ -135,6 +135,9 @@ void AttachmentsHandler::Undo() {
     std::optional<CustomizationOutfitsData::OutfitData> step = CustomizationOutfitsData::GetOutfits();
     if (!step) return;
     skinsData = std::move(step->SkinsData);
+    for (const auto& worn : skinsData) worn->ReturnColorsToItem();
+    const ItemBaseSO* jacket = GetDressUpItem(Category::Jacket);
+    sleevesRemoved = jacket && jacket->ShouldRemoveSleeve;
     RefreshSkeleton();
 
     IDressUpScreen* screen = IDressUpScreen::Open;

@@ -72,6 +72,10 @@ void SkinData::SetColorPalette(const ColorPalette& palette, int colorIndex) {
     }
 }
 
+void SkinData::ReturnColorsToItem() {
+    for (const auto& [index, palette] : std::map(colorPalettes)) SetColorPalette(*palette, index);
+}
+
 void SkinData::UpdateColorSliderValue(float value, int colorIndex) {
     if (ColorPalette* palette = GetColorPalette(colorIndex)) palette->SetSliderValue(value);
 }

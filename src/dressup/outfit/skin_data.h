@@ -32,6 +32,8 @@ public:
     /// Redraws the index's pictures in a copy of the palette. The new skin shows from the next refresh.
     void SetColorPalette(const ColorPalette& palette, int colorIndex);
     void UpdateColorSliderValue(float value, int colorIndex);
+    /// Gives the item the colours that are shown here; it may have been worn in others since.
+    void ReturnColorsToItem();
 
 private:
     /// A coloured picture, remembered for recolouring.

@@ -58,6 +58,7 @@ TEST_F(WearingTest, GlovesCoverANewBodyAndLeaveItsHandsBehind) {
 
 TEST_F(WearingTest, LensesUseThePictureThatFitsTheEyes) {
     EXPECT_EQ(Picture(Wearing({"eyes_calm", "lenses_heart"}), "iris"), "lens_heart2_c0");
+    EXPECT_EQ(Picture(Wearing({"eyes_calm", "lenses_heart", "eyes_wide"}), "iris"), "lens_heart3_c0");
     EXPECT_EQ(Picture(Wearing({"lenses_heart"}), "iris"), "");
 }
 
@@ -110,6 +111,20 @@ TEST_F(WearingTest, RandomOutfitsAreAlwaysCompleteAndCanBeUndone) {
     while (!CustomizationOutfitsData::OutfitsEmpty()) avatar.Undo();
     EXPECT_EQ(WornIds(avatar), atFirst);
     EXPECT_EQ(Tint(avatar, "top"), MainColor("mint"));
+}
+
+TEST_F(WearingTest, AJacketAfterAnUndoFindsTheTopAsItIsShown) {
+    FakeDressUpScreen screen;
+    AttachmentsHandler& avatar = Wearing({"top_star"});
+    avatar.SetColor(Palette("red"), Category::Top);
+    avatar.SaveCurrentItems();
+    avatar.SetItem(&Entry("jacket_denim"));
+    avatar.SetColor(Palette("green"), Category::Top);
+    avatar.Undo();
+
+    avatar.SetItem(&Entry("jacket_denim"));
+    EXPECT_EQ(Picture(avatar, "sleeve_l"), "");
+    EXPECT_EQ(Tint(avatar, "top"), MainColor("red"));
 }
 
 }  // namespace
