@@ -1,11 +1,12 @@
 include(GoogleTest)
 
 file(GLOB_RECURSE support_sources CONFIGURE_DEPENDS tests/support/*.cpp)
+# The engine's tests link these too, so the fixtures that need the game are built with the game's tests instead.
+list(FILTER support_sources EXCLUDE REGEX "/(game|item)_test\\.cpp$")
 file(GLOB_RECURSE platform_test_sources CONFIGURE_DEPENDS tests/platform/*.cpp)
 file(GLOB_RECURSE game_test_sources CONFIGURE_DEPENDS tests/*.cpp)
 list(REMOVE_ITEM game_test_sources ${support_sources} ${platform_test_sources})
 
-# The .cpp files of tests/support may use only the engine layer, since the engine's tests link them too.
 add_library(test_support OBJECT ${support_sources})
 target_include_directories(test_support PUBLIC tests)
 target_link_libraries(test_support PUBLIC platform GTest::gmock_main PkgConfig::HttpServer)
