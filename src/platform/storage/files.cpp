@@ -1,12 +1,17 @@
 #include "platform/storage/files.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <mutex>
+#include <utility>
 
+#include "platform/core/application.h"
+#include "platform/core/background.h"
 #include "platform/core/text.h"
 
 namespace engine::files {
@@ -18,6 +23,47 @@ struct Closer {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 using File = std::unique_ptr<std::FILE, Closer>;
+
+/// Some disks take a millisecond to free a replaced file, which makes a stall of a save of hundreds. A file that is
+/// open is not freed yet, so these are held to the end of the frame and closed in the background.
+class ReplacedFiles {
+public:
+    void Hold(const std::string& path) {
+        const std::lock_guard lock(mutex);
+        if (held.size() + closing >= kMost) return;
+        if (const int file = open(path.c_str(), O_PATH | O_CLOEXEC); file >= 0) held.push_back(file);
+    }
+
+    void CloseInBackground() {
+        std::vector<int> batch = Take();
+        if (!batch.empty()) Background::Run("replaced files", [this, batch = std::move(batch)] { Close(batch); });
+    }
+
+    void CloseNow() { Close(Take()); }
+
+private:
+    /// Well below the usual limit of open files.
+    static constexpr std::size_t kMost = 512;
+
+    std::vector<int> Take() {
+        const std::lock_guard lock(mutex);
+        closing += held.size();
+        return std::exchange(held, {});
+    }
+
+    void Close(const std::vector<int>& batch) {
+        for (const int file : batch) close(file);
+        const std::lock_guard lock(mutex);
+        closing -= batch.size();
+    }
+
+    std::mutex mutex;
+    std::vector<int> held;
+    std::size_t closing = 0;
+};
+
+[[clang::no_destroy]] ReplacedFiles replacedFiles;
+const PhaseHook closeHook(Phase::AfterLateUpdate, [] { replacedFiles.CloseInBackground(); });
 
 void Check(std::error_code error, std::string_view action, const std::string& path) {
     if (error) throw Error(fmt::format("Cannot {} {}: {}", action, path, error.message()));
@@ -71,7 +117,14 @@ void WriteAtomically(const std::string& path, std::string_view bytes, Flush flus
     MakeFoldersAbove(path);
     const std::string temporary = path + ".partial";
     std::error_code error = Put(temporary, "wb", bytes, flush);
-    if (!error) fs::rename(temporary, path, error);
+    if (error == std::errc::no_space_on_device) {
+        replacedFiles.CloseNow();
+        error = Put(temporary, "wb", bytes, flush);
+    }
+    if (!error) {
+        replacedFiles.Hold(path);
+        fs::rename(temporary, path, error);
+    }
     if (error) unlink(temporary.c_str());
     Check(error, "write", path);
 }
