@@ -1,5 +1,6 @@
 #include "actions/food/action_burger_topping_receive.h"
 #include "actions/food/action_cook.h"
+#include "actions/food/action_cut.h"
 #include "actions/food/action_ingredient_receive.h"
 #include "actions/food/action_liquid_fill.h"
 #include "actions/food/action_liquid_transfer.h"
@@ -105,6 +106,83 @@ TEST_F(FoodTest, AnEmptyBunGoesOntoAFilledOneWhicheverIsDragged) {
     EXPECT_THAT(
         Part<ActionBurgerToppingReceive>(*filled).GetComponentDataJSON(),
         testing::MatchesRegex(R"(\{"<SavedToppings>k__BackingField":\[\{"id":"\w{6}","cookState":1\},\{.*\}\]\})"));
+}
+
+TEST_F(FoodTest, FoodBakesAndBurnsButForgetsAnInterruptedStage) {
+    ItemDraggable& patty = Shipped("I_3035_0_Patty", {0, -10});
+    ActionCook& cook = Part<ActionCook>(patty);
+    cook.StartAction(patty);
+    RunFor(11);
+    EXPECT_EQ(cook.CurrentCookState(), CookState::Baked);
+    cook.StopAction(patty);
+    cook.StartAction(patty);
+    RunFor(8.5f);
+    EXPECT_EQ(cook.CurrentCookState(), CookState::Baked);
+    RunFor(30);
+    EXPECT_EQ(cook.CurrentCookState(), CookState::Burnt);
+}
+
+TEST_F(FoodTest, CuttingTimeAddsUpOverSeveralGoes) {
+    const engine::Ref<ItemDraggable> apple = &Shipped("I_3001_0_Apple", {0, -10});
+    ItemDraggable& knife = Shipped("I_3076_0_Knife", {10, -10});
+    ActionCut& cut = Part<ActionCut>(*apple);
+    cut.StartAction(knife);
+    RunFor(0.5f);
+    cut.StopAction(knife);
+    RunFor(2);
+    ASSERT_TRUE(apple);
+    cut.StartAction(knife);
+    RunFor(0.5f);
+    EXPECT_FALSE(apple);
+    EXPECT_EQ(CountOf("AppleSlice"), 3);
+}
+
+TEST_F(FoodTest, ADelayedCombineWhoseRecipeHasGoneServesTheNextPartner) {
+    engine::Content::Define("data/recipes/FoamRecipe.yaml",
+                            "{class: RecipeSO, recipeIngredients1: Flavour, recipeIngredients2: Coffee, "
+                            "item: I_3075_0_WhippedCream}");
+    engine::Assets::Get<RecipesContainerSO>("Recipes").recipes.push_back(&engine::Assets::Get<RecipeSO>("FoamRecipe"));
+    const auto cup = "ItemIngredients: Espresso\nActionCombine: {ingredient: ., destroySelfOnCombine: false}";
+    ItemDraggable &emptied = Item({-5, -10}, cup), &full = Item({5, -10}, cup);
+    const engine::Ref<ItemDraggable> frother =
+        &Item({0, -10}, "children: {Tip: {ActionCombineAfterTime: {resource: Flavour}}}");
+    ActionBase& combine = *frother->GetEntity().Find("Tip")->GetComponent<ActionBase>();
+    combine.StartAction(emptied);
+    combine.StartAction(full);
+    Part<ItemIngredients>(emptied).ConsumeIngredient();
+
+    RunFor(2.8f);
+    EXPECT_TRUE(frother);
+    EXPECT_EQ(CountOf("WhippedCream"), 0);
+    RunFor(0.5f);
+    EXPECT_FALSE(frother);
+    EXPECT_EQ(CountOf("WhippedCream"), 1);
+    EXPECT_EQ(Held(full), "");
+}
+
+TEST_F(FoodTest, APlateFallsOffAMealWithItsCake) {
+    ItemDraggable& meal = Item({0, -8}, R"(
+ItemDraggable: {ItemType: Food, resourceCategory: Food}
+children: {Top: {extends: Shelf, position: [0, 2], width: 14}})");
+    ItemDraggable &plate = Shipped("I_1002_0_Plate", {15, -10}), &cake = Shipped("I_1008_0_CakeSlice", {15, -10});
+    ItemDraggable &spoon = Shipped("I_1014_0_Teaspoon", {15, -10}), &apple = Shipped("I_3001_0_Apple", {15, -10});
+    Drop(plate, {-5, -5.8f});
+    Drop(cake, {-5, -5.3f});
+    Drop(apple, {0, -5.8f});
+    Drop(spoon, {5, -5.8f});
+    ASSERT_THAT(meal.GetItemsDirectlyInside(), testing::SizeIs(3));
+
+    ItemDestroyController::DestroyFoodItems(meal, -5);
+    Settle();
+    EXPECT_THAT(meal.GetItemsDirectlyInside(), testing::ElementsAre(&apple));
+    EXPECT_THAT(plate.GetItemsDirectlyInside(), testing::ElementsAre(&cake));
+}
+
+TEST_F(FoodTest, ATeaBagDroppedOnTwoCupsBrewsOne) {
+    const ItemDraggable &left = Shipped("I_3093_0_Glass", {-0.2f, -8}), &right = Shipped("I_3093_0_Glass", {0.2f, -8});
+    for (const ItemBase* cup : {&left, &right}) Part<ItemIngredients>(*cup).AddIngredient(Ingredient("Water"), false);
+    Drag(Shipped("I_3071_0_TeaBag", {9, -8}), {0, -7.8f});
+    EXPECT_THAT((std::array{Held(left), Held(right)}), testing::UnorderedElementsAre("Tea", "Water"));
 }
 
 }  // namespace
