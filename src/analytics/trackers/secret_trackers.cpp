@@ -52,9 +52,18 @@ public:
     }
 
 private:
-    void Subscribe() override {
+    const CardEventInfo* FindCard() const {
         const auto card = std::ranges::find(cardEvents, selfItem->GetOriginalItemID(), &CardEventInfo::itemID);
-        if (card == cardEvents.end()) return;
+        return card == cardEvents.end() ? nullptr : &*card;
+    }
+
+    void OnValidate(engine::Problems& problems) override {
+        if (selfItem && !FindCard()) problems.Report("Need to add CardEventInfo for " + Name());
+    }
+
+    void Subscribe() override {
+        const CardEventInfo* card = FindCard();
+        if (!card) return;
         const PlayTimeEventInfo info(SubCategories::SECRETS, kCardStats.at(static_cast<std::size_t>(card->cardType)));
         Listen(watched->OnDraggingStarted, [info] { ZentBeaconWrapper::SendOnceEvent(info); });
     }
