@@ -75,6 +75,18 @@ TEST_F(Chemistry, AVesselHeldOverTwoOthersPoursOnce) {
     EXPECT_EQ((std::set{Contents(left), Contents(right)}), (std::set<std::string>{"ChemicalGreen", "ChemicalYellow"}));
 }
 
+TEST_F(Chemistry, AVesselThatTakesNoIngredientsGetsNothing) {
+    ItemDraggable& sealed = Item({0, -8}, "ItemIngredients:\nActionLiquidFill: {}");
+    ItemDraggable& source = Beaker({10, -8}, "Water");
+    Part<ActionChemistryProvide>(Shipped("I_7001_0_RedChemical", {20, -8})).StartAction(sealed);
+
+    Carry(source, {0, -7});
+    RunFor(2);
+
+    EXPECT_EQ(Contents(sealed), "");
+    EXPECT_EQ(Contents(source), "Water");
+}
+
 TEST_F(Chemistry, ChemicalsAreNotPouredIntoCupsButWaterIs) {
     ItemDraggable& cup = Item({0, -8}, "ItemIngredients:\nActionIngredientReceive:\nActionLiquidFill: {}");
     ItemDraggable& source = Beaker({10, -8}, "ChemicalBlue");

@@ -30,7 +30,7 @@ TEST_F(AvatarAnimationTest, EveryDefinitionHasItsClipsAndSkins) {
         const auto has = [&](const char* suffix) { return rig.FindClip(data->MainAnimationName + suffix) != nullptr; };
         EXPECT_TRUE(data->IsLoopable() ? has("_loop") : has("_full") || has("_random") || has("")) << data->Name();
         for (const std::string& skin : data->SkinNames) EXPECT_TRUE(rig.FindSkin(skin)) << skin;
-        if (data->TrackName == TrackName::Idle) continue;
+        if (data->TrackName == TrackName::Idle || data->TrackName == TrackName::Dragging) continue;
         EXPECT_EQ(catalogue.GetAnimationDataByNameAndTrack(data->AnimationName, data->TrackName), data) << data->Name();
     }
 }

@@ -28,7 +28,7 @@ public:
 
 private:
     void PerformWith(ItemBase& item) override {
-        item.GetActionOfType<ActionIngredientReceive>()->TryToAddIngredient(ingredient);
+        if (auto* receiver = item.GetActionOfType<ActionIngredientReceive>()) receiver->TryToAddIngredient(ingredient);
     }
 
     engine::Ref<ItemIngredientSO> ingredient;

@@ -26,9 +26,8 @@ void ActionLiquidTransfer::OnStart() {
 }
 
 void ActionLiquidTransfer::PerformWith(ItemBase& item) {
-    if (item.GetActionOfType<ActionIngredientReceive>()->TryToAddIngredient(ingredients->Ingredient())) {
-        ingredients->ConsumeIngredient();
-    }
+    auto* receiver = item.GetActionOfType<ActionIngredientReceive>();
+    if (receiver && receiver->TryToAddIngredient(ingredients->Ingredient())) ingredients->ConsumeIngredient();
 }
 
 void ActionLiquidTransfer::OnItemRotatedAction() {

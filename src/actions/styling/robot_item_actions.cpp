@@ -51,7 +51,9 @@ void ActionRudoRobotCardProvide::Describe(engine::Type<ActionRudoRobotCardProvid
 }
 
 bool ActionRudoRobotCardProvide::CanInteractWith(ItemBase& item) {
-    return selfItem->CurrentStateController() && item.HasActionOfType<ActionRudoRobotCardReceive>();
+    if (selfItem->CurrentStateController()) return item.HasActionOfType<ActionRudoRobotCardReceive>();
+    engine::LogInfo("ActionRudoRobotCardProvide cannot interact with this item");
+    return false;
 }
 
 ENGINE_REGISTER(ActionRudoRobotCardReceive);

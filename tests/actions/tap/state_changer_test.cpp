@@ -1,3 +1,4 @@
+#include "actions/tap/click_action_bounce.h"
 #include "actions/tap/state_changer_kinds.h"
 #include "items/colliders/item_colliders.h"
 #include "support/item_test.h"
@@ -61,6 +62,20 @@ TEST_F(StateChangerTest, QuickTapsNeverLetABouncingItemGrow) {
     for (int tap = 0; tap < 3; ++tap) Tap(item);
     Settle();
     EXPECT_EQ(item.GetEntity().LocalScale(), Vec3(1));
+}
+
+TEST_F(StateChangerTest, OnlyABounceThatIsCutShortGivesTheScaleBack) {
+    ItemDraggable& item = Item({0, -8});
+    auto& bounce = Part<ClickActionBounce>(item);
+    item.GetEntity().SetLocalScale(Vec3(2));
+    bounce.CancelClickAction();
+    bounce.ExecuteClickAction();
+    RunFrames(3);
+    ASSERT_NE(item.GetEntity().LocalScale(), Vec3(2));
+
+    bounce.CancelClickAction();
+
+    EXPECT_EQ(item.GetEntity().LocalScale(), Vec3(2));
 }
 
 }  // namespace rozized
