@@ -2,11 +2,12 @@
 
 #include "actions/tap/click_action_state_changer.h"
 #include "items/containers/items_container.h"
+#include "items/containers/order_controller.h"
 #include "items/drag/item_draggable.h"
 #include "save/defaults/default_items_loader.h"
 #include "save/home/home_area_item_loader.h"
 #include "save/home/home_area_savable_component.h"
-#include "save/items/savable_item.h"
+#include "save/items/savable_avatar.h"
 #include "save/scene/savable_item_loader.h"
 #include "save/scene/savable_items_helper.h"
 #include "save/scene/savable_items_manager.h"
@@ -178,6 +179,22 @@ TEST_F(LocationSaving, ItemsKeepTheirSidesInAPortal) {
         Enter();
         EXPECT_EQ(Item("passed").GetEntity().LocalPosition().x, 1.5f);
     }
+}
+
+TEST_F(LocationSaving, AnAvatarThatComesBackThroughADoorIsNotClaimedByItsOldSeat) {
+    Defaults("{items: [], furniture: {Desk: [Avatar_7]}}");
+    Enter();
+    ASSERT_TRUE(On<ItemsContainer>("Desk/Low").HasItemsInside());
+
+    // The player's own avatars show in the bar of every other location, and can be taken from there.
+    Enter(kNextRoom);
+    ItemBase& avatar = *FindBySaveID(SavableItemLoader::LoadedAvatars(), "Avatar_7")->GetItemBase();
+    avatar.GetOrderController().ResetOrder(avatar);
+    SavableItemsManager::Instance()->MoveAvatarToOtherScene(avatar, kRoom, {-20, -8, 0});
+
+    Enter();
+    EXPECT_FALSE(On<ItemsContainer>("Desk/Low").HasItemsInside());
+    EXPECT_EQ(Vec2(FindBySaveID(SavableItemLoader::LoadedAvatars(), "Avatar_7")->Position()), Vec2(-20, -8));
 }
 
 TEST_F(LocationSaving, NothingIsWrittenBeforeTheLoadHasFinished) {

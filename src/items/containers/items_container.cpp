@@ -116,6 +116,14 @@ std::vector<ItemBase*> ItemsContainer::GetItemsCopy() const {
     return copy;
 }
 
+std::vector<ItemBase*> ItemsContainer::ItemsOf(std::initializer_list<const ItemsContainer*> containers) {
+    std::vector<ItemBase*> all;
+    for (const ItemsContainer* container : containers) {
+        if (container) std::ranges::copy(container->GetItemsCopy(), std::back_inserter(all));
+    }
+    return all;
+}
+
 int ItemsContainer::IndexOf(const ItemBase& item) const {
     const auto found = std::find(items.begin(), items.end(), &item);
     return found == items.end() ? -1 : static_cast<int>(found - items.begin());

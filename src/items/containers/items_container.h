@@ -27,6 +27,8 @@ public:
     const std::vector<engine::Ref<ItemBase>>& GetItems() const { return items; }
     /// For loops that move items; destroyed ones are left out.
     std::vector<ItemBase*> GetItemsCopy() const;
+    /// The same for several containers in turn, of which some may be missing.
+    static std::vector<ItemBase*> ItemsOf(std::initializer_list<const ItemsContainer*> containers);
     int GetItemsCount() const { return static_cast<int>(items.size()); }
     bool HasItemsInside() const { return !items.empty(); }
     bool Contains(const ItemBase& item) const { return IndexOf(item) >= 0; }

@@ -77,11 +77,7 @@ bool PlacementWithinAreaBase::ShouldUseWiderItemPos(const ItemBase& item) const 
 }
 
 std::vector<ItemBase*> PlacementWithinAreaBase::GetItemsFromAllContainers() const {
-    std::vector<ItemBase*> all;
-    for (const ItemsContainer* container : {widerItemContainer.Get(), sameItemContainer.Get(), areaContainer.Get()}) {
-        if (container) std::ranges::copy(container->GetItemsCopy(), std::back_inserter(all));
-    }
-    return all;
+    return ItemsContainer::ItemsOf({widerItemContainer, sameItemContainer, areaContainer});
 }
 
 bool PlacementWithinAreaBase::CanInteractWith(ItemBase& item) {

@@ -150,6 +150,8 @@ Task<> SavableStaticContainer::LoadContainerItem(ContainerData target, std::vect
             engine::LogWarning("containerItemData is null or empty", this);
             continue;
         }
+        // It has left this seat by way of another location's bar, and is loaded where it stands now.
+        if (record->IsAvatar() && !record->isInsideOtherObject) continue;
         const Ref<SavableItem> loaded = co_await SavableItemLoader::LoadItem(*record);
         if (loaded && loaded->GetItemBase()) PlaceLoadedItem(*loaded->GetItemBase(), *record, target);
     }
