@@ -20,7 +20,16 @@ private:
         if (movePositions.empty()) problems.Report("MovePositionEffect needs at least one marker");
     }
 
-    void OnStart() override { clickHandler->OnClick.Add(this, &MovePositionEffect::MoveOn); }
+    void OnStart() override {
+        clickHandler->OnClick.Add(this, &MovePositionEffect::MoveOn);
+        // An object whose place is saved may start at any of the markers.
+        for (std::size_t index = 0; index < movePositions.size(); ++index) {
+            if (glm::distance(movePositions[index]->Position(), objectToMove->Position()) < 0.01f) {
+                currentPositionIndex = index;
+                break;
+            }
+        }
+    }
 
     void MoveOn() {
         if (movePositions.empty() || (animating && move.IsRunning())) return;
