@@ -16,7 +16,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         Spawn("extends: SoundService");
-        radio = &engine::Entity::Create("Radio").AddComponent<ClickActionToggleMusic>();
+        radio = &Spawn<ClickActionToggleMusic>("ClickActionToggleMusic: {hasSkeletalAnimation: false}");
         Enter();
     }
 
