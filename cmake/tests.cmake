@@ -27,3 +27,12 @@ foreach(journey ${journeys})
     cmake_path(GET journey STEM name)
     add_test(NAME Journey.${name} COMMAND rozized-drive ${journey})
 endforeach()
+
+# A short, seeded slice of each job of scripts/soak; tests/fuzz has that of the fuzzer.
+foreach(slice "monkey 10" "kills 4" "disk" "memory 20 MainMap DazarOvovMain")
+    separate_arguments(slice)
+    list(GET slice 0 job)
+    add_test(NAME Soak.${job} COMMAND ${PROJECT_SOURCE_DIR}/scripts/soak ${slice})
+    set_tests_properties(Soak.${job} PROPERTIES
+        ENVIRONMENT DRIVE=$<TARGET_FILE:rozized-drive> SKIP_REGULAR_EXPRESSION "disk: skipped")
+endforeach()

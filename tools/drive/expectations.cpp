@@ -1,5 +1,6 @@
 #include "expectations.h"
 
+#include "census.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/storage/files.h"
 
@@ -107,6 +108,7 @@ Verdict Judge(Words words, const Targets& targets, LogRecord& log) {
     if (form == "scene") return Compare(engine::Scenes::Active().Name(), words.subspan(1));
     if (form == "exists") return {targets.Find(subject) != nullptr};
     if (form == "count") return Compare(std::to_string(targets.FindAll(subject, engine::Inactive::Skip).size()), rest);
+    if (form == "census") return MatchesCensus(subject);
     if (form == "log") return {log.Has(engine::Join({words.begin() + 1, words.end()}, " "))};
     if (form == "error") return {log.TakeErrors(engine::Join({words.begin() + 1, words.end()}, " "))};
     if (form == "file") {

@@ -144,11 +144,13 @@ void Fingers::Flick(const Target& from, const Target& to) {
     Up(0);
 }
 
-void PlayLikeAMonkey(float seconds, std::uint64_t seed) {
+float PlayLikeAMonkey(float seconds, std::uint64_t seed, const std::function<bool()>& shouldStop) {
     Monkey monkey(seed);
-    for (int frames = engine::RoundToInt(seconds * kFramesPerSecond); frames > 0; --frames) monkey.PlayFrame();
+    int frames = 0;
+    for (; frames < engine::RoundToInt(seconds * kFramesPerSecond) && !shouldStop(); ++frames) monkey.PlayFrame();
     Input::ReleaseAll();
     WaitOneFrame();
+    return static_cast<float>(frames + 1) / kFramesPerSecond;
 }
 
 }  // namespace rozized::drive

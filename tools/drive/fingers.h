@@ -31,6 +31,7 @@ private:
 };
 
 /// Random taps, drags and pauses with five fingers, mostly on things that can be touched.
-void PlayLikeAMonkey(float seconds, std::uint64_t seed);
+/// Returns the seconds that it has played.
+float PlayLikeAMonkey(float seconds, std::uint64_t seed, const std::function<bool()>& shouldStop);
 
 }  // namespace rozized::drive

@@ -1,7 +1,11 @@
 #include "script_player.h"
 
+#include <malloc.h>
+#include <sanitizer/allocator_interface.h>
+
 #include <sstream>
 
+#include "census.h"
 #include "game_access.h"
 #include "platform/render/frame.h"
 #include "platform/storage/files.h"
@@ -22,6 +26,15 @@ bool WaitUntil(const std::function<bool()>& condition, float seconds) {
         WaitOneFrame();
     }
     return true;
+}
+
+std::size_t HeapBytesInUse() {
+#if __has_feature(address_sanitizer)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+#endif
 }
 
 std::vector<std::string> ClassesOn(const Entity& entity) {
@@ -76,6 +89,15 @@ void ScriptPlayer::ChangeScene(const std::string& name) {
     }
 }
 
+void ScriptPlayer::Monkey(float seconds, const std::string& home) {
+    const auto hasLeft = [&] { return !home.empty() && engine::Scenes::Active().Name() != home; };
+    while (seconds > 0) {
+        seconds -= PlayLikeAMonkey(seconds, (*engine::Application::Options().seed << 20) + monkeys++, hasLeft);
+        if (!home.empty() && !WaitUntil(CanBePlayed, kLongestWait)) throw ScriptError("the loading screen does not go");
+        if (hasLeft()) ChangeScene(home);
+    }
+}
+
 void ScriptPlayer::Expect(Words words, float patience) {
     Verdict verdict{false};
     const auto holds = [&] {
@@ -113,7 +135,9 @@ void ScriptPlayer::Run(const std::vector<std::string>& line) {
         {"look", 1, 1, [&] { ScrollCameraTo(place(0).WorldPoint().x); }},
         {"pause", 0, 0, [] { engine::Application::SetPaused(true); }},
         {"resume", 0, 0, [] { engine::Application::SetPaused(false); }},
-        {"monkey", 1, 1, [&] { PlayLikeAMonkey(Number(words[0]), *engine::Application::Options().seed + monkeys++); }},
+        {"monkey", 1, 2, [&] { Monkey(Number(words[0]), words.size() > 1 ? words[1] : ""); }},
+        {"census", 1, 1, [&] { TakeCensus(words[0]); }},
+        {"memory", 0, 0, [] { fmt::print("memory {}\n", HeapBytesInUse()); }},
         {"let", 2, 2, [&] { targets.Alias(words[0], targets.Get(words[1])); }},
         {"spawn", 3, 3,
          [&] {

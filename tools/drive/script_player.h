@@ -17,6 +17,8 @@ private:
     using Words = std::span<const std::string>;
 
     void ChangeScene(const std::string& name);
+    /// Brought back whenever it strays from `home`, unless that is empty.
+    void Monkey(float seconds, const std::string& home);
     void Expect(Words words, float patience);
 
     LogRecord& log;

@@ -35,13 +35,19 @@ std::vector<DressUpItemData> DressUpDataBinarySerializer::LoadDataAll(const std:
     const std::string path = "CustomData/Avatars/" + avatarID + "/items";
     std::vector<DressUpItemData> items;
     if (const std::optional<std::string> bytes = engine::Resources::LoadText(path)) {
-        ByteReader in(*bytes);
-        for (int left = in.Int32(); left > 0; --left) items.push_back(ReadItem(in));
+        items = ReadList(*bytes);
     } else if (const PresetAvatar* preset = engine::Assets::Find<PresetAvatar>(avatarID)) {
         items = preset->Records();
     } else {
         engine::LogWarning("Binary file not found. " + path);
     }
+    return items;
+}
+
+std::vector<DressUpItemData> DressUpDataBinarySerializer::ReadList(std::string_view bytes) {
+    ByteReader in(bytes);
+    std::vector<DressUpItemData> items;
+    for (int left = in.Int32(); left > 0; --left) items.push_back(ReadItem(in));
     return items;
 }
 

@@ -10,6 +10,7 @@ public:
     /// The outfit that a preset avatar ships with: its outfit file, or else that of its PresetAvatar. Empty, with a
     /// warning, when it has neither.
     static std::vector<DressUpItemData> LoadDataAll(const std::string& avatarID);
+    static std::vector<DressUpItemData> ReadList(std::string_view bytes);
     /// Writes "items.bytes" into the folder.
     static void SaveData(const std::vector<DressUpItemData>& items, const std::string& filePath);
 

@@ -1,0 +1,31 @@
+#include "fuzz/readers.h"
+
+#include <random>
+
+#include "support/engine_test.h"
+
+namespace rozized::fuzz {
+namespace {
+
+using ReadersTest = engine::EngineTest;
+
+TEST_F(ReadersTest, AcceptTheirSamplesAndOutliveDamagedOnes) {
+    engine::SetPrintedLogLevel(engine::LogLevel::Error);
+    std::mt19937 dice(1);
+    for (const Reader& reader : Readers()) {
+        SCOPED_TRACE(reader.name);
+        const std::string sample = reader.sample();
+        EXPECT_TRUE(reader.read(sample));
+        EXPECT_FALSE(reader.read(""));
+        EXPECT_NO_THROW(reader.read(R"({"a":)" + std::string(200000, '[')));
+        for (int round = 0; round < 300; ++round) {
+            std::string bytes = sample;
+            for (int damage = 0; damage <= round % 3; ++damage) bytes[dice() % bytes.size()] = static_cast<char>(dice());
+            if (round % 4 == 0) bytes.resize(dice() % bytes.size());
+            EXPECT_NO_THROW(reader.read(bytes)) << testing::PrintToString(bytes);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace rozized::fuzz

@@ -1,0 +1,83 @@
+#include "census.h"
+
+#include <set>
+
+#include "items/containers/items_container.h"
+#include "items/location/area_bounds_manager.h"
+#include "items/model/item_base.h"
+#include "platform/storage/files.h"
+#include "save/items/savable_avatar_selection_slot.h"
+#include "save/items/savable_item.h"
+
+namespace rozized::drive {
+namespace {
+
+using Census = std::set<std::string>;
+
+constexpr float kViewHalfHeight = 14.4f;
+
+std::string PathOf(const std::string& name) { return engine::Application::Options().dataDir + "/census/" + name; }
+
+bool IsOnMap(const SavableItem& item) {
+    const engine::Vec2 position = item.Position();
+    const AreaBoundsManager* area = AreaBoundsManager::Instance();
+    return std::abs(position.y) <= kViewHalfHeight &&
+           (!area || std::abs(area->ClampWithinAreaBounds(position.x) - position.x) < 1);
+}
+
+std::string PlaceOf(const SavableItem& item) {
+    const ItemsContainer* container = item.CurrentContainer();
+    if (!container) {
+        if (IsOnMap(item)) return "the location";
+        throw ScriptError(fmt::format("{} is off the map, at {}", item.InstanceID(), engine::ToString(item.Position())));
+    }
+    if (SavableAvatarSelectionSlot::IsAvatarInsideContainer(item.InstanceID())) return "the bar";
+    if (!container->Contains(*item.GetItemBase())) {
+        throw ScriptError(fmt::format("{} is not listed by {}", item.InstanceID(), container->GetEntity().Path()));
+    }
+    const auto* owner = container->GetEntity().GetComponentInParent<SavableStaticContainer>();
+    return fmt::format("{} of {}", container->Name(), owner ? owner->InstanceID() : "nothing savable");
+}
+
+void CheckContents(const ItemsContainer& container) {
+    for (const ItemBase* item : container.GetItemsCopy()) {
+        if (item->GetParentContainer() == &container) continue;
+        throw ScriptError(fmt::format("{} lists {}, which is elsewhere", container.GetEntity().Path(), item->ItemID()));
+    }
+}
+
+Census Count() {
+    Census census;
+    std::set<std::string> ids;
+    for (engine::Entity* root : engine::Scenes::AllRoots(engine::Inactive::Skip)) {
+        for (const auto* item : root->GetComponentsInChildren<SavableItem>(engine::Inactive::Include)) {
+            if (!ids.insert(item->InstanceID()).second) throw ScriptError("there are two of " + item->InstanceID());
+            census.insert(fmt::format("{} ({}) in {}", item->InstanceID(), item->PrefabName(), PlaceOf(*item)));
+        }
+        for (const auto* container : root->GetComponentsInChildren<ItemsContainer>(engine::Inactive::Include)) {
+            CheckContents(*container);
+        }
+    }
+    return census;
+}
+
+}  // namespace
+
+void TakeCensus(const std::string& name) {
+    const Census census = Count();
+    engine::files::WriteAtomically(PathOf(name), engine::Join({census.begin(), census.end()}, "\n"));
+}
+
+Verdict MatchesCensus(const std::string& name) {
+    const std::optional<std::string> text = engine::files::Read(PathOf(name));
+    if (!text) throw ScriptError(fmt::format("no census '{}' has been taken", name));
+    Census now = Count();
+    std::string differences;
+    for (const std::string& line : engine::Split(*text, '\n')) {
+        if (!line.empty() && now.erase(line) == 0) differences += "\n  was: " + line;
+    }
+    for (const std::string& line : now) differences += "\n  is: " + line;
+    return {differences.empty(), differences};
+}
+
+}  // namespace rozized::drive
