@@ -10,6 +10,7 @@ file(GLOB reader_sources
     src/services/storage/saved_data_file.cpp
     tests/fuzz/readers.cpp)
 set_property(SOURCE ${reader_sources} APPEND PROPERTY COMPILE_OPTIONS -fsanitize=fuzzer-no-link)
+set_property(SOURCE ${reader_sources} PROPERTY SKIP_PRECOMPILE_HEADERS ON)
 
 add_program(rozized-fuzz LAYERS platform game SOURCES tools/fuzz/main.cpp tests/fuzz/readers.cpp)
 target_include_directories(rozized-fuzz PRIVATE tests)

@@ -112,6 +112,7 @@ int Run(Arguments& arguments) {
 }  // namespace rozized::drive
 
 int main(int argc, char** argv) {
+    setlinebuf(stdout);
     rozized::drive::Arguments arguments;
     CLI::App parser("Plays Rozized from a script, with no window, on a simulated clock.");
     parser.add_option("--data-dir", arguments.launch.dataDir,

@@ -2,6 +2,7 @@
 
 #include "dressup/catalogue/preset_avatar.h"
 #include "platform/assets/resources.h"
+#include "platform/engine.h"
 #include "platform/storage/files.h"
 #include "save/store/byte_stream.h"
 
