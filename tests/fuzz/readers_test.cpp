@@ -20,7 +20,8 @@ TEST_F(ReadersTest, AcceptTheirSamplesAndOutliveDamagedOnes) {
         EXPECT_NO_THROW(reader.read(R"({"a":)" + std::string(200000, '[')));
         for (int round = 0; round < 300; ++round) {
             std::string bytes = sample;
-            for (int damage = 0; damage <= round % 3; ++damage) bytes[dice() % bytes.size()] = static_cast<char>(dice());
+            for (int damage = 0; damage <= round % 3; ++damage)
+                bytes[dice() % bytes.size()] = static_cast<char>(dice());
             if (round % 4 == 0) bytes.resize(dice() % bytes.size());
             EXPECT_NO_THROW(reader.read(bytes)) << testing::PrintToString(bytes);
         }

@@ -29,7 +29,8 @@ std::string PlaceOf(const SavableItem& item) {
     const ItemsContainer* container = item.CurrentContainer();
     if (!container) {
         if (IsOnMap(item)) return "the location";
-        throw ScriptError(fmt::format("{} is off the map, at {}", item.InstanceID(), engine::ToString(item.Position())));
+        throw ScriptError(
+            fmt::format("{} is off the map, at {}", item.InstanceID(), engine::ToString(item.Position())));
     }
     if (SavableAvatarSelectionSlot::IsAvatarInsideContainer(item.InstanceID())) return "the bar";
     if (!container->Contains(*item.GetItemBase())) {
