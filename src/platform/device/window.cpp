@@ -83,6 +83,7 @@ void Window::Handle(const SDL_Event& event) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: return HandleFinger(event);
+        default: break;
     }
 }
 
@@ -101,6 +102,7 @@ void Window::HandleWindowEvent(int kind) {
             fingers.clear();
             Input::ReleaseAll();
             return Application::SetFocused(false);
+        default: break;
     }
 }
 

@@ -12,7 +12,7 @@ enum class SceneNames {
     DazarOvovMain,
     DazarOvovBakery,
     DazarOvovStaffRoom,
-    _Start,
+    _Start,  // NOLINT(bugprone-reserved-identifier): scene files and saved data use this name.
     ZozUdiZivideMain,
     ZozUdiZivideFreezer,
     ZozUdiZivideSecurity,
