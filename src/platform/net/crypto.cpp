@@ -44,6 +44,7 @@ std::optional<std::string> DecryptAes256(std::string_view cipher, std::string_vi
 
 std::string DeriveKey(std::string_view password, std::string_view salt, int iterations, std::size_t size) {
     std::string key(size, '\0');
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): the length is passed with it.
     if (!PKCS5_PBKDF2_HMAC_SHA1(password.data(), Size(password), In(salt), Size(salt), iterations, Size(key),
                                 Out(key))) {
         throw std::runtime_error("Cannot derive a key");

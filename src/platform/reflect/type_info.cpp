@@ -30,6 +30,11 @@ Registry& Types() {
     return registry;
 }
 
+char* AddressOfWhole(Object& object) {
+    void* whole = dynamic_cast<void*>(&object);
+    return static_cast<char*>(whole);
+}
+
 }  // namespace
 
 namespace detail {
@@ -166,7 +171,7 @@ void TypeInfo::Copy(void* to, const void* from, const CopyMap& map) const {
 std::optional<Node> ReadMember(Object& object, std::string_view name) {
     const TypeInfo* type = TypeInfo::Find(typeid(object));
     if (!type) return std::nullopt;
-    char* whole = static_cast<char*>(dynamic_cast<void*>(&object));
+    char* whole = AddressOfWhole(object);
     if (const FieldInfo* field = type->FindField(name)) return field->codec->write(field->In(whole));
     const MethodInfo* method = type->FindMethod(name);
     if (!method || method->parameterCount > 0) return std::nullopt;
@@ -176,7 +181,7 @@ std::optional<Node> ReadMember(Object& object, std::string_view name) {
 bool CallMethod(Object& object, std::string_view name, std::span<const Node> arguments) {
     const TypeInfo* type = TypeInfo::Find(typeid(object));
     const MethodInfo* method = type ? type->FindMethod(name) : nullptr;
-    if (method) method->call(static_cast<char*>(dynamic_cast<void*>(&object)) + method->offset, arguments);
+    if (method) method->call(AddressOfWhole(object) + method->offset, arguments);
     return method != nullptr;
 }
 

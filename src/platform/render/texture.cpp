@@ -4,6 +4,7 @@
 #include <stb/stb_image_resize.h>
 #include <stb/stb_image_write.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "platform/render/gpu/gpu.h"
@@ -14,7 +15,7 @@ namespace {
 constexpr int kChannels = 4;
 constexpr int kAlphaChannel = 3;
 
-std::uint8_t ToByte(float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f); }
+std::uint8_t ToByte(float value) { return static_cast<std::uint8_t>(std::lround(Clamp01(value) * 255)); }
 
 Pixel Premultiplied(Pixel pixel) {
     const auto scale = [&](int value) { return static_cast<std::uint8_t>((value * pixel.a + 127) / 255); };

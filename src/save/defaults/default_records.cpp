@@ -152,7 +152,7 @@ private:
         try {
             written = Node::ParseJson(component.GetComponentDataJSON());
         } catch (const std::exception&) {
-            // Not every component can tell its state before it has been created.
+            return;  // Not every component can tell its state before it has been created.
         }
         if (!written) return;
         for (const auto& [field, value] : fields.Members()) {
