@@ -96,7 +96,14 @@ Quad Batcher::MakeQuad(const Mat4& matrix, const Rect& area, const Rect& uv, Col
 }
 
 void Batcher::AddSprite(const Sprite& sprite, const Mat4& matrix, Color color, const Material* material) {
-    if (color.a > 0) AddQuad(&sprite, MakeQuad(matrix, sprite.Bounds(), {{0, 0}, {1, 1}}, color), material);
+    const Rect bounds = sprite.Bounds();
+    const Quad whole = MakeQuad(matrix, bounds, {{0, 0}, {1, 1}}, color);
+    if (color.a <= 0 || !IsInView(whole)) return;
+
+    // Clear margins cost as much to fill as paint does.
+    const Source source = Resolve(&sprite, whole[0], whole[1], whole[3]);
+    const Rect area{bounds.min + source.painted.min * bounds.Size(), bounds.min + source.painted.max * bounds.Size()};
+    EmitQuad(source, MakeQuad(matrix, area, source.painted, color), material);
 }
 
 void Batcher::AddSliced(const Sprite& sprite, const Mat4& matrix, const Rect& area, Color color,
@@ -168,7 +175,7 @@ Batcher::Source Batcher::Resolve(const Sprite* sprite, const Vertex& a, const Ve
         const float scale = Magnification(sprite->Bounds().Size(), a, b, c);
         region = atlas.Find(*sprite, scale * pixelsPerUnit, [this] { Flush(); });
     }
-    return {region.image, region.uv, region.opaque};
+    return {region.image, region.uv, region.opaque, region.painted};
 }
 
 bool Batcher::IsInView(std::span<const Vertex> vertices) const {

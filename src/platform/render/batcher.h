@@ -63,6 +63,7 @@ private:
         unsigned image = 0;
         Rect uv{{0, 0}, {1, 1}};
         bool opaque = false;
+        Rect painted{{0, 0}, {1, 1}};
     };
 
     Source Resolve(const Sprite* sprite, const Vertex& a, const Vertex& b, const Vertex& c);

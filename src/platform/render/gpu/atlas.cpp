@@ -57,6 +57,20 @@ Atlas::Region Damaged(const std::string& file) {
     return {};
 }
 
+/// Reaches half a pixel past the paint, as filtering does.
+Rect PaintedPart(Vec2i size, std::span<const Pixel> pixels) {
+    Vec2i first = size, last(0);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            if (pixels[y * size.x + x].a == 0) continue;
+            first = glm::min(first, {x, y});
+            last = glm::max(last, {x, y});
+        }
+    }
+    if (first == size) return {};
+    return {glm::max((Vec2(first) - 0.5f) / Vec2(size), 0.0f), glm::min((Vec2(last) + 1.5f) / Vec2(size), 1.0f)};
+}
+
 /// Repeats the outermost pixels once more, so that filtering never reaches a neighbour on the page.
 std::vector<Pixel> WithGutter(Vec2i size, std::span<const Pixel> pixels) {
     std::vector<Pixel> padded;
@@ -146,7 +160,7 @@ std::optional<Atlas::Region> Atlas::Pack(Vec2i size, std::span<const Pixel> pixe
     page->Write({place.x, place.y}, size + 2, WithGutter(size, pixels).data());
     const Vec2 corner(place.x + 1, place.y + 1);
     const Vec2 pageSize = page->Size();
-    return Region{page->Id(), {corner / pageSize, (corner + Vec2(size)) / pageSize}};
+    return Region{page->Id(), {corner / pageSize, (corner + Vec2(size)) / pageSize}, false, PaintedPart(size, pixels)};
 }
 
 }  // namespace engine

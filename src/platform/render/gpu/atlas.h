@@ -20,6 +20,8 @@ public:
         Rect uv;
         /// Worth a draw call without blending.
         bool opaque = false;
+        /// The part of the picture, from 0 to 1, outside which it is clear.
+        Rect painted{{0, 0}, {1, 1}};
     };
 
     static Atlas& Shared();
