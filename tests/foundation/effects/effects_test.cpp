@@ -1,5 +1,6 @@
 #include "foundation/effects/pendulum_effect.h"
 #include "foundation/effects/popup.h"
+#include "foundation/effects/press_effect.h"
 #include "foundation/effects/pulsate.h"
 #include "foundation/effects/pulsate_once_effect.h"
 #include "foundation/effects/shake_effect.h"
@@ -86,6 +87,32 @@ children:
     EXPECT_EQ(calls, 0);
     RunFor(0.6f);
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(EffectsTest, ASecondPressKeepsTheButtonDownForItsOwnWholeTime) {
+    auto& button = Spawn<PressEffect>(R"(
+PressEffect: {defaultGO: Up, pressedGO: Down, duration: 0.5}
+children: {Up: {}, Down: {active: false}})");
+    const engine::Entity& down = *button.GetEntity().Find("Down");
+    for (int press = 0; press < 2; ++press) {
+        button.PlayPressedVisual();
+        RunFor(0.4f);
+        EXPECT_TRUE(down.IsActive());
+    }
+    RunFor(0.2f);
+    EXPECT_FALSE(down.IsActive());
+    EXPECT_TRUE(button.GetEntity().Find("Up")->IsActive());
+}
+
+TEST_F(EffectsTest, AThingThatIsShownAgainGrowsAgain) {
+    engine::Entity& badge = Spawn("SimpleScaleIn: {duration: 0.3}");
+    for (int showing = 0; showing < 2; ++showing) {
+        EXPECT_EQ(badge.LocalScale().x, 0);
+        RunFor(0.4f);
+        EXPECT_EQ(badge.LocalScale().x, 1);
+        badge.SetActive(false);
+        badge.SetActive(true);
+    }
 }
 
 }  // namespace

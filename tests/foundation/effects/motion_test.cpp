@@ -53,5 +53,14 @@ children:
     EXPECT_NEAR(engine::DeltaAngle(scene.Find("Leader/Cabin")->EulerAngles().z, 0), 0, 0.01f);
 }
 
+TEST_F(MotionTest, ACirclingThingKeepsItsDistanceFromWhereItWasPut) {
+    Entity& bee = Spawn("{position: [4, 1], CircleMovement: {radius: 2, speed: 3.14159}}");
+    RunFrames();
+    const engine::Vec3 centre(4, 1, 0), first = bee.Position();
+    RunFor(1);
+    EXPECT_NEAR(glm::distance(bee.Position(), centre), 2, 0.001f);
+    EXPECT_NEAR(glm::distance(bee.Position(), first), 4, 0.05f);
+}
+
 }  // namespace
 }  // namespace rozized
