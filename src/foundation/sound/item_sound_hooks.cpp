@@ -129,7 +129,7 @@ private:
     }
 
     std::vector<ActivateSounds> activateSounds;
-    engine::Ref<DragController> dragController;
+    engine::Ref<DragControllerBase> dragController;
 };
 
 ENGINE_REGISTER(SoundDraggableItem);

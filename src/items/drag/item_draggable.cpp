@@ -141,6 +141,8 @@ void ItemDraggable::EnterDraggingState() {
 
     PrepareItemForNextState();
     GetOrderController().PrepareForPickup(*this);
+    // The kinds that keep an item on a line have no start of their own; only the first of these counts.
+    dragController->Initialize(GetInputHandler(), GetBoundsCollider());
     dragController->StartDragging();
     interactionsController->OnDragStart();
     ScrollController::Instance()->StopScrolling(false);
