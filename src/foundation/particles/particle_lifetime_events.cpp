@@ -6,6 +6,8 @@ ENGINE_REGISTER(ParticleLifetimeEvents);
 
 void ParticleLifetimeEvents::Describe(engine::Type<ParticleLifetimeEvents>& type) {
     type.Field("particleSystemUsed", &ParticleLifetimeEvents::particleSystemUsed).Wire(engine::Wiring::Self).Required();
+    type.Field("particleWasBorn", &ParticleLifetimeEvents::particleWasBornCalls);
+    type.Field("particleDied", &ParticleLifetimeEvents::particleDiedCalls);
 }
 
 void ParticleLifetimeEvents::SubscribeToDieEvent(engine::Owner owner, std::function<void()> action) {
@@ -19,7 +21,10 @@ void ParticleLifetimeEvents::OnLateUpdate() {
     for (float& remaining : aliveParticlesRemainingTime) remaining -= delta;
     const std::size_t deaths =
         std::erase_if(aliveParticlesRemainingTime, [](float remaining) { return remaining <= 0; });
-    for (std::size_t i = 0; i < deaths; ++i) particleDied.Raise();
+    for (std::size_t i = 0; i < deaths; ++i) {
+        particleDied.Raise();
+        particleDiedCalls.Invoke();
+    }
 
     // By index and by copy: a listener may clear the emitter.
     const auto& particles = particleSystemUsed->Particles();
@@ -28,6 +33,7 @@ void ParticleLifetimeEvents::OnLateUpdate() {
         const engine::Particle newborn = particles[i];
         aliveParticlesRemainingTime.push_back(newborn.remainingLifetime);
         particleWasBorn.Raise(newborn);
+        particleWasBornCalls.Invoke();
     }
 }
 

@@ -22,6 +22,8 @@ private:
     void OnLateUpdate() override;
 
     engine::Ref<engine::ParticleEmitter> particleSystemUsed;
+    // What content wires to the same moments; removing the listeners above leaves these.
+    engine::Calls particleWasBornCalls, particleDiedCalls;
     std::vector<float> aliveParticlesRemainingTime;
 };
 

@@ -26,5 +26,20 @@ SoundOnParticlesEnd: SFX_HandBell)");
         13);
 }
 
+TEST_F(ParticleHelpersTest, ContentHearsOfDeathsAfterTheCodeListenersHaveGone) {
+    auto& events = Spawn<ParticleLifetimeEvents>(R"(
+ParticleEmitter: {sprites: particles/dot, burst: 2, rate: 0, duration: 0.1, lifetime: 0.3}
+ParticleLifetimeEvents: {particleDied: Pop.Play}
+children:
+  Pop: {AudioSource: {clip: SFX_BubblePop}})");
+    events.SubscribeToDieEvent(events, [] { FAIL(); });
+    events.RemoveDieEvents();
+    const engine::AudioSource& pop = *events.GetEntity().GetComponentsInChildren<engine::AudioSource>().front();
+    RunFor(0.2f);
+    EXPECT_FALSE(pop.IsPlaying());
+    RunFor(0.2f);
+    EXPECT_TRUE(pop.IsPlaying());
+}
+
 }  // namespace
 }  // namespace rozized
