@@ -1,6 +1,7 @@
 #include "avatar/events/animation_events_controller.h"
 
 #include "actions/animation/seek_pet_actions.h"
+#include "actions/food/action_ingredient_provide_after_time.h"
 #include "actions/food/action_liquid_fill.h"
 #include "actions/food/item_destroy_controller.h"
 #include "avatar/animation/animation_controller.h"
@@ -139,7 +140,8 @@ void AnimationEventsController::DestroyItem(ItemBase* item) {
     const float floor = avatar->Position().y;
     if (auto* fill = item->GetActionOfType<ActionLiquidFill>()) {
         ItemDestroyController::HandleLiquidFillItem(*item, floor, *fill);
-    } else {
+    } else if (!item->HasActionOfType<ActionIngredientProvideAfterTime>()) {
+        // A bottle that never runs dry when poured stays full when drunk from; anything else is eaten up.
         ItemDestroyController::DestroyFoodItems(*item, floor);
         const std::vector<ItemBase*> doomed = item->GetAllConnectedItemsHashSet();
         for (auto each = doomed.rbegin(); each != doomed.rend(); ++each) {
