@@ -14,8 +14,17 @@ void LingeringEffectAction::Describe(engine::Type<LingeringEffectAction>& type) 
 
 void LingeringEffectAction::PlayFor(float duration) {
     particles->Play();
+    StopAfter(duration);
+}
+
+void LingeringEffectAction::StopAfter(float duration) {
     stopTween.Cancel();
-    stopTween = engine::Tween::Delay(this, duration, [this] { particles->Stop(); });
+    stopTween = engine::Tween::Delay(this, duration, [this] { StopEffect(); });
+}
+
+void LingeringEffectAction::StopEffect() {
+    stopTween.Cancel();
+    particles->Stop();
 }
 
 ENGINE_REGISTER(ActionPerfumeReceive);
@@ -26,9 +35,18 @@ void ActionPerfumeReceive::Describe(engine::Type<ActionPerfumeReceive>& type) {
     type.Field("particleSpriteRandomizer", &ActionPerfumeReceive::particleSpriteRandomizer).Required();
 }
 
-void ActionPerfumeReceive::StartPerfumeEffect(const std::vector<engine::Ref<engine::Sprite>>& sprites, float duration) {
+void ActionPerfumeReceive::StartPerfumeEffect(const std::vector<engine::Ref<engine::Sprite>>& sprites, float duration,
+                                              const std::string& bottleId) {
+    if (bottleId == activeParticleID) return StopAfter(duration);
+    StopPerfumeEffect();
+    activeParticleID = bottleId;
     particleSpriteRandomizer->ConfigureTextureSheetAnimation(sprites);
     PlayFor(duration);
+}
+
+void ActionPerfumeReceive::StopPerfumeEffect() {
+    activeParticleID.clear();
+    LingeringEffectAction::StopEffect();
 }
 
 ENGINE_REGISTER(ActionPerfumeProvide);
@@ -55,7 +73,7 @@ void ActionPerfumeProvide::StopAction(ItemBase& item) {
 
 void ActionPerfumeProvide::Scent(ItemBase& avatar) {
     if (auto* receiver = avatar.GetActionOfType<ActionPerfumeReceive>()) {
-        receiver->StartPerfumeEffect(particleSprites, perfumeDuration);
+        receiver->StartPerfumeEffect(particleSprites, perfumeDuration, selfItem->ItemID());
     }
 }
 

@@ -18,6 +18,8 @@ public:
 protected:
     /// Counts from now, whatever was left of an earlier run.
     void PlayFor(float duration);
+    void StopAfter(float duration);
+    virtual void StopEffect();
 
 private:
     engine::Ref<engine::ParticleEmitter> particles;
@@ -28,11 +30,16 @@ class ActionPerfumeReceive : public LingeringEffectAction {
 public:
     static void Describe(engine::Type<ActionPerfumeReceive>& type);
 
-    /// Another bottle's scent replaces the one that lingers.
-    void StartPerfumeEffect(const std::vector<engine::Ref<engine::Sprite>>& sprites, float duration);
+    /// The same bottle only makes its scent last longer; another bottle's scent replaces it at once.
+    void StartPerfumeEffect(const std::vector<engine::Ref<engine::Sprite>>& sprites, float duration,
+                            const std::string& bottleId);
+    void StopPerfumeEffect();
 
 private:
+    void StopEffect() override { StopPerfumeEffect(); }
+
     engine::Ref<ParticleSpriteRandomizer> particleSpriteRandomizer;
+    std::string activeParticleID;
 };
 
 class ActionShampooReceive : public LingeringEffectAction {

@@ -21,6 +21,8 @@ void ActionDidiZazodeRobotItemProvide::Describe(engine::Type<ActionDidiZazodeRob
     type.Field("isScissors", &Self::isScissors);
     type.Field("dressUpItemColorProvide", &Self::dressUpItemColorProvide).Wire(Wiring::Nearby);
     type.Field("dragActionPlayParticles", &Self::dragActionPlayParticles).Wire(Wiring::Nearby);
+    type.Method("StartSpray", &Self::StartSpray);
+    type.Method("StopSpray", &Self::StopSpray);
 }
 
 ColorPalette* ActionDidiZazodeRobotItemProvide::GetSprayColorPalette() const {
@@ -29,7 +31,7 @@ ColorPalette* ActionDidiZazodeRobotItemProvide::GetSprayColorPalette() const {
 }
 
 void ActionDidiZazodeRobotItemProvide::PlayDragAnimation() {
-    if (IsSpray()) return dragActionPlayParticles->PlayParticles();
+    if (IsSpray()) return StartSpray();
     if (animationsController && !dragAnim.empty()) {
         if (animationsController->GetAnimationName() == dragAnim) return;
         animationsController->SetAnimation(dragAnim).SetLoop();
@@ -38,9 +40,13 @@ void ActionDidiZazodeRobotItemProvide::PlayDragAnimation() {
 }
 
 void ActionDidiZazodeRobotItemProvide::StopDragAnimation() {
-    if (IsSpray()) return dragActionPlayParticles->StopParticles();
+    if (IsSpray()) return StopSpray();
     if (animationsController) animationsController->SetEmptyAnimation();
 }
+
+void ActionDidiZazodeRobotItemProvide::StartSpray() { dragActionPlayParticles->PlayParticles(); }
+
+void ActionDidiZazodeRobotItemProvide::StopSpray() { dragActionPlayParticles->StopParticles(); }
 
 ENGINE_REGISTER(ActionRudoRobotCardProvide);
 

@@ -28,6 +28,8 @@ public:
     // While the robot works.
     void PlayDragAnimation();
     void StopDragAnimation();
+    void StartSpray();
+    void StopSpray();
 
 private:
     DidiZazodeRobotItemType itemType = DidiZazodeRobotItemType::AcceptableItem;

@@ -57,6 +57,7 @@ public:
     Vec2 ShapeScale() const { return area; }
     void SetShapeScale(Vec2 value) { area = value; }
     /// Each particle keeps one of these, chosen at random.
+    const std::vector<Ref<Sprite>>& Sprites() const { return sprites; }
     void SetSprites(std::vector<Ref<Sprite>> value) { sprites = std::move(value); }
     int MaxParticles() const { return maxParticles; }
     /// Oldest first.

@@ -1,10 +1,12 @@
 #include "actions/styling/dress_up_actions.h"
+#include "actions/styling/grooming_actions.h"
 #include "avatar/animation/animation_controller.h"
 #include "avatar/body/flip_on_drag_controller.h"
 #include "avatar/hands/avatar_items_controller.h"
 #include "dressup/outfit/attachments_handler.h"
 #include "dressup/outfit/custom_head_bounds.h"
 #include "dressup/styling/styling_item_controller.h"
+#include "platform/particles/particle_emitter.h"
 #include "platform/physics/collider.h"
 #include "platform/render/sprite.h"
 #include "platform/skeleton/puppet.h"
@@ -70,6 +72,38 @@ TEST_F(StylingTest, ASprayNeedsItsTimeAndIsNotStoppedByAnotherThatLeaves) {
     hair.StopAction(blue);
     RunFor(1);
     EXPECT_EQ(HairColor(avatar), "hair_pink");
+}
+
+TEST_F(StylingTest, AScentLastsFromTheLastTouchAndAnotherBottleTakesOverAtOnce) {
+    ItemDraggable& avatar = Avatar(0);
+    auto& heart = Part<ActionPerfumeProvide>(Shipped("I_5003_0_PerfumeHeart", {10, kFloor}));
+    auto& flower = Part<ActionPerfumeProvide>(Shipped("I_5003_1_PerfumeFlower", {14, kFloor}));
+    const auto emitters = avatar.GetEntity().GetComponentsInChildren<engine::ParticleEmitter>();
+    const engine::ParticleEmitter& scent =
+        **std::ranges::find_if(emitters, [](const auto* each) { return each->GetEntity().Name() == "Scent"; });
+    const auto shows = [&](std::string_view sprite) {
+        return std::ranges::any_of(scent.Sprites(), [&](const auto& each) { return each->Name() == sprite; });
+    };
+    const auto touch = [&](ActionPerfumeProvide& bottle) {
+        bottle.StartAction(avatar);
+        RunFor(0.5f);
+        bottle.StopAction(avatar);
+    };
+
+    touch(heart);
+    RunFor(4.8f);
+    EXPECT_TRUE(scent.IsEmitting());
+    RunFor(0.4f);
+    EXPECT_FALSE(scent.IsEmitting());
+
+    // Once it has gone, the same bottle brings it back.
+    touch(heart);
+    EXPECT_TRUE(scent.IsEmitting());
+    EXPECT_TRUE(shows("studio/scent_heart"));
+    touch(flower);
+    EXPECT_TRUE(scent.IsEmitting());
+    EXPECT_TRUE(shows("studio/scent_flower"));
+    EXPECT_FALSE(shows("studio/scent_heart"));
 }
 
 TEST_F(StylingTest, APieceTakenOffIntoTheWorldIsNoLongerInTheSavedOutfit) {
