@@ -33,9 +33,9 @@ TEST_F(Chemistry, ABottleTiltsByItsDistanceAndFillsOnlyFromClose) {
     Carry(bottle, {10, 0});
     Settle();
     vessel.StartAction(bottle);
-    const auto holdAt = [&](float distance, float seconds) {
+    const auto holdAt = [&](float distance, float seconds, float depth = 0) {
         beaker.GetEntity().Find("Aim")->SetPosition(bottle.GetEntity().Find("Spout")->Position() -
-                                                    Vec3(0, distance, 0));
+                                                    Vec3(0, distance, depth));
         RunFor(seconds);
     };
     const Entity& picture = *bottle.GetEntity().Find("Visual/Bottle");
@@ -47,6 +47,11 @@ TEST_F(Chemistry, ABottleTiltsByItsDistanceAndFillsOnlyFromClose) {
 
     holdAt(2, 2);
     EXPECT_NEAR(picture.LocalEulerAngles().z, 64, 0.1f);
+    EXPECT_TRUE(stream.IsEmitting());
+
+    // Depth is only the order of drawing: a vessel on a shelf lies far behind the carried bottle.
+    holdAt(1.1f, 0.1f, -135);
+    EXPECT_GT(picture.LocalEulerAngles().z, 110);
     EXPECT_TRUE(stream.IsEmitting());
 
     holdAt(1.1f, 0.5f);
