@@ -1,4 +1,5 @@
 #include "items/placement/placement_base.h"
+#include "items/placement/placement_specific_item.h"
 #include "items/placement/station_placements.h"
 #include "platform/render/sprite_renderer.h"
 #include "stations/packing/packing_paper_data_so.h"
@@ -119,6 +120,46 @@ children:
     EXPECT_EQ(hearts.GetDisableState().current, ItemDisableType::DisableBoth);
     EXPECT_EQ(paperName(), "HeartsWrap");
     EXPECT_EQ(stars.GetDisableState().current, ItemDisableType::None);
+}
+
+// A box with a slot for one soda, and a top on which anything can stand.
+constexpr std::string_view kGiftBox = R"(
+children:
+  Slot:
+    extends: Receiver
+    position: [0, 1]
+    BoxCollider: [-1, -1, 1, 1]
+    PlacementSpecificItem: {allowedItemID: I_2004_0_SodaOrange, placePositions: [Hold], useBounce: false}
+    ItemsContainer:
+    children: {Hold: {}}
+  Top: {extends: Surface, position: [0, 2], area: [-1, 0, 1, 1]})";
+
+TEST_F(ObjectPlacements, APackedGiftKeepsOnlyWhatSitsInItsOwnSlots) {
+    for (const bool blocksPacking : {false, true}) {
+        SCOPED_TRACE(blocksPacking);
+        const float x = blocksPacking ? 10 : -10;
+        Furniture({x, -8}, R"(
+children:
+  Top:
+    extends: Receiver
+    position: [0, 2]
+    BoxCollider: [-1.5, -0.5, 1.5, 2]
+    PlacementPackingArea: {useBounce: false}
+    ItemsContainer:)");
+        ItemDraggable& box =
+            Item({x - 4, -8}, blocksPacking ? std::string(kGiftBox) + "\nActionBlockPacking:" : std::string(kGiftBox));
+        const Ref soda = &Shipped("I_2004_0_SodaOrange", {x - 6, -8}), cup = &Shipped("I_1001_0_Cup", {x - 2, -8});
+        soda->StartInteractionFromOutside(Part<PlacementSpecificItem>(box));
+        cup->StartInteractionFromOutside(*Ref(box.GetEntity().Find("Top")->GetComponent<PlacementBase>()));
+        Settle();
+        const auto holds = [&](ItemBase* item) { return std::ranges::count(box.GetAllConnectedItems(), item) > 0; };
+        ASSERT_TRUE(holds(soda) && holds(cup));
+
+        Drop(box, {x, -6});
+        ASSERT_TRUE(box.IsInsideContainer());
+        EXPECT_TRUE(holds(soda));
+        EXPECT_EQ(holds(cup), blocksPacking);
+    }
 }
 
 }  // namespace
