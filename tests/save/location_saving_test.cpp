@@ -8,6 +8,7 @@
 #include "save/home/home_area_item_loader.h"
 #include "save/home/home_area_savable_component.h"
 #include "save/items/savable_avatar.h"
+#include "save/items/savable_component.h"
 #include "save/scene/savable_item_loader.h"
 #include "save/scene/savable_items_helper.h"
 #include "save/scene/savable_items_manager.h"
@@ -313,6 +314,26 @@ TEST_F(LocationSaving, DecorCountsAsModifiedOnceItRestsSomewhereElse) {
     EXPECT_THAT(HomeAreaItemLoader::GetTemplatePath("Chairs/Red.prefab"), testing::EndsWith("Draggable/Red.prefab"));
     SavedData::SetInt("first_launch_version_code", 4000000);
     EXPECT_THAT(HomeAreaItemLoader::GetTemplatePath("Chairs/Red.prefab"), testing::EndsWith("/Chairs/Red.prefab"));
+}
+
+TEST_F(LocationSaving, AMovedPartKeepsItsPoseAndIsWrittenAtEverySave) {
+    Entity& part = Spawn("TransformDataSavableComponent: {}");
+    auto& savable = *Ref(part.GetComponent<ISavableComponent>());
+    part.SetLocalPosition({1.5f, -2, 0});
+    part.SetLocalEulerAngles({0, 0, 30});
+    const std::string record = savable.GetComponentDataJSON();
+    EXPECT_THAT(record, testing::MatchesRegex(R"(\{"localPosition":\{"x":1.5,"y":-2(\.0)?,"z":0(\.0)?\},)"
+                                              R"("rotation":\{"x":0(\.0)?,"y":0(\.0)?,"z":30(\.0)?\}\})"));
+
+    part.SetLocalPosition({});
+    part.SetLocalEulerAngles({});
+    savable.LoadComponentDataFromJSON(record);
+    EXPECT_EQ(part.LocalPosition(), Vec3(1.5f, -2, 0));
+    EXPECT_NEAR(part.LocalEulerAngles().z, 30, 1e-3);
+    EXPECT_EQ(savable.IsModified(), ComponentState::Modified);
+
+    EXPECT_ANY_THROW(savable.LoadComponentDataFromJSON(R"({"localPosition": {"x": 4)"));
+    EXPECT_EQ(part.LocalPosition(), Vec3(1.5f, -2, 0));
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ void PlacementActionCreditCard::OnCardRemoved(ItemBase& card) {
 }
 
 bool PlacementActionMoney::CanInteractWith(ItemBase& item) {
-    return item.HasActionOfType<ActionMoneyProvider>() && HasRoomFor(item);
+    return HasRoomFor(item) && item.HasActionOfType<ActionMoneyProvider>();
 }
 
 void PlacementActionMoney::StartAction(ItemBase& item) {
@@ -77,7 +77,7 @@ void PlacementActionMoney::StartAction(ItemBase& item) {
 }
 
 bool PlacementActionMusicDisc::CanInteractWith(ItemBase& item) {
-    return item.HasActionOfType<ActionMusicDisc>() && HasRoomFor(item);
+    return HasRoomFor(item) && item.HasActionOfType<ActionMusicDisc>();
 }
 
 void PlacementActionMusicDisc::OnCreate() {
@@ -104,12 +104,21 @@ bool PlacementActionPetFood::CanInteractWith(ItemBase& item) {
 
 void PlacementActionPetFood::Eat(ItemBase& food) {
     if (const auto& crumbs = food.GetActionOfType<ActionPetFoodProvider>()->GetFoodOnEatParticles()) {
-        crumbs.Instantiate({.parent = &PlacePos(), .position = PlacePos().Position()});
+        crumbs.Instantiate({.parent = &PlacePos(), .position = PlacePos().Position(), .rotation = Quat(1, 0, 0, 0)});
     }
     Tween::Scale(food.GetEntity(), Vec3(0), 0.1f).OnComplete([&food] { food.DestroyItem(true); });
     petAnimController->SetAnimation(PET_EAT_ANIMATION, PET_EAT_TRACK, true).SetOnComplete(this, [this] {
         petAnimController->SetEmptyAnimation(PET_EAT_TRACK);
     });
+}
+
+void PlacementPictureFrame::Describe(Type<PlacementPictureFrame>& type) {
+    type.Base<PlacementBase>();
+    type.Field("placementPos", &PlacementPictureFrame::placementPos);
+}
+
+Vec2 PlacementPictureFrame::GetPlacePos(ItemDraggable&) {
+    return (placementPos ? *placementPos : GetEntity()).Position();
 }
 
 bool PlacementPictureFrame::CanInteractWith(ItemBase& item) {

@@ -56,14 +56,29 @@ void PlacementPackingPaperRack::Describe(Type<PlacementPackingPaperRack>& type) 
     type.Field("defaultPaperData", &PlacementPackingPaperRack::defaultPaperData);
 }
 
-void PlacementPackingPaperRack::OnCreate() {
-    PlacementSpecificSpot::OnCreate();
-    objectContainer->OnItemPlaced.Add(this, [this](ItemBase& roll) {
-        UpdateVisuals();
-        roll.SetDisableState(ItemDisableType::DisableBoth);
-    });
+void PlacementPackingPaperRack::OnEnable() {
+    PlacementSpecificSpot::OnEnable();
+    objectContainer->OnItemPlaced.Add(this, &PlacementPackingPaperRack::OnPaperPlaced);
     objectContainer->OnItemRemoved.Add(this, &PlacementPackingPaperRack::UpdateVisuals);
+}
+
+void PlacementPackingPaperRack::OnStart() {
+    PlacementSpecificSpot::OnStart();
     UpdateVisuals();
+    if (ItemBase* roll = CollectionExtensions::GetFirstItem(objectContainer->GetItemsCopy())) {
+        roll->SetDisableState(ItemDisableType::DisableBoth);
+    }
+}
+
+void PlacementPackingPaperRack::OnDisable() {
+    PlacementSpecificSpot::OnDisable();
+    objectContainer->OnItemPlaced.Remove(this, &PlacementPackingPaperRack::OnPaperPlaced);
+    objectContainer->OnItemRemoved.Remove(this, &PlacementPackingPaperRack::UpdateVisuals);
+}
+
+void PlacementPackingPaperRack::OnPaperPlaced(ItemBase& roll) {
+    UpdateVisuals();
+    roll.SetDisableState(ItemDisableType::DisableBoth);
 }
 
 void PlacementPackingPaperRack::UpdateVisuals() { frontVisual->SetEnabled(objectContainer->HasItemsInside()); }
@@ -80,7 +95,8 @@ bool PlacementPackingPaperRack::CanInteractWith(ItemBase& item) {
 
 void PlacementPackingPaperRack::StartAction(ItemBase& item) {
     SetBlockInteraction(true);
-    for (ItemBase* old : objectContainer->GetItemsCopy()) {
+    const std::vector<ItemBase*> rolls = objectContainer->GetItemsCopy();
+    for (ItemBase* old : rolls | std::views::reverse) {
         if (old != &item) SendAway(*old);
     }
     item.DropStackedItems();
@@ -138,6 +154,13 @@ void PlacementRobotHand::UpdateHandPlacement(ItemBase& item) {
 void PlacementScienceWeight::Describe(Type<PlacementScienceWeight>& type) {
     type.Base<PlacementHook>();
     type.Field("allowedItemsId", &PlacementScienceWeight::allowedItemsId).Required();
+}
+
+void PlacementScienceWeight::OnValidate(Problems& problems) {
+    PlacementHook::OnValidate(problems);
+    for (const std::string& id : allowedItemsId) {
+        if (!Template<ItemBase>(id)) problems.Report(fmt::format("No item template is named {}", id));
+    }
 }
 
 bool PlacementScienceWeight::CanInteractWith(ItemBase& item) {

@@ -12,6 +12,7 @@ namespace rozized {
 class DidiZazodeRobotController;
 class PackingPaperDataSO;
 
+// TODO(stations): the gift-packing station wraps what lies here.
 /// The packing table. What is piled on a gift falls off; what sits in its own slots stays.
 class PlacementPackingArea : public PlacementSpecificSpot {
 public:
@@ -19,6 +20,7 @@ public:
     void StartAction(ItemBase& item) override;
 };
 
+// TODO(stations): the gift-packing station takes its paper from here.
 /// Holds one roll of paper; a new one pushes the old one off.
 class PlacementPackingPaperRack : public PlacementSpecificSpot {
 public:
@@ -32,13 +34,17 @@ public:
     PackingPaperDataSO* GetPackingPaperData() const;
 
 private:
-    void OnCreate() override;
+    void OnEnable() override;
+    void OnStart() override;
+    void OnDisable() override;
+    void OnPaperPlaced(ItemBase& roll);
     void UpdateVisuals();
 
     engine::Ref<engine::SpriteRenderer> frontVisual;
     engine::Ref<PackingPaperDataSO> defaultPaperData;
 };
 
+// TODO(stations): the styling robot moves its hands with what they hold.
 /// A hand of the styling robot, which holds one item with nothing on it.
 class PlacementRobotHand : public PlacementSpecificSpot {
 public:
@@ -60,6 +66,9 @@ public:
     static void Describe(engine::Type<PlacementScienceWeight>& type);
 
     bool CanInteractWith(ItemBase& item) override;
+
+protected:
+    void OnValidate(engine::Problems& problems) override;
 
 private:
     std::vector<std::string> allowedItemsId;

@@ -20,29 +20,27 @@ public:
         return !SelfItem().CurrentStateController() && item.HasActionOfType<ItemStackConverter>() && IsAlike(item);
     }
 
-    void StartAction(ItemBase& item) override {
-        if (item.IsBeingDestroyed()) return;
-        std::vector<ItemBase*> pile = BottomOfPile().GetItemStackOfType<ItemStackConverter>();
-        if (!CollectionExtensions::Contains(pile, &item)) {
-            std::ranges::copy(item.GetItemStackOfType<ItemStackConverter>(), std::back_inserter(pile));
-        }
-        std::erase_if(pile, [](const ItemBase* each) { return each->IsBeingDestroyed(); });
-        if (countNeededForStack <= 0 || std::ssize(pile) < countNeededForStack) return;
-
-        // From the top down, so that the stack takes the place of the lowest.
-        const std::vector<ItemBase*> used(pile.rbegin(), pile.rbegin() + countNeededForStack);
-        ItemDraggable& stack = ItemDraggable::InstantiateAndInheritParams(stackPrefab, *used.back());
-        for (ItemBase* each : used) each->DestroyItem(true);
-        EffectsManager::SpawnItemChangeParticles(stack);
-    }
-
+    void StartAction(ItemBase& item) override { TryConvertingToItemStack(item); }
     void StopAction(ItemBase&) override {}
 
-private:
-    bool IsAlike(const ItemBase& item) const { return item.GetItemID() == SelfItem().GetItemID(); }
+    void TryConvertingToItemStack(ItemBase& item) {
+        std::vector<ItemBase*> stack = FindTopmostConnectedItem(SelfItem()).GetItemStackOfType<ItemStackConverter>();
+        if (!CollectionExtensions::Contains(stack, &item)) {
+            std::ranges::copy(item.GetItemStackOfType<ItemStackConverter>(), std::back_inserter(stack));
+        }
+        // From the top down, so that the stack takes the place of the lowest.
+        std::vector<ItemBase*> collected;
+        for (ItemBase* each : stack | std::views::reverse) {
+            if (each->IsBeingDestroyed()) continue;
+            if (each->GetActionOfType<ItemStackConverter>()->isBeingConverted) return;
+            collected.push_back(each);
+            if (std::ssize(collected) == countNeededForStack) return ConvertToItemStack(collected);
+        }
+    }
 
-    ItemBase& BottomOfPile() const {
-        ItemBase* bottom = &SelfItem();
+    /// The lowest item of the pile of like items in which `item` rests.
+    ItemBase& FindTopmostConnectedItem(ItemBase& item) const {
+        ItemBase* bottom = &item;
         while (const ItemsContainer* container = bottom->GetParentContainer()) {
             ItemBase* below = container->SelfItem();
             if (!below || !IsAlike(*below)) break;
@@ -51,8 +49,22 @@ private:
         return *bottom;
     }
 
+    void ConvertToItemStack(const std::vector<ItemBase*>& convertItems) {
+        // Made first, as the lowest item leaves its container when it is destroyed.
+        ItemDraggable& stack = ItemDraggable::InstantiateAndInheritParams(stackPrefab, *convertItems.back());
+        for (ItemBase* each : convertItems) {
+            each->GetActionOfType<ItemStackConverter>()->isBeingConverted = true;
+            each->DestroyItem(true);
+        }
+        EffectsManager::SpawnItemChangeParticles(stack);
+    }
+
+private:
+    bool IsAlike(const ItemBase& item) const { return item.GetItemID() == SelfItem().GetItemID(); }
+
     int countNeededForStack = 0;
     Template<ItemDraggable> stackPrefab;
+    bool isBeingConverted = false;
 };
 
 ENGINE_REGISTER(ItemStackConverter);

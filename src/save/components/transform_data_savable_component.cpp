@@ -12,8 +12,12 @@ struct TransformData {
     engine::Vec3 rotation{0};
 };
 
-/// Saves its object's local position and rotation.
+/// Saves its object's local position and rotation, at every save.
 class TransformDataSavableComponent : public engine::Component, public SavesState<TransformData> {
+public:
+    ComponentState IsModified() override { return ComponentState::Modified; }
+
+private:
     TransformData CaptureState() override { return {GetEntity().LocalPosition(), GetEntity().LocalEulerAngles()}; }
     void RestoreState(const TransformData& state) override {
         GetEntity().SetLocalPosition(state.localPosition);
