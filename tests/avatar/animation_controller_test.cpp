@@ -2,9 +2,11 @@
 #include "avatar/body/flip_on_drag_controller.h"
 #include "avatar/debug/avatar_debug_manager.h"
 #include "avatar/definitions/animations_data.h"
+#include "dressup/catalogue/item_base_so.h"
 #include "platform/input/input.h"
 #include "platform/particles/particle_emitter.h"
 #include "platform/render/camera.h"
+#include "platform/skeleton/figure.h"
 #include "platform/skeleton/puppet.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/ui_label.h"
@@ -153,6 +155,30 @@ TEST_F(AvatarAnimationTest, StoppingEverythingLeavesASeatedAvatarSitting) {
         RunFor(0.5f);
         EXPECT_THAT(Active(), ElementsAre("PoseSit")) << pose;
     }
+}
+
+TEST_F(AvatarAnimationTest, EmptyingATrackButBlinkingPutsTheFigureBackInItsSetupPose) {
+    AttachmentsHandler& outfit = Part<AttachmentsHandler>(*avatar);
+    outfit.SetItem(&engine::Assets::Get<ItemBaseSO>("top_football"));
+    Part<FlipOnDragController>(*avatar).LoadComponentDataFromJSON(R"({"isFlipped":true})");
+    RunFrames();
+    engine::Figure& figure = Animations().GetPuppet().GetFigure();
+    const auto shown = [&] {
+        std::vector<engine::AttachmentPtr> attachments;
+        for (const engine::Slot& slot : figure.Slots()) attachments.push_back(slot.attachment);
+        return attachments;
+    };
+    const std::vector<engine::AttachmentPtr> before = shown();
+    const auto touched =
+        std::ranges::find_if(figure.Slots(), [](const engine::Slot& slot) { return slot.attachment != nullptr; });
+    ASSERT_NE(touched, figure.Slots().end());
+    touched->attachment = nullptr;
+
+    Animations().SetEmptyAnimation(TrackName::Blink);
+    EXPECT_FALSE(touched->attachment);
+    Animations().SetEmptyAnimation(TrackName::Emote, -1);
+    EXPECT_EQ(shown(), before) << "the facing's own pictures stay too";
+    EXPECT_FLOAT_EQ(Animations().GetTrackEntry(TrackName::Emote)->mixDuration, AnimationController::ANIM_MIX_DURATION);
 }
 
 TEST_F(AvatarAnimationTest, OnlyAQuickMoveTurnsTheAvatarAndALoadTurnsItEitherWay) {
