@@ -26,8 +26,12 @@ void ColorTab::OnCreate() {
 
 void ColorTab::SetMaterial(engine::Material& material) { colorIndicator->SetMaterial(&material); }
 
-// The indicator takes no tint, which would falsify the colour that it shows.
-void ColorTab::SetSelected(bool selected) { background->SetColor(selected ? SELECTED_COLOR : UNSELECTED_COLOR); }
+// The swatch is dimmed with its tab, so that the selected channel stands out.
+void ColorTab::SetSelected(bool selected) {
+    const engine::Color tint = selected ? SELECTED_COLOR : UNSELECTED_COLOR;
+    colorIndicator->SetColor(tint);
+    background->SetColor(tint);
+}
 
 void ColorTabsController::Describe(engine::Type<ColorTabsController>& type) {
     type.Field("colorTabs", &ColorTabsController::colorTabs).Wire(engine::Wiring::Children).Required();
