@@ -81,6 +81,17 @@ TEST_F(PickerTest, TheItemButtonsFollowTheHands) {
     EXPECT_EQ(Picker().Categories().CurrentCategory(), AnimationCategory::Emote);
 }
 
+TEST_F(PickerTest, APickerOpenedForTheFirstTimeOpensOnTheHeldItem) {
+    ItemDraggable& other = Dressed({-10, -9});
+    ItemDraggable& flag = ItemWith("FlagAnimations");
+    Part<AvatarItemsController>(other).AddItemToHand(flag, AnimatedBodyPart::RightArm);
+    TapAt({-10, -6.5f});
+    const auto& opened = Part<AnimationSelectControllerUI>(other);
+    ASSERT_TRUE(opened.IsOpen());
+    EXPECT_EQ(opened.Categories().GetItemDraggable(), &flag);
+    EXPECT_TRUE(IsItemCategory(opened.Categories().CurrentCategory()));
+}
+
 TEST_F(PickerTest, AHeldItemIsDrawnOnItsButtonAndACocktailGlassSmaller) {
     for (const auto& [name, size] : {std::pair{"I_3093_0_Glass", 0.72f}, {"I_3096_0_CocktailGlass", 0.72f * 0.77f}}) {
         ItemDraggable& glass = Shipped(name, {10, -9});

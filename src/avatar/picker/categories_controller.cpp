@@ -35,7 +35,8 @@ void CategoriesController::Describe(engine::Type<CategoriesController>& type) {
 }
 
 void CategoriesController::OnCreate() {
-    SetCurrentCategory(AnimationCategory::Emote, nullptr, nullptr);
+    // Emote until then, but the closed picker may have been brought in step with the hands already.
+    SetCurrentCategory(currentCategory, itemDraggable, animationCategoryButton);
     btnDisableAll->OnClick.Add(this, [this] {
         Picker().GetAnimationController().StopAllAnimations({AnimationName::PetHold, AnimationName::ItemShoppingCart});
     });
