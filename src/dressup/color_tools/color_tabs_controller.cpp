@@ -26,12 +26,8 @@ void ColorTab::OnCreate() {
 
 void ColorTab::SetMaterial(engine::Material& material) { colorIndicator->SetMaterial(&material); }
 
-// The swatch is dimmed with its tab, so that the selected channel stands out.
-void ColorTab::SetSelected(bool selected) {
-    const engine::Color tint = selected ? SELECTED_COLOR : UNSELECTED_COLOR;
-    colorIndicator->SetColor(tint);
-    background->SetColor(tint);
-}
+// The swatch takes no tint: it would show the channel in a colour that the item does not have, even while selected.
+void ColorTab::SetSelected(bool selected) { background->SetColor(selected ? SELECTED_COLOR : UNSELECTED_COLOR); }
 
 void ColorTabsController::Describe(engine::Type<ColorTabsController>& type) {
     type.Field("colorTabs", &ColorTabsController::colorTabs).Wire(engine::Wiring::Children).Required();

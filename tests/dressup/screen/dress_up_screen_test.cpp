@@ -91,7 +91,7 @@ TEST_F(DressUpScreenTest, AScrollNeverPicksAndShadingOutOfViewLeavesTheOtherIcon
     EXPECT_EQ(Worn(), outfit);
 }
 
-TEST_F(DressUpScreenTest, TheSelectedColourTabAndItsSwatchAreLitAndTheOthersDimmed) {
+TEST_F(DressUpScreenTest, TheSelectedColourTabIsLitAndTheOthersDimmedButNoSwatchIsTinted) {
     Click("TopsButton");
     ASSERT_TRUE(Named("Tab2").IsActiveSelf()) << "the worn top has two colours";
     for (const char* chosen : {"Tab2", "Tab1"}) {
@@ -99,7 +99,7 @@ TEST_F(DressUpScreenTest, TheSelectedColourTabAndItsSwatchAreLitAndTheOthersDimm
         for (const char* tab : {"Tab1", "Tab2"}) {
             const Color tint = std::string_view(tab) == chosen ? ColorTab::SELECTED_COLOR : ColorTab::UNSELECTED_COLOR;
             EXPECT_EQ(Named(tab).GetComponent<UiImage>()->GetColor(), tint) << chosen << " " << tab;
-            EXPECT_EQ(Named(tab).Find("Swatch")->GetComponent<UiImage>()->GetColor(), tint) << chosen << " " << tab;
+            EXPECT_EQ(Named(tab).Find("Swatch")->GetComponent<UiImage>()->GetColor(), Color::White()) << tab;
         }
     }
     EXPECT_EQ(ColorTabsController::SelectedColorIndex, 0);
