@@ -78,10 +78,6 @@ void AnimationCategoryButton::SetPoseIndicators(bool full, bool lower, bool uppe
     activePartsIndicators.back()->SetActive(full || lower);
 }
 
-void AnimationCategoryButton::DisableAllIndicators() {
-    for (const auto& light : activePartsIndicators) light->SetActive(false);
-}
-
 void AnimationCategoryButton::UpdateItemIcon(ItemDraggable& item, bool force) {
     if (itemDraggable == &item && !force) return;
     RemoveItemPicture();

@@ -23,7 +23,6 @@ public:
     void SetCategoryActive(bool active);
     void SetActivePartByID(AnimatedBodyPart part, bool active);
     void SetPoseIndicators(bool full, bool lower, bool upper);
-    void DisableAllIndicators();
     /// Shows the held item as the button's picture, and its page anew if that is open.
     void UpdateItemIcon(ItemDraggable& item, bool force);
     /// The button's own picture again, with no item.
