@@ -2,9 +2,11 @@
 #include "avatar/body/flip_on_drag_controller.h"
 #include "avatar/debug/avatar_debug_manager.h"
 #include "avatar/definitions/animations_data.h"
+#include "dressup/catalogue/item_base_so.h"
 #include "platform/input/input.h"
 #include "platform/particles/particle_emitter.h"
 #include "platform/render/camera.h"
+#include "platform/skeleton/figure.h"
 #include "platform/skeleton/puppet.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/ui_label.h"
@@ -20,7 +22,11 @@ using ::testing::Not;
 
 class AvatarAnimationTest : public AvatarTest {
 protected:
-    std::vector<std::string> Skins() const { return Part<AttachmentsHandler>(*avatar).ShownSkinNames(); }
+    std::vector<std::string> Skins() const {
+        std::vector<std::string> names;
+        for (const auto& skin : Part<AttachmentsHandler>(*avatar).ShownSkins()) names.push_back(skin.name);
+        return names;
+    }
 };
 
 TEST_F(AvatarAnimationTest, EveryDefinitionHasItsClipsAndSkins) {
@@ -151,6 +157,30 @@ TEST_F(AvatarAnimationTest, StoppingEverythingLeavesASeatedAvatarSitting) {
     }
 }
 
+TEST_F(AvatarAnimationTest, EmptyingATrackButBlinkingPutsTheFigureBackInItsSetupPose) {
+    AttachmentsHandler& outfit = Part<AttachmentsHandler>(*avatar);
+    outfit.SetItem(&engine::Assets::Get<ItemBaseSO>("top_football"));
+    Part<FlipOnDragController>(*avatar).LoadComponentDataFromJSON(R"({"isFlipped":true})");
+    RunFrames();
+    engine::Figure& figure = Animations().GetPuppet().GetFigure();
+    const auto shown = [&] {
+        std::vector<engine::AttachmentPtr> attachments;
+        for (const engine::Slot& slot : figure.Slots()) attachments.push_back(slot.attachment);
+        return attachments;
+    };
+    const std::vector<engine::AttachmentPtr> before = shown();
+    const auto touched =
+        std::ranges::find_if(figure.Slots(), [](const engine::Slot& slot) { return slot.attachment != nullptr; });
+    ASSERT_NE(touched, figure.Slots().end());
+    touched->attachment = nullptr;
+
+    Animations().SetEmptyAnimation(TrackName::Blink);
+    EXPECT_FALSE(touched->attachment);
+    Animations().SetEmptyAnimation(TrackName::Emote, -1);
+    EXPECT_EQ(shown(), before) << "the facing's own pictures stay too";
+    EXPECT_FLOAT_EQ(Animations().GetTrackEntry(TrackName::Emote)->mixDuration, AnimationController::ANIM_MIX_DURATION);
+}
+
 TEST_F(AvatarAnimationTest, OnlyAQuickMoveTurnsTheAvatarAndALoadTurnsItEitherWay) {
     auto& flip = Part<FlipOnDragController>(*avatar);
     int turns = 0;
@@ -166,22 +196,38 @@ TEST_F(AvatarAnimationTest, OnlyAQuickMoveTurnsTheAvatarAndALoadTurnsItEitherWay
     EXPECT_EQ(avatar->VisualContainer()->LocalScale().x, 1);
 }
 
-TEST_F(AvatarAnimationTest, TheDebugOverlayFollowsItsPreferences) {
+TEST_F(AvatarAnimationTest, TheDebugOverlayHasALabelForEachNameAndFollowsItsPreferences) {
+    const auto texts = [](const std::vector<engine::Ref<engine::UiLabel>>& labels) {
+        std::vector<std::string> shown;
+        for (const auto& label : labels) shown.push_back(label->Text());
+        return shown;
+    };
     EXPECT_FALSE(Part<AvatarDebugManager>(*avatar).IsAvatarDebuggingEnabled());
     engine::Preferences::SetInt(AvatarDebug::ANIMATION_DEBUGGING, 1);
     avatar = &Dressed({8, -9});
     Play("PoseWave");
+    Play("EmotionHappy");
     RunFrames();
-    EXPECT_EQ(Part<engine::UiLabel>(*avatar).Text(), "PoseWave");
+    const AvatarDebug& overlay = Part<AvatarDebug>(*avatar);
+    EXPECT_THAT(texts(overlay.AnimationTexts()),
+                ElementsAre(AvatarDebug::GetHighlightedText("PoseWave", AvatarDebug::COLOR_GREEN),
+                            AvatarDebug::GetHighlightedText("EmotionHappy", AvatarDebug::COLOR_GREEN)));
+    EXPECT_THAT(overlay.TrackNames(), Contains("0 idle/stand_full"));
+    Animations().StopAllAnimations({});
+    RunFor(1);
+    EXPECT_THAT(texts(overlay.AnimationTexts()), Contains("")) << "a label left over is emptied";
 
     engine::Preferences::SetInt(AvatarDebug::ANIMATION_DEBUGGING, 0);
     engine::Preferences::SetInt(AvatarDebug::SKINS_DEBUGGING, 1);
     Part<AvatarDebugManager>(*avatar).EnableAvatarDebugging(true);
     Play("EmotionHappy");
     RunFrames();
-    const auto labels = Part<AvatarDebug>(*avatar).GetEntity().GetComponentsInChildren<engine::UiLabel>();
-    ASSERT_EQ(labels.size(), 1u);
-    EXPECT_THAT(labels[0]->Text(), ::testing::ContainsRegex("outfit/top.*emotions/happy"));
+    EXPECT_THAT(overlay.AllSkins, Contains("emotions/happy_mouth"));
+    EXPECT_THAT(overlay.ActiveSkins, Contains("outfit/top"));
+    const auto skins = texts(overlay.SkinTexts());
+    ASSERT_EQ(skins.size(), overlay.AllSkins.size());
+    EXPECT_EQ(skins.front(), AvatarDebug::GetHighlightedText(overlay.AllSkins.front(), AvatarDebug::COLOR_YELLOW));
+    for (const auto& label : overlay.AnimationTexts()) EXPECT_FALSE(label->GetEntity().IsActiveSelf());
 }
 
 }  // namespace

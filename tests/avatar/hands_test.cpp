@@ -1,5 +1,6 @@
 #include "avatar/body/flip_on_drag_controller.h"
 #include "avatar/hands/hand_placement.h"
+#include "avatar/picker/categories_controller.h"
 #include "dressup/catalogue/item_base_so.h"
 #include "platform/skeleton/puppet.h"
 #include "save/scene/savable_items_manager.h"
@@ -32,6 +33,20 @@ TEST_F(HandsTest, AnEmptyHandReachesForWhatComesNearAndGoesBack) {
     EXPECT_LT(glm::distance(HandAt(RightArm), rest), 0.15f);
 }
 
+TEST_F(HandsTest, AHandThatStopsReachingLetsGoOfItsHandPose) {
+    const engine::Rig& rig = Animations().GetPuppet().GetRig();
+    const auto pose =
+        std::ranges::find_if(rig.Clips(), [](const auto& clip) { return clip.first.starts_with("drag/"); });
+    ASSERT_NE(pose, rig.Clips().end());
+    ItemDraggable& item = ItemWith("");
+    Carry(item, kHome + engine::Vec2(4.5f, 3.5f));
+    RunFor(0.3f);
+    Animations().GetPuppet().Tracks().Set(TrackIndex(TrackName::OverrideHandAnimations), pose->first, true);
+    MoveTo({15, 0});
+    RunFrames();
+    EXPECT_EQ(Animations().ClipOn(TrackName::OverrideHandAnimations), "");
+}
+
 TEST_F(HandsTest, FoodOnTheMouthIsEatenAndOtherThingsAreNot) {
     const engine::Ref apple = &ItemWith("SmallFoodAnimations");
     const engine::Ref toy = &Item({-10, -9}, "ItemDraggable: {animationSets: ToyAnimations}");
@@ -44,6 +59,18 @@ TEST_F(HandsTest, FoodOnTheMouthIsEatenAndOtherThingsAreNot) {
     EXPECT_FALSE(toy->IsInsideContainer());
     EXPECT_THAT(Active(), IsEmpty());
     EXPECT_EQ(Animations().ClipOn(TrackName::Idle), "idle/stand_full");
+}
+
+TEST_F(HandsTest, TheFoodOutOfAPacketIsTheItemOfThePicker) {
+    const engine::Ref packet = &Shipped("I_2011_0_SweetPacket", {10, -9});
+    Carry(*packet, kAtMouth);
+    Release();
+    for (int frame = 0; frame < 60 && Active().empty(); ++frame) RunFrames();
+    ASSERT_THAT(Active(), ElementsAre("ItemEatUnpack"));
+    const ItemBase* eaten = Definition("ItemEatUnpack").GetItemBase(Animations().AvatarId());
+    ASSERT_TRUE(eaten);
+    EXPECT_NE(eaten, packet.Get());
+    EXPECT_EQ(Part<picker::CategoriesController>(*avatar).GetItemDraggable(), eaten);
 }
 
 TEST_F(HandsTest, AMealThatIsPassedToTheOtherHandIsNotOwedByTheNext) {

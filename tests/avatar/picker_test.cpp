@@ -3,6 +3,7 @@
 #include "avatar/picker/animation_select_controller_ui.h"
 #include "avatar/picker/categories_controller.h"
 #include "avatar/picker/pages_controller.h"
+#include "platform/render/sprite_renderer.h"
 #include "support/avatar_test.h"
 
 namespace rozized {
@@ -53,21 +54,62 @@ TEST_F(PickerTest, ASwipeOverTheBubblesTurnsThePageAndPicksNothing) {
 
 TEST_F(PickerTest, TheItemButtonsFollowTheHands) {
     const auto shownButtons = [&] {
-        return avatar->GetEntity().GetComponentsInChildren<AnimationCategoryButton>().size();
+        std::vector<std::string> names;
+        for (const auto* button : avatar->GetEntity().GetComponentsInChildren<AnimationCategoryButton>()) {
+            names.push_back(button->Name());
+        }
+        return names;
     };
     ItemDraggable& ball = ItemWith("BallAnimations");
     ItemDraggable& flag = ItemWith("FlagAnimations");
     Hands().AddItemToHand(ball, AnimatedBodyPart::LeftArm);
     Hands().AddItemToHand(flag, AnimatedBodyPart::RightArm);
     Picker().UpdateItemsSlots();
-    EXPECT_EQ(shownButtons(), 4u);
+    EXPECT_EQ(shownButtons().size(), 4u);
 
+    // The button of the hand that is emptied goes, and the other keeps its item and its category.
     Hands().RemoveItemFromHand(&ball);
-    EXPECT_EQ(shownButtons(), 3u);
+    EXPECT_THAT(shownButtons(), ::testing::ElementsAre("EmotionsButton", "PosesButton", "SecondItemButton"));
     EXPECT_EQ(Picker().Categories().GetItemDraggable(), &flag);
+    EXPECT_EQ(Picker().Categories().CurrentCategory(), AnimationCategory::ItemRight);
+    Hands().AddItemToHand(ball, AnimatedBodyPart::LeftArm);
+    Picker().UpdateItemsSlots();
+    EXPECT_EQ(Picker().Categories().GetItemDraggable(), &flag) << "the open page stays";
     Hands().RemoveItemFromHand(&flag);
-    EXPECT_EQ(shownButtons(), 2u);
+    Hands().RemoveItemFromHand(&ball);
+    EXPECT_EQ(shownButtons().size(), 2u);
     EXPECT_EQ(Picker().Categories().CurrentCategory(), AnimationCategory::Emote);
+}
+
+TEST_F(PickerTest, APickerOpenedForTheFirstTimeOpensOnTheHeldItem) {
+    ItemDraggable& other = Dressed({-10, -9});
+    ItemDraggable& flag = ItemWith("FlagAnimations");
+    Part<AvatarItemsController>(other).AddItemToHand(flag, AnimatedBodyPart::RightArm);
+    TapAt({-10, -6.5f});
+    const auto& opened = Part<AnimationSelectControllerUI>(other);
+    ASSERT_TRUE(opened.IsOpen());
+    EXPECT_EQ(opened.Categories().GetItemDraggable(), &flag);
+    EXPECT_TRUE(IsItemCategory(opened.Categories().CurrentCategory()));
+}
+
+TEST_F(PickerTest, AHeldItemIsDrawnOnItsButtonAndACocktailGlassSmaller) {
+    for (const auto& [name, size] : {std::pair{"I_3093_0_Glass", 0.72f}, {"I_3096_0_CocktailGlass", 0.72f * 0.77f}}) {
+        ItemDraggable& glass = Shipped(name, {10, -9});
+        Hands().AddItemToHand(glass, AnimatedBodyPart::RightArm);
+        Picker().UpdateItemsSlots();
+        const AnimationCategoryButton& button = *Picker().Categories().GetCategoryButton(AnimationCategory::ItemLeft);
+        ASSERT_EQ(button.GetItemDraggable(), &glass);
+        const engine::Entity* picture = button.GetItemPicture();
+        ASSERT_TRUE(picture);
+        std::optional<engine::Rect> bounds;
+        for (const auto* piece : picture->GetComponentsInChildren<engine::SpriteRenderer>()) {
+            if (piece->GetSprite()) bounds = bounds ? bounds->Including(piece->Bounds()) : piece->Bounds();
+        }
+        ASSERT_TRUE(bounds);
+        const float longest = std::max(bounds->Size().x, bounds->Size().y) / button.GetEntity().LossyScale().x;
+        EXPECT_NEAR(longest, size, 0.01f) << name;
+        Hands().RemoveItemFromHand(&glass);
+    }
 }
 
 TEST_F(PickerTest, OnlyOneIsOpenAndAllOfItIsInView) {

@@ -58,6 +58,7 @@ void AnimationController::Describe(engine::Type<AnimationController>& type) {
     type.Field("categoriesController", &AnimationController::categoriesController).Wire(Nearby).Required();
     type.Method("Playing", &AnimationController::Playing);
     type.Method("Clips", &AnimationController::Clips);
+    type.Method("PrintAllAttachmentsNames", &AnimationController::PrintAllAttachmentsNames);
 }
 
 void AnimationController::OnCreate() {
@@ -253,7 +254,24 @@ PlaybackPtr AnimationController::AddAnimation(TrackName track, const std::string
 
 PlaybackPtr AnimationController::SetEmptyAnimation(TrackName track, float mixDuration) {
     Log::MessageFormat(kArea, "SET EMPTY, avatar:{0} track: {1}", AvatarId(), Colors::lightPurple, track);
-    return skeAnim->Tracks().SetEmpty(TrackIndex(track), mixDuration);
+    const PlaybackPtr entry =
+        skeAnim->Tracks().SetEmpty(TrackIndex(track), mixDuration < 0 ? ANIM_MIX_DURATION : mixDuration);
+    // What the track's animation had moved or swapped would otherwise stay until another animation keys it. Blinking
+    // only ever touches the eyes.
+    if (track != TrackName::Blink) {
+        skeAnim->GetFigure().ResetToSetupPose();
+        attachmentsHandler->UpdateFlippedAttachments();
+    }
+    return entry;
+}
+
+void AnimationController::PrintAllAttachmentsNames() const {
+    for (const auto& [name, skin] : skeAnim->GetRig().Skins()) {
+        Log::Message("Skin name: " + name, Colors::lightPurple, kArea);
+        for (const engine::Skin::Entry& entry : skin.Entries()) {
+            Log::Message(entry.name + " in skin: " + name, Colors::lightPurple, kArea);
+        }
+    }
 }
 
 PlaybackPtr AnimationController::AddEmptyAnimation(TrackName track) {

@@ -67,6 +67,7 @@ public:
     /// When the track plays this clip already, only its loop flag is set, unless `allowReset`.
     engine::PlaybackPtr TrySetAnimation(TrackName track, const std::string& clip, bool loop, bool allowReset = false);
     engine::PlaybackPtr AddAnimation(TrackName track, const std::string& clip, bool loop, float delay = 0);
+    /// Also puts the skeleton back in its setup pose, unless the track is Blink. A negative mix is the usual one.
     engine::PlaybackPtr SetEmptyAnimation(TrackName track, float mixDuration = ANIM_MIX_DURATION);
     engine::PlaybackPtr AddEmptyAnimation(TrackName track);
 
@@ -160,6 +161,8 @@ private:
     // For scripts and the developer: the active definitions, and the clips on all tracks.
     std::string Playing() const;
     std::string Clips() const;
+    /// Logs every skin of the rig with the names of its attachments.
+    void PrintAllAttachmentsNames() const;
     bool HasClip(const std::string& name) const;
     void SwitchIndicatorOff(AnimationData& data);
 

@@ -142,6 +142,7 @@ void HandPlacement::PlayAnimationOnItemPlaced(ItemBase& item) {
         AvatarItemsController::FixItemPositionInHand(food);
     }
     data->SetItemBase(food, animationController->AvatarId());
+    animationController->GetCategoriesController().SetItemDraggable(food);
     animationController->PlayAnimation(data, false, false);
 }
 

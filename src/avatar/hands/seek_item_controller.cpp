@@ -72,6 +72,8 @@ void SeekItemController::TryPlayCustomSeekAnimation(const ItemBase& other, Anima
 void SeekItemController::StopAction(ItemBase& other) {
     if (item != &other) return;
     item = nullptr;
+    // The hand pose that went with the reach must not outlast it.
+    animationController->SetEmptyAnimation(TrackName::OverrideHandAnimations, 0);
     if (AnimationData* animation = std::exchange(itemAnimation, nullptr)) {
         if (other.IsDragging()) {
             animationController->StopAnimation(*animation);

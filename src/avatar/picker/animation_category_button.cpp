@@ -1,5 +1,6 @@
 #include "avatar/picker/animation_category_button.h"
 
+#include "actions/food/topping_receivers.h"
 #include "avatar/animation/animation_controller.h"
 #include "avatar/hands/avatar_items_controller.h"
 #include "avatar/picker/animation_select_controller_ui.h"
@@ -16,6 +17,8 @@ namespace {
 constexpr engine::Color kUnselected = engine::Color::FromBytes(208, 162, 234);
 constexpr float kItemPictureSize = 0.72f;
 constexpr int kCapturePixels = 92;
+/// A cocktail glass is drawn tall with its toppings and would crowd the button.
+constexpr float kCocktailPictureScale = 0.77f;
 
 }  // namespace
 
@@ -39,7 +42,11 @@ void AnimationCategoryButton::OnCreate() {
 void AnimationCategoryButton::OnTapped() {
     if (selectionController->Categories().CurrentCategory() == category) return;
     OpenPage(true);
-    if (!itemDraggable) return;
+    OnCategoryOpened();
+}
+
+void AnimationCategoryButton::OnCategoryOpened() {
+    if (!IsItemCategory(category) || !itemDraggable) return;
     const AnimationController& animations = selectionController->GetAnimationController();
     for (AnimationData* data :
          animations.GetAvatarItemsController().GetAvailableAnimationsFromItem(*itemDraggable, true)) {
@@ -48,7 +55,7 @@ void AnimationCategoryButton::OnTapped() {
 }
 
 void AnimationCategoryButton::OpenPage(bool animated) {
-    selectionController->Categories().SetCurrentCategory(category);
+    selectionController->Categories().SetCurrentCategory(category, itemDraggable, this);
     selectionController->OpenPage(true, animated);
 }
 
@@ -71,12 +78,29 @@ void AnimationCategoryButton::SetPoseIndicators(bool full, bool lower, bool uppe
     activePartsIndicators.back()->SetActive(full || lower);
 }
 
-void AnimationCategoryButton::UpdateItemIcon(ItemDraggable* item, bool force) {
-    if (item && itemDraggable == item && !force) return;
-    itemDraggable = item;
-    if (engine::Entity* old = std::exchange(itemPicture, nullptr)) engine::DestroyNow(*old);
-    if (item) ShowItem(*item);
+void AnimationCategoryButton::UpdateItemIcon(ItemDraggable& item, bool force) {
+    if (itemDraggable == &item && !force) return;
+    RemoveItemPicture();
+    itemDraggable = &item;
+    ShowItem(item);
     icon->SetActive(!itemPicture);
+    if (selectionController->Categories().CurrentCategory() == category) OpenPage(true);
+}
+
+void AnimationCategoryButton::ResetItemIcon() {
+    // Forgotten with its picture, so that the next update shows it again.
+    RemoveItemPicture();
+    itemDraggable = nullptr;
+    icon->SetActive(true);
+}
+
+void AnimationCategoryButton::ResetIcon() {
+    ResetItemIcon();
+    selectionController->Categories().SetAsLastButton(*this);
+}
+
+void AnimationCategoryButton::RemoveItemPicture() {
+    if (engine::Entity* old = std::exchange(itemPicture, nullptr)) engine::DestroyNow(*old);
 }
 
 void AnimationCategoryButton::ShowItem(ItemDraggable& item) {
@@ -100,7 +124,8 @@ void AnimationCategoryButton::ShowItem(ItemDraggable& item) {
             bounds = bounds ? bounds->Including(piece->Bounds()) : piece->Bounds();
     }
     if (!bounds) return engine::DestroyNow(*visual);
-    const float scale = kItemPictureSize / std::max(bounds->Size().x, bounds->Size().y);
+    float scale = kItemPictureSize / std::max(bounds->Size().x, bounds->Size().y);
+    if (item.HasActionOfType<ActionCocktailToppingReceive>()) scale *= kCocktailPictureScale;
     const engine::Vec2 middle = bounds->Center() - engine::Vec2(visual->Position());
     visual->SetParent(&GetEntity(), engine::Keep::LocalPose);
     visual->SetLocalScale(visual->LocalScale() * scale);

@@ -14,18 +14,27 @@ public:
 
     AnimationCategory GetCategory() const { return category; }
     ItemDraggable* GetItemDraggable() const { return itemDraggable; }
+    /// The copy of the held item that stands in for the button's own picture, or null.
+    engine::Entity* GetItemPicture() const { return itemPicture; }
 
     void OpenPage(bool animated);
+    /// Lends the held item to the animations of its page.
+    void OnCategoryOpened();
     void SetCategoryActive(bool active);
     void SetActivePartByID(AnimatedBodyPart part, bool active);
     void SetPoseIndicators(bool full, bool lower, bool upper);
-    /// Null brings the button's own picture back.
-    void UpdateItemIcon(ItemDraggable* item, bool force);
+    /// Shows the held item as the button's picture, and its page anew if that is open.
+    void UpdateItemIcon(ItemDraggable& item, bool force);
+    /// The button's own picture again, with no item.
+    void ResetItemIcon();
+    /// As ResetItemIcon, and the button goes to the end of the row, where a smaller grid hides it first.
+    void ResetIcon();
 
 private:
     void OnCreate() override;
     void OnTapped();
     void ShowItem(ItemDraggable& item);
+    void RemoveItemPicture();
 
     AnimationCategory category = AnimationCategory::Emote;
     engine::Ref<engine::Entity> selectedFrame;

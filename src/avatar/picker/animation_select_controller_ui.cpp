@@ -232,17 +232,29 @@ bool AnimationSelectControllerUI::IsOnAButton(const ItemBase& item) const {
 }
 
 void AnimationSelectControllerUI::UpdateItemsSlots() {
+    const std::vector<ItemDraggable*> held = ItemsWithAnimations();
+    for (const auto& button : itemCategoriesButtons) TryResetItemSlot(held, *button);
     UpdateItemCategoriesIcons(!IsOpen());
     categoriesController->TryEnableItemsCategory();
 }
 
+bool AnimationSelectControllerUI::TryResetItemSlot(std::span<ItemDraggable* const> held,
+                                                   AnimationCategoryButton& button) {
+    const ItemDraggable* shown = button.GetItemDraggable();
+    if (shown && std::ranges::count(held, shown) > 0) return false;
+    button.ResetIcon();
+    return true;
+}
+
 void AnimationSelectControllerUI::UpdateItemCategoriesIcons(bool forceUpdate) {
-    std::vector<ItemDraggable*> items;
-    if (!animationController->GetAvatarItemsController().HasStylingItemAnimations()) items = ItemsWithAnimations();
-    items.resize(itemCategoriesButtons.size());
-    for (std::size_t i = 0; i < items.size(); ++i) itemCategoriesButtons[i]->UpdateItemIcon(items[i], forceUpdate);
-    // An item that looks different may also have other animations to offer.
-    if (forceUpdate && IsOpen() && IsItemCategory(categoriesController->CurrentCategory())) OpenPage(true, true);
+    if (animationController->GetAvatarItemsController().HasStylingItemAnimations()) {
+        for (const auto& button : itemCategoriesButtons) button->ResetItemIcon();
+        return;
+    }
+    const std::vector<ItemDraggable*> held = ItemsWithAnimations();
+    for (std::size_t i = 0; i < std::min(held.size(), itemCategoriesButtons.size()); ++i) {
+        itemCategoriesButtons[i]->UpdateItemIcon(*held[i], forceUpdate);
+    }
 }
 
 void AnimationSelectControllerUI::TryUpdateAnimationsSlotsOnItemRemoved(const ItemBase& removedItem) {

@@ -68,6 +68,8 @@ private:
     float StartOffset() const { return static_cast<float>(1 - animationCount) / 2; }
     std::vector<ItemDraggable*> ItemsWithAnimations() const;
     bool IsOnAButton(const ItemBase& item) const;
+    /// Empties a button whose item is no longer held; false when it is.
+    bool TryResetItemSlot(std::span<ItemDraggable* const> held, AnimationCategoryButton& button);
     void TryUpdateAnimationSlots(AnimationData& stopped);
 
     engine::Ref<AnimationController> animationController;

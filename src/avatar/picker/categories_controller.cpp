@@ -1,10 +1,13 @@
 #include "avatar/picker/categories_controller.h"
 
+#include <ranges>
+
 #include "avatar/animation/animation_controller.h"
 #include "avatar/hands/avatar_items_controller.h"
 #include "avatar/picker/active_animation_indicators_controller.h"
 #include "avatar/picker/animation_category_button.h"
 #include "avatar/picker/animation_select_controller_ui.h"
+#include "items/drag/item_draggable.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace rozized::picker {
@@ -32,7 +35,8 @@ void CategoriesController::Describe(engine::Type<CategoriesController>& type) {
 }
 
 void CategoriesController::OnCreate() {
-    SetCurrentCategory(currentCategory);
+    // Emote until then, but the closed picker may have been brought in step with the hands already.
+    SetCurrentCategory(currentCategory, itemDraggable, animationCategoryButton);
     btnDisableAll->OnClick.Add(this, [this] {
         Picker().GetAnimationController().StopAllAnimations({AnimationName::PetHold, AnimationName::ItemShoppingCart});
     });
@@ -42,15 +46,16 @@ void CategoriesController::OnCreate() {
     });
 }
 
-ItemDraggable* CategoriesController::GetItemDraggable() const {
-    return GetCategoryButton(currentCategory)->GetItemDraggable();
-}
-
-void CategoriesController::SetCurrentCategory(AnimationCategory category) {
+void CategoriesController::SetCurrentCategory(AnimationCategory category, ItemDraggable* item,
+                                              AnimationCategoryButton* button) {
     currentCategory = category;
-    for (const auto& button : categoryButtons) button->SetCategoryActive(button->GetCategory() == category);
+    itemDraggable = item;
+    animationCategoryButton = button;
+    for (const auto& each : categoryButtons) each->SetCategoryActive(each->GetCategory() == category);
     indicators->SetActiveCategory(category);
 }
+
+void CategoriesController::SetItemDraggable(ItemDraggable* item) { itemDraggable = item; }
 
 AnimationCategoryButton* CategoriesController::GetCategoryButton(AnimationCategory category) const {
     const auto found =
@@ -58,20 +63,58 @@ AnimationCategoryButton* CategoriesController::GetCategoryButton(AnimationCatego
     return found == categoryButtons.end() ? nullptr : found->Get();
 }
 
+void CategoriesController::SetAsLastButton(AnimationCategoryButton& button) {
+    const auto found = std::ranges::find(categoryButtons, &button, [](const auto& each) { return each.Get(); });
+    if (found != categoryButtons.end()) std::rotate(found, found + 1, categoryButtons.end());
+}
+
 void CategoriesController::TryEnableItemsCategory() {
     const AnimationController& animations = Picker().GetAnimationController();
-    isItemsCategoryEnabled = animations.GetAvatarItemsController().IsItemsCategoryAvailable() &&
-                             animations.GetAvatarState() != AvatarState::CheckoutConveyer;
-    if (!isItemsCategoryEnabled) {
-        SetCategoriesGrid(2);
-        if (IsItemCategory(currentCategory)) categoryButtons.front()->OpenPage(true);
-    } else if (GetCategoryButton(AnimationCategory::ItemRight)->GetItemDraggable()) {
-        SetCategoriesGrid(4);
-        GetCategoryButton(currentCategory)->OpenPage(false);
-    } else {
-        SetCategoriesGrid(3);
-        GetCategoryButton(AnimationCategory::ItemLeft)->OpenPage(true);
+    const AvatarItemsController& hands = animations.GetAvatarItemsController();
+    if (!hands.IsItemsCategoryAvailable() || animations.GetAvatarState() == AvatarState::CheckoutConveyer) {
+        return DisableItemsCategories();
     }
+    if (TryEnableBothHandItemsCategories()) return;
+
+    using enum AnimationCategory;
+    if (hands.IsItemInHandHasAnimations(AnimatedBodyPart::LeftArm)) {
+        GetCategoryButton(ItemLeft)->OpenPage(true);
+    } else if (hands.IsItemInHandHasAnimations(AnimatedBodyPart::RightArm)) {
+        GetCategoryButton(ItemRight)->OpenPage(true);
+    }
+    if (!animationCategoryButton && (!itemDraggable || itemDraggable->IsBeingDestroyed())) {
+        GetCategoryButton(currentCategory == ItemLeft ? ItemRight : ItemLeft)->OpenPage(true);
+    }
+    SetCategoriesGrid(3);
+    isItemsCategoryEnabled = true;
+    // The button that the grid still shows, which holds the one item.
+    for (const auto& button : categoryButtons | std::views::reverse) {
+        if (IsItemCategory(button->GetCategory()) && button->GetEntity().IsActiveSelf()) {
+            return button->OpenPage(true);
+        }
+    }
+}
+
+bool CategoriesController::TryEnableBothHandItemsCategories() {
+    const AvatarItemsController& hands = Picker().GetAnimationController().GetAvatarItemsController();
+    if (!hands.IsItemInHandHasAnimations(AnimatedBodyPart::LeftArm) ||
+        !hands.IsItemInHandHasAnimations(AnimatedBodyPart::RightArm)) {
+        return false;
+    }
+    SetCategoriesGrid(4);
+    isItemsCategoryEnabled = true;
+    if (animationCategoryButton && animationCategoryButton->GetEntity().IsActiveSelf()) {
+        animationCategoryButton->OpenPage(false);
+    } else if (IsItemCategory(currentCategory)) {
+        categoryButtons.front()->OpenPage(true);
+    }
+    return true;
+}
+
+void CategoriesController::DisableItemsCategories() {
+    isItemsCategoryEnabled = false;
+    SetCategoriesGrid(2);
+    if (IsItemCategory(currentCategory)) categoryButtons.front()->OpenPage(true);
 }
 
 void CategoriesController::SetCategoriesGrid(int count) {

@@ -25,9 +25,14 @@ public:
 
     AnimationCategory CurrentCategory() const { return currentCategory; }
     /// The item of the current category, or null.
-    ItemDraggable* GetItemDraggable() const;
-    void SetCurrentCategory(AnimationCategory category);
+    ItemDraggable* GetItemDraggable() const { return itemDraggable; }
+    /// `item` and `button` are those whose page is open: none for a category that has no item.
+    void SetCurrentCategory(AnimationCategory category, ItemDraggable* item, AnimationCategoryButton* button);
+    /// Takes the place of the current category's item, as when food comes out of its packet.
+    void SetItemDraggable(ItemDraggable* item);
     AnimationCategoryButton* GetCategoryButton(AnimationCategory category) const;
+    /// Moves the button to the end of the row, where a smaller grid hides it first.
+    void SetAsLastButton(AnimationCategoryButton& button);
 
     /// Shows as many item buttons as the hands call for, and opens a page that still exists.
     void TryEnableItemsCategory();
@@ -53,11 +58,13 @@ private:
 
     void OnCreate() override;
     void OnEnable() override { UpdateSocialIndicator(); }
+    bool TryEnableBothHandItemsCategories();
+    void DisableItemsCategories();
     void SetCategoriesGrid(int count);
 
     engine::Ref<AnimationSelectControllerUI> selectionController;
     engine::Ref<ActiveAnimationIndicatorsController> indicators;
-    /// Emote, Pose, ItemLeft, ItemRight.
+    /// Emote, Pose, ItemLeft, ItemRight at first; the grid shows them in this order.
     std::vector<engine::Ref<AnimationCategoryButton>> categoryButtons;
     engine::OrderedMap<int, Grid> grids;
     engine::Ref<engine::SpriteRenderer> categoriesPlaceholder;
@@ -68,6 +75,8 @@ private:
     engine::Ref<engine::Sprite> socialDisabledSprite;
 
     AnimationCategory currentCategory = AnimationCategory::Emote;
+    engine::Ref<ItemDraggable> itemDraggable;
+    engine::Ref<AnimationCategoryButton> animationCategoryButton;
     bool isItemsCategoryEnabled = false;
 };
 

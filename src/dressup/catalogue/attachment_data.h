@@ -6,8 +6,9 @@
 #include "platform/core/object.h"
 
 namespace engine {
+class Material;
 class Sprite;
-}
+}  // namespace engine
 
 namespace rozized {
 
@@ -21,6 +22,8 @@ struct IconData {
     float RotationZ = 0;
     /// Higher is in front.
     int IconChildIndex = 0;
+    /// Kept whatever the item's colours; none leaves the part to its palette.
+    engine::Ref<engine::Material> IconMaterial;
 };
 
 /// One picture of a wardrobe entry.

@@ -4,6 +4,7 @@
 
 #include "dressup/catalogue/item_layout.h"
 #include "dressup/outfit/dress_up_screen.h"
+#include "platform/render/material.h"
 #include "platform/render/sprite.h"
 #include "platform/skeleton/rig.h"
 
@@ -48,6 +49,7 @@ void ItemBaseSO::Describe(engine::Type<ItemBaseSO>& type) {
     type.Field("parts", &ItemBaseSO::parts);
     type.Field("flippedParts", &ItemBaseSO::flippedParts);
     type.Field("iconParts", &ItemBaseSO::iconParts);
+    type.Field("iconMaterials", &ItemBaseSO::iconMaterials);
     type.Field("colors", &ItemBaseSO::defaultColorPalettes);
     type.Field("availablePalettes", &ItemBaseSO::availablePalettes);
     type.Field("sharedPaletteItem", &ItemBaseSO::sharedPaletteItem);
@@ -83,6 +85,7 @@ void ItemBaseSO::ReadAttachments() {
             picture.sprite = engine::Assets::Find<engine::Sprite>(kSpriteFolder + image);
             picture.Direction = direction;
             picture.IsCustomIcon = iconOnly;
+            if (const auto* material = iconMaterials.Find(placeholder)) picture.Icon.IconMaterial = *material;
         }
     };
     using enum AttachmentDirection;
@@ -94,6 +97,7 @@ void ItemBaseSO::ReadAttachments() {
     parts.clear();
     flippedParts.clear();
     iconParts.clear();
+    iconMaterials.clear();
 }
 
 void ItemBaseSO::OnValidate(engine::Problems& problems) {

@@ -97,6 +97,8 @@ private:
     Pictures parts;
     Pictures flippedParts;
     Pictures iconParts;
+    /// Placeholder to the material that its picture keeps in the icon, whatever the item's colours.
+    engine::OrderedMap<std::string, engine::Ref<engine::Material>> iconMaterials;
     std::vector<DefaultColorPaletteData> defaultColorPalettes;
     std::vector<engine::Ref<ColorPalette>> availablePalettes;
     engine::Ref<ItemBaseSO> sharedPaletteItem;

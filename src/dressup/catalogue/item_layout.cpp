@@ -57,7 +57,7 @@ void LayOutIcon(ItemBaseSO& item) {
         const engine::Frame2D& frame = RestingFrame(picture);
         const Rect own = picture.sprite->Bounds();
         picture.Icon = {(frame.Point(own.Center()) - all->Center()) * scale, own.Size() * scale, frame.Rotation(),
-                        SlotOf(picture)};
+                        SlotOf(picture), picture.Icon.IconMaterial};
     }
 }
 

@@ -26,7 +26,7 @@ void ColorTab::OnCreate() {
 
 void ColorTab::SetMaterial(engine::Material& material) { colorIndicator->SetMaterial(&material); }
 
-// The indicator takes no tint, which would falsify the colour that it shows.
+// The swatch takes no tint: it would show the channel in a colour that the item does not have, even while selected.
 void ColorTab::SetSelected(bool selected) { background->SetColor(selected ? SELECTED_COLOR : UNSELECTED_COLOR); }
 
 void ColorTabsController::Describe(engine::Type<ColorTabsController>& type) {

@@ -18,9 +18,9 @@ void DressUpIcon::UpdateIcon(ItemBaseSO& item) {
 
     for (const AttachmentData* picture : pictures) {
         DressUpIconPart& part = TakePart();
-        part = {part.image, picture->ColorIndex, picture->IsHighlight};
+        part = {part.image, picture->ColorIndex, picture->IsHighlight, picture->Icon.IconMaterial.Get() != nullptr};
         part.image->SetSprite(picture->sprite);
-        part.image->SetMaterial(nullptr);
+        part.image->SetMaterial(picture->Icon.IconMaterial);
         part.image->GetEntity().SetLocalEulerAngles({0, 0, picture->Icon.RotationZ});
         engine::UiRect& rect = *part.image->GetComponent<engine::UiRect>();
         rect.SetSize(picture->Icon.IconSizeDelta);
@@ -49,7 +49,7 @@ void DressUpIcon::UpdateColorPalette(ItemBaseSO& item) {
 
 void DressUpIcon::UpdateColorPalette(const ColorPalette& palette, int colorIndex) {
     for (DressUpIconPart& part : std::span(parts).first(usedCount)) {
-        if (part.colorIndex != colorIndex) continue;
+        if (part.colorIndex != colorIndex || part.hasOwnMaterial) continue;
         part.material = palette.GetMaterial(part.isHighlight);
         part.image->SetMaterial(part.material.get());
     }

@@ -25,6 +25,8 @@ private:
         engine::Ref<engine::UiImage> image;
         int colorIndex = -1;
         bool isHighlight = false;
+        /// Its layout gives it a material, which no palette replaces.
+        bool hasOwnMaterial = false;
         std::shared_ptr<engine::Material> material = nullptr;
     };
 

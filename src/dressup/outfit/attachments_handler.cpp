@@ -222,15 +222,14 @@ void AttachmentsHandler::Batch(const std::function<void()>& change) {
     if (--batchDepth == 0) RefreshSkeleton();
 }
 
-std::vector<std::string> AttachmentsHandler::ShownSkinNames() const {
-    std::vector<std::string> names;
+std::vector<AttachmentsHandler::ShownSkin> AttachmentsHandler::ShownSkins() const {
+    std::vector<ShownSkin> shown;
     for (const auto& worn : skinsData) {
-        if (!IsExcluded(worn->GetCategory())) names.push_back(worn->GetSkin().Name());
+        if (!IsExcluded(worn->GetCategory())) shown.push_back({worn->GetSkin().Name(), false});
     }
-    for (const AnimationSkinsData* set : {&itemSkinsData, &emotionSkinsData}) {
-        for (const engine::Skin* skin : set->skins) names.push_back(skin->Name());
-    }
-    return names;
+    for (const engine::Skin* skin : itemSkinsData.skins) shown.push_back({skin->Name(), true});
+    for (const engine::Skin* skin : emotionSkinsData.skins) shown.push_back({skin->Name(), false});
+    return shown;
 }
 
 void AttachmentsHandler::RefreshSkeleton() {

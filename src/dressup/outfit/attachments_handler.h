@@ -47,8 +47,13 @@ public:
     bool IsItemSelected(Category category) const { return GetSkinData(category); }
     bool IsItemSelected(std::string_view itemID) const { return GetDressUpItem(itemID); }
 
+    struct ShownSkin {
+        std::string name;
+        /// Brought by a held item's animation, rather than worn or an emotion's.
+        bool fromItem = false;
+    };
     /// The skins that make up the figure, in the order in which they are laid over each other.
-    std::vector<std::string> ShownSkinNames() const;
+    std::vector<ShownSkin> ShownSkins() const;
 
     engine::Puppet& GetPuppet() const { return *skeletonAnimation; }
     const DressUpCategoriesSettings& Settings() const { return *categoriesSettings; }

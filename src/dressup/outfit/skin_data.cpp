@@ -39,6 +39,7 @@ std::shared_ptr<SkinData> SkinData::Make(const engine::Rig& rig, WardrobeItemPtr
 
 void SkinData::ApplyAttachment(const AttachmentData& picture, const engine::Skin::Entry& placeholder) {
     const ColorPalette* palette = GetColorPalette(picture.ColorIndex);
+    // The tag of the picture tells a highlight, whoever dyes the item; the placeholders' names carry no tags.
     engine::Material* material = palette ? palette->GetMaterial(picture.IsHighlight).get() : nullptr;
     if (material && !picture.IsHighlight && CategoryExtensions::IsHairCategory(GetCategory())) {
         material->SetFloat("_TextureHeight", picture.sprite->PixelSize().y);

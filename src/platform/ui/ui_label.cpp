@@ -62,6 +62,11 @@ void UiLabel::Refresh(const Rect& area) {
 
 void UiLabel::Paint(UiPainter& painter, const Rect& area) {
     Refresh(area);
+    for (const PlacedMark& mark : layout.marks) {
+        painter.AddQuad(
+            static_cast<const Sprite*>(nullptr),
+            Batcher::MakeQuad(Mat4(1), mark.area, {{0, 0}, {1, 1}}, mark.color.WithAlpha(mark.color.a * Alpha())));
+    }
     for (const PlacedGlyph& placed : layout.glyphs) {
         const Color ink = placed.color ? placed.color->WithAlpha(placed.color->a * Alpha()) : GetColor();
         const Rect& uv = placed.glyph->uv;

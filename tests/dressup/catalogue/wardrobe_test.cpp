@@ -4,6 +4,7 @@
 #include "dressup/height/avatars_height_data.h"
 #include "dressup/icons/dress_up_icon.h"
 #include "dressup/outfit_fixture.h"
+#include "platform/render/material.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_rect.h"
 
@@ -55,6 +56,34 @@ TEST_F(WardrobeTest, EveryIconFitsItsFrameAndReusesItsParts) {
         mostParts = std::max(mostParts, parts.size());
     }
     EXPECT_EQ(icon.GetEntity().Children().size(), mostParts);
+}
+
+TEST_F(WardrobeTest, AnIconPartWithAMaterialOfItsOwnKeepsItWhateverTheColours) {
+    auto& icon = Spawn<DressUpIcon>("{UiRect: {}, DressUpIcon: {}}");
+    ItemBaseSO* entry = &engine::Assets::Get<ItemBaseSO>("top_football");
+    engine::Material& own = engine::Assets::Get<engine::Material>("ShadeGradient");
+    const auto coloured = [&](int index) {
+        return std::ranges::find_if(entry->AttachmentsData, [&](const AttachmentData& picture) {
+            return picture.IsIconPart && picture.ColorIndex == index;
+        });
+    };
+    ASSERT_NE(coloured(0), entry->AttachmentsData.end());
+    ASSERT_NE(coloured(1), entry->AttachmentsData.end());
+    coloured(0)->Icon.IconMaterial = &own;
+    const auto materialOf = [&](const AttachmentData& picture) {
+        for (const engine::UiImage* part : icon.GetEntity().GetComponentsInChildren<engine::UiImage>()) {
+            if (part->GetSprite() == picture.sprite) return part->GetMaterial();
+        }
+        return static_cast<engine::Material*>(nullptr);
+    };
+
+    icon.UpdateIcon(*entry);
+    EXPECT_EQ(materialOf(*coloured(0)), &own);
+    const ColorPalette& other = *PalettesManager::PalettesData().GetColorPalette("blue");
+    icon.UpdateColorPalette(other, 0);
+    icon.UpdateColorPalette(other, 1);
+    EXPECT_EQ(materialOf(*coloured(0)), &own);
+    EXPECT_EQ(materialOf(*coloured(1)), other.GetMaterial(false).get());
 }
 
 TEST_F(WardrobeTest, ThePresetAvatarsWearAllThatTheyListAndLookDifferent) {

@@ -60,6 +60,18 @@ TEST_F(OutfitColorsTest, TheColourButtonsActOnTheSelectedTabOfTheCurrentCategory
               R"({"paletteID":"navy","value":0.0,"colorID":1}]})");
 }
 
+TEST_F(OutfitColorsTest, AHighlightTakesTheHighlightColourWhicheverWayItIsDyed) {
+    AttachmentsHandler& avatar = Wearing({"hair_tousled"});
+    const auto expectDyed = [&](std::string_view id) {
+        EXPECT_EQ(Tint(avatar, "hair_base"), MainColor(id));
+        EXPECT_EQ(Tint(avatar, "hair_shine"), Palette(id).HighlightColorData().MainColor);
+    };
+    avatar.SetItemColor(Category::Hair_Base, {&Palette("red")}, "Avatar_1");
+    expectDyed("red");
+    avatar.SetColor(Palette("navy"), Category::Hair_Base);
+    expectDyed("navy");
+}
+
 TEST_F(OutfitColorsTest, DyeInTheWorldWearsItsDefaultItemIfNeedBeAndLasts) {
     NewAvatar().SetItemColor(Category::Beards, {&Palette("hair_sunset")}, "Avatar_1", &Entry("beard_short"));
 

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "dressup/catalogue/categories.h"
+#include "dressup/color_tools/color_tabs_controller.h"
 #include "dressup/color_tools/colors_controller.h"
 #include "dressup/grid/vertical_grid_infinite_scroll_view.h"
 #include "dressup/height/avatar_height_controller.h"
@@ -88,6 +89,20 @@ TEST_F(DressUpScreenTest, AScrollNeverPicksAndShadingOutOfViewLeavesTheOtherIcon
     EXPECT_NE(Look(*Cells().front()), wornLook);
     EXPECT_THAT(Look(*Cells().front()), testing::HasSubstr(WornColor(Avatar(), Category::Top).ToHex()));
     EXPECT_EQ(Worn(), outfit);
+}
+
+TEST_F(DressUpScreenTest, TheSelectedColourTabIsLitAndTheOthersDimmedButNoSwatchIsTinted) {
+    Click("TopsButton");
+    ASSERT_TRUE(Named("Tab2").IsActiveSelf()) << "the worn top has two colours";
+    for (const char* chosen : {"Tab2", "Tab1"}) {
+        Click(chosen);
+        for (const char* tab : {"Tab1", "Tab2"}) {
+            const Color tint = std::string_view(tab) == chosen ? ColorTab::SELECTED_COLOR : ColorTab::UNSELECTED_COLOR;
+            EXPECT_EQ(Named(tab).GetComponent<UiImage>()->GetColor(), tint) << chosen << " " << tab;
+            EXPECT_EQ(Named(tab).Find("Swatch")->GetComponent<UiImage>()->GetColor(), Color::White()) << tab;
+        }
+    }
+    EXPECT_EQ(ColorTabsController::SelectedColorIndex, 0);
 }
 
 TEST_F(DressUpScreenTest, AJacketTakesTheSleevesAwayAndGivesThemBack) {

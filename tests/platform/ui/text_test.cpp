@@ -19,6 +19,8 @@ TEST_F(TextTest, WhatIsNotAWellFormedTagStaysInTheText) {
         {"<color=#12>x</color>", U"<color=#12>x</color>"},
         {"<size=-3>x<b", U"<size=-3>x<b"},
         {"</b><>", U"</b><>"},
+        {"<font=\"Any\">f</font><mark=#FF000080>m</mark>", U"fm"},
+        {"<mark=#FF0000 padding=1, 2>m", U"<mark=#FF0000 padding=1, 2>m"},
         {"caf\xC3\xA9 \xE2\x82", U"caf\u00E9 \uFFFD"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(Shown(text), expected) << text;
@@ -32,6 +34,19 @@ TEST_F(TextTest, NestedTagsGiveBackTheOuterStyle) {
     EXPECT_EQ(text[2].style.color, (Color{1, 0, 0, 1}));
     EXPECT_EQ(text[2].style.size, 20);
     EXPECT_FALSE(text[3].style.color);
+}
+
+TEST_F(TextTest, AMarkLiesBehindItsRunOfEachLineWithItsPadding) {
+    const auto text = ParseRichText("a<mark=#00FF0069 padding=\u201C10, 5, 2, 1>b c\nd</mark>e", {.size = 20});
+    const TextLayout layout = LayOutText(text, {{0, 0}, {500, 500}}, {0, 1}, true);
+    ASSERT_EQ(layout.marks.size(), 2u);
+    EXPECT_EQ(layout.marks[0].color, Color::FromBytes(0, 255, 0, 0x69));
+    // From before "b" to after "c", with the blank, on the first line; "d" alone on the second.
+    const Rect& first = layout.marks[0].area;
+    EXPECT_LT(first.min.x, layout.glyphs[1].corners[0].x - 9);
+    EXPECT_GT(first.max.x, layout.glyphs[2].corners[2].x + 4);
+    EXPECT_GT(first.min.y, layout.glyphs[3].corners[1].y);
+    EXPECT_LT(layout.marks[1].area.max.x, layout.glyphs[4].corners[0].x + 5.5f) << "the mark ends before the e";
 }
 
 TEST_F(TextTest, LinesBreakAtBlanksAndInsideAWordOnlyWhenItIsTooLong) {

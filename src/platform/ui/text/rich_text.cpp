@@ -46,6 +46,10 @@ public:
         if (tag == "/color") return Close(colors);
         if (tag == "/size") return Close(sizes);
         if (tag.starts_with("color=")) return Open(colors, ParseColor(tag.substr(6)));
+        if (tag == "/mark") return Close(marks);
+        if (tag == "/font") return Close(fonts);
+        if (tag.starts_with("font=")) return Open(fonts, std::optional(true));
+        if (tag.starts_with("mark=")) return Open(marks, ParseMark(tag.substr(5)));
         if (tag.starts_with("size=")) {
             const std::optional<float> size = ParseFloat(tag.substr(5));
             return size && *size > 0 && *size <= kLargestSize && Open(sizes, size);
@@ -54,11 +58,44 @@ public:
     }
 
     TextStyle Style() const {
-        return {sizes.empty() ? base.size : sizes.back(), base.bold || bold > 0, base.italic || italic > 0,
-                colors.empty() ? base.color : colors.back()};
+        TextStyle style{sizes.empty() ? base.size : sizes.back(),
+                        base.bold || bold > 0,
+                        base.italic || italic > 0,
+                        colors.empty() ? base.color : colors.back(),
+                        base.mark,
+                        base.markPadding};
+        if (!marks.empty())
+            std::tie(style.mark, style.markPadding) = std::pair(marks.back().color, marks.back().padding);
+        return style;
     }
 
 private:
+    struct Mark {
+        Color color;
+        Vec4 padding{0};
+    };
+
+    /// "#RRGGBBAA", then optionally ` padding="l, r, t, b"`; the quotes may be curly, or missing.
+    static std::optional<Mark> ParseMark(std::string_view text) {
+        const std::size_t blank = text.find(' ');
+        const std::optional<Color> color = ParseColor(text.substr(0, blank));
+        if (!color) return std::nullopt;
+        Mark mark{*color};
+        if (blank == text.npos) return mark;
+        std::string_view rest = Trim(text.substr(blank));
+        if (!rest.starts_with("padding=")) return std::nullopt;
+        std::string numbers(rest.substr(8));
+        for (const std::string_view quote : {"\"", "\u201C", "\u201D"}) numbers = ReplaceAll(numbers, quote, "");
+        const std::vector<std::string> parts = Split(numbers, ',');
+        if (parts.size() != 4) return std::nullopt;
+        for (int i = 0; i < 4; ++i) {
+            const std::optional<float> value = ParseFloat(Trim(parts[i]));
+            if (!value) return std::nullopt;
+            mark.padding[i] = *value;
+        }
+        return mark;
+    }
+
     template <class T>
     static bool Open(std::vector<T>& values, std::optional<T> value) {
         if (value) values.push_back(*value);
@@ -75,6 +112,8 @@ private:
     int bold = 0, italic = 0;
     std::vector<Color> colors;
     std::vector<float> sizes;
+    std::vector<Mark> marks;
+    std::vector<bool> fonts;
 };
 
 }  // namespace

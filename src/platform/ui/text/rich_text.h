@@ -13,6 +13,10 @@ struct TextStyle {
     bool italic = false;
     /// Unset: the label's own.
     std::optional<Color> color = {};
+    /// A highlight behind the characters.
+    std::optional<Color> mark = {};
+    /// How far the highlight reaches beyond them: left, right, top, bottom.
+    Vec4 markPadding{0};
 };
 
 struct StyledCharacter {
@@ -20,8 +24,10 @@ struct StyledCharacter {
     TextStyle style;
 };
 
-/// Decodes UTF-8 and, if `tags` is set, `<b>`, `<i>`, `<size=40>` and `<color=#RRGGBB>` (or a colour's name) with their
-/// closing tags. Whatever is not a well-formed tag stays in the text as it is; a tag left open lasts to the end.
+/// Decodes UTF-8 and, if `tags` is set, `<b>`, `<i>`, `<size=40>`, `<color=#RRGGBB>` (or a colour's name),
+/// `<mark=#RRGGBBAA padding="l, r, t, b">` and `<font="Name">` with their closing tags. There is one typeface, so
+/// `font` changes nothing. Whatever is not a well-formed tag stays in the text as it is; a tag left open lasts to the
+/// end.
 std::vector<StyledCharacter> ParseRichText(std::string_view text, const TextStyle& base, bool tags = true);
 
 }  // namespace engine

@@ -61,16 +61,26 @@ TextLayout LayOutText(std::span<const StyledCharacter> text, const Rect& area, V
 
     const Vec2 origin = area.min + area.Size() * align;
     float top = origin.y + height * (1 - align.y);
-    TextLayout layout{{}, {origin, origin}};
+    TextLayout layout{{}, {}, {origin, origin}};
     for (const Line& line : lines) {
         const float width = Width(line.characters);
         const float bottom = top - line.size * Font::kLineHeight;
         Vec2 pen(origin.x - width * align.x, top - line.size * Font::kAscent);
         layout.bounds = layout.bounds.Including({{pen.x, bottom}, {pen.x + width, top}});
+        const StyledCharacter* marked = nullptr;
         for (const StyledCharacter& character : line.characters) {
-            const Glyph& glyph = Font::GlyphOf(character.code, character.style.bold);
-            if (glyph.IsVisible()) layout.glyphs.push_back(Place(glyph, character.style, pen));
-            pen.x += glyph.advance * character.style.size;
+            const TextStyle& style = character.style;
+            const Glyph& glyph = Font::GlyphOf(character.code, style.bold);
+            if (glyph.IsVisible()) layout.glyphs.push_back(Place(glyph, style, pen));
+            // Characters under one mark share a highlight, which blanks widen too.
+            if (style.mark && (!marked || marked->style.mark != style.mark)) {
+                const Vec4& pad = style.markPadding;
+                layout.marks.push_back(
+                    {{{pen.x - pad[0], bottom - pad[3]}, {pen.x + pad[1], top + pad[2]}}, *style.mark});
+            }
+            marked = style.mark ? &character : nullptr;
+            pen.x += glyph.advance * style.size;
+            if (marked) layout.marks.back().area.max.x = pen.x + style.markPadding[1];
         }
         top = bottom;
     }

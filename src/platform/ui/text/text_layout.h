@@ -18,8 +18,16 @@ struct PlacedGlyph {
     const Glyph* glyph = nullptr;
 };
 
+/// A highlight behind a run of characters of one line.
+struct PlacedMark {
+    Rect area;
+    Color color;
+};
+
 struct TextLayout {
     std::vector<PlacedGlyph> glyphs;
+    /// Drawn before the glyphs.
+    std::vector<PlacedMark> marks;
     /// Around the lines.
     Rect bounds;
 };
