@@ -1,6 +1,8 @@
 #include "rooms/doors/locked_door_scene_load_controller.h"
 
+#include "foundation/effects/shake_effect.h"
 #include "foundation/logging/log.h"
+#include "foundation/sound/sound_manager.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace rozized {
@@ -12,12 +14,16 @@ void LockedDoorSceneLoadController::Describe(engine::Type<LockedDoorSceneLoadCon
     type.Field("lockSr", &LockedDoorSceneLoadController::lockSr).Required();
     type.Field("lockedColor", &LockedDoorSceneLoadController::lockedColor);
     type.Field("unlockedColor", &LockedDoorSceneLoadController::unlockedColor);
+    type.Field("lockedShake", &LockedDoorSceneLoadController::lockedShake);
+    type.Field("lockedAudioClip", &LockedDoorSceneLoadController::lockedAudioClip);
     type.Method("IsLocked", &LockedDoorSceneLoadController::IsLocked);
 }
 
 void LockedDoorSceneLoadController::StartSceneLoadingSequence() {
-    if (isLocked) return Log::Message("Door is locked!", Colors::lightRed);
-    DoorSceneLoadController::StartSceneLoadingSequence();
+    if (!isLocked) return DoorSceneLoadController::StartSceneLoadingSequence();
+    Log::Message("Door is locked!", Colors::lightRed);
+    if (lockedShake) lockedShake->PlayShakeEffect();
+    SoundManager::PlaySoundSpatial(lockedAudioClip, Position());
 }
 
 void LockedDoorSceneLoadController::PlayDoorOpenAnimation(bool) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/sound/audio_clip_name.h"
 #include "rooms/doors/door_scene_load_controller.h"
 #include "rooms/doors/lockable.h"
 
@@ -9,7 +10,10 @@ class SpriteRenderer;
 
 namespace rozized {
 
-/// A door that leads nowhere while it is locked. The card receiver beside it locks it, and saves that.
+class ShakeEffect;
+
+/// A door that leads nowhere while it is locked; a tap then rattles it, when it is given a shake and a sound. The card
+/// receiver beside it locks it, and saves that.
 class LockedDoorSceneLoadController : public DoorSceneLoadController, public ILockable {
 public:
     static constexpr float CLOSE_DOORS_AFTER_DELAY = 5;
@@ -30,6 +34,8 @@ private:
     engine::Ref<engine::SpriteRenderer> lockSr;
     engine::Color lockedColor{1, 0, 0};
     engine::Color unlockedColor{0, 1, 0};
+    engine::Ref<ShakeEffect> lockedShake;
+    AudioClipName lockedAudioClip{};
 
     bool isLocked = false;
     engine::Tween delayedClose;

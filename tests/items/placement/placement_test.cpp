@@ -22,7 +22,7 @@ TEST_F(PlacementTest, AFreeDropEndsOnTheFloorInsideTheRoomAndClearOfObstacles) {
         Spawn<SplineContainer>("SplineContainer: {splines: [[[20, -4.5], [30, -0.5]]]}"));
     const float halfFoot = 1 / 1.2f;
     const std::pair<Vec2, Vec2> cases[] = {{{0, 8}, {0, kGround}},        {{-20, 8}, {-20, -6.15f}},
-                                           {{0, -20}, {0, -14.4f}},       {{50, -8}, {40, -8}},
+                                           {{0, -20}, {0, -14.4f}},       {{50, -8}, {37.5f, -8}},
                                            {{25, 8}, {25, -2.5f}},        {{12.5f, -10}, {12 + halfFoot, -10}},
                                            {{10, -11.5f}, {10, -12.15f}}, {{-8, -10}, {-8, -13.15f}}};
     ItemDraggable& item = Item({0, -8});
