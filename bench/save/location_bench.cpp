@@ -22,9 +22,11 @@ void Enter(const std::string& scene) {
 void EnterCrowdedRoom() {
     std::string list = "items:\n";
     for (int i = 0; i < kItems / 3; ++i) {
+        const int column = i % 20;
+        const int row = i / 20;
         list += fmt::format(
             "  - I_1003_0_Tray: {{at: [{}, {}], holds: [I_1001_0_Cup: [-1, 0.5], I_1009_0_Teapot: [1, 0.5]]}}\n",
-            i % 20 * 3.8 - 36, i / 20 * 1.8 - 13);
+            column * 3.8 - 36, row * 1.8 - 13);
     }
     Content::Define("defaults/CrowdedRoom.yaml", list);
     Content::Define("scenes/CrowdedRoom.yaml", "{extends: Location, backdrop: backdrops/cafe}");

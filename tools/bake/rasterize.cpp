@@ -56,6 +56,7 @@ std::string WithPaintOpacity(std::string_view svg) {
     static const Handle<GRegex, g_regex_unref> shapeOpacity(
         g_regex_new(R"((<(?:rect|circle|ellipse|path|polygon)\b(?![^>]*-opacity)[^>]*\s)opacity=("[^"]*"))",
                     GRegexCompileFlags(), GRegexMatchFlags(), nullptr));
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): the length is passed with it.
     const Handle<char, g_free> changed(g_regex_replace(shapeOpacity.get(), svg.data(), std::ssize(svg), 0,
                                                        R"(\1fill-opacity=\2 stroke-opacity=\2)", GRegexMatchFlags(),
                                                        nullptr));

@@ -145,7 +145,7 @@ private:
         const auto take = [](Object& component, void* result) {
             return (*static_cast<T**>(result) = dynamic_cast<T*>(&component)) != nullptr;
         };
-        Visit(search, inactive, take, &found);
+        Visit(search, inactive, take, static_cast<void*>(&found));
         return found;
     }
     template <class T>

@@ -41,8 +41,8 @@ public:
     bool Apply(std::string_view tag) {
         if (tag == "b") return ++bold;
         if (tag == "i") return ++italic;
-        if (tag == "/b") return bold > 0 && bold--;
-        if (tag == "/i") return italic > 0 && italic--;
+        if (tag == "/b") return Close(bold);
+        if (tag == "/i") return Close(italic);
         if (tag == "/color") return Close(colors);
         if (tag == "/size") return Close(sizes);
         if (tag.starts_with("color=")) return Open(colors, ParseColor(tag.substr(6)));
@@ -105,6 +105,11 @@ private:
     static bool Close(std::vector<T>& values) {
         if (values.empty()) return false;
         values.pop_back();
+        return true;
+    }
+    static bool Close(int& depth) {
+        if (depth == 0) return false;
+        --depth;
         return true;
     }
 
