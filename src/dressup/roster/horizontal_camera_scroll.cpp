@@ -1,5 +1,6 @@
 #include "dressup/roster/horizontal_camera_scroll.h"
 
+#include "foundation/ui/scroll_hints.h"
 #include "platform/input/input.h"
 
 namespace rozized {
@@ -9,6 +10,8 @@ ENGINE_REGISTER(HorizontalCameraScroll);
 namespace {
 
 constexpr float kRestingSpeed = 0.01f;
+/// How near a bound the camera may stop and still count as there.
+constexpr float kAtBound = 0.05f;
 
 }  // namespace
 
@@ -18,6 +21,7 @@ void HorizontalCameraScroll::Describe(engine::Type<HorizontalCameraScroll>& type
     type.Field("scrollSensitivity", &HorizontalCameraScroll::scrollSensitivity);
     type.Field("inertiaDecay", &HorizontalCameraScroll::inertiaDecay);
     type.Field("maxInertiaSpeed", &HorizontalCameraScroll::maxInertiaSpeed);
+    type.Field("hints", &HorizontalCameraScroll::hints);
 }
 
 void HorizontalCameraScroll::SetBounds(float min, float max) {
@@ -47,6 +51,10 @@ void HorizontalCameraScroll::OnUpdate() {
         MoveTo(Position().x + inertiaSpeed * seconds);
         inertiaSpeed *= std::pow(inertiaDecay, seconds * 60);
     }
+}
+
+void HorizontalCameraScroll::OnLateUpdate() {
+    if (hints) hints->Show(Position().x > minX + kAtBound, Position().x < maxX - kAtBound);
 }
 
 }  // namespace rozized

@@ -4,6 +4,8 @@
 
 namespace rozized {
 
+class ScrollHints;
+
 /// Moves its object sideways against the first finger, and lets it glide on afterwards.
 class HorizontalCameraScroll : public engine::Component {
 public:
@@ -15,6 +17,7 @@ public:
 
 private:
     void OnUpdate() override;
+    void OnLateUpdate() override;
 
     float minX = -10, maxX = 10;
     /// World units for a screen's width of finger travel.
@@ -22,6 +25,8 @@ private:
     /// What is left of the speed after 1/60 s.
     float inertiaDecay = 0.9f;
     float maxInertiaSpeed = 20;
+    /// Marks the ends of the view beyond which the camera can still go.
+    engine::Ref<ScrollHints> hints;
 
     bool isDragging = false;
     float inertiaSpeed = 0;

@@ -151,6 +151,17 @@ TEST_F(ScrollViewTest, AFlickGlidesToTheEndAndIsNoClick) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(ScrollViewTest, TellsHowMuchOfTheContentLiesBeyondEachEnd) {
+    const ScrollView& view = At<ScrollView>("View");
+    EXPECT_EQ(view.HiddenBefore(), Vec2(0, 600));
+    EXPECT_EQ(view.HiddenAfter(), Vec2(0, 0));
+    Drag({640, 200}, {650, 500});
+    Release();
+    RunFor(3);
+    EXPECT_NEAR(view.HiddenBefore().y, 0, 0.1f);
+    EXPECT_NEAR(view.HiddenAfter().y, 600, 0.1f);
+}
+
 TEST_F(ScrollViewTest, PullingPastTheEndStretchesOnlyAnElasticView) {
     Drag({640, 500}, {640, 200});
     EXPECT_THAT(Scrolled(), testing::AllOf(testing::Lt(-20), testing::Gt(-200)));

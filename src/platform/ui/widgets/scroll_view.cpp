@@ -45,6 +45,16 @@ Vec2 ScrollView::PointInViewport(const PointerEvent& event) const {
     return GetEntity().GetComponentInParent<Canvas>()->ScreenToLocal(Viewport().GetEntity(), event.position);
 }
 
+Vec2 ScrollView::HiddenBefore() const {
+    const Vec2 low = Vec2(content->GetEntity().LocalPosition()) - content->Size() * content->Pivot();
+    return glm::max(Viewport().LocalRect().min - low, Vec2(0));
+}
+
+Vec2 ScrollView::HiddenAfter() const {
+    const Vec2 high = Vec2(content->GetEntity().LocalPosition()) + content->Size() * (Vec2(1) - content->Pivot());
+    return glm::max(high - Viewport().LocalRect().max, Vec2(0));
+}
+
 Vec2 ScrollView::Overshoot(Vec2 position) const {
     const Rect view = Viewport().LocalRect();
     // Content that is smaller than the view counts as filling it, and so rests where its pivot says.

@@ -21,6 +21,10 @@ public:
     /// In the viewport's units a second.
     Vec2 Velocity() const { return velocity; }
     void StopMovement() { velocity = {0, 0}; }
+    /// How far the content reaches past the viewport's left and bottom edges, in the viewport's units.
+    Vec2 HiddenBefore() const;
+    /// How far the content reaches past its right and top edges.
+    Vec2 HiddenAfter() const;
 
     void OnPotentialDrag(const PointerEvent& event) override;
     void OnBeginDrag(const PointerEvent& event) override;
