@@ -1,5 +1,6 @@
 #include <set>
 
+#include "actions/spawn/click_action_spawn.h"
 #include "actions/tap/click_action_state_changer.h"
 #include "items/containers/items_container.h"
 #include "items/containers/order_controller.h"
@@ -334,6 +335,28 @@ TEST_F(LocationSaving, AMovedPartKeepsItsPoseAndIsWrittenAtEverySave) {
 
     EXPECT_ANY_THROW(savable.LoadComponentDataFromJSON(R"({"localPosition": {"x": 4)"));
     EXPECT_EQ(part.LocalPosition(), Vec3(1.5f, -2, 0));
+}
+
+TEST_F(LocationSaving, ADispensersIntervalGoesOnFromTheItemsItStillCounts) {
+    // Every fifth item of the ice maker is a snowball.
+    const std::string freezer = "ZozUdiZivideFreezer";
+    Content::Define("scenes/" + freezer + ".yaml",
+                    "{extends: Location, children: {Maker: {extends: FreezerIceMaker, position: [0, -8]}}}");
+    Defaults("items: []", freezer);
+    const auto made = [] {
+        auto& maker = On<ClickActionSpawn>("Maker/Tap");
+        maker.ExecuteClickAction();
+        return maker.SpawnedItems().back()->GetOriginalItemID();
+    };
+    Enter(freezer);
+    for (int cube = 0; cube < 3; ++cube) EXPECT_EQ(made(), "I_6111_0_IceCube");
+    RunFor(1);
+
+    Enter(freezer);
+    RunFrames(3);
+    EXPECT_EQ(On<ClickActionSpawn>("Maker/Tap").SpawnedItems().size(), 3u);
+    EXPECT_EQ(made(), "I_6111_0_IceCube");
+    EXPECT_EQ(made(), "I_6112_0_Snowball");
 }
 
 }  // namespace

@@ -45,6 +45,7 @@ void ItemSpawner::LoadSpawnedItems(const std::vector<std::string>& itemIDs) {
         auto* item = loaded ? dynamic_cast<ItemDraggable*>(loaded->GetItemBase()) : nullptr;
         if (item && CanBeRemoved(*item)) spawnedItems.emplace_back(item);
     }
+    OnSpawnedItemsLoaded();
 }
 
 void ItemDispenser::Describe(Type<ItemDispenser>& type) {
@@ -71,6 +72,11 @@ ItemDraggable* ItemDispenser::ExecuteSpawnAction(Vec2 position) {
 
     ActionsAfterSpawn.Raise();
     return &item;
+}
+
+void ItemDispenser::OnSpawnedItemsLoaded() {
+    if (customItemSpawn == CustomItemSpawn::CustomSpawnInterval)
+        currentCustomItemInterval = static_cast<int>(spawnedItems.size());
 }
 
 void ItemDispenser::MakeRoom() {

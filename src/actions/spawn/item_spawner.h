@@ -22,6 +22,8 @@ public:
 protected:
     /// Not what an avatar holds, or what lies on a shelf of the selection bar.
     static bool CanBeRemoved(const ItemDraggable& item);
+    /// After `LoadSpawnedItems` has counted the saved items again.
+    virtual void OnSpawnedItemsLoaded() {}
 
     void CheckSpawner(const engine::Entity& owner, engine::Problems& problems) const;
     /// Keeps a new item from landing in the zones that content names, such as the spawner's own.
@@ -50,6 +52,8 @@ protected:
     ItemDraggable* ExecuteSpawnAction(engine::Vec2 position);
 
 private:
+    /// The interval goes on from the items that are still counted, rather than from the start.
+    void OnSpawnedItemsLoaded() override;
     void MakeRoom();
     const engine::Template<ItemDraggable>& GetSpawnItemPrefab();
 
