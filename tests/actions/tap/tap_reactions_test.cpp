@@ -1,3 +1,4 @@
+#include "actions/spawn/click_action_spawn.h"
 #include "actions/tap/click_action_bounce.h"
 #include "actions/tap/click_closable_container.h"
 #include "platform/particles/particle_emitter.h"
@@ -105,6 +106,37 @@ TEST_F(AvatarTapReactionTest, TheChairTicklesWhoeverSitsInItUntilTheNextTap) {
         RunFor(0.6f);
         EXPECT_EQ(Animations().IsAnimationPlaying(AnimationName::EmotionLaugh), laughs);
     }
+}
+
+TEST_F(AvatarTapReactionTest, AGiverAtItsLimitTakesBackTheOldestItemThatNobodyHolds) {
+    const ItemBase& crate = Furniture({-12, -10}, R"(
+children:
+  Far: {position: [-8, 0]}
+  Tap:
+    ClickActionSpawn:
+      itemPrefabs: TestItem
+      maxSpawnCount: 2
+      spawnTargetInfo: {spawnAreaType: SpecificPos, spawnSpecificPos: Far})");
+    const auto& spawner = Part<ClickActionSpawn>(crate);
+    const auto tapAndTakeNewest = [&] {
+        Tap(crate);
+        Settle();
+        return spawner.SpawnedItems().back();
+    };
+    const Ref<ItemDraggable> held = tapAndTakeNewest();
+    Hands().AddItemToHand(*held, AnimatedBodyPart::RightArm);
+    const Ref<ItemDraggable> loose = tapAndTakeNewest();
+
+    const Ref<ItemDraggable> newest = tapAndTakeNewest();
+    EXPECT_TRUE(held && newest);
+    EXPECT_FALSE(loose);
+    EXPECT_THAT(spawner.SpawnedItems(), testing::ElementsAre(held, newest));
+
+    // Once nothing may be taken back, the giver goes over its limit.
+    Hands().AddItemToHand(*newest, AnimatedBodyPart::LeftArm);
+    tapAndTakeNewest();
+    EXPECT_TRUE(held && newest);
+    EXPECT_THAT(spawner.SpawnedItems(), testing::SizeIs(3));
 }
 
 }  // namespace
