@@ -8,6 +8,7 @@
 #include "save/home/home_area_item_loader.h"
 #include "save/home/home_area_savable_component.h"
 #include "save/items/savable_avatar.h"
+#include "save/items/savable_avatar_selection_slot.h"
 #include "save/items/savable_component.h"
 #include "save/scene/savable_item_loader.h"
 #include "save/scene/savable_items_helper.h"
@@ -196,6 +197,39 @@ TEST_F(LocationSaving, AnAvatarThatComesBackThroughADoorIsNotClaimedByItsOldSeat
     Enter();
     EXPECT_FALSE(On<ItemsContainer>("Desk/Low").HasItemsInside());
     EXPECT_EQ(Vec2(FindBySaveID(SavableItemLoader::LoadedAvatars(), "Avatar_7")->Position()), Vec2(-20, -8));
+}
+
+TEST_F(LocationSaving, ALocationShowsItsOwnAvatarsAndTheBarThePlayersAndTheParkedOnes) {
+    for (const char* id : {"Avatar_Here", "Avatar_Away", "Avatar_3", "Avatar_Parked"}) {
+        SavableItemData record;
+        record.id = id;
+        record.prefabName = SavableItemData::AVATAR_PREFAB_NAME;
+        record.position = {2, -7, 0};
+        record.Save();
+    }
+    AvatarsSceneData{{{"Avatar_Here", kRoom},
+                      {"Avatar_Away", kNextRoom},
+                      {"Avatar_3", kNextRoom},
+                      {"Avatar_Parked", AvatarSceneInfo::SLOTS}}}
+        .Save();
+    SavedData::SetString(DefaultItemsLoader::AVATARS_VERSION_KEY, Application::Version());
+    Enter();
+
+    struct Case {
+        const char* id;
+        bool loaded;
+        bool inBar;
+    };
+    for (const auto& [id, loaded, inBar] : {Case{"Avatar_Here", true, false}, Case{"Avatar_Away", false, false},
+                                            Case{"Avatar_3", true, true}, Case{"Avatar_Parked", true, true}}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(FindBySaveID(SavableItemLoader::LoadedAvatars(), id) != nullptr, loaded);
+        EXPECT_EQ(SavableAvatarSelectionSlot::IsAvatarInsideContainer(id), inBar);
+    }
+    // Saving leaves each where it lives.
+    Enter(kNextRoom);
+    EXPECT_THAT(AvatarPlaces(), testing::IsSupersetOf({"Avatar_Here " + kRoom, "Avatar_Away " + kNextRoom,
+                                                       "Avatar_3 " + kNextRoom, "Avatar_Parked slots"s}));
 }
 
 TEST_F(LocationSaving, NothingIsWrittenBeforeTheLoadHasFinished) {
