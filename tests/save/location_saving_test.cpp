@@ -334,6 +334,30 @@ furniture:
                                           HasSubstr("has no container 0"), HasSubstr("with the id 'Dusk'")));
 }
 
+TEST_F(LocationSaving, TheHomeShowsOnlyWhatHasARecord) {
+    const std::string home = SavableStaticItem::HOME_AREA_ITEMS;
+    Content::Define("scenes/" + home + ".yaml", R"(
+extends: Location
+children:
+  Lamp: {SavableStaticItem: {}, ClickActionStateChanger: {}}
+  Sofa: {SavableStaticItem: {}, ClickActionStateChanger: {}}
+)");
+    Defaults("items: []", home);
+    Enter(home);
+    EXPECT_TRUE(On<SavableStaticItem>("Sofa").GetEntity().IsActiveSelf());
+    Enter();
+
+    // The player has put the sofa away; a record that nothing in the home has makes no decor without its entry.
+    DataManager::DeleteDataFile<SavableStaticItemData>("Sofa", home);
+    DataManager::SaveData("Stool", SavableStaticItemData{.id = "Stool"}, home);
+    Enter(home);
+    EXPECT_TRUE(On<SavableStaticItem>("Lamp").GetEntity().IsActiveSelf());
+    EXPECT_FALSE(Ref(Scenes::FindEntity("Sofa", Inactive::Include))->IsActiveSelf());
+    EXPECT_TRUE(TakeErrors().empty());
+    Enter();
+    EXPECT_FALSE(DataManager::HasData<SavableStaticItemData>("Sofa", home));
+}
+
 TEST_F(LocationSaving, DecorCountsAsModifiedOnceItRestsSomewhereElse) {
     auto& decor = Spawn<HomeAreaSavableComponent>("HomeAreaSavableComponent: {}");
     decor.LoadComponentDataFromJSON(ToJson(HomeAreaData{{2, 3, 0}, "Chairs/Red.prefab"}));
