@@ -230,6 +230,8 @@ TEST_F(LocationSaving, ALocationShowsItsOwnAvatarsAndTheBarThePlayersAndTheParke
     Enter(kNextRoom);
     EXPECT_THAT(AvatarPlaces(), testing::IsSupersetOf({"Avatar_Here " + kRoom, "Avatar_Away " + kNextRoom,
                                                        "Avatar_3 " + kNextRoom, "Avatar_Parked slots"s}));
+    // One that only sat in the bar keeps the place where it stands in its own location.
+    EXPECT_EQ(AvatarSceneInfo({"Avatar_3", ""}).GetAvatarData()->position, Vec3(2, -7, 0));
 }
 
 TEST_F(LocationSaving, NothingIsWrittenBeforeTheLoadHasFinished) {
