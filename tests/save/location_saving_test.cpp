@@ -9,6 +9,7 @@
 #include "save/home/home_area_item_loader.h"
 #include "save/home/home_area_savable_component.h"
 #include "save/items/savable_avatar.h"
+#include "save/items/savable_avatar_selection_slot.h"
 #include "save/items/savable_component.h"
 #include "save/scene/savable_item_loader.h"
 #include "save/scene/savable_items_helper.h"
@@ -199,6 +200,41 @@ TEST_F(LocationSaving, AnAvatarThatComesBackThroughADoorIsNotClaimedByItsOldSeat
     EXPECT_EQ(Vec2(FindBySaveID(SavableItemLoader::LoadedAvatars(), "Avatar_7")->Position()), Vec2(-20, -8));
 }
 
+TEST_F(LocationSaving, ALocationShowsItsOwnAvatarsAndTheBarThePlayersAndTheParkedOnes) {
+    for (const char* id : {"Avatar_Here", "Avatar_Away", "Avatar_3", "Avatar_Parked"}) {
+        SavableItemData record;
+        record.id = id;
+        record.prefabName = SavableItemData::AVATAR_PREFAB_NAME;
+        record.position = {2, -7, 0};
+        record.Save();
+    }
+    AvatarsSceneData{{{"Avatar_Here", kRoom},
+                      {"Avatar_Away", kNextRoom},
+                      {"Avatar_3", kNextRoom},
+                      {"Avatar_Parked", AvatarSceneInfo::SLOTS}}}
+        .Save();
+    SavedData::SetString(DefaultItemsLoader::AVATARS_VERSION_KEY, Application::Version());
+    Enter();
+
+    struct Case {
+        const char* id;
+        bool loaded;
+        bool inBar;
+    };
+    for (const auto& [id, loaded, inBar] : {Case{"Avatar_Here", true, false}, Case{"Avatar_Away", false, false},
+                                            Case{"Avatar_3", true, true}, Case{"Avatar_Parked", true, true}}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(FindBySaveID(SavableItemLoader::LoadedAvatars(), id) != nullptr, loaded);
+        EXPECT_EQ(SavableAvatarSelectionSlot::IsAvatarInsideContainer(id), inBar);
+    }
+    // Saving leaves each where it lives.
+    Enter(kNextRoom);
+    EXPECT_THAT(AvatarPlaces(), testing::IsSupersetOf({"Avatar_Here " + kRoom, "Avatar_Away " + kNextRoom,
+                                                       "Avatar_3 " + kNextRoom, "Avatar_Parked slots"s}));
+    // One that only sat in the bar keeps the place where it stands in its own location.
+    EXPECT_EQ(AvatarSceneInfo({"Avatar_3", ""}).GetAvatarData()->position, Vec3(2, -7, 0));
+}
+
 TEST_F(LocationSaving, NothingIsWrittenBeforeTheLoadHasFinished) {
     Enter();
     SavableItemsManager::Instance()->TrySaveData(true, true);
@@ -299,6 +335,30 @@ furniture:
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(":2: there is no template 'Mugg'"), HasSubstr("no field 'index'"),
                                           HasSubstr("no component 'Lid'"), HasSubstr("no key 'place'"),
                                           HasSubstr("has no container 0"), HasSubstr("with the id 'Dusk'")));
+}
+
+TEST_F(LocationSaving, TheHomeShowsOnlyWhatHasARecord) {
+    const std::string home = SavableStaticItem::HOME_AREA_ITEMS;
+    Content::Define("scenes/" + home + ".yaml", R"(
+extends: Location
+children:
+  Lamp: {SavableStaticItem: {}, ClickActionStateChanger: {}}
+  Sofa: {SavableStaticItem: {}, ClickActionStateChanger: {}}
+)");
+    Defaults("items: []", home);
+    Enter(home);
+    EXPECT_TRUE(On<SavableStaticItem>("Sofa").GetEntity().IsActiveSelf());
+    Enter();
+
+    // The player has put the sofa away; a record that nothing in the home has makes no decor without its entry.
+    DataManager::DeleteDataFile<SavableStaticItemData>("Sofa", home);
+    DataManager::SaveData("Stool", SavableStaticItemData{.id = "Stool"}, home);
+    Enter(home);
+    EXPECT_TRUE(On<SavableStaticItem>("Lamp").GetEntity().IsActiveSelf());
+    EXPECT_FALSE(Ref(Scenes::FindEntity("Sofa", Inactive::Include))->IsActiveSelf());
+    EXPECT_TRUE(TakeErrors().empty());
+    Enter();
+    EXPECT_FALSE(DataManager::HasData<SavableStaticItemData>("Sofa", home));
 }
 
 TEST_F(LocationSaving, DecorCountsAsModifiedOnceItRestsSomewhereElse) {
