@@ -1,5 +1,6 @@
 #include "shell/scenes/scenes_management.h"
 
+#include "analytics/events/zent_beacon.h"
 #include "platform/assets/content.h"
 #include "platform/input/input.h"
 #include "shell/scenes/loading_screen.h"
@@ -47,6 +48,39 @@ TEST_F(SceneFlowTest, OnlyLocationsCountAsTheLastArea) {
     }
     EXPECT_EQ(flow->PreviousScene(), SceneNames::AvatarSelection);
     EXPECT_EQ(flow->PreviousAreaScene(), SceneNames::DazarOvovBakery);
+}
+
+struct ReportRecorder : IZentBeaconBaseListener {
+    explicit ReportRecorder(std::vector<std::string>& reports) : reports(reports) {}
+    void TrackCustomEvent(Text, Text, Text, Text label, std::optional<double>, const OnSent&) override {
+        reports.push_back(label);
+    }
+    void TrackPageView(Text label, std::optional<int>) override { reports.push_back("page " + label); }
+
+    std::vector<std::string>& reports;
+};
+
+TEST_F(SceneFlowTest, OnlyANewSceneIsReportedAndEntriesAreCountedInSteps) {
+    std::vector<std::string> reports;
+    ZentBeaconListener::SetListener(std::make_unique<ReportRecorder>(reports));
+    const auto enter = [&](SceneNames scene) {
+        flow->LoadScene(scene, false);
+        RunFrames(5);
+        return std::exchange(reports, {});
+    };
+    using testing::ElementsAre;
+    EXPECT_THAT(enter(SceneNames::DazarOvovBakery),
+                ElementsAre("entered_dazar_ovov_bakery_1_time", "page DazarOvovBakery"));
+    EXPECT_THAT(enter(SceneNames::DazarOvovBakery), testing::IsEmpty());
+    // The selection is no location: it is counted as a page only.
+    EXPECT_THAT(enter(SceneNames::AvatarSelection), ElementsAre("page AvatarSelection"));
+    for (int entry = 2; entry < 5; ++entry) {
+        EXPECT_THAT(enter(SceneNames::DazarOvovBakery), ElementsAre("page DazarOvovBakery"));
+        enter(SceneNames::AvatarSelection);
+    }
+    EXPECT_THAT(enter(SceneNames::DazarOvovBakery),
+                ElementsAre("entered_dazar_ovov_bakery_5_times", "page DazarOvovBakery"));
+    ZentBeaconListener::SetListener(nullptr);
 }
 
 TEST_F(SceneFlowTest, AnUnknownSceneLeavesTheGamePlayable) {
