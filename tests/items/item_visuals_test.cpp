@@ -1,4 +1,5 @@
 #include "actions/drag/drag_actions.h"
+#include "items/colliders/item_colliders.h"
 #include "items/rotation/action_fully_rotate.h"
 #include "items/tuning/global_params.h"
 #include "platform/audio/audio_source.h"
@@ -72,6 +73,28 @@ TEST_F(ItemVisualsTest, OfOneKindTheItemPickedUpLastIsDrawnOverTheOthersAndKeeps
     pickUp(blue);
     EXPECT_EQ(std::pair(order(pink), order(blue)), std::pair(0, 11));
     EXPECT_EQ(order(*posters[0]), 2) << "each kind keeps its own order";
+}
+
+TEST_F(ItemVisualsTest, ATiltedItemTakesItsCarriedShapeOnlyOnceItHasTurned) {
+    ItemDraggable& item =
+        Item({0, -8},
+             "DragActionSlightRotation: {boundsColSet: true, boundsTargetSize: [3, 1], boundsTargetOffset: [0, 0.5]}");
+    const auto box = [&] { return item.GetBoundsCollider().GetSize(false); };
+    const Vec2 standing = box();
+
+    Press(item.GetBoundsCollider().GetCenterPos());
+    MoveTo(item.GetBoundsCollider().GetCenterPos() + Vec2(1, 0));
+    ASSERT_TRUE(item.IsDragging());
+    RunFor(0.2f);
+    EXPECT_EQ(box(), standing);
+    Release();
+    RunFor(0.5f);
+    EXPECT_EQ(box(), standing) << "a drag shorter than the turn never changes the shape";
+
+    Carry(item, {4, -8});
+    EXPECT_EQ(box(), Vec2(3, 1));
+    Release();
+    EXPECT_EQ(box(), standing);
 }
 
 }  // namespace
