@@ -2,6 +2,7 @@
 #include "items/location/ground_height_manager.h"
 #include "items/placement/area_placements.h"
 #include "items/placement/spot_placements.h"
+#include "items/tuning/global_params.h"
 #include "platform/motion/spline.h"
 #include "support/item_test.h"
 
@@ -168,6 +169,22 @@ TEST_F(PlacementTest, AnInterruptedGlideRaisesNoPlacedEvents) {
     launch();
     Settle();
     EXPECT_EQ(placed, 1);
+}
+
+TEST_F(PlacementTest, AGlideArcsByItsWidthAndIsSlowedDownInProportion) {
+    auto& shelf = Part<PlacementBase>(Furniture({0, 0}, kShelf));
+    ItemDraggable& item = Item({-7, 0});
+    const PlacementCurveSO& arc = *GlobalParams::Params().placementCurve;
+    const float peak = arc.HeightAt(0.5f, 4);
+    EXPECT_NEAR(shelf.GetSpeedMultiplier(item, 4, 4), 4 / (4 + peak), 1e-3f);
+    EXPECT_EQ(shelf.GetSpeedMultiplier(item, 3, 0), 1);
+    EXPECT_EQ(shelf.GetSpeedMultiplier(item, 0, 0), 1);
+
+    shelf.StartAction(item);
+    float highest = 0;
+    for (int frame = 0; frame < 90; ++frame, RunFrames(1)) highest = std::max(highest, item.Position().y);
+    EXPECT_NEAR(highest, peak, 0.03f);
+    EXPECT_TRUE(IsAt(item, {-3, 0}));
 }
 
 }  // namespace rozized
