@@ -4,8 +4,8 @@
 #include "dressup/outfit/attachments_handler.h"
 #include "dressup/records/avatar_styling_data_manager.h"
 #include "dressup/records/removed_categories_data.h"
-#include "dressup/styling/loose_piece.h"
 #include "dressup/styling/styling_item_controller.h"
+#include "dressup/styling/throw_off.h"
 #include "save/items/savable_avatar.h"
 #include "save/scene/savable_item_loader.h"
 

@@ -7,7 +7,7 @@
 #include "dressup/outfit/dress_up_screen.h"
 #include "dressup/outfit/saved_outfit.h"
 #include "dressup/records/removed_categories_data.h"
-#include "dressup/styling/loose_piece.h"
+#include "dressup/styling/throw_off.h"
 #include "foundation/helpers/collection_extensions.h"
 #include "save/items/savable_avatar.h"
 #include "save/store/data_manager.h"

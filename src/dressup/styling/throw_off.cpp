@@ -1,4 +1,4 @@
-#include "dressup/styling/loose_piece.h"
+#include "dressup/styling/throw_off.h"
 
 #include "items/drag/item_draggable.h"
 #include "save/items/savable_item.h"
