@@ -20,8 +20,8 @@ void ScrollHints::Describe(engine::Type<ScrollHints>& type) {
 }
 
 void ScrollHints::Show(bool moreBefore, bool moreAfter) {
-    if (before->IsActiveSelf() != moreBefore) before->SetActive(moreBefore);
-    if (after->IsActiveSelf() != moreAfter) after->SetActive(moreAfter);
+    before->SetActive(moreBefore);
+    after->SetActive(moreAfter);
 }
 
 void ScrollHints::OnLateUpdate() {

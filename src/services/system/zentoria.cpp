@@ -15,7 +15,7 @@ ENGINE_REGISTER(Zentoria);
 ENGINE_REGISTER(IntroSceneController);
 
 void Zentoria::SetOverlay(bool active) {
-    if (adOverlay && adOverlay->IsActiveSelf() != active) adOverlay->SetActive(active);
+    if (adOverlay) adOverlay->SetActive(active);
 }
 
 void Zentoria::OnCreate() {
