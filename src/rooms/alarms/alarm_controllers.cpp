@@ -30,6 +30,14 @@ void AlarmBase::Listen(ClickActionStateChanger& changer) {
     changer.OnClickStateChanged.Add(this, &AlarmBase::OnStateChanged);
 }
 
+void AlarmBase::Ring(bool on) {
+    if (on) {
+        loop.Start(alarmAudioClipName, GetEntity());
+    } else {
+        loop.Stop(GetEntity());
+    }
+}
+
 void AlarmBase::ApplyStartRule(ClickActionStateChanger& changer, bool keep) {
     changer.SetClickState(keep ? changer.CurrentState() : 0, true);
 }
@@ -93,12 +101,7 @@ private:
         const bool on = state == 1;
         Blink(alarmLampBlinkingEffect, on);
         Blink(screenBlinkingEffect, on);
-        if (!playerClicked) return;
-        if (on) {
-            loop.Start(alarmAudioClipName, GetEntity());
-        } else {
-            loop.Stop(GetEntity());
-        }
+        if (playerClicked) Ring(on);
     }
 
     Ref<ClickActionStateChanger> coverClickActionStateChanger, alarmButtonClickActionStateChanger;
@@ -138,12 +141,7 @@ private:
             if (object) object->SetActive(on);
         }
         Blink(screenBlinkingEffect, on);
-        if (!playerClicked) return;
-        if (on) {
-            loop.Start(alarmAudioClipName, GetEntity());
-        } else {
-            loop.Stop(GetEntity());
-        }
+        if (playerClicked) Ring(on);
     }
 
     Ref<ClickActionStateChanger> stateChanger;
@@ -179,11 +177,7 @@ void SchoolAlarmController::OnStateChanged(int state, bool playerClicked) {
     OnAlarmStateChanged.Raise(state);
     if (offButton) offButton->SetActive(state == 0);
     if (onButton) onButton->SetActive(state != 0);
-    if (state != 0) {
-        loop.Start(alarmAudioClipName, GetEntity());
-    } else {
-        loop.Stop(GetEntity());
-    }
+    Ring(state != 0);
 }
 
 /// A loudspeaker of the school that calls out while the alarm rings.

@@ -24,6 +24,8 @@ class AlarmBase : public engine::Component {
 protected:
     void Listen(ClickActionStateChanger& changer);
     static void ApplyStartRule(ClickActionStateChanger& changer, bool keep);
+    /// Starts or stops the looping alarm sound.
+    void Ring(bool on);
     void OnDisable() override { loop.Stop(GetEntity()); }
     virtual void OnStateChanged(int state, bool playerClicked) = 0;
 
