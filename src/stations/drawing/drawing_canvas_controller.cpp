@@ -1,13 +1,13 @@
 #include "stations/drawing/drawing_canvas_controller.h"
 
-#include "actions/art/action_easel_placement.h"
 #include "actions/art/paint_actions.h"
 #include "items/containers/items_container.h"
 #include "items/drag/item_draggable.h"
-#include "items/placement/hook_placements.h"
 #include "platform/physics/collider.h"
 #include "platform/render/sprite_renderer.h"
+#include "stations/drawing/action_easel_placement.h"
 #include "stations/drawing/color_by_numbers.h"
+#include "stations/drawing/placement_easel.h"
 
 namespace rozized {
 

@@ -8,6 +8,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/render/sprite_renderer.h"
+#include "save/items/savable_static_item.h"
 
 namespace rozized {
 
@@ -93,12 +94,18 @@ void SmartboardDrawingController::ResetItemPaintState() {
     SaveCanvas();
 }
 
+std::string SmartboardDrawingController::FileId() const {
+    // A fixed board is saved under its object's id, a movable one under its item's.
+    if (const auto* fixed = selfItem->GetEntity().GetComponent<SavableStaticItem>()) return fixed->InstanceID();
+    return selfItem->ItemID();
+}
+
 void SmartboardDrawingController::SaveCanvas() {
-    if (surface.Save(selfItem->ItemID())) unsaved = false;
+    if (surface.Save(FileId())) unsaved = false;
 }
 
 void SmartboardDrawingController::LoadCanvasData() {
-    surface.Load(selfItem->ItemID(), {textureWidth, textureHeight});
+    surface.Load(FileId(), {textureWidth, textureHeight});
     isFirstPaint = true;
 }
 

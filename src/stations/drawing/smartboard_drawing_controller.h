@@ -58,6 +58,7 @@ private:
     void OnPointerUp(const engine::PointerEvent& event);
     void InitializeNewPainting();
     void FadeOutLoop();
+    std::string FileId() const;
 
     engine::Ref<ItemBase> selfItem;
     engine::Ref<engine::SpriteRenderer> canvasSpriteRenderer;
