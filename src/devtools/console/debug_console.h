@@ -20,8 +20,17 @@ public:
 class DebugConsole {
 public:
     static bool IsOpen() { return false; }
+    static bool Exists() { return false; }
+    static void UpdateLastAdInfo(const std::string& /*title*/, const std::string& /*type*/, bool /*completed*/) {}
     static void AddTab(const std::string& /*name*/, const engine::Template<>& /*content*/) {}
+    static void RemoveTab(const std::string& /*name*/) {}
     static void AddSDKVersion(const std::vector<PackageVersion>&) {}
+};
+
+// TODO(devtools): build the console's error line.
+class DebugErrorText {
+public:
+    static void Show(const std::string& /*text*/) {}
 };
 
 // TODO(devtools): build the console's ads tab.
