@@ -35,19 +35,15 @@ bool TestAdsWrapper::LoadAd(const AdPtr& ad, const AdPreferences* /*preferences*
         type != AdData::TYPE_PANEL) {
         return false;
     }
-    LoadLater(type).Run(this);
+    LoadLater(ad).Run(this);
     return true;
 }
 
-engine::Routine TestAdsWrapper::LoadLater(std::string type) {
+engine::Routine TestAdsWrapper::LoadLater(AdPtr ad) {
     co_await engine::RealSeconds(RandomLoadTime);
-    SetAdLoaded(std::nullopt, type);
-    for (const AdPtr& ad : ads) {
-        if (ad->type != type) continue;
-        ZentBeaconListener::Get().TrackAdLoaded(ad->load_time, ad->state == AdData::STATE_LOADED, "", ad->attempt,
-                                                title, type);
-        break;
-    }
+    SetAdLoaded(std::nullopt, ad->type);
+    ZentBeaconListener::Get().TrackAdLoaded(ad->load_time, ad->state == AdData::STATE_LOADED, "", ad->attempt, title,
+                                            ad->type);
 }
 
 bool TestAdsWrapper::ShowAd(const AdPtr& ad) {
@@ -119,7 +115,7 @@ void TestAdsController::Describe(engine::Type<TestAdsController>& type) {
 }
 
 void TestAdsController::OnCreate() {
-    if (instance && instance.Get() != this) return engine::Destroy(GetEntity());
+    if (instance && instance.Get() != this) return engine::DestroyComponent(*this);
     instance = engine::Ref<TestAdsController>(this);
 }
 

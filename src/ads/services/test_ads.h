@@ -29,7 +29,7 @@ public:
     static AppConfigAdNetwork GetAdnetworkParameters();
 
 private:
-    engine::Routine LoadLater(std::string type);
+    engine::Routine LoadLater(AdPtr ad);
 
     int tries_counter = 0;
     bool try_show_ad = false;
