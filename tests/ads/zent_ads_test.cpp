@@ -178,6 +178,37 @@ TEST_F(AdsTest, APanelIsAskedForAtOnceAndAnInGameUnitHearsItsTaps) {
     });
 }
 
+TEST_F(AdsTest, CommandsWaitForTheLibraryToStartAndAnswersBeforeThatAreKept) {
+    Serve({{"start", "video"}});
+    Session([] {
+        engine::AdsLibrary::Replace(std::make_unique<RecordingAdsLibrary>());
+        engine::Node filters = engine::Node::List();
+        filters.Add("kids");
+        RecordingAdsLibrary::answers["getFilters"] = filters;
+        StartWith({"Services"});
+        ZentAds::Instance().InitNativeBridge();
+        std::vector<std::vector<std::string>> answers;
+        ZentAds::AddFilter("kids");
+        ZentAds::GetFilters([&](std::vector<std::string> found) { answers.push_back(std::move(found)); });
+        ZentAds::ShowInterstitial();
+        ZentAds::SetDebugMode(true);
+        EXPECT_TRUE(answers.empty());
+        EXPECT_THAT(RecordingAdsLibrary::Take(), testing::AllOf(testing::Contains("setDebugMode"),
+                                                                testing::Not(testing::Contains("showInterstitial"))));
+
+        RunUntil([] { return AdServices::state == AdServices::STATE_ENABLED; }, 30);
+        ASSERT_EQ(answers.size(), 1u);
+        EXPECT_THAT(answers[0], ElementsAre("kids"));
+        const std::vector<std::string> calls = RecordingAdsLibrary::Take();
+        EXPECT_LT(std::ranges::find(calls, "init"), std::ranges::find(calls, "addFilter"));
+        ZentAds::GetFilters([&](std::vector<std::string> found) { answers.push_back(std::move(found)); });
+        EXPECT_EQ(answers.size(), 2u);
+
+        // The library's production-id request has no receiver.
+        Answer("RequestProductionAppId", "?");
+    });
+}
+
 TEST_F(AdsTest, AFailingAdapterIsLeftOutWithItsReason) {
     Serve({{"start", "video"}});
     Session([this] {

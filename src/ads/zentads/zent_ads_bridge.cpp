@@ -60,7 +60,8 @@ void ZentAdsAndroid::Register(const std::string& operation, Text object, Names m
 
 std::vector<std::string> ZentAdsAndroid::GetFilters() {
     std::vector<std::string> filters;
-    for (const engine::Node& filter : Call("getFilters").Items()) filters.push_back(filter.Text());
+    const engine::Node answer = Call("getFilters");
+    for (const engine::Node& filter : answer.Items()) filters.push_back(filter.Text());
     return filters;
 }
 
