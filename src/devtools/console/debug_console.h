@@ -35,6 +35,7 @@ public:
 
     /// The live console, or null.
     static DebugConsole* Instance();
+    static bool Exists() { return Instance(); }
     static bool IsOpen() { return console_open; }
     /// Null when there is no console.
     static engine::Entity* AddTab(const std::string& name, const engine::Template<>& content);
@@ -104,6 +105,12 @@ private:
     void OnUpdate() override;
 
     engine::Ref<engine::UiRect> rect_transform;
+};
+
+// TODO(devtools): build the console's error line.
+class DebugErrorText {
+public:
+    static void Show(const std::string& /*text*/) {}
 };
 
 // TODO(devtools): build the console's ads tab.
