@@ -7,6 +7,7 @@
 
 #include "census.h"
 #include "game_access.h"
+#include "platform/input/keyboard.h"
 #include "platform/render/frame.h"
 #include "platform/storage/files.h"
 
@@ -133,6 +134,18 @@ void ScriptPlayer::Run(const std::vector<std::string>& line) {
         {"move", 2, 3, [&] { fingers.Move(finger(), place(1), secondsAt(2)); }},
         {"up", 1, 1, [&] { fingers.Up(finger()); }},
         {"look", 1, 1, [&] { ScrollCameraTo(place(0).WorldPoint().x); }},
+        {"type", 1, 100,
+         [&] {
+             engine::Keyboard::Type(engine::Join(std::vector<std::string>(words.begin(), words.end()), " "));
+             Wait(0.1f);
+         }},
+        {"key", 1, 1,
+         [&] {
+             const auto key = engine::ParseEnum<engine::Key>(words[0]);
+             if (!key) throw ScriptError(fmt::format("there is no key '{}'", words[0]));
+             engine::Keyboard::Press(*key);
+             Wait(0.1f);
+         }},
         {"pause", 0, 0, [] { engine::Application::SetPaused(true); }},
         {"resume", 0, 0, [] { engine::Application::SetPaused(false); }},
         {"monkey", 1, 2, [&] { Monkey(Number(words[0]), words.size() > 1 ? words[1] : ""); }},

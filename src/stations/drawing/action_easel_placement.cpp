@@ -1,8 +1,8 @@
-#include "actions/art/action_easel_placement.h"
+#include "stations/drawing/action_easel_placement.h"
 
 #include "items/drag/item_draggable.h"
-#include "items/placement/hook_placements.h"
 #include "stations/drawing/drawing_canvas_controller.h"
+#include "stations/drawing/placement_easel.h"
 
 namespace rozized {
 
