@@ -6,6 +6,7 @@
 #include "foundation/animation/animations_controller.h"
 #include "foundation/effects/fade_effect.h"
 #include "foundation/sound/sound_manager.h"
+#include "actions/food/food_containers.h"
 #include "items/containers/container_actions.h"
 #include "items/containers/items_container.h"
 #include "items/drag/item_draggable.h"

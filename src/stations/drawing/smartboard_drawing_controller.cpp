@@ -1,7 +1,7 @@
 #include "stations/drawing/smartboard_drawing_controller.h"
 
 #include "actions/tap/click_action_state_changer.h"
-#include "actions/tap/click_pointer_events.h"
+#include "items/model/click_pointer_events.h"
 #include "foundation/sound/sound_manager.h"
 #include "items/drag/input_handler.h"
 #include "items/drag/item_draggable.h"
