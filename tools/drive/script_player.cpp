@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 #include <sanitizer/allocator_interface.h>
+#include <iomanip>
 
 #include <sstream>
 
@@ -75,7 +76,8 @@ void Print(const Entity& entity, int indent, bool withChildren) {
 std::vector<std::string> WordsOf(std::string_view line) {
     std::istringstream stream{std::string(line)};
     std::vector<std::string> words;
-    for (std::string word; stream >> word && !word.starts_with('#');) words.push_back(word);
+    // A word in double quotes may hold blanks.
+    for (std::string word; stream >> std::quoted(word) && !word.starts_with('#');) words.push_back(word);
     return words;
 }
 

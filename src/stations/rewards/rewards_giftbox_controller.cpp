@@ -2,6 +2,7 @@
 
 #include "foundation/logging/log.h"
 #include "foundation/sound/sound_manager.h"
+#include "items/colliders/item_colliders.h"
 #include "items/containers/items_container.h"
 #include "items/containers/order_controller.h"
 #include "items/drag/item_draggable.h"
@@ -10,7 +11,6 @@
 #include "platform/particles/particle_emitter.h"
 #include "platform/render/sorting_group.h"
 #include "stations/rewards/rewards_lists.h"
-#include "items/colliders/item_colliders.h"
 
 namespace rozized {
 
@@ -88,9 +88,8 @@ void RewardsGiftboxController::UnpackRewardItems() {
     for (const RewardsItemSO* reward : container->RewardItems()) {
         if (reward && reward->RewardItem()) templates.emplace_back(reward->PrefabName());
     }
-    std::ranges::stable_sort(templates, {}, [](const ItemDraggable::Template& item) {
-        return item->GetBoundsCollider().GetSize(true).y;
-    });
+    std::ranges::stable_sort(
+        templates, {}, [](const ItemDraggable::Template& item) { return item->GetBoundsCollider().GetSize(true).y; });
 
     const Vec3 bottomLeft = spawnPosBotLeft->Position();
     const Vec3 topRight = spawnPosTopRight->Position();
