@@ -10,6 +10,7 @@
 #include "platform/input/keyboard.h"
 #include "platform/render/frame.h"
 #include "platform/storage/files.h"
+#include "platform/storage/settings.h"
 
 namespace rozized::drive {
 namespace {
@@ -134,6 +135,7 @@ void ScriptPlayer::Run(const std::vector<std::string>& line) {
         {"move", 2, 3, [&] { fingers.Move(finger(), place(1), secondsAt(2)); }},
         {"up", 1, 1, [&] { fingers.Up(finger()); }},
         {"look", 1, 1, [&] { ScrollCameraTo(place(0).WorldPoint().x); }},
+        {"setting", 2, 2, [&] { engine::Settings::Set(words[0], words[1]); }},
         {"type", 1, 100,
          [&] {
              engine::Keyboard::Type(engine::Join(std::vector<std::string>(words.begin(), words.end()), " "));

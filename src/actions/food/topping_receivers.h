@@ -1,8 +1,8 @@
 #pragma once
 
+#include "actions/food/item_ingredients.h"
 #include "actions/food/topping_so.h"
 #include "items/effects/visual_holder.h"
-#include "items/food/item_ingredients.h"
 
 namespace engine {
 class SortingGroup;

@@ -12,6 +12,9 @@ public:
     /// The point by which it hangs, in the world: that of this object, unless content names another.
     engine::Vec3 HookPos() const { return hookPos ? hookPos->Position() : Position(); }
 
+    /// Raised when a hook takes the item, before it glides there.
+    engine::Event<> OnHooked;
+
 private:
     engine::Ref<engine::Entity> hookPos;
 };

@@ -1,6 +1,5 @@
-#include "items/interactions/gated_overlaps.h"
+#include "rooms/doors/sliding_door_overlap_interaction.h"
 
-#include "actions/tap/click_action_state_changer.h"
 #include "items/colliders/item_colliders.h"
 #include "items/drag/item_draggable.h"
 #include "rooms/doors/sliding_door_controller.h"
@@ -10,7 +9,6 @@ namespace rozized {
 using namespace engine;
 
 ENGINE_REGISTER(SlidingDoorOverlapInteraction);
-ENGINE_REGISTER(OverlapDisableOnStateChange);
 
 void SlidingDoorOverlapInteraction::Describe(Type<SlidingDoorOverlapInteraction>& type) {
     type.Base<OverlapInteraction>();
@@ -37,19 +35,6 @@ bool SlidingDoorOverlapInteraction::IsDoorOpenEnough(const ItemDraggable& item) 
     const float opening = GetOverlapCollider().GetHorizontalNotOverlapped(*leaf, leaf->Position());
     return opening >= bounds.GetWidth(false) ||
            1 - GetOverlapCollider().GetNormalizedHorizontalOverlap(opening) < fullyOpenThreshold;
-}
-
-void OverlapDisableOnStateChange::Describe(Type<OverlapDisableOnStateChange>& type) {
-    using Self = OverlapDisableOnStateChange;
-    type.Field("overlapInteraction", &Self::overlapInteraction).Wire(Wiring::Nearby).Required();
-    type.Field("actionStateChanger", &Self::actionStateChanger).Wire(Wiring::Nearby).Required();
-    type.Field("invert", &Self::invert);
-}
-
-void OverlapDisableOnStateChange::OnCreate() {
-    actionStateChanger->OnClickStateChanged.Add(this, [this](int state, bool) {
-        if (state == 0 || state == 1) overlapInteraction->SetBlockInteraction((state == 1) != invert);
-    });
 }
 
 }  // namespace rozized

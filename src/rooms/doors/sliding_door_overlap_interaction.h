@@ -4,7 +4,6 @@
 
 namespace rozized {
 
-class ClickActionStateChanger;
 class SlidingDoorController;
 
 /// A zone behind sliding doors, which takes an item only when the nearest door is open enough for it.
@@ -22,19 +21,6 @@ private:
     float fullyOpenThreshold = 0;
     /// How much of the item's width must be clear of the door.
     float maxOverlapXSize = 0;
-};
-
-/// Blocks a zone in state 1 and opens it in state 0, or the other way round.
-class OverlapDisableOnStateChange : public engine::Component {
-public:
-    static void Describe(engine::Type<OverlapDisableOnStateChange>& type);
-
-private:
-    void OnCreate() override;
-
-    engine::Ref<OverlapInteraction> overlapInteraction;
-    engine::Ref<ClickActionStateChanger> actionStateChanger;
-    bool invert = false;
 };
 
 }  // namespace rozized

@@ -1,4 +1,4 @@
-#include "actions/tap/click_pointer_events.h"
+#include "items/model/click_pointer_events.h"
 
 #include "foundation/logging/log.h"
 #include "items/location/scroll_controller.h"

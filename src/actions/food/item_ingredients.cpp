@@ -1,4 +1,4 @@
-#include "items/food/item_ingredients.h"
+#include "actions/food/item_ingredients.h"
 
 #include "actions/food/ingredients_manager.h"
 
