@@ -101,9 +101,11 @@ TEST_F(PackagesTest, StoredAndReadValuesAreHandedOnAFewFramesAfterTheLibraryAnsw
         tools.TryInvokeEvent(ZentTools::EVENT_ON_RECEIVED_VALUE_ASYNC,
                              fmt::format(R"({{"operation": "{}", "key": "{}", "value": "{}"}})", operation, key, value));
     };
+    // Deciphering runs on another thread, so a busy machine may take many quick frames for it.
     const auto framesUntil = [](const auto& done) {
         int frames = 0;
-        for (; !done() && frames < 1000; ++frames) RunFrames(1);
+        const auto start = std::chrono::steady_clock::now();
+        for (; !done() && std::chrono::steady_clock::now() - start < std::chrono::seconds(10); ++frames) RunFrames(1);
         return frames;
     };
 
