@@ -30,6 +30,8 @@ public:
     static ItemDraggable& InstantiateAndInheritParams(const Template& source, const ItemBase& inheritFrom);
     static ItemDraggable& InstantiateItemAtTargetPos(const Template& source, engine::Vec2 startPos,
                                                      engine::Vec2 targetPos);
+    /// Raised when any item has been picked up, once it follows the finger; menus that a drag closes listen to it.
+    static inline engine::Event<ItemDraggable&> OnAnyDragStarted;
 
     // Touch. Others may call these to hand the item a press that began elsewhere.
 

@@ -15,7 +15,7 @@ public:
 
     /// The name of its template, unless content gives another.
     const std::string& PrefabName() const { return prefabName; }
-    bool IsAvatar() const { return prefabName == AVATAR_PREFAB_NAME; }
+    bool IsAvatar() const { return IsAvatarTemplate(prefabName); }
     ItemBase* GetItemBase() const { return itemBase; }
     OrderController* GetOrderController() const { return orderController; }
     bool IsInsideOtherObject() const { return CurrentContainer() != nullptr; }

@@ -67,7 +67,7 @@ std::string SavableItemLoader::GetPrefabPath(std::string_view prefabName) {
 }
 
 SavableItemLoader::ItemTask SavableItemLoader::GetPrefabObject(std::string prefabName) {
-    if (prefabName == SavableItem::AVATAR_PREFAB_NAME) co_return engine::Template<SavableItem>(prefabName).Get();
+    if (IsAvatarTemplate(prefabName)) co_return engine::Template<SavableItem>(prefabName).Get();
     co_return co_await AssetsBundleWrapper::LoadAsset<SavableItem>(GetPrefabPath(prefabName), AssetBundleNames::Items);
 }
 
