@@ -269,6 +269,7 @@ void DidiZazodeRobotController::OnAvatarPlaced(ItemBase& item) {
     CancelTiredIfNeeded();
     ZentBeaconWrapper::SendIntervalEvent({SubCategories::INTERACTIONS, "placed_character_to_" + TypeSuffix() + "_chair"});
     sittingAvatar = dynamic_cast<SavableAvatar*>(item.GetSavableItem());
+    if (!sittingAvatar) sittingAvatar = item.GetComponent<SavableAvatar>();
     if (currentRudoRobotState == RudoRobotState::Interfacing) {
         rudoRobotDisplayController->UpdateColors(sittingAvatar.Get());
         UpdateScreenColors();
