@@ -10,6 +10,7 @@
 #include "platform/input/keyboard.h"
 #include "platform/render/frame.h"
 #include "platform/storage/files.h"
+#include "platform/storage/settings.h"
 
 namespace rozized::drive {
 namespace {
@@ -74,7 +75,14 @@ void Print(const Entity& entity, int indent, bool withChildren) {
 std::vector<std::string> WordsOf(std::string_view line) {
     std::istringstream stream{std::string(line)};
     std::vector<std::string> words;
-    for (std::string word; stream >> word && !word.starts_with('#');) words.push_back(word);
+    for (std::string word; stream >> word && !word.starts_with('#');) {
+        // A quote that opens a word and closes a later one joins them, blanks and all.
+        if (word.starts_with('"') && word.find('"', 1) == std::string::npos) {
+            for (std::string more; !word.ends_with('"') && stream >> more;) word += " " + more;
+            if (word.size() > 1 && word.ends_with('"')) word = word.substr(1, word.size() - 2);
+        }
+        words.push_back(word);
+    }
     return words;
 }
 
@@ -134,6 +142,7 @@ void ScriptPlayer::Run(const std::vector<std::string>& line) {
         {"move", 2, 3, [&] { fingers.Move(finger(), place(1), secondsAt(2)); }},
         {"up", 1, 1, [&] { fingers.Up(finger()); }},
         {"look", 1, 1, [&] { ScrollCameraTo(place(0).WorldPoint().x); }},
+        {"setting", 2, 2, [&] { engine::Settings::Set(words[0], words[1]); }},
         {"type", 1, 100,
          [&] {
              engine::Keyboard::Type(engine::Join(std::vector<std::string>(words.begin(), words.end()), " "));

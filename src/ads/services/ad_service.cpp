@@ -54,7 +54,7 @@ void AdService::AdCompleted(bool completed) {
     ad_completed = engine::Time::Real() - ad_show_start > AppConfig::settings.ad_reward_time || completed;
     state = STATE_ENABLED;
     if (DebugConsole::Exists() && !title.empty() && ad_showing && !ad_showing->type.empty()) {
-        DebugConsole::UpdateLastAdInfo(title, ad_showing->type, ad_completed);
+        DebugConsole::Instance()->UpdateLastAdInfo(title, ad_showing->type, ad_completed);
     }
 }
 

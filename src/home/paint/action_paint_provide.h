@@ -5,9 +5,10 @@
 namespace rozized {
 
 // TODO(home): offer a paint for walls and floors.
-class ActionPaintProvide : public PassiveAction {
+class ActionPaintProvide : public PassiveAction, public IItemsName {
 public:
     std::string SurfacePropertiesName() const { return {}; }
+    std::string ItemsName() const override { return SurfacePropertiesName(); }
 };
 
 }  // namespace rozized

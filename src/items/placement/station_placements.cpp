@@ -1,8 +1,8 @@
 #include "items/placement/station_placements.h"
 
-#include "actions/markers/action_get_hooked.h"
 #include "foundation/helpers/collection_extensions.h"
 #include "items/model/item_base.h"
+#include "items/placement/action_get_hooked.h"
 
 namespace rozized {
 

@@ -165,6 +165,16 @@ TEST_F(ScrollViewTest, TellsHowMuchOfTheContentLiesBeyondEachEnd) {
     EXPECT_NEAR(view.HiddenAfter().y, 600, 0.1f);
 }
 
+TEST_F(ScrollViewTest, ANormalizedPositionRunsFromTheBottomEndToTheTopEnd) {
+    ScrollView& view = At<ScrollView>("View");
+    EXPECT_EQ(view.NormalizedPosition(), Vec2(0, 1));
+    view.SetNormalizedPosition({0, 0.25f});
+    EXPECT_NEAR(view.HiddenBefore().y, 150, 0.01f);
+    EXPECT_NEAR(view.HiddenAfter().y, 450, 0.01f);
+    view.SetNormalizedPosition({0, -3});
+    EXPECT_EQ(view.NormalizedPosition(), Vec2(0, 0));
+}
+
 TEST_F(ScrollViewTest, PullingPastTheEndStretchesOnlyAnElasticView) {
     Drag({640, 500}, {640, 200});
     EXPECT_THAT(Scrolled(), testing::AllOf(testing::Lt(-20), testing::Gt(-200)));
