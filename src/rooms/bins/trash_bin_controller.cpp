@@ -1,6 +1,6 @@
 #include "rooms/bins/trash_bin_controller.h"
 
-#include "actions/tap/click_pointer_events.h"
+#include "items/model/click_pointer_events.h"
 #include "foundation/sound/sound_manager.h"
 #include "items/containers/items_container.h"
 #include "items/drag/item_draggable.h"

@@ -1,5 +1,5 @@
 #include "actions/tap/click_action_state_changer.h"
-#include "actions/tap/click_pointer_events.h"
+#include "items/model/click_pointer_events.h"
 #include "foundation/helpers/transform_extensions.h"
 #include "foundation/logging/log.h"
 #include "foundation/sound/sound_manager.h"
