@@ -1,7 +1,7 @@
 #include "services/privacy/privacy_settings.h"
 
 #include "ads/services/ad_services.h"
-#include "devtools/console/debug_console.h"
+#include "devtools/console/content_ads.h"
 #include "services/config/app_config.h"
 #include "services/logging/zent_logger.h"
 #include "services/storage/saved_data.h"
@@ -47,7 +47,7 @@ void PrivacySettings::WaitForPrivacySettings(bool lockPrivacyInit, bool autoShow
     is_privacy_init_locked = lockPrivacyInit;
     allowToChangePrivacySettings = true;
     ShowNativePrivacyPopup = autoShowConsentPopup;
-    AdServices::state = AdServices::STATE_WAITING_FOR_PRIVACY_SETTINGS;
+    AdServices::SetState(AdServices::STATE_WAITING_FOR_PRIVACY_SETTINGS);
     ZentLogger::Log("PrivacySettings.WaitForPrivacySettings: Initialized successfully!");
 }
 
