@@ -3,6 +3,7 @@
 #include "items/placement/station_placements.h"
 #include "platform/render/sprite_renderer.h"
 #include "stations/packing/packing_paper_data_so.h"
+#include "stations/packing/packing_placements.h"
 #include "support/item_test.h"
 
 namespace rozized {

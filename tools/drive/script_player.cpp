@@ -7,8 +7,10 @@
 
 #include "census.h"
 #include "game_access.h"
+#include "platform/input/keyboard.h"
 #include "platform/render/frame.h"
 #include "platform/storage/files.h"
+#include "platform/storage/settings.h"
 
 namespace rozized::drive {
 namespace {
@@ -73,7 +75,14 @@ void Print(const Entity& entity, int indent, bool withChildren) {
 std::vector<std::string> WordsOf(std::string_view line) {
     std::istringstream stream{std::string(line)};
     std::vector<std::string> words;
-    for (std::string word; stream >> word && !word.starts_with('#');) words.push_back(word);
+    for (std::string word; stream >> word && !word.starts_with('#');) {
+        // A quote that opens a word and closes a later one joins them, blanks and all.
+        if (word.starts_with('"') && word.find('"', 1) == std::string::npos) {
+            for (std::string more; !word.ends_with('"') && stream >> more;) word += " " + more;
+            if (word.size() > 1 && word.ends_with('"')) word = word.substr(1, word.size() - 2);
+        }
+        words.push_back(word);
+    }
     return words;
 }
 
@@ -133,6 +142,19 @@ void ScriptPlayer::Run(const std::vector<std::string>& line) {
         {"move", 2, 3, [&] { fingers.Move(finger(), place(1), secondsAt(2)); }},
         {"up", 1, 1, [&] { fingers.Up(finger()); }},
         {"look", 1, 1, [&] { ScrollCameraTo(place(0).WorldPoint().x); }},
+        {"setting", 2, 2, [&] { engine::Settings::Set(words[0], words[1]); }},
+        {"type", 1, 100,
+         [&] {
+             engine::Keyboard::Type(engine::Join(std::vector<std::string>(words.begin(), words.end()), " "));
+             Wait(0.1f);
+         }},
+        {"key", 1, 1,
+         [&] {
+             const auto key = engine::ParseEnum<engine::Key>(words[0]);
+             if (!key) throw ScriptError(fmt::format("there is no key '{}'", words[0]));
+             engine::Keyboard::Press(*key);
+             Wait(0.1f);
+         }},
         {"pause", 0, 0, [] { engine::Application::SetPaused(true); }},
         {"resume", 0, 0, [] { engine::Application::SetPaused(false); }},
         {"monkey", 1, 2, [&] { Monkey(Number(words[0]), words.size() > 1 ? words[1] : ""); }},

@@ -107,9 +107,14 @@ std::vector<Entity*> Targets::FindAll(const std::string& path, engine::Inactive 
 
 Entity* Targets::Find(const std::string& word) const {
     const std::size_t hash = word.find('#');
-    const auto index = static_cast<std::size_t>(hash == word.npos ? 0 : Number(word.substr(hash + 1)) - 1);
+    const bool last = hash != word.npos && word.substr(hash + 1) == "last";
+    const auto index = static_cast<std::size_t>(hash == word.npos || last ? 0 : Number(word.substr(hash + 1)) - 1);
     std::vector<Entity*> found = FindAll(word.substr(0, hash), engine::Inactive::Include);
-    std::ranges::stable_partition(found, &Entity::IsActive);
+    const auto inactive = std::ranges::stable_partition(found, &Entity::IsActive);
+    if (last) {
+        const auto active = static_cast<std::size_t>(inactive.begin() - found.begin());
+        return found.empty() ? nullptr : found[(active > 0 ? active : found.size()) - 1];
+    }
     return index < found.size() ? found[index] : nullptr;
 }
 

@@ -16,17 +16,6 @@ ENGINE_REGISTER(ActionPaintSpriteSwapReceive);
 
 namespace {
 
-struct SpriteColorSaveData {
-    static void Describe(Type<SpriteColorSaveData>& type) {
-        type.Field("r", &SpriteColorSaveData::r);
-        type.Field("g", &SpriteColorSaveData::g);
-        type.Field("b", &SpriteColorSaveData::b);
-        type.Field("a", &SpriteColorSaveData::a);
-    }
-
-    float r = 0, g = 0, b = 0, a = 0;
-};
-
 struct PaintedSpriteSwapData {
     static void Describe(Type<PaintedSpriteSwapData>& type) {
         type.Field("isPainted", &PaintedSpriteSwapData::isPainted);

@@ -9,6 +9,20 @@ class SpriteRenderer;
 
 namespace rozized {
 
+/// A painted colour as saved records hold it.
+struct SpriteColorSaveData {
+    static void Describe(engine::Type<SpriteColorSaveData>& type) {
+        type.Field("r", &SpriteColorSaveData::r);
+        type.Field("g", &SpriteColorSaveData::g);
+        type.Field("b", &SpriteColorSaveData::b);
+        type.Field("a", &SpriteColorSaveData::a);
+    }
+    static SpriteColorSaveData From(engine::Color color) { return {color.r, color.g, color.b, color.a}; }
+    engine::Color ToColor() const { return {r, g, b, a}; }
+
+    float r = 0, g = 0, b = 0, a = 0;
+};
+
 /// A pot of paint.
 class ActionPaintBrushColorProvide : public PassiveAction {
 public:

@@ -1,6 +1,7 @@
 #include "actions/drag/drag_action_unfold.h"
 
 #include "items/model/item_base.h"
+#include "items/placement/action_get_hooked.h"
 #include "items/placement/spot_placements.h"
 #include "platform/physics/collider.h"
 #include "platform/render/sprite_renderer.h"
@@ -29,6 +30,12 @@ void DragActionUnfold::Describe(Type<DragActionUnfold>& type) {
 void DragActionUnfold::OnWire() {
     if (hangingVisual) SetupBounds(*hangingVisual);
     if (foldedVisual) SetupBounds(*foldedVisual);
+}
+
+void DragActionUnfold::OnCreate() {
+    DragActionBase::OnCreate();
+    if (auto* hooked = SelfItem().GetActionOfType<ActionGetHooked>())
+        hooked->OnHooked.Add(this, &DragActionUnfold::OnGetHooked);
 }
 
 void DragActionUnfold::SetupBounds(const Entity& visual) {

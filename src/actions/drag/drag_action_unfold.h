@@ -36,6 +36,7 @@ public:
 
 private:
     void OnWire() override;
+    void OnCreate() override;
     FoldedData CaptureState() override { return {foldedVisual->IsActiveSelf()}; }
     void RestoreState(const FoldedData& state) override { SetFolded(state.isFolded); }
     void SetupBounds(const engine::Entity& visual);

@@ -1,8 +1,8 @@
 #include "actions/food/action_hot_sauce.h"
 #include "actions/food/ingredients_manager.h"
+#include "actions/food/item_ingredients.h"
 #include "analytics/events/zent_beacon_wrapper.h"
 #include "items/effects/effects_manager.h"
-#include "items/food/item_ingredients.h"
 
 namespace rozized {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "items/food/item_ingredients.h"
+#include "actions/food/item_ingredients.h"
 #include "items/model/action_base.h"
 
 namespace rozized {

@@ -1,4 +1,4 @@
-#include "items/food/item_ingredients.h"
+#include "actions/food/item_ingredients.h"
 #include "items/model/item_base.h"
 #include "platform/particles/particle_emitter.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "items/food/item_ingredients.h"
+#include "actions/food/item_ingredients.h"
 #include "items/model/delayed_action.h"
 
 namespace rozized {

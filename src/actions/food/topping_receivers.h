@@ -1,8 +1,8 @@
 #pragma once
 
+#include "actions/food/item_ingredients.h"
 #include "actions/food/topping_so.h"
 #include "items/effects/visual_holder.h"
-#include "items/food/item_ingredients.h"
 
 namespace engine {
 class SortingGroup;
@@ -53,8 +53,7 @@ public:
     static void Describe(engine::Type<ActionCocktailToppingReceive>& type);
 
 private:
-    void OnEnable() override;
-    void OnDisable() override { ingredients->OnIngredientRemoved.RemoveAll(this); }
+    void OnCreate() override;
     void SpawnToppingVisual(const ToppingSO& toppingSO) override;
 
     engine::Ref<ItemIngredientSO> cocktailIngredientSO;

@@ -1,7 +1,5 @@
 #include "actions/markers/marker_actions.h"
 
-#include "actions/markers/action_get_hooked.h"
-#include "actions/markers/action_get_placed_on_wall.h"
 #include "items/interactions/overlap_interaction.h"
 #include "platform/render/sprite_renderer.h"
 
@@ -13,8 +11,6 @@ ENGINE_REGISTER(ActionBlockPacking);
 ENGINE_REGISTER(ActionBlockPlacementToHand);
 ENGINE_REGISTER(ActionCreditCardProvider);
 ENGINE_REGISTER(ActionDraggableDestroyable);
-ENGINE_REGISTER(ActionGetHooked);
-ENGINE_REGISTER(ActionGetPlacedOnWall);
 ENGINE_REGISTER(ActionMoneyProvider);
 ENGINE_REGISTER(ActionMusicDisc);
 ENGINE_REGISTER(ActionOverlapControl);
@@ -28,11 +24,6 @@ void ActionDraggableDestroyable::Describe(Type<ActionDraggableDestroyable>& type
     type.Base<ActionBase>();
     type.Field("destroyableType", &ActionDraggableDestroyable::destroyableType);
     type.Shorthand("destroyableType");
-}
-
-void ActionGetHooked::Describe(Type<ActionGetHooked>& type) {
-    type.Base<ActionBase>();
-    type.Field("HookPos", &ActionGetHooked::hookPos);
 }
 
 void ActionMoneyProvider::Describe(Type<ActionMoneyProvider>& type) {

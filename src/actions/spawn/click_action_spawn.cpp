@@ -1,6 +1,6 @@
 #include "actions/spawn/click_action_spawn.h"
 
-#include "actions/tap/click_pointer_events.h"
+#include "items/model/click_pointer_events.h"
 
 namespace rozized {
 

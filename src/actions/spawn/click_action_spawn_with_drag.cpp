@@ -1,8 +1,8 @@
 #include "actions/spawn/click_action_spawn_with_drag.h"
 
-#include "actions/tap/click_pointer_events.h"
 #include "foundation/sound/sound_manager.h"
 #include "items/drag/item_draggable.h"
+#include "items/model/click_pointer_events.h"
 
 namespace rozized {
 

@@ -4,6 +4,13 @@ namespace rozized {
 
 using namespace std::chrono_literals;
 
+namespace {
+const PackageVersions::Entry<ZentBeaconPackageVersions> beacon;
+const PackageVersions::Entry<FirebaseAnalyticsPackageVersions> firebaseAnalytics;
+const PackageVersions::Entry<FirebaseCorePackageVersions> firebaseCore;
+const PackageVersions::Entry<SingularPackageVersions> singular;
+}  // namespace
+
 void ZentBeaconPackageVersions::OnPackageVersionAdd() {
     const std::string version = fmt::format("{}.{}.42", GetMajorVersion(), GetMinorVersion());
     DebugConsole::AddSDKVersion({{"Zentoria ZentBeacon", version, 2025y / 2 / 3}});

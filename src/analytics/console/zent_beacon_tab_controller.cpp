@@ -3,6 +3,7 @@
 #include "analytics/client/zent_beacon_client.h"
 #include "platform/device/device.h"
 #include "platform/ui/ui_label.h"
+#include "platform/ui/widgets/ui_input_field.h"
 #include "services/system/system_utils.h"
 
 namespace rozized::ZentBeaconPackage {
@@ -37,19 +38,19 @@ void ZentBeaconTabController::OnClickUserId() {
 }
 
 void ZentBeaconTabController::SetCurrentValue() {
-    ZentBeaconClient::SetUserEventsPercentage(MathUtils::ParseDouble(percentageInputField->text));
+    ZentBeaconClient::SetUserEventsPercentage(MathUtils::ParseDouble(percentageInputField->Text()));
 }
 
-void ZentBeaconTabController::OnEnable() {
-    Fill();
-    ZentBeaconClient::onInitialized.Add(this, &ZentBeaconTabController::Fill);
+void ZentBeaconTabController::OnCreate() {
+    ZentBeaconClient::onInitialized.Add(engine::WhileEnabled(this), &ZentBeaconTabController::Fill);
 }
 
-void ZentBeaconTabController::OnDisable() { ZentBeaconClient::onInitialized.RemoveAll(this); }
+void ZentBeaconTabController::OnEnable() { Fill(); }
 
 void ZentBeaconTabController::Fill() {
     ShowUserId();
-    percentageInputField->text = ZentBeaconClient::FormatNumber(ZentBeaconClient::UserPercentage()).substr(0, 10);
+    percentageInputField->SetTextWithoutNotify(
+        ZentBeaconClient::FormatNumber(ZentBeaconClient::UserPercentage()).substr(0, 10));
     if (!ZentBeaconClient::Config() || std::exchange(eventsAdded, true)) return;
     for (const EventConfig* rules : ZentBeaconClient::Config()->AllEvents()) {
         eventEntry.Instantiate({.parent = eventContentsParent}).Init(EntryText(*rules));

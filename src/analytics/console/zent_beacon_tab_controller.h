@@ -1,11 +1,13 @@
 #pragma once
 
 #include "analytics/client/zent_beacon_config.h"
+#include "devtools/console/content_text.h"
 #include "devtools/console/debug_console.h"
 
 namespace engine {
+class UiInputField;
 class UiLabel;
-}
+}  // namespace engine
 
 namespace rozized::ZentBeaconPackage {
 
@@ -21,12 +23,12 @@ public:
     void SetCurrentValue();
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override;
     void Fill();
     void ShowUserId();
 
-    engine::Ref<ConsoleInputField> percentageInputField;
+    engine::Ref<engine::UiInputField> percentageInputField;
     engine::Template<LogEntry> eventEntry;
     engine::Ref<engine::Entity> eventContentsParent;
     engine::Ref<engine::UiLabel> userIDText;

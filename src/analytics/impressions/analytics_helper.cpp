@@ -56,11 +56,12 @@ engine::Node AdImpression::Summary() const {
 }
 
 void AnalyticsHelper::TrackAdImpressions(const std::string& network, const std::string& eventType,
-                                         const AdLocation& location, const std::string& adType,
+                                         const AdLocation* location, const std::string& adType,
                                          const ImpressionData* data, int trackers) {
     if (adType == "panel" || eventType != "show") return;
     try {
-        Dispatch({network, adType, SavedData::GetInt(TOTAL_ADS_SHOWED_SAVE_KEY), location.keyword.keyword, data},
+        Dispatch({network, adType, SavedData::GetInt(TOTAL_ADS_SHOWED_SAVE_KEY),
+                  location ? location->keyword.getKeyword() : "", data},
                  trackers);
     } catch (const std::exception& error) {
         // The ad must go on whatever becomes of its report.

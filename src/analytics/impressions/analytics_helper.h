@@ -52,8 +52,8 @@ class AnalyticsHelper {
 public:
     static constexpr int ALL_TRACKERS = 7;
 
-    /// Only the event type "show" counts, and no panel does. `trackers` is a sum of Trackers.
-    static void TrackAdImpressions(const std::string& network, const std::string& eventType, const AdLocation& location,
+    /// Only the event type "show" counts, and no panel does. `trackers` is a sum of Trackers; `location` may be null.
+    static void TrackAdImpressions(const std::string& network, const std::string& eventType, const AdLocation* location,
                                    const std::string& adType, const ImpressionData* data, int trackers = ALL_TRACKERS);
     static void IncreaseAdImpressionCounter();
     static void AppendAdSourceParameterToURL(std::string& url, const ImpressionData* data);

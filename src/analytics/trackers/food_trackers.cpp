@@ -1,8 +1,8 @@
 #include "actions/food/action_ingredient_receive.h"
+#include "actions/food/item_ingredients.h"
 #include "actions/food/topping_receivers.h"
 #include "analytics/trackers/location_tracker.h"
 #include "items/food/item_ingredient_so.h"
-#include "items/food/item_ingredients.h"
 
 // Coffee made and buns decorated.
 namespace rozized {

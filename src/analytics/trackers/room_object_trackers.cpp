@@ -1,10 +1,10 @@
 #include "analytics/trackers/location_tracker.h"
 #include "items/containers/items_container.h"
-#include "items/placement/station_placements.h"
 #include "rooms/bins/trash_bin_controller.h"
 #include "rooms/locks/lock_controller.h"
 #include "shell/scenes/scenes_management.h"
 #include "stations/drawing/smartboard_drawing_controller.h"
+#include "stations/packing/packing_placements.h"
 
 // Lockers, bins and the activity stations.
 namespace rozized {

@@ -1,6 +1,5 @@
 #include "avatar/animation/character_drag_animations_controller.h"
 
-#include "actions/tap/click_pointer_events.h"
 #include "avatar/animation/animation_controller.h"
 #include "avatar/body/flip_on_drag_controller.h"
 #include "avatar/hands/avatar_items_controller.h"
@@ -10,6 +9,7 @@
 #include "dressup/selection_bar/selection_bar_controller.h"
 #include "items/drag/drag_controller.h"
 #include "items/drag/item_draggable.h"
+#include "items/model/click_pointer_events.h"
 #include "items/placement/placement_reaction_data.h"
 #include "platform/physics/collider.h"
 

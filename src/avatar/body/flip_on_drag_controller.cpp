@@ -1,8 +1,8 @@
 #include "avatar/body/flip_on_drag_controller.h"
 
-#include "actions/tap/click_pointer_events.h"
 #include "avatar/body/avatar_placeholder.h"
 #include "foundation/helpers/transform_extensions.h"
+#include "items/model/click_pointer_events.h"
 #include "save/items/savable_avatar.h"
 
 namespace rozized {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "actions/tap/click_pointer_events.h"
 #include "dressup/catalogue/category.h"
+#include "items/model/click_pointer_events.h"
 
 namespace rozized {
 

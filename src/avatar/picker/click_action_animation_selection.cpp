@@ -4,6 +4,7 @@
 #include "avatar/picker/animation_select_controller_ui.h"
 #include "avatar/picker/page_turning.h"
 #include "foundation/sound/sound_manager.h"
+#include "items/drag/item_draggable.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
@@ -21,6 +22,14 @@ void ClickActionAnimationSelection::Describe(engine::Type<ClickActionAnimationSe
     type.Field("animationSelection", &ClickActionAnimationSelection::animationSelection)
         .Wire(engine::Wiring::Nearby)
         .Required();
+}
+
+void ClickActionAnimationSelection::OnCreate() {
+    ClickActionBase::OnCreate();
+    // Picking anything up closes the open picker.
+    ItemDraggable::OnAnyDragStarted.Add(this, [this] {
+        if (activeSelection == animationSelection) TryCloseAnimationSelection(animationSelection);
+    });
 }
 
 void ClickActionAnimationSelection::ExecuteClickAction() {

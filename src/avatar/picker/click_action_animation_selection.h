@@ -21,6 +21,7 @@ public:
     void OpenAnimationSelection();
 
 private:
+    void OnCreate() override;
     void OnUpdate() override;
     bool IsClickOnAnimationSelection() const;
 

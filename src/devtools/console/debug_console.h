@@ -1,45 +1,124 @@
 #pragma once
 
+#include <functional>
+
+#include "devtools/console/package_versions.h"
 #include "platform/engine.h"
+
+namespace engine {
+class UiInputField;
+class UiLabel;
+class UiRect;
+}  // namespace engine
 
 namespace rozized {
 
-struct PackageVersion {
-    std::string name;
-    std::string version;
-    std::optional<std::chrono::year_month_day> date = {};
+class Console;
+struct DebugLog;
+
+struct DebugConsoleCommand {
+    std::string command;
+    std::string description;
+    /// Gets the whole text that was entered.
+    std::function<void(const std::string&)> commandCallback;
 };
 
-class IOnPackageVersionAdd {
+/// The hidden developer console. Seven taps in a row on its corner show a command field; the right password opens
+/// the window of tabs, which stays open across restarts until "close". It keeps every log line from the start.
+class DebugConsole : public engine::Component {
 public:
-    virtual ~IOnPackageVersionAdd() = default;
-    virtual void OnPackageVersionAdd() = 0;
+    static constexpr const char* KEY_SAVED_STATE = "debug_console_enabled";
+    static constexpr int CLICK_THRESHOLD = 7;
+    static constexpr double INPUT_ACTIVATION_LIMIT = 15;
+
+    static void Describe(engine::Type<DebugConsole>& type);
+
+    /// The live console, or null.
+    static DebugConsole* Instance();
+    static bool Exists() { return Instance(); }
+    static bool IsOpen() { return console_open; }
+    /// Null when there is no console.
+    static engine::Entity* AddTab(const std::string& name, const engine::Template<>& content);
+    static void RemoveTab(const std::string& name);
+    /// Replaces a command of the same name. A command for the locked console also runs in the field before the
+    /// password.
+    static void AddCommand(const std::string& name, const std::string& description,
+                           std::function<void(const std::string&)> callback, bool enable_on_locked_console = false);
+    /// One row of the versions tab.
+    static void AddSDKVersion(const std::vector<PackageVersion>& versions);
+    /// Starts the log capture; the engine runs it before the splash.
+    static void RegisterLogs();
+
+    void Show();
+    /// Takes a text so that it can serve as a command.
+    void Close(const std::string& text = "");
+    void ListAllCommands(const std::string& text = "");
+    void UpdateLastAdInfo(const std::string& ad_network, const std::string& ad_type, bool reward_given);
+    Console& GetConsole() const { return *console; }
+    bool IsArmed() const { return input_active; }
+    /// What the ads tab shows of the last ad that was completed.
+    const std::string& LastAdInfo() const { return lastAdInfo; }
+
+    static inline engine::Event<> OnShow;
+    static inline engine::Event<> OnHide;
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+    void OnUpdate() override;
+    void CreateDefaultTabs();
+    void TryShow();
+    void ShowUnlockField();
+    void OnEndEdit(const std::string& text);
+    void UpdateGameInfo();
+    static void HandleLogs(const engine::LogLine& line);
+
+    static inline bool console_open = false;
+
+    engine::Ref<engine::Entity> input;
+    engine::Ref<Console> console;
+    engine::Ref<engine::UiInputField> input_field;
+    engine::Ref<engine::Entity> consoleContainer;
+    engine::Ref<engine::UiLabel> txtGameInfo;
+    engine::Template<> content_versions_prefab;
+    engine::Template<> content_logs_prefab;
+    engine::Template<> content_sdk_debugging_prefab;
+    engine::Template<> content_sdk_debugging_logs_prefab;
+
+    engine::OrderedMap<std::string, DebugConsoleCommand> command_list;
+    engine::OrderedMap<std::string, DebugConsoleCommand> locked_command_list;
+    bool input_active = false;
+    double input_timeout = 0;
+    std::string application_text;
+    std::string lastAdInfo;
 };
 
-// TODO(devtools): build the developer console.
-class DebugConsole {
+/// The hidden corner that counts the presses in a row that fall inside it.
+class ActionButton : public engine::Component {
 public:
-    static bool IsOpen() { return false; }
-    static void AddTab(const std::string& /*name*/, const engine::Template<>& /*content*/) {}
-    static void AddSDKVersion(const std::vector<PackageVersion>&) {}
+    static void Describe(engine::Type<ActionButton>& type);
+    static void Reset() { actions_couted = 0; }
+
+    static inline int actions_couted = 0;
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+
+    engine::Ref<engine::UiRect> rect_transform;
+};
+
+// TODO(devtools): build the console's error line.
+class DebugErrorText {
+public:
+    static void Show(const std::string& /*text*/) {}
 };
 
 // TODO(devtools): build the console's ads tab.
 class ContentAds {
 public:
     static void UpdateInfo() {}
-};
-
-// TODO(devtools): build the console's list entry.
-class LogEntry : public engine::Component {
-public:
-    void Init(const std::string& /*text*/) {}
-};
-
-// TODO(devtools): build the console's text input.
-class ConsoleInputField : public engine::Component {
-public:
-    std::string text;
 };
 
 }  // namespace rozized

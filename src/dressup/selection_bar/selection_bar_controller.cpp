@@ -6,6 +6,7 @@
 #include "dressup/selection_bar/avatar_slot_placement.h"
 #include "dressup/selection_bar/avatars_container.h"
 #include "foundation/sound/sound_manager.h"
+#include "items/drag/drag_controller.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
@@ -68,11 +69,16 @@ void SelectionBarController::OnItemsLoaded() {
     ToggleSelectionBar();
 }
 
+void SelectionBarController::SetActive(bool active) {
+    isActive = active;
+    DragController::ScrollShelterTop = active ? std::optional(SELECTION_BAR_ITEM_DRAG_Y) : std::nullopt;
+}
+
 void SelectionBarController::Init() {
     if (std::exchange(isInitialized, true)) return;
     LayOut();
     btnOpenBar->OnClick.Add(this, &SelectionBarController::ToggleSelectionBar);
-    isActive = false;
+    SetActive(false);
 }
 
 void SelectionBarController::LayOut() {
@@ -123,7 +129,7 @@ void SelectionBarController::ToggleSelectionBar() {
         ShowBar();
         btnOpenAvatarCustomization->GetEntity().SetActive(true);
         ShowButtonIcon(true);
-        isActive = true;
+        SetActive(true);
         SoundManager::PlaySound(AudioClipName::UI_CharSelectionPopUp);
     }
 }
@@ -172,7 +178,7 @@ void SelectionBarController::MoveSelectionBarDown(float speed) {
         ShowButtonIcon(false);
         btnOpenBar->SetInteractable(true);
         Manager().HideDownItemsSelection(speed);
-        isActive = false;
+        SetActive(false);
         VideoRecordingManager::TryUnPauseRecording();
     });
 }

@@ -44,7 +44,8 @@ private:
     void OnCreate() override;
     void OnStart() override { Init(); }
     void OnLateUpdate() override;
-    void OnDestroy() override { isActive = false; }
+    void OnDestroy() override { SetActive(false); }
+    static void SetActive(bool active);
 
     void Init();
     void LayOut();

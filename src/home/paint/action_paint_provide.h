@@ -13,7 +13,7 @@ namespace rozized {
 class ActionPaintReceive;
 
 /// What a paint item brings: a wall or floor that it is dropped on takes this covering.
-class ActionPaintProvide : public ActionBase {
+class ActionPaintProvide : public ActionBase, public IItemsName {
 public:
     static void Describe(engine::Type<ActionPaintProvide>& type);
 
@@ -28,6 +28,8 @@ public:
     RoomSurfaceProperties* GetRoomSurfaceProperties() const { return surfaceProperties; }
     /// Empty without a paint.
     std::string SurfacePropertiesName() const;
+    /// A paint item is known by the covering that it brings.
+    std::string ItemsName() const override { return SurfacePropertiesName(); }
 
 private:
     void OnStart() override;

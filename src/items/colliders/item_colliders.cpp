@@ -1,9 +1,9 @@
 #include "items/colliders/item_colliders.h"
 
-#include "actions/tap/click_pointer_events.h"
 #include "foundation/helpers/transform_extensions.h"
 #include "items/colliders/trigger_enter_component.h"
 #include "items/containers/items_container.h"
+#include "items/model/click_pointer_events.h"
 #include "items/model/item_wiring.h"
 #include "items/tuning/global_params.h"
 

@@ -1,6 +1,5 @@
 #include "items/drag/drag_controller.h"
 
-#include "dressup/selection_bar/selection_bar_controller.h"
 #include "foundation/helpers/transform_extensions.h"
 #include "items/colliders/item_colliders.h"
 #include "items/drag/item_draggable.h"
@@ -132,10 +131,8 @@ void DragController::StopDragging() {
 
 void DragController::UpdateScrollPos(Vec2 targetPos) {
     // An item on its way into the open avatar bar must not pull the view to the left.
-    const bool overBar = SelectionBarController::IsAvatarSelectionActive() && itemDraggable &&
-                         !itemDraggable->IsAvatar() &&
-                         Position().y < SelectionBarController::SELECTION_BAR_ITEM_DRAG_Y &&
-                         Position().x < ScrollController::GetCameraXPos();
+    const bool overBar = ScrollShelterTop && itemDraggable && !itemDraggable->IsAvatar() &&
+                         Position().y < *ScrollShelterTop && Position().x < ScrollController::GetCameraXPos();
     if (!overBar) DragControllerBase::UpdateScrollPos(targetPos);
 }
 

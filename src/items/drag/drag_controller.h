@@ -71,6 +71,11 @@ protected:
     void OnStart() override;
     void UpdateScrollPos(engine::Vec2 targetPos) override;
 
+public:
+    /// The top of a bar that is open along the bottom of the screen, set by whoever opens it. An item (not an avatar)
+    /// carried below it and left of the view's middle is on its way into the bar and leaves the view where it is.
+    static inline std::optional<float> ScrollShelterTop;
+
 private:
     engine::Ref<engine::Body> rb;
     engine::Ref<ItemDraggable> itemDraggable;

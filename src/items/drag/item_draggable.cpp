@@ -1,10 +1,8 @@
 #include "items/drag/item_draggable.h"
 
-#include "avatar/picker/click_action_animation_selection.h"
 #include "foundation/helpers/collection_extensions.h"
 #include "foundation/helpers/transform_extensions.h"
 #include "foundation/logging/log.h"
-#include "home/paint/action_paint_provide.h"
 #include "items/colliders/item_colliders.h"
 #include "items/containers/items_container.h"
 #include "items/containers/order_controller.h"
@@ -146,7 +144,7 @@ void ItemDraggable::EnterDraggingState() {
     dragController->StartDragging();
     interactionsController->OnDragStart();
     ScrollController::Instance()->StopScrolling(false);
-    ClickActionAnimationSelection::TryCloseAnimationSelection();
+    OnAnyDragStarted.Raise(*this);
 }
 
 void ItemDraggable::ExitDraggingState() {
@@ -205,6 +203,15 @@ Vec2 ItemDraggable::GetOriginPosition() { return std::exchange(placeStartPos, st
 
 void ItemDraggable::UpdateLastValidPosition() { LastValidPosition.emplace(GetEntity(), GetParentContainer()); }
 
+void ItemDraggable::UpdateLastValidPositionToLanding(ItemsContainer* container, Vec2 target) {
+    // What follows the finger, or was let go of only because the game stopped, is still where it was picked up.
+    if (isDragging || isInterrupted) return;
+    const Entity& entity = GetEntity();
+    const Vec3 local(target, entity.LocalPosition().z);
+    const Entity* parent = entity.Parent();
+    LastValidPosition.emplace(container, parent ? parent->TransformPoint(local) : local, local);
+}
+
 void ItemDraggable::OnPlaced() {
     ResetRotation();
     UpdateLastValidPosition();
@@ -237,8 +244,8 @@ void ItemDraggable::LogSpawned() const {
 }
 
 std::string ItemDraggable::GetItemsName() const {
-    const auto* paint = GetActionOfType<ActionPaintProvide>();
-    return paint ? paint->SurfacePropertiesName() : ItemDraggableBase::GetItemsName();
+    const auto* namer = GetActionOfType<IItemsName>();
+    return namer ? namer->ItemsName() : ItemDraggableBase::GetItemsName();
 }
 
 void ItemDraggable::StartInteractionFromOutside(ActionBase& action) {

@@ -30,6 +30,8 @@ public:
     static ItemDraggable& InstantiateAndInheritParams(const Template& source, const ItemBase& inheritFrom);
     static ItemDraggable& InstantiateItemAtTargetPos(const Template& source, engine::Vec2 startPos,
                                                      engine::Vec2 targetPos);
+    /// Raised when any item has been picked up, once it follows the finger; menus that a drag closes listen to it.
+    static inline engine::Event<ItemDraggable&> OnAnyDragStarted;
 
     // Touch. Others may call these to hand the item a press that began elsewhere.
 
@@ -55,6 +57,9 @@ public:
     /// Ends the glide or bounce that the item is in, without its placed events.
     void StopRunningPlacement();
     void UpdateLastValidPosition();
+    /// Takes the end of the glide that is starting for where the item rests, so that a save in the middle of the
+    /// glide keeps it where it lands. `target` is local to the item's parent.
+    void UpdateLastValidPositionToLanding(ItemsContainer* container, engine::Vec2 target);
     void PrepareItemForNextState();
 
     std::string GetItemsName() const override;

@@ -43,6 +43,13 @@ public:
     void StopAction(ItemBase&) override {}
 };
 
+/// An action that names its item in place of the item's id, as a paint names its colour.
+class IItemsName {
+public:
+    virtual ~IItemsName() = default;
+    virtual std::string ItemsName() const = 0;
+};
+
 /// Marks an action that only its own item starts.
 class ISelfInvokeAction {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "actions/tap/click_pointer_events.h"
 #include "items/model/click_action_base.h"
+#include "items/model/click_pointer_events.h"
 
 namespace rozized {
 

@@ -45,7 +45,7 @@ public:
     virtual std::string GetItemsName() const { return GetOriginalItemID(); }
     bool IsSameItemKind(const ItemBase& item) const { return GetOriginalItemID() == item.GetOriginalItemID(); }
     bool HasSameBaseID(std::string_view originalItemID) const;
-    bool IsAvatar() const { return PrefabName() == "Avatar"; }
+    bool IsAvatar() const { return IsAvatarTemplate(PrefabName()); }
 
     ItemResourceSO* ResourceCategory() const { return resourceCategory; }
     OrderController& GetOrderController() const { return *orderController; }

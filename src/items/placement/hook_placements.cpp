@@ -1,19 +1,19 @@
 #include "items/placement/hook_placements.h"
 
-#include "actions/art/action_easel_placement.h"
-#include "actions/drag/drag_action_unfold.h"
-#include "actions/markers/action_get_hooked.h"
-#include "items/containers/items_container.h"
 #include "items/drag/item_draggable.h"
-#include "platform/physics/collider.h"
-#include "save/items/savable_item.h"
+#include "items/placement/action_get_hooked.h"
 
 namespace rozized {
 
 using namespace engine;
 
+ENGINE_REGISTER(ActionGetHooked);
 ENGINE_REGISTER(PlacementHook);
-ENGINE_REGISTER(PlacementEasel);
+
+void ActionGetHooked::Describe(Type<ActionGetHooked>& type) {
+    type.Base<ActionBase>();
+    type.Field("HookPos", &ActionGetHooked::hookPos);
+}
 
 bool PlacementHook::CanInteractWith(ItemBase& item) {
     return item.HasActionOfType<ActionGetHooked>() && !item.HasItemsInsideContainer() &&
@@ -22,64 +22,10 @@ bool PlacementHook::CanInteractWith(ItemBase& item) {
 
 Vec2 PlacementHook::GetPlacePos(ItemDraggable& item) {
     // Measured in the item's own space, since it is still enlarged from being picked up.
-    const Vec3 hookPoint = item.GetEntity().InverseTransformPoint(item.GetActionOfType<ActionGetHooked>()->HookPos());
-    if (auto* unfold = item.GetActionOfType<DragActionUnfold>()) unfold->OnGetHooked();
+    auto& hooked = *item.GetActionOfType<ActionGetHooked>();
+    const Vec3 hookPoint = item.GetEntity().InverseTransformPoint(hooked.HookPos());
+    hooked.OnHooked.Raise();
     return Vec2(Position()) - Vec2(0, std::abs(hookPoint.y));
-}
-
-void PlacementEasel::Describe(Type<PlacementEasel>& type) {
-    type.Base<PlacementHook>();
-    type.Field("canvasObject", &PlacementEasel::canvasObject).Required();
-    type.Field("overlapCollider", &PlacementEasel::overlapCollider).Wire(Wiring::Self).Required();
-    type.Field("canvasSpawnPoint", &PlacementEasel::canvasSpawnPoint).Required();
-}
-
-void PlacementEasel::OnCreate() {
-    PlacementHook::OnCreate();
-    objectContainer->OnItemRemoved.Add(this, &PlacementEasel::OnCanvasRemoved);
-    objectContainer->OnItemPlaced.Add(this, &PlacementEasel::OnCanvasPlaced);
-}
-
-bool PlacementEasel::CanInteractWith(ItemBase& item) { return item.HasActionOfType<ActionEaselPlacement>(); }
-
-void PlacementEasel::StartAction(ItemBase& item) {
-    if (objectContainer->HasItemsInside()) {
-        auto& occupant = dynamic_cast<ItemDraggable&>(*objectContainer->GetItems().front());
-        ignoreSpawning = true;
-        if (occupant.GetActionOfType<ActionEaselPlacement>()->IsPainted()) {
-            replacing = true;
-            RemoveCanvas(occupant);
-        } else {
-            occupant.DestroyItem();
-        }
-    }
-    PlacementHook::StartAction(item);
-}
-
-void PlacementEasel::RemoveCanvas(ItemDraggable& canvas) {
-    overlapCollider->SetEnabled(false);
-    objectContainer->RemoveItem(canvas);
-    canvas.FindPlacementAtTargetPos(canvas.Position(), Vec2(Position()) + Vec2(Random::Range(-1, 1), -1));
-    overlapCollider->SetEnabled(true);
-}
-
-void PlacementEasel::SpawnCanvas() {
-    ignoreSpawning = true;
-    const ItemDraggable& canvas =
-        ItemDraggable::InstantiateAndStartAction(canvasObject, canvasSpawnPoint->Position(), *this);
-    if (SavableItem* savable = canvas.GetSavableItem()) savable->SetRandomItemID();
-}
-
-void PlacementEasel::OnCanvasRemoved(ItemBase& canvas) {
-    canvas.GetActionOfType<ActionEaselPlacement>()->TryDisableCollision();
-    if (!std::exchange(ignoreSpawning, false) && !std::exchange(replacing, false)) SpawnCanvas();
-}
-
-void PlacementEasel::OnCanvasPlaced(ItemBase& canvas) {
-    ignoreSpawning = false;
-    auto* binding = canvas.GetActionOfType<ActionEaselPlacement>();
-    binding->Initialize(*this);
-    if (!binding->IsPainted()) canvas.SetDisableState(ItemDisableType::DisableDragging);
 }
 
 }  // namespace rozized

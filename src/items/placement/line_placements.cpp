@@ -1,13 +1,14 @@
 #include "items/placement/line_placements.h"
 
-#include "actions/markers/action_get_placed_on_wall.h"
 #include "items/colliders/item_colliders.h"
 #include "items/drag/item_draggable.h"
+#include "items/placement/action_get_placed_on_wall.h"
 
 namespace rozized {
 
 using namespace engine;
 
+ENGINE_REGISTER(ActionGetPlacedOnWall);
 ENGINE_REGISTER(PlacementInLine);
 ENGINE_REGISTER(PlacementUILuggage);
 ENGINE_REGISTER(PlacementOnWall);

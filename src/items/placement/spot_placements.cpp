@@ -1,6 +1,5 @@
 #include "items/placement/spot_placements.h"
 
-#include "actions/garden/planting_actions.h"
 #include "avatar/body/flip_on_drag_controller.h"
 #include "items/containers/items_container.h"
 #include "items/drag/item_draggable.h"
@@ -11,7 +10,6 @@ using namespace engine;
 
 ENGINE_REGISTER(PlacementSpecificSpot);
 ENGINE_REGISTER(PlacementSpecificSpotWithDirection);
-ENGINE_REGISTER(PlacementGarden);
 ENGINE_REGISTER(PlacementStackable);
 
 void PlacementSpecificSpot::Describe(Type<PlacementSpecificSpot>& type) {
@@ -56,10 +54,6 @@ void PlacementSpecificSpotWithDirection::StartAction(ItemBase& item) {
     if (auto* flip = item.GetEntity().GetComponentInChildren<FlipOnDragController>()) {
         flip->SetToDefaultOrientation(!isFlipped);
     }
-}
-
-bool PlacementGarden::CanInteractWith(ItemBase& item) {
-    return item.HasActionOfType<ActionGardenSeed>() && PlacementSpecificSpot::CanInteractWith(item);
 }
 
 void PlacementStackable::Describe(Type<PlacementStackable>& type) {

@@ -33,12 +33,6 @@ private:
     bool isFlipped = false;
 };
 
-/// A spot for seeds.
-class PlacementGarden : public PlacementSpecificSpot {
-public:
-    bool CanInteractWith(ItemBase& item) override;
-};
-
 /// The top of an item, on which one other can be piled.
 class PlacementStackable : public PlacementBase {
 public:

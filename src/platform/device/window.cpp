@@ -7,6 +7,7 @@
 
 #include "platform/core/application.h"
 #include "platform/input/input.h"
+#include "platform/input/keyboard.h"
 #include "platform/render/gpu/context.h"
 
 namespace engine {
@@ -83,6 +84,24 @@ void Window::Handle(const SDL_Event& event) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: return HandleFinger(event);
+        case SDL_TEXTINPUT: return Keyboard::Type(event.text.text);
+        case SDL_KEYDOWN: return HandleKey(event.key.keysym.sym);
+        default: break;
+    }
+}
+
+void Window::HandleKey(int symbol) {
+    switch (symbol) {
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Keyboard::Press(Key::Return);
+        case SDLK_BACKSPACE: return Keyboard::Press(Key::Backspace);
+        case SDLK_DELETE: return Keyboard::Press(Key::Delete);
+        case SDLK_LEFT: return Keyboard::Press(Key::Left);
+        case SDLK_RIGHT: return Keyboard::Press(Key::Right);
+        case SDLK_HOME: return Keyboard::Press(Key::Home);
+        case SDLK_END: return Keyboard::Press(Key::End);
+        case SDLK_ESCAPE: return Keyboard::Press(Key::Escape);
+        case SDLK_TAB: return Keyboard::Press(Key::Tab);
         default: break;
     }
 }

@@ -5,6 +5,7 @@
 
 #include "platform/core/application.h"
 #include "platform/core/log.h"
+#include "platform/input/keyboard.h"
 #include "platform/scene/component.h"
 
 namespace engine {
@@ -59,6 +60,7 @@ void Begin(const Touch& touch) {
     Gesture& gesture = State().gestures[touch.fingerId] = {};
     Entity* target = Input::PressTarget(touch.position);
     gesture.event = {touch.fingerId, touch.position, touch.position, {}, target};
+    Keyboard::NoticePress(target);
     Send(target, &PointerHandler::OnPointerDown, gesture.event);
     for (Entity* above = gesture.event.pressed; above; above = above->Parent()) {
         Send(above, &PointerHandler::OnPotentialDrag, gesture.event);

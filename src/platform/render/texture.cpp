@@ -78,6 +78,19 @@ void Texture::SetPixels(Vec2i corner, Vec2i blockSize, std::span<const Pixel> bl
     staleRows = {std::min(staleRows.x, from.y), std::max(staleRows.y, to.y)};
 }
 
+std::vector<Pixel> Texture::GetPixels(Vec2i corner, Vec2i blockSize) const {
+    blockSize = glm::max(blockSize, 0);
+    std::vector<Pixel> block(static_cast<std::size_t>(blockSize.x) * blockSize.y);
+    const Vec2i from = glm::max(corner, 0);
+    const Vec2i to = glm::min(corner + blockSize, size);
+    if (from.x >= to.x) return block;
+    for (int y = from.y; y < to.y; ++y) {
+        std::copy_n(&pixels[y * size.x + from.x], to.x - from.x,
+                    &block[(y - corner.y) * blockSize.x + from.x - corner.x]);
+    }
+    return block;
+}
+
 std::shared_ptr<Texture> Texture::Resized(Vec2i newSize) const {
     auto result = std::make_shared<Texture>(newSize);
     stbir_resize_uint8_generic(&pixels[0].r, size.x, size.y, 0, &result->pixels[0].r, result->size.x, result->size.y, 0,
@@ -101,12 +114,21 @@ void Texture::Reinitialize(Vec2i newSize) {
 }
 
 void Texture::EnableMipmaps() {
+    if (filter == Filter::Point || mipmapped) return;
     mipmapped = true;
     staleRows = {0, size.y};
 }
 
+void Texture::SetFilter(Filter newFilter) {
+    if (filter == newFilter) return;
+    filter = newFilter;
+    if (filter == Filter::Point) mipmapped = false;
+    image.reset();
+    staleRows = {0, size.y};
+}
+
 const gpu::Image& Texture::Uploaded() const {
-    if (!image) image = std::make_unique<gpu::Image>(size);
+    if (!image) image = std::make_unique<gpu::Image>(size, filter == Filter::Point);
     if (staleRows.x < staleRows.y) {
         std::vector<Pixel> rows(pixels.begin() + staleRows.x * size.x, pixels.begin() + staleRows.y * size.x);
         std::ranges::transform(rows, rows.begin(), Premultiplied);

@@ -42,6 +42,8 @@ public:
     /// What falls outside the texture is dropped.
     void SetPixels(Vec2i corner, Vec2i blockSize, std::span<const Pixel> block);
     void SetPixel(Vec2i at, Pixel pixel) { SetPixels(at, {1, 1}, {&pixel, 1}); }
+    /// The block, row by row from the bottom; what falls outside the texture reads as clear.
+    std::vector<Pixel> GetPixels(Vec2i corner, Vec2i blockSize) const;
 
     /// Takes a new size, and is clear.
     void Reinitialize(Vec2i newSize);
@@ -49,8 +51,14 @@ public:
     std::shared_ptr<Texture> Resized(Vec2i newSize) const;
     std::shared_ptr<Texture> Cropped(Vec2i corner, Vec2i newSize) const;
 
-    /// Keeps the picture smooth when it is drawn at less than half its size.
+    /// Keeps the picture smooth when it is drawn at less than half its size. A point-filtered texture has none.
     void EnableMipmaps();
+
+    /// `Point` shows each pixel as a hard square at any size, as drawings that are painted pixel by pixel want, and
+    /// keeps no mipmaps, so that a change costs only the upload of its rows.
+    enum class Filter { Smooth, Point };
+    void SetFilter(Filter newFilter);
+    Filter GetFilter() const { return filter; }
 
 private:
     friend class Batcher;
@@ -60,6 +68,7 @@ private:
     Vec2i size;
     std::vector<Pixel> pixels;
     bool mipmapped = false;
+    Filter filter = Filter::Smooth;
     mutable std::unique_ptr<gpu::Image> image;
     /// The rows from x up to, but without, y differ from the image.
     mutable Vec2i staleRows;

@@ -49,6 +49,16 @@ void UiLabel::SetWrap(bool value) {
     Invalidate();
 }
 
+void UiLabel::SetRichText(bool value) {
+    richText = value;
+    Invalidate();
+}
+
+void UiLabel::SetCaret(std::optional<std::size_t> byteIndex) {
+    if (byteIndex) byteIndex = std::min(*byteIndex, text.size());
+    if (std::exchange(caret, byteIndex) != byteIndex) caretPoint.reset();
+}
+
 TextLayout& UiLabel::Layout() {
     Refresh(UiRect::AreaOf(GetEntity()));
     return layout;
@@ -56,6 +66,7 @@ TextLayout& UiLabel::Layout() {
 
 void UiLabel::Refresh(const Rect& area) {
     if (std::exchange(laidOutIn, area) == area) return;
+    caretPoint.reset();
     layout = LayOutText(ParseRichText(text, {.size = size, .bold = bold}, richText), area, align, wrap);
     OnLaidOut.Raise(layout);
 }
@@ -75,6 +86,25 @@ void UiLabel::Paint(UiPainter& painter, const Rect& area) {
                                                {placed.corners[2], uv.max, ink},
                                                {placed.corners[1], {uv.min.x, uv.max.y}, ink}}});
     }
+    if (caret) PaintCaret(painter, area);
+}
+
+void UiLabel::PaintCaret(UiPainter& painter, const Rect& area) {
+    if (!caretPoint) {
+        // A bar put into the text itself finds its place whatever the alignment and the breaks: it is the glyph
+        // after those of the text before it.
+        const TextStyle style{.size = size, .bold = bold};
+        const std::string_view before = std::string_view(text).substr(0, *caret);
+        const std::size_t index = LayOutText(ParseRichText(before, style, false), area, align, wrap).glyphs.size();
+        const std::string probe = fmt::format("{}|{}", before, std::string_view(text).substr(*caret));
+        const TextLayout marked = LayOutText(ParseRichText(probe, style, false), area, align, wrap);
+        caretPoint = index < marked.glyphs.size()
+                         ? Vec2(marked.glyphs[index].corners[0].x, marked.glyphs[index].baseline)
+                         : Vec2(area.min.x, area.Center().y - size * 0.3f);
+    }
+    const Rect bar{{caretPoint->x, caretPoint->y - size * 0.22f},
+                   {caretPoint->x + size * 0.08f, caretPoint->y + size * 0.8f}};
+    painter.AddQuad(static_cast<const Sprite*>(nullptr), Batcher::MakeQuad(Mat4(1), bar, {{0, 0}, {1, 1}}, GetColor()));
 }
 
 }  // namespace engine

@@ -20,6 +20,11 @@ public:
     /// [0, 1] is the top left corner.
     void SetAlign(Vec2 value);
     void SetWrap(bool value);
+    /// Off: `<` is only a character.
+    void SetRichText(bool value);
+    /// Draws a bar where typing would go: before the character that starts at this byte of the text. None hides it.
+    void SetCaret(std::optional<std::size_t> byteIndex);
+    std::optional<std::size_t> Caret() const { return caret; }
 
     /// The characters as they are drawn. Their corners may be moved, which lasts until the text is laid out again.
     TextLayout& Layout();
@@ -33,6 +38,7 @@ public:
 
 private:
     void Refresh(const Rect& area);
+    void PaintCaret(UiPainter& painter, const Rect& area);
 
     std::string text;
     float size = 56;
@@ -40,6 +46,9 @@ private:
     Vec2 align{0.5f};
     bool wrap = true;
     bool richText = true;
+    std::optional<std::size_t> caret;
+    /// Where the caret's bar stands: its left edge and baseline, for `laidOutIn`.
+    std::optional<Vec2> caretPoint;
 
     TextLayout layout;
     std::optional<Rect> laidOutIn;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/helpers/serializable_list.h"
+#include "items/model/item_types.h"
 
 namespace rozized {
 
@@ -30,12 +31,12 @@ struct SavableStaticContainerData : SavableStaticItemData {
 
 /// The record of a loose item or an avatar.
 struct SavableItemData : SavableStaticContainerData {
-    static constexpr const char* AVATAR_PREFAB_NAME = "Avatar";
+    static constexpr const char* AVATAR_PREFAB_NAME = AVATAR_TEMPLATE_NAME;
     static constexpr float ROUNDING_SIZE = 1e7f;
 
     static void Describe(engine::Type<SavableItemData>& type);
 
-    bool IsAvatar() const { return prefabName == AVATAR_PREFAB_NAME; }
+    bool IsAvatar() const { return IsAvatarTemplate(prefabName); }
     /// Whether a location lists it itself; what is inside something is listed there, and avatars have their own list.
     bool IsLoose() const { return !IsAvatar() && !isInsideOtherObject; }
     /// To seven decimals.

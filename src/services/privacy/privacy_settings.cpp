@@ -47,7 +47,7 @@ void PrivacySettings::WaitForPrivacySettings(bool lockPrivacyInit, bool autoShow
     is_privacy_init_locked = lockPrivacyInit;
     allowToChangePrivacySettings = true;
     ShowNativePrivacyPopup = autoShowConsentPopup;
-    AdServices::state = AdServices::STATE_WAITING_FOR_PRIVACY_SETTINGS;
+    AdServices::SetState(AdServices::STATE_WAITING_FOR_PRIVACY_SETTINGS);
     ZentLogger::Log("PrivacySettings.WaitForPrivacySettings: Initialized successfully!");
 }
 

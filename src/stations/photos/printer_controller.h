@@ -4,10 +4,24 @@
 
 namespace rozized {
 
-// TODO(stations): make a printer shake and blink.
+class ClickHandler;
+class FadeBlinkingEffect;
+class ShakeEffect;
+
+/// Makes a printer shake and blink, when it is tapped and when it prints.
 class PrinterController : public engine::Component {
 public:
-    void AnimatePrinter() {}
+    static void Describe(engine::Type<PrinterController>& type);
+
+    void AnimatePrinter();
+
+private:
+    void OnStart() override;
+    void OnDestroy() override;
+
+    engine::Ref<ClickHandler> clickHandler;
+    engine::Ref<ShakeEffect> shakeEffect;
+    engine::Ref<FadeBlinkingEffect> blinkingEffect;
 };
 
 }  // namespace rozized

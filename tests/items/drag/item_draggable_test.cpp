@@ -1,7 +1,7 @@
-#include "actions/tap/click_pointer_events.h"
 #include "items/containers/order_controller.h"
 #include "items/drag/drag_controller.h"
 #include "items/location/scroll_controller.h"
+#include "items/model/click_pointer_events.h"
 #include "support/item_test.h"
 
 namespace rozized {

@@ -1,4 +1,4 @@
-#include "actions/tap/click_pointer_events.h"
+#include "items/model/click_pointer_events.h"
 #include "items/model/id_holder_so.h"
 #include "support/item_test.h"
 

@@ -1,13 +1,16 @@
 #include "platform/ui/canvas.h"
 
 #include "platform/input/input.h"
+#include "platform/input/keyboard.h"
 #include "platform/render/frame.h"
 #include "platform/render/texture.h"
 #include "platform/ui/ui_group.h"
 #include "platform/ui/ui_image.h"
+#include "platform/ui/ui_label.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/widgets/scroll_view.h"
 #include "platform/ui/widgets/ui_button.h"
+#include "platform/ui/widgets/ui_input_field.h"
 #include "platform/ui/widgets/ui_slider.h"
 #include "support/engine_test.h"
 
@@ -162,6 +165,16 @@ TEST_F(ScrollViewTest, TellsHowMuchOfTheContentLiesBeyondEachEnd) {
     EXPECT_NEAR(view.HiddenAfter().y, 600, 0.1f);
 }
 
+TEST_F(ScrollViewTest, ANormalizedPositionRunsFromTheBottomEndToTheTopEnd) {
+    ScrollView& view = At<ScrollView>("View");
+    EXPECT_EQ(view.NormalizedPosition(), Vec2(0, 1));
+    view.SetNormalizedPosition({0, 0.25f});
+    EXPECT_NEAR(view.HiddenBefore().y, 150, 0.01f);
+    EXPECT_NEAR(view.HiddenAfter().y, 450, 0.01f);
+    view.SetNormalizedPosition({0, -3});
+    EXPECT_EQ(view.NormalizedPosition(), Vec2(0, 0));
+}
+
 TEST_F(ScrollViewTest, PullingPastTheEndStretchesOnlyAnElasticView) {
     Drag({640, 500}, {640, 200});
     EXPECT_THAT(Scrolled(), testing::AllOf(testing::Lt(-20), testing::Gt(-200)));
@@ -172,6 +185,99 @@ TEST_F(ScrollViewTest, PullingPastTheEndStretchesOnlyAnElasticView) {
     At<ScrollView>("View").elastic = false;
     Drag({640, 500}, {640, 200});
     EXPECT_NEAR(Scrolled(), 0, 0.01f);
+}
+
+/// A field at the top of the screen, a button below it.
+class InputFieldTest : public CanvasTest {
+protected:
+    void SetUp() override {
+        CanvasTest::SetUp();
+        Build(R"({Field: {UiRect: {anchor: TopEdge, pivot: [0.5, 1], size: [600, 80]}, UiImage: {},
+                          UiInputField: {textLabel: Text, placeholder: Hint},
+                          children: {Text: {UiRect: {anchor: Fill}, UiLabel: {align: [0, 0.5], size: 40}},
+                                     Hint: {UiLabel: {text: Type here}}}},
+                  Other: {UiRect: {size: [100, 100]}, UiImage: {}, UiButton: {}}})");
+        field().OnValueChanged.Add(root, [&](const std::string& text) { heard += "changed:" + text + " "; });
+        field().OnSubmit.Add(root, [&](const std::string& text) { heard += "submit:" + text + " "; });
+        field().OnEndEdit.Add(root, [&](const std::string& text) { heard += "end:" + text + " "; });
+    }
+    /// Before `heard` goes.
+    void TearDown() override { Keyboard::SetFocus(nullptr); }
+    UiInputField& field() { return At<UiInputField>("Field"); }
+    std::string shown() { return At<UiLabel>("Text").Text(); }
+    static void Type(std::string text) {
+        Keyboard::Type(std::move(text));
+        RunFrames();
+    }
+    static void Press(Key key) {
+        Keyboard::Press(key);
+        RunFrames();
+    }
+
+    std::string heard;
+};
+
+TEST_F(InputFieldTest, ATapGivesItTheKeysWhichEditAtTheCaret) {
+    Type("lost");
+    EXPECT_EQ(field().Text(), "");
+    EXPECT_TRUE(Scenes::FindEntity("Hint", Inactive::Include)->IsActiveSelf());
+
+    Tap({640, 680});
+    EXPECT_TRUE(field().IsFocused());
+    EXPECT_FALSE(Scenes::FindEntity("Hint", Inactive::Include)->IsActiveSelf());
+    Type("héé");
+    Press(Key::Backspace);
+    Press(Key::Left);
+    Type("xy");
+    Press(Key::Home);
+    Press(Key::Delete);
+    Press(Key::End);
+    Type("!");
+    EXPECT_EQ(field().Text(), "xyé!");
+    EXPECT_EQ(shown(), "xyé!");
+    EXPECT_EQ(heard, "changed:héé changed:hé changed:hxyé changed:xyé changed:xyé! ");
+    EXPECT_TRUE(At<UiLabel>("Text").Caret().has_value());
+}
+
+TEST_F(InputFieldTest, ReturnSubmitsAndEndsTheEditButBreaksTheLineOfAMultiLineField) {
+    Tap({640, 680});
+    Type("help");
+    Press(Key::Return);
+    EXPECT_EQ(heard, "changed:help submit:help end:help ");
+    EXPECT_FALSE(field().IsFocused());
+    EXPECT_FALSE(At<UiLabel>("Text").Caret().has_value());
+
+    heard.clear();
+    field().multiLine = true;
+    field().Focus();
+    Press(Key::Return);
+    Type("me\nto");
+    EXPECT_EQ(field().Text(), "help\nme\nto");
+    EXPECT_EQ(heard, "changed:help\n changed:help\nme\nto ");
+}
+
+TEST_F(InputFieldTest, APressElsewhereOrDisablingEndsTheEdit) {
+    Tap({640, 680});
+    Type("a");
+    Tap({640, 360});
+    EXPECT_FALSE(field().IsFocused());
+    Type("b");
+    field().Focus();
+    field().SetEnabled(false);
+    EXPECT_EQ(heard, "changed:a end:a end:a ");
+    EXPECT_EQ(Keyboard::Focused(), nullptr);
+}
+
+TEST_F(InputFieldTest, AMaskedFieldShowsStarsAndALimitCutsWhatIsTyped) {
+    field().masked = true;
+    field().characterLimit = 4;
+    field().Focus();
+    Type("sécret");
+    EXPECT_EQ(field().Text(), "sécr");
+    EXPECT_EQ(shown(), "****");
+    field().SetTextWithoutNotify("ab");
+    EXPECT_EQ(heard, "changed:sécr ");
+    EXPECT_EQ(shown(), "**");
 }
 
 }  // namespace

@@ -10,8 +10,8 @@ namespace engine::gpu {
 
 class Image {
 public:
-    /// Its content is undefined until it is written.
-    explicit Image(Vec2i size);
+    /// Its content is undefined until it is written. A point-filtered image is sampled at the nearest pixel.
+    explicit Image(Vec2i size, bool pointFiltered = false);
     Image(const Image&) = delete;
     /// The memory is given back at the end of the pass, so triangles that wait to be drawn stay valid.
     ~Image();

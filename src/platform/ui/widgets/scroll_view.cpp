@@ -55,6 +55,18 @@ Vec2 ScrollView::HiddenAfter() const {
     return glm::max(high - Viewport().LocalRect().max, Vec2(0));
 }
 
+Vec2 ScrollView::NormalizedPosition() const {
+    const Vec2 before = HiddenBefore(), total = before + HiddenAfter();
+    return {total.x > 0 ? before.x / total.x : 0, total.y > 0 ? before.y / total.y : 0};
+}
+
+void ScrollView::SetNormalizedPosition(Vec2 position) {
+    const Vec2 before = HiddenBefore(), total = before + HiddenAfter();
+    const Vec2 shift = before - glm::clamp(position, Vec2(0), Vec2(1)) * total;
+    content->SetAnchoredPosition(content->AnchoredPosition() + shift);
+    StopMovement();
+}
+
 Vec2 ScrollView::Overshoot(Vec2 position) const {
     const Rect view = Viewport().LocalRect();
     // Content that is smaller than the view counts as filling it, and so rests where its pivot says.

@@ -25,6 +25,11 @@ public:
     Vec2 HiddenBefore() const;
     /// How far the content reaches past its right and top edges.
     Vec2 HiddenAfter() const;
+    /// From (0, 0), the content's left and bottom end in view, to (1, 1), its right and top end; an axis on which
+    /// the content fits the viewport reads 0.
+    Vec2 NormalizedPosition() const;
+    /// Moves the content there at once, and stops its glide.
+    void SetNormalizedPosition(Vec2 position);
 
     void OnPotentialDrag(const PointerEvent& event) override;
     void OnBeginDrag(const PointerEvent& event) override;

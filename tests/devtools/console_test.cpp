@@ -1,0 +1,173 @@
+#include "devtools/console/console.h"
+
+#include "devtools/console/content_text.h"
+#include "devtools/console/debug_console.h"
+#include "platform/input/input.h"
+#include "platform/net/crypto.h"
+#include "platform/storage/settings.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/widgets/ui_input_field.h"
+#include "services/storage/saved_data.h"
+#include "support/game_test.h"
+
+namespace rozized {
+namespace {
+
+using engine::Color;
+
+class ConsoleTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        engine::Settings::Set("console.key", engine::crypto::ToHex(engine::crypto::Sha512("open sesame")));
+        RunFrames();
+    }
+    static DebugConsole& TheConsole() { return *DebugConsole::Instance(); }
+    static ContentText& Logs() { return *TheConsole().GetConsole().Logs(); }
+    static ConsoleButton& LogsButton() { return *TheConsole().GetConsole().GetButtonForTab("Logs"); }
+    static std::vector<engine::Ref<LogEntry>> LogRows() {
+        std::vector<engine::Ref<LogEntry>> rows;
+        for (const auto& row : LogEntry::Instances()) {
+            if (row && row->GetEntity().Parent()->Parent()->Parent()->Name() == "Tab-Logs") rows.push_back(row);
+        }
+        return rows;
+    }
+    /// Presses in the top right corner, where the console's tap area is, or in the middle.
+    static void Press(bool inCorner) {
+        const engine::Vec2 screen(engine::Application::ScreenSize());
+        engine::Input::Press(0, inCorner ? screen - engine::Vec2(10) : screen / 2.0f);
+        RunFrames(2);
+        engine::Input::Release(0);
+        RunFrames(2);
+    }
+    static void Enter(const std::string& text) {
+        engine::UiInputField& field =
+            *engine::Ref(engine::Scenes::FindEntity("DebugConsole/Input/Field"))->GetComponent<engine::UiInputField>();
+        field.Focus();
+        engine::Keyboard::Type(text);
+        engine::Keyboard::Press(engine::Key::Return);
+        RunFrames(2);
+    }
+    static void Arm() {
+        for (int i = 0; i < DebugConsole::CLICK_THRESHOLD; ++i) Press(true);
+    }
+};
+
+TEST_F(ConsoleTest, SevenPressesInARowArmTheFieldAndOnlyTheWholePasswordOpensIt) {
+    for (int i = 0; i < 6; ++i) Press(true);
+    Press(false);
+    for (int i = 0; i < 6; ++i) Press(true);
+    EXPECT_FALSE(TheConsole().IsArmed());
+    Press(true);
+    EXPECT_TRUE(TheConsole().IsArmed());
+    EXPECT_EQ(ActionButton::actions_couted, 0);
+
+    Enter("open sesame and more");
+    EXPECT_FALSE(TheConsole().IsArmed());
+    EXPECT_FALSE(DebugConsole::IsOpen());
+    Arm();
+    Enter("open sesame");
+    EXPECT_TRUE(DebugConsole::IsOpen());
+    EXPECT_EQ(SavedData::GetInt(DebugConsole::KEY_SAVED_STATE), 1);
+}
+
+TEST_F(ConsoleTest, WithoutADigestInTheSettingsNothingOpensIt) {
+    engine::Settings::Set("console.key", "");
+    Arm();
+    Enter("");
+    EXPECT_FALSE(DebugConsole::IsOpen());
+}
+
+TEST_F(ConsoleTest, AnArmedFieldClosesAfterFifteenSecondsOfRealTimeEvenWhenTheGameStandsStill) {
+    Arm();
+    engine::Time::SetScale(0);
+    RunFor(14);
+    EXPECT_TRUE(TheConsole().IsArmed());
+    RunFor(1.5f);
+    EXPECT_FALSE(TheConsole().IsArmed());
+    EXPECT_FALSE(engine::Scenes::FindEntity("DebugConsole/Input"));
+}
+
+TEST_F(ConsoleTest, LinesLoggedBeforeTheOpeningArriveInOrderAndRepeatsOnlyCount) {
+    engine::LogWarning("first");
+    engine::LogWarning("again");
+    engine::LogWarning("again");
+    engine::LogWarning("again");
+    engine::LogInfo("between");
+    engine::LogWarning("again");
+    TheConsole().Show();
+    RunFrames();
+    std::vector<std::string> tail;
+    std::vector<int> counters;
+    for (const auto& row : LogRows()) {
+        tail.push_back(row->ShortText());
+        counters.push_back(row->Counter());
+    }
+    ASSERT_GE(tail.size(), 4u);
+    EXPECT_THAT(std::vector(tail.end() - 4, tail.end()), testing::ElementsAre("first", "again", "between", "again"));
+    EXPECT_THAT(std::vector(counters.end() - 4, counters.end()), testing::ElementsAre(1, 3, 1, 1));
+    EXPECT_TRUE(engine::Contains(LogRows().back()->FullText(), "\n" + engine::Scenes::Active().Name() + "\n"));
+}
+
+TEST_F(ConsoleTest, AnErrorMarksTheLogsButtonRedAndAWarningCannotTurnItYellowUntilCleared) {
+    TheConsole().Show();
+    engine::LogError("broken");
+    TakeErrors();
+    engine::LogWarning("careful");
+    EXPECT_TRUE(LogsButton().WarningEnabled());
+    EXPECT_EQ(LogsButton().WarningColor(), Color(1, 0, 0, 1));
+    TheConsole().GetConsole().ClearIndicator();
+    engine::LogWarning("careful again");
+    EXPECT_EQ(LogsButton().WarningColor(), Color(1, 235 / 255.0f, 4 / 255.0f, 1));
+}
+
+TEST_F(ConsoleTest, ARowShowsItsFirstLineCutAtAHundredCharacters) {
+    const std::string hundred(100, 'a'), ninetyNine(99, 'b');
+    EXPECT_EQ(Logs().AddLog(hundred, 3).ShortText(), hundred + "...");
+    EXPECT_EQ(Logs().AddLog(ninetyNine + "\nmore", 3).ShortText(), ninetyNine);
+    EXPECT_EQ(Logs().AddLog("\nstarts with a break", 3).ShortText(), "\nstarts with a break");
+}
+
+TEST_F(ConsoleTest, AShownListKeepsFiftyRowsAndAHiddenOneTrimsWhenShown) {
+    TheConsole().Show();
+    TheConsole().GetConsole().ShowHideButtons();
+    TheConsole().GetConsole().ShowCustomTab(
+        *engine::Ref(engine::Scenes::FindEntity("Tab-Logs", engine::Inactive::Include)));
+    for (int i = 0; i < 51; ++i) Logs().AddLog(fmt::format("row {}", i), 3);
+    RunFrames();
+    ASSERT_EQ(LogRows().size(), 50u);
+    EXPECT_EQ(LogRows().front()->ShortText(), "row 1");
+
+    TheConsole().GetConsole().HideAllTabs();
+    for (int i = 0; i < 10; ++i) Logs().AddLog("hidden", 3);
+    RunFrames();
+    EXPECT_EQ(LogRows().size(), 60u);
+    TheConsole().GetConsole().ShowCustomTab(
+        *engine::Ref(engine::Scenes::FindEntity("Tab-Logs", engine::Inactive::Include)));
+    RunFrames();
+    EXPECT_EQ(LogRows().size(), 50u);
+}
+
+TEST_F(ConsoleTest, RemovingAndAddingATabAgainLeavesOneButton) {
+    Console& console = TheConsole().GetConsole();
+    console.RemoveTab("No such tab");
+    console.RemoveTab("Versions");
+    DebugConsole::AddTab("Versions", engine::Template<>("ConsoleVersionsTab"));
+    RunFrames();
+    int buttons = 0;
+    for (const engine::Entity* child : engine::Scenes::FindEntity("Bar/Menu", engine::Inactive::Include)->Children()) {
+        buttons += child->Name() == "Button-Versions" && child->IsAlive();
+    }
+    EXPECT_EQ(buttons, 1);
+}
+
+TEST(PackageVersionTest, DatesKeepTheirLeadingZeroAndAMissingDateLeavesABlank) {
+    using namespace std::chrono_literals;
+    EXPECT_EQ((PackageVersion{"Zentoria Base", "2.0.260", 2025y / 2 / 5}.ToString()),
+              "Zentoria Base: 2.0.260 February 05, 2025");
+    EXPECT_EQ((PackageVersion{"Asset Delivery", "2.2.1"}.ToString()), "Asset Delivery: 2.2.1 ");
+    EXPECT_EQ((PackageVersion{"ZentBeacon", "1"}.GetFormattedName()), "Zent Beacon Package");
+}
+
+}  // namespace
+}  // namespace rozized
