@@ -31,6 +31,7 @@ void ActionPaintReceive::Describe(Type<ActionPaintReceive>& type) {
     type.Field("combineAfter", &ActionPaintReceive::combineAfter);
     type.Field("defaultColorPalette", &ActionPaintReceive::defaultColorPalette).Required();
     type.Field("defaultPattern", &ActionPaintReceive::defaultPattern).Required();
+    type.Method("CurrentColorPaletteId", &ActionPaintReceive::CurrentColorPaletteId);
 }
 
 bool ActionPaintReceive::Accepts(const RoomSurfaceProperties& properties) const {
