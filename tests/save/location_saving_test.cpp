@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <map>
 #include <set>
 
 #include "actions/spawn/click_action_spawn.h"
@@ -95,6 +97,25 @@ furniture:
     }
     static std::string FileOf(std::string_view id) {
         return DataManager::GetDataPath<SavableItemData>(id, DataManager::DRAGGABLE_ITEMS);
+    }
+    using Files = std::map<std::string, std::string>;
+    static bool IsRecord(std::string_view path) {
+        return path.starts_with(Application::PersistentDataPath() + "/Data/") || path.ends_with(".journal");
+    }
+    /// Every record, the journal and what a save leaves beside them.
+    static Files Records() {
+        Files found;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(Application::PersistentDataPath())) {
+            const std::string path = entry.path();
+            if (entry.is_regular_file() && IsRecord(path)) found[path] = *files::Read(path);
+        }
+        return found;
+    }
+    static void Put(const Files& wanted) {
+        for (const auto& [path, bytes] : Records()) {
+            if (!wanted.contains(path)) files::Remove(path);
+        }
+        for (const auto& [path, bytes] : wanted) files::WriteAtomically(path, bytes);
     }
     /// Makes writing that file fail.
     static std::string Block(const std::string& path) {
@@ -244,16 +265,56 @@ TEST_F(LocationSaving, NothingIsWrittenBeforeTheLoadHasFinished) {
     EXPECT_THAT(LoadedIds(), UnorderedElementsAre("loose", "platter", "held", "passed"));
 }
 
-TEST_F(LocationSaving, OneFailedWriteDoesNotStopTheOthers) {
+TEST_F(LocationSaving, AFailedWriteAtAnyFileOfASaveLeavesTheSaveBeforeWhole) {
     Enter();
-    Template<>("Mug").Instantiate();
-    Item("loose").GetEntity().SetPosition({-5, -7, 0});
-    Block(DataManager::GetDataPath<SceneSavableItemsData>(SceneSavableItemsData::FILE_NAME, kRoom));
-    const std::string obstacle = Block(DataManager::GetDataPath<SavableStaticItemData>("Lamp", kRoom));
+    Enter(kNextRoom);
     Enter();
-    files::Remove(obstacle);
-    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("Saving failed for Lamp object")));
-    EXPECT_EQ(Vec2(Item("loose").Position()), Vec2(-5, -7));
+    const Files before = Records();
+    // A cup moves onto the desk, the platter's cup onto the floor, the lamp changes and a new cup appears.
+    On<ItemsContainer>("Desk/Low").AddItem(*Item("loose").GetItemBase());
+    On<ItemsContainer>("Desk/Low").RemoveItem(*Item("held").GetItemBase());
+    Item("held").GetEntity().SetPosition({-6, -8, 0});
+    On<ClickActionStateChanger>("Lamp").SetClickState(1, true);
+    Template<>("Mug").Instantiate({.position = Vec3(-2, -9, 0)});
+
+    int steps = 0;
+    const auto save = [&](int failAt) {
+        Put(before);
+        Application::SetPaused(false);
+        steps = 0;
+        files::SetFaultHook([&](const std::string& path) { return IsRecord(path) && steps++ == failAt; });
+        Application::SetPaused(true);
+        files::SetFaultHook(nullptr);
+        DataManager::FinishInterruptedSave();
+        return Records();
+    };
+    const Files after = save(-1);
+    const int count = steps;
+    ASSERT_NE(after, before);
+    ASSERT_GT(count, 8);
+    int kept = 0;
+    for (int step = 0; step < count; ++step) {
+        SCOPED_TRACE(step);
+        const Files found = save(step);
+        EXPECT_TRUE(found == before || found == after);
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not be written whole")));
+        kept += found == before;
+    }
+    // Most steps come before the journal is complete.
+    EXPECT_GT(kept, count / 2);
+    Application::SetPaused(false);
+}
+
+TEST_F(LocationSaving, APauseInTheMiddleOfAGlideSavesTheItemWhereItLands) {
+    Enter();
+    auto& mug = *Ref(Item("loose").GetComponent<ItemDraggable>());
+    mug.FindPlacementAtTargetPos({-20, 5}, {-6, -7});
+    RunFrames(2);
+    const Vec2 landing = mug.LastValidPosition->position;
+    ASSERT_GT(glm::distance(Vec2(mug.Position()), landing), 1);
+    PauseAndResume();
+    EXPECT_EQ(Vec2(DataManager::LoadData<SavableItemData>("loose", DataManager::DRAGGABLE_ITEMS)->position), landing);
+    EXPECT_NEAR(landing.x, -6, 0.5f);
 }
 
 TEST_F(LocationSaving, ANewIdIsNeitherOnFileNorInUse) {

@@ -41,6 +41,7 @@ void LogFailure(const std::string& text, const std::exception& error) {
             ZentLogger::LogError(std::string("Inner Exception: ") + nested.what());
             self(nested, self);
         } catch (...) {
+            ZentLogger::LogError("Inner Exception: of an unknown kind");
         }
     };
     inner(error, inner);

@@ -11,6 +11,7 @@ class UiRect;
 
 namespace rozized {
 
+class ContentSDKDebugging;
 class ContentText;
 struct DebugLog;
 
@@ -77,6 +78,8 @@ private:
 
     engine::Ref<ContentText> content_versions;
     engine::Ref<ContentText> content_logs;
+    engine::Ref<ContentSDKDebugging> content_sdk_debugging;
+    engine::Ref<ContentText> content_sdk_debugging_logs;
     std::vector<engine::Ref<ConsoleButton>> custom_tabs_buttons;
     std::vector<engine::Ref<engine::Entity>> custom_tabs;
     bool logsActive = true;

@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "devtools/console/console.h"
+#include "devtools/console/content_sdk_debugging.h"
 #include "devtools/console/content_text.h"
 #include "platform/device/device.h"
 #include "platform/input/input.h"
@@ -50,6 +51,8 @@ void DebugConsole::Describe(engine::Type<DebugConsole>& type) {
     type.Field("txtGameInfo", &DebugConsole::txtGameInfo);
     type.Field("content_versions_prefab", &DebugConsole::content_versions_prefab).Required();
     type.Field("content_logs_prefab", &DebugConsole::content_logs_prefab).Required();
+    type.Field("content_sdk_debugging_prefab", &DebugConsole::content_sdk_debugging_prefab).Required();
+    type.Field("content_sdk_debugging_logs_prefab", &DebugConsole::content_sdk_debugging_logs_prefab).Required();
     type.Method("Show", &DebugConsole::Show);
     type.Method("Close", &DebugConsole::Close);
 }
@@ -100,12 +103,17 @@ void DebugConsole::OnCreate() {
     if (Instance() && Instance() != this) return engine::DestroyComponent(*this);
     LiveConsole() = this;
     CreateDefaultTabs();
+    if (console->content_sdk_debugging) console->content_sdk_debugging->Init();
     PackageVersions::Init();
 }
 
 void DebugConsole::CreateDefaultTabs() {
     console->content_versions = console->AddTab("Versions", content_versions_prefab).GetComponent<ContentText>();
     console->content_logs = console->AddTab("Logs", content_logs_prefab).GetComponent<ContentText>();
+    console->content_sdk_debugging =
+        console->AddTab("SDK Debugging", content_sdk_debugging_prefab).GetComponent<ContentSDKDebugging>();
+    console->content_sdk_debugging_logs =
+        console->AddTab("SDK Debugging Logs", content_sdk_debugging_logs_prefab).GetComponent<ContentText>();
 }
 
 void DebugConsole::OnStart() {

@@ -83,6 +83,8 @@ private:
     engine::Ref<engine::UiLabel> txtGameInfo;
     engine::Template<> content_versions_prefab;
     engine::Template<> content_logs_prefab;
+    engine::Template<> content_sdk_debugging_prefab;
+    engine::Template<> content_sdk_debugging_logs_prefab;
 
     engine::OrderedMap<std::string, DebugConsoleCommand> command_list;
     engine::OrderedMap<std::string, DebugConsoleCommand> locked_command_list;

@@ -169,7 +169,8 @@ void SchoolAlarmController::OnCreate() {
 void SchoolAlarmController::OnStart() {
     const ScenesManagement* flow = ScenesManagement::Instance();
     const std::string previous = flow ? flow->GetPreviousSceneName() : "";
-    ApplyStartRule(*clickActionStateChanger, std::ranges::find(blockResetForScene, previous) != blockResetForScene.end());
+    ApplyStartRule(*clickActionStateChanger,
+                   std::ranges::find(blockResetForScene, previous) != blockResetForScene.end());
 }
 
 void SchoolAlarmController::OnStateChanged(int state, bool playerClicked) {
@@ -213,7 +214,9 @@ public:
     }
 
 private:
-    void OnCreate() override { SchoolAlarmController::OnAlarmStateChanged.Add(this, &FireSprinklerController::OnAlarmStateChanged); }
+    void OnCreate() override {
+        SchoolAlarmController::OnAlarmStateChanged.Add(this, &FireSprinklerController::OnAlarmStateChanged);
+    }
     void OnAlarmStateChanged(int state) {
         if (state == 1) sprinklerParticles->Play();
         if (state == 0) sprinklerParticles->Stop();
@@ -232,7 +235,8 @@ public:
 
 private:
     void OnStart() override {
-        stateChanger->OnClickStateChanged.Add(this, [this](int state, bool) { shakeEffect->SetShakeActiveState(state != 0); });
+        stateChanger->OnClickStateChanged.Add(
+            this, [this](int state, bool) { shakeEffect->SetShakeActiveState(state != 0); });
         shakeEffect->SetShakeActiveState(stateChanger->CurrentState() != 0);
     }
 

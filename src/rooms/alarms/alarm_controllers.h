@@ -33,7 +33,6 @@ protected:
     AlarmLoop loop;
 };
 
-
 /// The school's fire alarm. Walking between the school's rooms keeps it ringing.
 class SchoolAlarmController : public AlarmBase {
 public:

@@ -1,6 +1,6 @@
+#include "actions/markers/marker_actions.h"
 #include "actions/spawn/click_action_spawn.h"
 #include "actions/world/action_appear.h"
-#include "actions/markers/marker_actions.h"
 #include "analytics/events/zent_beacon_wrapper.h"
 #include "foundation/animation/animations_controller.h"
 #include "foundation/motion/position_recorder.h"
@@ -75,7 +75,8 @@ private:
     void RandomizeView() {
         moneyAmountText->GetEntity().SetActive(false);
         const bool card = creditCardPlacementContainer->HasItemsInside();
-        const char* clip = !card && engine::Random::Range(1, 3) == 1 ? ATM_SCREEN_CARD_ANIM_NAME : ATM_SCREEN_COIN_ANIM_NAME;
+        const char* clip =
+            !card && engine::Random::Range(1, 3) == 1 ? ATM_SCREEN_CARD_ANIM_NAME : ATM_SCREEN_COIN_ANIM_NAME;
         atmScreenAnimController->SetAnimation(clip, 0).SetOnComplete(this, [this] { RandomizeView(); });
     }
 

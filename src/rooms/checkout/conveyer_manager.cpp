@@ -188,7 +188,8 @@ void ConveyerManager::StartConveyerAnimation() {
     // The speed of a whole run is set by the load when it began; the throw follows the load at each item.
     const float load = static_cast<float>(conveyerPlacementControllerR->ItemsCount()) * SPEED_MULTIPLIER;
     throwPower = std::clamp(load, 0.0f, MAX_THROW_POWER);
-    if (currentAnimationTimescale == -1) currentAnimationTimescale = load < 1 ? 1 : std::min(load, MAX_ANIMATION_TIMESCALE);
+    if (currentAnimationTimescale == -1)
+        currentAnimationTimescale = load < 1 ? 1 : std::min(load, MAX_ANIMATION_TIMESCALE);
     entry->mixDuration = 0;
     entry->timeScale = currentAnimationTimescale;
 }
@@ -230,7 +231,8 @@ void ConveyerManager::TakeItemLeft() {
     ItemsContainer& left = avatarItemsController->LeftHandContainer();
     if (left.Contains(item)) return;
     avatarItemsController->IgnoreRemovalOf(item);
-    if (ItemsContainer* container = item.GetOrderController().CurrentContainer(); container && container->Contains(item))
+    if (ItemsContainer* container = item.GetOrderController().CurrentContainer();
+        container && container->Contains(item))
         container->RemoveItem(item);
     SetHandSortingOrder();
     left.AddItem(item);
@@ -252,16 +254,17 @@ void ConveyerManager::DropItemLeft() {
     Ref<ItemsContainer> belt = conveyerLeftContainer;
     engine::Tween& slot = activeTweensDictionary[item];
     slot.Cancel();
-    slot = engine::Tween::Run(this, 0.3f, [item, belt, dropY, throwX](float v) {
-               if (!item || !belt || !belt->Contains(*item)) return;
-               engine::Entity& entity = item->GetEntity();
-               engine::Vec3 local = entity.LocalPosition();
-               local.y += std::clamp(v, 0.0f, 1.0f) * (dropY - local.y);
-               entity.SetLocalPosition(local);
-               item->GetOrderController().SetCorrectSortingOrder(engine::Vec2(entity.Position()));
-               local.x += std::clamp(2 * v, 0.0f, 1.0f) * (throwX - local.x);
-               entity.SetLocalPosition(local);
-           })
+    slot = engine::Tween::Run(this, 0.3f,
+                              [item, belt, dropY, throwX](float v) {
+                                  if (!item || !belt || !belt->Contains(*item)) return;
+                                  engine::Entity& entity = item->GetEntity();
+                                  engine::Vec3 local = entity.LocalPosition();
+                                  local.y += std::clamp(v, 0.0f, 1.0f) * (dropY - local.y);
+                                  entity.SetLocalPosition(local);
+                                  item->GetOrderController().SetCorrectSortingOrder(engine::Vec2(entity.Position()));
+                                  local.x += std::clamp(2 * v, 0.0f, 1.0f) * (throwX - local.x);
+                                  entity.SetLocalPosition(local);
+                              })
                .SetEase(engine::Ease::OutSine)
                .OnComplete([this, item] { activeTweensDictionary.erase(item); });
     selectedItem.Reset();

@@ -86,7 +86,8 @@ void ConveyerPlacementController::StopSound() {
     if (!audioSourceId.empty()) SoundManager::StopSound(std::exchange(audioSourceId, ""), 0.5f);
 }
 
-ItemBase* ConveyerPlacementController::FindClosestItem(const ItemBase& item, const std::vector<ItemBase*>& items) const {
+ItemBase* ConveyerPlacementController::FindClosestItem(const ItemBase& item,
+                                                       const std::vector<ItemBase*>& items) const {
     const float left = Edges(item).x;
     ItemBase* closest = nullptr;
     float closestGap = 0;

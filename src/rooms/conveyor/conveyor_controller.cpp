@@ -38,8 +38,8 @@ void ConveyorLinesController::SpawnLines() {
     const Vec3 left = leftPos->Position();
     float x = left.x;
     while (x < rightPos->Position().x) {
-        engine::Entity& line = conveyorLinePrefab.Instantiate({.parent = &*container, .position = Vec3(x, left.y, left.z),
-                                                               .rotation = engine::Quat(1, 0, 0, 0)});
+        engine::Entity& line = conveyorLinePrefab.Instantiate(
+            {.parent = &*container, .position = Vec3(x, left.y, left.z), .rotation = engine::Quat(1, 0, 0, 0)});
         conveyorLines.emplace_back(&line);
         x += linesSpacing;
     }

@@ -1,3 +1,4 @@
+#include "actions/food/food_containers.h"
 #include "actions/food/topping_receivers.h"
 #include "actions/food/topping_so.h"
 #include "actions/food/toppings_manager.h"
@@ -6,7 +7,6 @@
 #include "foundation/animation/animations_controller.h"
 #include "foundation/effects/fade_effect.h"
 #include "foundation/sound/sound_manager.h"
-#include "actions/food/food_containers.h"
 #include "items/containers/container_actions.h"
 #include "items/containers/items_container.h"
 #include "items/drag/item_draggable.h"
@@ -131,7 +131,8 @@ private:
         });
         juicing = engine::Tween::Delay(this, juicingDuration, [this] { MakeCup(); });
         StopSound();
-        audioSourceId = SoundManager::PlaySoundSpatial(AudioClipName::SFX_JuiceMachineWorking, GetEntity()).SetLoop().Id();
+        audioSourceId =
+            SoundManager::PlaySoundSpatial(AudioClipName::SFX_JuiceMachineWorking, GetEntity()).SetLoop().Id();
     }
 
     void MakeCup() {
@@ -139,21 +140,22 @@ private:
         animControl->SetAnimation(JUICING_END_ANIM, 0);
         animControl->SetAnimation(GLASS_OPEN_ANIM, 2);
         const ToppingCocktailSO* topping = MostFrequent(cocktailToppings);
-        const bool magic = static_cast<int>(items.size()) >= ITEMS_NEEDED_FOR_MAGIC_FLAVOR &&
-                           std::ranges::all_of(items, [this](const Ref<ItemBase>& item) {
-                               const ItemResourceSO* resource = item ? item->ResourceCategory() : nullptr;
-                               return resource && std::ranges::any_of(magicFlavorValidResources, [&](const auto& valid) {
-                                          return valid.Get() == resource;
-                                      });
-                           });
+        const bool magic =
+            static_cast<int>(items.size()) >= ITEMS_NEEDED_FOR_MAGIC_FLAVOR &&
+            std::ranges::all_of(items, [this](const Ref<ItemBase>& item) {
+                const ItemResourceSO* resource = item ? item->ResourceCategory() : nullptr;
+                return resource && std::ranges::any_of(magicFlavorValidResources,
+                                                       [&](const auto& valid) { return valid.Get() == resource; });
+            });
         if (magic) topping = magicFlavorTopping;
         ItemDraggable& cup =
             ItemDraggable::InstantiateAndStartAction(cocktailCupPrefab, cupSpawnPos->Position(), *cupPlacementSpot);
-        if (auto* receiver = cup.GetEntity().GetComponentInChildren<ActionCocktailToppingReceive>(engine::Inactive::Include);
+        if (auto* receiver =
+                cup.GetEntity().GetComponentInChildren<ActionCocktailToppingReceive>(engine::Inactive::Include);
             receiver && topping) {
             receiver->AddTopping(*topping);
         }
-        const char* stat = topping == wrongItemsTopping.Get() ? Stats::CREATED_BAD_COCKTAIL
+        const char* stat = topping == wrongItemsTopping.Get()    ? Stats::CREATED_BAD_COCKTAIL
                            : topping == magicFlavorTopping.Get() ? Stats::CREATED_SPECIAL_COCKTAIL
                                                                  : Stats::CREATED_NORMAL_COCKTAIL;
         ZentBeaconWrapper::SendOnceEvent({SubCategories::INTERACTIONS, stat});

@@ -1,10 +1,10 @@
 #include "stations/drawing/smartboard_drawing_controller.h"
 
 #include "actions/tap/click_action_state_changer.h"
-#include "items/model/click_pointer_events.h"
 #include "foundation/sound/sound_manager.h"
 #include "items/drag/input_handler.h"
 #include "items/drag/item_draggable.h"
+#include "items/model/click_pointer_events.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/render/sprite_renderer.h"
@@ -182,7 +182,8 @@ void DrawingColorButtonController::OnStateChanged(int state, bool /*playerClicke
 }
 
 void DrawingColorButtonController::OnBoardColorChanged(Color color) {
-    if (!SameDrawingColor(color, changeToColor) && stateChanger->CurrentState() != 0) stateChanger->SetClickState(0, false);
+    if (!SameDrawingColor(color, changeToColor) && stateChanger->CurrentState() != 0)
+        stateChanger->SetClickState(0, false);
 }
 
 void SmartboardEraserItemController::Describe(Type<SmartboardEraserItemController>& type) {

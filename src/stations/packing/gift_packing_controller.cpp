@@ -67,9 +67,8 @@ void GiftPackingController::OnCreate() {
 
 void GiftPackingController::OnEnable() {
     packingItemsContainer->OnItemPlaced.Add(this, &GiftPackingController::OnItemPlaced);
-    animControl->AddEventHandleCallback(this, [this](Playback& playback, const ClipEvent& event) {
-        OnSkeletonEvent(playback, event);
-    });
+    animControl->AddEventHandleCallback(
+        this, [this](Playback& playback, const ClipEvent& event) { OnSkeletonEvent(playback, event); });
 }
 
 void GiftPackingController::OnDisable() {
@@ -108,7 +107,8 @@ void GiftPackingController::Idle() {
 void GiftPackingController::Wrap(ItemBase& item) {
     SoundManager::PlaySoundSpatial(AudioClipName::SFX_PackingRobotPaperRip, GetEntity());
     SoundManager::StopSound(packingSoundId);
-    packingSoundId = SoundManager::PlaySoundSpatial(AudioClipName::SFX_PackingRobotPack, GetEntity()).SetLoop(true).Id();
+    packingSoundId =
+        SoundManager::PlaySoundSpatial(AudioClipName::SFX_PackingRobotPack, GetEntity()).SetLoop(true).Id();
     animControl->SetAnimation(startAnim, 0).SetOnComplete(this, [this, wrapped = Ref(&item)] {
         if (packingParticles) packingParticles->Play();
         animControl->SetAnimation(packAnim, 0).SetOnComplete(this, [this, wrapped] {

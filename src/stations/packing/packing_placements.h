@@ -30,9 +30,8 @@ public:
     PackingPaperDataSO* GetPackingPaperData() const;
 
 private:
-    void OnEnable() override;
+    void OnCreate() override;
     void OnStart() override;
-    void OnDisable() override;
     void OnPaperPlaced(ItemBase& roll);
     void UpdateVisuals();
 

@@ -122,9 +122,8 @@ void RewardsCannon::OnLateUpdate() {
 }
 
 Vec2 RewardsCannon::GetFinalTargetPosition(const RewardsMeter::ShootData& shot, FinalPosType type) const {
-    const auto found = std::ranges::find_if(platformShapes, [&](const PlatformShape& entry) {
-        return entry.platformType == shot.Platform && entry.shape;
-    });
+    const auto found = std::ranges::find_if(
+        platformShapes, [&](const PlatformShape& entry) { return entry.platformType == shot.Platform && entry.shape; });
     if (found == platformShapes.end()) {
         LogError("CustomShape is not defined!", this);
         return shootStartPos->Position();

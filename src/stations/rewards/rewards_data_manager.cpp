@@ -86,8 +86,7 @@ RewardsSaveData RewardsDataManager::LoadData() {
 float RewardsDataManager::CalculateTimeLeft(const RewardsSaveData& record) {
     const std::optional<WallTime> start = ParseLocalTime(record.TimerStartTime);
     if (!start) {
-        LogWarning("The rewards countdown's start time cannot be read, so it counts as over: " +
-                   record.TimerStartTime);
+        LogWarning("The rewards countdown's start time cannot be read, so it counts as over: " + record.TimerStartTime);
         return 0;
     }
     const auto elapsed = std::chrono::duration_cast<std::chrono::seconds>(Time::Wall() - *start);
@@ -206,8 +205,8 @@ ItemDraggable* RewardsDataManager::GetAvailableRewardsGift() {
         RewardsContainerSO* container = containers[i];
         if (!container) continue;
         if (Claimed(data, container->Id())) {
-            Log::MessageFormat("Reward ({0}) [id:{1}] was already claimed, skipping it", i, kGrey,
-                               container->Id(), kGrey);
+            Log::MessageFormat("Reward ({0}) [id:{1}] was already claimed, skipping it", i, kGrey, container->Id(),
+                               kGrey);
             continue;
         }
         Log::MessageFormat("Found new reward ({0}) [id:{1}]", i, Colors::green, container->Id(), Colors::green);

@@ -64,9 +64,8 @@ void RewardsGiftboxController::UnpackRewardItems() {
     for (const RewardsItemSO* reward : container->RewardItems()) {
         if (reward && reward->RewardItem()) templates.emplace_back(reward->PrefabName());
     }
-    std::ranges::stable_sort(templates, {}, [](const ItemDraggable::Template& item) {
-        return item->GetBoundsCollider().GetSize(true).y;
-    });
+    std::ranges::stable_sort(
+        templates, {}, [](const ItemDraggable::Template& item) { return item->GetBoundsCollider().GetSize(true).y; });
 
     const Vec3 bottomLeft = spawnPosBotLeft->Position();
     const Vec3 topRight = spawnPosTopRight->Position();

@@ -109,9 +109,8 @@ void RewardsListSO::PerformGiftsValidation() const {
         }
 
         const auto& items = container->RewardItems();
-        const bool found = std::ranges::any_of(items, [&](const RewardsItemSO* item) {
-            return item && Contains(item->PrefabName(), texts[i]);
-        });
+        const bool found = std::ranges::any_of(
+            items, [&](const RewardsItemSO* item) { return item && Contains(item->PrefabName(), texts[i]); });
         if (found) {
             Log::Message("Item: " + texts[i] + " found in " + container->Name());
         } else {

@@ -112,9 +112,8 @@ bool RewardsMeter::ArrowOnGoldenShot() const {
 }
 
 const RewardsMeter::MeterData* RewardsMeter::GetHitMeterData(float value) const {
-    const auto found = std::ranges::find_if(meterData, [&](const MeterData& range) {
-        return range.DoesContainValue(value);
-    });
+    const auto found =
+        std::ranges::find_if(meterData, [&](const MeterData& range) { return range.DoesContainValue(value); });
     return found == meterData.end() ? nullptr : &*found;
 }
 

@@ -134,17 +134,14 @@ void RewardsPlatforms::CancelGoldenEffects() {
 void RewardsPlatforms::FadeOutThenIn(float duration, float delay, Then onComplete) {
     delayedTween = Tween::Delay(this, delay, [this, duration, delay, onComplete] {
         FadeAll(false, duration, [this, duration, delay, onComplete] {
-            delayedTween = Tween::Delay(this, delay, [this, duration, onComplete] {
-                FadeAll(true, duration, onComplete);
-            });
+            delayedTween =
+                Tween::Delay(this, delay, [this, duration, onComplete] { FadeAll(true, duration, onComplete); });
         });
     });
 }
 
 void RewardsPlatforms::Blink(float duration, float delay, Then onComplete) {
-    FadeOutThenIn(duration, delay, [this, duration, delay, onComplete] {
-        FadeOutThenIn(duration, delay, onComplete);
-    });
+    FadeOutThenIn(duration, delay, [this, duration, delay, onComplete] { FadeOutThenIn(duration, delay, onComplete); });
 }
 
 void RewardsPlatforms::FadeGradually(int index, bool on, float duration, PlatformType until, Then onFinish) {

@@ -1,3 +1,4 @@
+#include "stations/rewards/rewards_station.h"
 #include "foundation/effects/fade_effect.h"
 #include "items/drag/item_draggable.h"
 #include "items/model/click_handler.h"
@@ -8,7 +9,6 @@
 #include "stations/rewards/rewards_data_manager.h"
 #include "stations/rewards/rewards_giftbox_controller.h"
 #include "stations/rewards/rewards_lists.h"
-#include "stations/rewards/rewards_station.h"
 #include "support/game_test.h"
 
 namespace rozized {
@@ -47,9 +47,7 @@ protected:
         Meter().OnShootButtonClicked.Raise(shot);
         RunFor(6);
     }
-    static std::vector<RewardsGiftboxController*> Boxes() {
-        return Scenes::FindAll<RewardsGiftboxController>();
-    }
+    static std::vector<RewardsGiftboxController*> Boxes() { return Scenes::FindAll<RewardsGiftboxController>(); }
 };
 
 TEST_F(RewardsStationTest, AFirstVisitHasTwoGiftsAndStoresNothingUntilAShot) {
@@ -211,8 +209,10 @@ TEST_F(RewardsStationTest, AShotLightsThePlatformsUpToTheOneThatWasHit) {
     RunFor(1);
     Shoot({false, 0.5f, PlatformType::Pink});
     const auto lit = [](std::string_view platform) {
-        return Ref(Named(platform).GetComponentInChildren<SpriteRenderer>())->GetEntity().GetComponentsInChildren<
-                   SpriteRenderer>()[1]->Alpha() > 0.9f;
+        return Ref(Named(platform).GetComponentInChildren<SpriteRenderer>())
+                   ->GetEntity()
+                   .GetComponentsInChildren<SpriteRenderer>()[1]
+                   ->Alpha() > 0.9f;
     };
     RewardsPlatforms& platforms = *Named("Platforms").GetComponent<RewardsPlatforms>();
     platforms.PlayShootAnimation(PlatformType::Pink);
@@ -224,7 +224,8 @@ TEST_F(RewardsStationTest, AShotLightsThePlatformsUpToTheOneThatWasHit) {
 
 TEST_F(RewardsStationTest, AGiftBoxOpensWhereverItWasCarried) {
     Enter(SceneNames::HomeAreaMain);
-    ItemDraggable& box = Template<ItemDraggable>("I_7600_1_RewardGiftBoxBlue").Instantiate({.position = Vec3(0, -8, 0)});
+    ItemDraggable& box =
+        Template<ItemDraggable>("I_7600_1_RewardGiftBoxBlue").Instantiate({.position = Vec3(0, -8, 0)});
     auto& controller = *box.GetEntity().GetComponentInChildren<RewardsGiftboxController>();
     controller.LoadComponentDataFromJSON(R"({"<RewardContainerId>k__BackingField":"rwd002"})");
     EXPECT_EQ(controller.RewardContainerId(), "rwd002");
