@@ -1,6 +1,5 @@
 #include "home/decor/item_home_area.h"
 
-#include "items/model/click_pointer_events.h"
 #include "avatar/picker/click_action_animation_selection.h"
 #include "foundation/logging/log.h"
 #include "home/mode/home_area_manager.h"

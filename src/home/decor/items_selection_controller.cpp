@@ -1,6 +1,5 @@
 #include "home/decor/items_selection_controller.h"
 
-#include "items/model/click_pointer_events.h"
 #include "foundation/ui/collapsable_sidebar.h"
 #include "home/catalogue/home_customization_ui_controller.h"
 #include "home/decor/item_home_area.h"

@@ -124,6 +124,7 @@ TEST_F(PackingTest, WhatCarriesThePackingBlockerIsThrownBackUnwrapped) {
     EXPECT_FALSE(Robot().IsPacking());
     EXPECT_NEAR(cart.Position().x, Named("PackingStation/ThrowTarget").Position().x, 1.5f);
     EXPECT_NE(cart.GetParentContainer(), Placement("PackingStation/Table/Spot").Container());
+    EXPECT_FALSE(cart.InteractionsDisabled());
 }
 
 TEST_F(PackingTest, ASentGiftIsStoredInTheHomeWithItsItemAndLeavesHere) {
