@@ -2,6 +2,7 @@
 
 #include "ads/services/ad_service.h"
 #include "ads/services/ad_services.h"
+#include "analytics/events/zent_beacon.h"
 #include "platform/device/ads_library.h"
 #include "platform/scene/messages.h"
 #include "support/loopback_server.h"
@@ -33,6 +34,25 @@ public:
 
     static inline std::vector<Record> calls;
     static inline std::map<std::string, engine::Node> answers;
+};
+
+/// Notes the ad reports that reach the analytics service, one line each.
+class RecordingAdReports : public IZentBeaconBaseListener {
+public:
+    void TrackAdLoaded(int, bool success, Text failReason, int, Text network, Text format) override {
+        lines.push_back(fmt::format("loaded {} {} {} {}", network, format, success, failReason));
+    }
+    void TrackAdFinished(Text network, Text, Text format, Text location) override {
+        lines.push_back(fmt::format("finished {} {} {}", network, format, location));
+    }
+    void TrackAdClick(Text network, Text, Text format, Text location) override {
+        lines.push_back(fmt::format("click {} {} {}", network, format, location));
+    }
+
+    /// Those since the last call.
+    static std::vector<std::string> Take() { return std::exchange(lines, {}); }
+
+    static inline std::vector<std::string> lines;
 };
 
 /// A game whose configuration, served on this machine, switches on the maker's own ads (network 17) at a few keywords,

@@ -72,6 +72,7 @@ TEST_F(AdsTest, EachKindOfAdFollowsTheLibrarysAnswers) {
            {"watch_ad_button", "playable"}});
     Session([] {
         Start();
+        ZentBeaconListener::SetListener(std::make_unique<RecordingAdReports>());
         RunFrames();
         struct Kind {
             const char* prefix;
@@ -92,11 +93,14 @@ TEST_F(AdsTest, EachKindOfAdFollowsTheLibrarysAnswers) {
             const auto ad = AdOfType(kind.type);
             Answer(callback + "NoFillCallback");
             EXPECT_EQ(ad->state, AdData::STATE_EMPTY);
+            const std::string network = std::string("Zent Ads ") + kind.type;
             EXPECT_NEAR(ad->preload_timeout, AdData::GetTimeoutLenght(ad->attempt), 0.1);
             Answer(callback + "LoadedCallback");
             Answer(callback + "CachedCallback");
             EXPECT_EQ(ad->state, AdData::STATE_LOADED);
             EXPECT_TRUE(ad->is_ad_cached);
+            EXPECT_THAT(RecordingAdReports::Take(),
+                        ElementsAre("loaded " + network + " false nofill", "loaded " + network + " true "));
 
             AdServices::forced_ads_timeout = -1;
             bool watched = !kind.watchedWhenClosedAtOnce;
@@ -107,9 +111,14 @@ TEST_F(AdsTest, EachKindOfAdFollowsTheLibrarysAnswers) {
             Answer(callback + "ErrorCallback", "TIMEOUT_ERROR: slow");
             EXPECT_EQ(AdServices::active_service->state, AdService::STATE_SHOWING_AD);
             Answer(callback + "OpenedCallback");
+            Answer(callback + "ClickedCallback");
             Answer(callback + "ClosedCallback");
             RunFrames();
             EXPECT_EQ(watched, kind.watchedWhenClosedAtOnce);
+            EXPECT_THAT(
+                RecordingAdReports::Take(),
+                ElementsAre(testing::StartsWith("loaded " + network + " false TIMEOUT_ERROR"),
+                            "click " + network + " " + kind.keyword, "finished " + network + " " + kind.keyword));
             EXPECT_EQ(AdServices::state, AdServices::STATE_ENABLED);
         }
         EXPECT_EQ(AdServices::interstitials_shown + AdServices::interstitial_videos_shown, 2);
@@ -206,6 +215,19 @@ TEST_F(AdsTest, CommandsWaitForTheLibraryToStartAndAnswersBeforeThatAreKept) {
 
         // The library's production-id request has no receiver.
         Answer("RequestProductionAppId", "?");
+    });
+}
+
+TEST_F(AdsTest, ASecondObjectWithTheFacadeGoesAndTheFirstKeepsHearingTheLibrary) {
+    Serve({{"start", "video"}});
+    Session([] {
+        Start();
+        Spawn("name: Again\nZentAds:");
+        RunFrames();
+        EXPECT_EQ(engine::Scenes::FindEntity("Again"), nullptr);
+        EXPECT_EQ(ZentAds::Instance().GetEntity().Name(), "Services");
+        Answer("OnRewardedVideoLoadedCallback");
+        EXPECT_EQ(AdOfType("video")->state, AdData::STATE_LOADED);
     });
 }
 

@@ -10,6 +10,8 @@
 #include "platform/skeleton/puppet.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/ui_label.h"
+#include "save/avatars/avatar_height_savable_component.h"
+#include "save/items/savable_avatar.h"
 #include "support/avatar_test.h"
 
 namespace rozized {
@@ -126,6 +128,30 @@ TEST_F(AvatarAnimationTest, ADanceStaysPausedOnASeatAndGoesOnAfterIt) {
     RunFor(1);
     EXPECT_THAT(Active(), ElementsAre("Dance02"));
     EXPECT_EQ(Animations().ClipOn(TrackName::Dragging), "");
+}
+
+TEST_F(AvatarAnimationTest, AShortAvatarSitsOnTheSeatAndStandsOnTheFloorAsATallOneDoes) {
+    ItemDraggable& small = Dressed({-12, -9});
+    Part<AvatarHeightSavableComponent>(small).SetHeightAlpha(1);
+    const auto boneY = [](const ItemDraggable& avatar, std::string_view name) {
+        auto& puppet = *avatar.GetEntity().GetComponentInChildren<engine::Puppet>();
+        return puppet.GetEntity().TransformPoint({puppet.GetFigure().FindBone(name)->frame.origin, 0}).y;
+    };
+    const auto soles = [](const ItemDraggable& avatar) {
+        auto& puppet = *avatar.GetEntity().GetComponentInChildren<engine::Puppet>();
+        return puppet.GetEntity().TransformPoint({0, puppet.LocalBounds().min.y, 0}).y;
+    };
+    RunFor(1);
+    EXPECT_NEAR(soles(small), soles(*avatar), 0.1f);
+    EXPECT_LT(boneY(small, "head"), boneY(*avatar, "head") - 1);
+
+    for (const float x : {10.0f, -4.0f}) Furniture({x, -9}, "children: {Seat: {extends: Seat, position: [0, 2]}}");
+    Drag(*avatar, {10, -6.8f});
+    Drag(small, {-4, -6.8f});
+    RunFor(2);
+    ASSERT_THAT(Active(), ElementsAre("PoseSit"));
+    EXPECT_NEAR(small.Position().y - avatar->Position().y, SavableAvatar::AVATAR_HEIGHT_OFFSET_MAX_DIFFERENCE, 0.01f);
+    EXPECT_NEAR(boneY(small, "hips"), boneY(*avatar, "hips"), 0.01f);
 }
 
 TEST_F(AvatarAnimationTest, ADraggedAvatarSwingsWithTheFinger) {

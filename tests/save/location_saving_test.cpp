@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <map>
 #include <set>
 
 #include "actions/spawn/click_action_spawn.h"
@@ -5,6 +7,7 @@
 #include "items/containers/items_container.h"
 #include "items/containers/order_controller.h"
 #include "items/drag/item_draggable.h"
+#include "items/location/area_bounds_manager.h"
 #include "save/defaults/default_items_loader.h"
 #include "save/home/home_area_item_loader.h"
 #include "save/home/home_area_savable_component.h"
@@ -96,6 +99,25 @@ furniture:
     static std::string FileOf(std::string_view id) {
         return DataManager::GetDataPath<SavableItemData>(id, DataManager::DRAGGABLE_ITEMS);
     }
+    using Files = std::map<std::string, std::string>;
+    static bool IsRecord(std::string_view path) {
+        return path.starts_with(Application::PersistentDataPath() + "/Data/") || path.ends_with(".journal");
+    }
+    /// Every record, the journal and what a save leaves beside them.
+    static Files Records() {
+        Files found;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(Application::PersistentDataPath())) {
+            const std::string path = entry.path();
+            if (entry.is_regular_file() && IsRecord(path)) found[path] = *files::Read(path);
+        }
+        return found;
+    }
+    static void Put(const Files& wanted) {
+        for (const auto& [path, bytes] : Records()) {
+            if (!wanted.contains(path)) files::Remove(path);
+        }
+        for (const auto& [path, bytes] : wanted) files::WriteAtomically(path, bytes);
+    }
     /// Makes writing that file fail.
     static std::string Block(const std::string& path) {
         files::MakeFolders(path + ".partial/in the way");
@@ -174,6 +196,32 @@ TEST_F(LocationSaving, DamagedRecordsOfTheCafeCostOnlyTheirItemsAndWhatThoseHeld
     EXPECT_THAT(LoadedIds(), testing::UnorderedElementsAreArray(expected));
 }
 
+TEST_F(LocationSaving, ARecordThatPutsAnItemOffTheMapOrNamesAPathOutsideIsLoggedAndMendedOrRefused) {
+    Enter();
+    Enter(kNextRoom);
+    // Saved now, so that the records are changed after the last save of the room.
+    SavableItemsManager::Instance()->TrySaveData(true, true);
+    const auto edit = [](std::string_view id, const std::function<void(SavableItemData&)>& change) {
+        auto record = DataManager::LoadData<SavableItemData>(id, DataManager::DRAGGABLE_ITEMS).value();
+        change(record);
+        record.Save();
+    };
+    const float huge = std::numeric_limits<float>::max();
+    edit("loose", [&](SavableItemData& record) { record.position = {huge, -huge, 0}; });
+    edit("passed", [](SavableItemData& record) { record.position.x = std::numeric_limits<float>::quiet_NaN(); });
+    edit("platter", [](SavableItemData& record) { record.prefabName = "../Secret/Platter"; });
+    Enter();
+
+    const Vec2 area = AreaBoundsManager::Instance()->AreaBounds();
+    const Vec2 loose = Item("loose").Position();
+    EXPECT_TRUE(loose.x >= area.x && loose.x <= area.y) << ToString(loose);
+    EXPECT_LT(std::abs(loose.y), 100);
+    EXPECT_EQ(Vec2(Item("passed").GetEntity().LocalPosition()), Vec2(0));
+    EXPECT_FALSE(SavableItemLoader::GetItemByID("platter"));
+    EXPECT_TRUE(Logged("names a template outside the items"));
+    EXPECT_TRUE(Logged("puts it off the map"));
+}
+
 TEST_F(LocationSaving, ItemsKeepTheirSidesInAPortal) {
     Enter();
     for (int round = 0; round < 2; ++round) {
@@ -244,16 +292,67 @@ TEST_F(LocationSaving, NothingIsWrittenBeforeTheLoadHasFinished) {
     EXPECT_THAT(LoadedIds(), UnorderedElementsAre("loose", "platter", "held", "passed"));
 }
 
-TEST_F(LocationSaving, OneFailedWriteDoesNotStopTheOthers) {
+TEST_F(LocationSaving, AFailedWriteAtAnyFileOfASaveLeavesTheSaveBeforeWhole) {
     Enter();
-    Template<>("Mug").Instantiate();
-    Item("loose").GetEntity().SetPosition({-5, -7, 0});
-    Block(DataManager::GetDataPath<SceneSavableItemsData>(SceneSavableItemsData::FILE_NAME, kRoom));
-    const std::string obstacle = Block(DataManager::GetDataPath<SavableStaticItemData>("Lamp", kRoom));
+    Enter(kNextRoom);
     Enter();
-    files::Remove(obstacle);
-    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("Saving failed for Lamp object")));
-    EXPECT_EQ(Vec2(Item("loose").Position()), Vec2(-5, -7));
+    const Files before = Records();
+    // A cup moves onto the desk, the platter's cup onto the floor, the lamp changes and a new cup appears.
+    On<ItemsContainer>("Desk/Low").AddItem(*Item("loose").GetItemBase());
+    On<ItemsContainer>("Desk/Low").RemoveItem(*Item("held").GetItemBase());
+    Item("held").GetEntity().SetPosition({-6, -8, 0});
+    On<ClickActionStateChanger>("Lamp").SetClickState(1, true);
+    Template<>("Mug").Instantiate({.position = Vec3(-2, -9, 0)});
+
+    int steps = 0;
+    const auto save = [&](int failAt) {
+        Put(before);
+        Application::SetPaused(false);
+        steps = 0;
+        files::SetFaultHook([&](const std::string& path) { return IsRecord(path) && steps++ == failAt; });
+        Application::SetPaused(true);
+        files::SetFaultHook(nullptr);
+        DataManager::FinishInterruptedSave();
+        return Records();
+    };
+    const Files after = save(-1);
+    const int count = steps;
+    ASSERT_NE(after, before);
+    ASSERT_GT(count, 8);
+    int kept = 0;
+    for (int step = 0; step < count; ++step) {
+        SCOPED_TRACE(step);
+        const Files found = save(step);
+        EXPECT_TRUE(found == before || found == after);
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not be written whole")));
+        kept += found == before;
+    }
+    // Most steps come before the journal is complete.
+    EXPECT_GT(kept, count / 2);
+    Application::SetPaused(false);
+}
+
+TEST_F(LocationSaving, APauseInTheMiddleOfAGlideSavesTheItemWhereItLands) {
+    Enter();
+    auto& mug = *Ref(Item("loose").GetComponent<ItemDraggable>());
+    mug.FindPlacementAtTargetPos({-20, 5}, {-6, -7});
+    RunFrames(2);
+    const Vec2 landing = mug.LastValidPosition->position;
+    ASSERT_GT(glm::distance(Vec2(mug.Position()), landing), 1);
+    PauseAndResume();
+    EXPECT_EQ(Vec2(DataManager::LoadData<SavableItemData>("loose", DataManager::DRAGGABLE_ITEMS)->position), landing);
+    EXPECT_NEAR(landing.x, -6, 0.5f);
+}
+
+TEST_F(LocationSaving, ALocationLaidOverAnotherSceneWritesNoRecordIntoThatScenesFolder) {
+    Content::Define("scenes/Lobby.yaml", "children: {Sign: {SavableStaticItem: {}, ClickActionStateChanger: {}}}");
+    Scenes::LoadNow("Lobby");
+    Scenes::LoadNow(kRoom, LoadMode::Additive);
+    RunFrames();
+    PauseAndResume();
+    EXPECT_FALSE(files::IsFolder(Application::PersistentDataPath() + "/Data/Lobby"));
+    EXPECT_FALSE(files::IsFolder(Application::PersistentDataPath() + "/Data/" + kRoom));
+    EXPECT_TRUE(Logged("is laid over Lobby"));
 }
 
 TEST_F(LocationSaving, ANewIdIsNeitherOnFileNorInUse) {

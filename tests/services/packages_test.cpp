@@ -5,6 +5,7 @@
 #include "services/browser/ui_web_view.h"
 #include "services/browser/url_opener.h"
 #include "services/browser/zent_in_app_browser.h"
+#include "services/config/app_config.h"
 #include "services/links/deep_link_routes.h"
 #include "services/privacy/privacy_policy_controller.h"
 #include "services/system/system_utils.h"
@@ -36,6 +37,17 @@ TEST_F(PackagesTest, NumbersDatesAndVersionsAreReadTolerantly) {
     EXPECT_EQ(TakeErrors().size(), 2u);
 }
 
+TEST_F(PackagesTest, TheLanguageCodeIsOneOfTheKnownOnesOrEnglish) {
+    const std::pair<const char*, const char*> locales[] = {
+        {"fi_FI.UTF-8", "fi"}, {"nb_NO", "no"},      {"zh", "zh"},     {"zh_CN.UTF-8", "en"},
+        {"zh_TW", "en"},       {"zh_HK.Big5", "en"}, {"tlh_US", "en"}, {"C", "en"},
+    };
+    for (const auto& [locale, code] : locales) {
+        setenv("LC_ALL", locale, 1);
+        EXPECT_EQ(SystemUtils::GetSystemLanguageISOCode(), code) << locale;
+    }
+}
+
 TEST_F(PackagesTest, SharedValuesAreEncryptedOrderedAndRemovable) {
     engine::Settings::Set("tools.password", "phrase");
     engine::Settings::Set("tools.vector", "sixteen-letters!");
@@ -56,6 +68,66 @@ TEST_F(PackagesTest, SharedValuesAreEncryptedOrderedAndRemovable) {
     tools.GetValueAsync("pet", note, "silent");
     RunUntil([&] { return answers.size() == 4; });
     EXPECT_THAT(answers, ElementsAre("none", "raccoon", "refused", "silent"));
+}
+
+TEST_F(PackagesTest, TheLibraryIsSetUpAndToldWhoAsksBeforeItIsUsed) {
+    ZentTools& tools = Spawn<ZentTools>("name: Tools\nZentTools:");
+    const auto& bridge = dynamic_cast<const ZentToolsAndroid&>(tools.Bridge());
+    ASSERT_TRUE(bridge.IsReady());
+    EXPECT_TRUE(bridge.Library().IsInitialized());
+    EXPECT_EQ(bridge.Library().EventObjectName(), "Tools");
+    EXPECT_EQ(bridge.Library().PlatformName(), "android");
+    EXPECT_EQ(bridge.Library().ProductionAppId(), AppConfig::production_app_id);
+
+    ZentToolsAndroid unset;
+    EXPECT_FALSE(unset.GetValueAsync("key"));
+    EXPECT_EQ(unset.GetCurrentlyUsedMemory(), -1);
+}
+
+TEST_F(PackagesTest, StoredAndReadValuesAreHandedOnAFewFramesAfterTheLibraryAnswers) {
+    engine::Settings::Set("tools.password", "phrase");
+    engine::Settings::Set("tools.vector", "sixteen-letters!");
+    // Takes every request and leaves the answering to the test.
+    struct Quiet : ZentToolsDummy {
+        bool GetValueAsync(Text) override { return ++asked; }
+        bool SetValueAsync(Text, Text) override { return ++asked; }
+        int asked = 0;
+    };
+    ZentTools& tools = Spawn<ZentTools>("ZentTools:");
+    tools.SetBridge(std::make_unique<Quiet>());
+    const auto& library = dynamic_cast<const Quiet&>(tools.Bridge());
+    const auto answer = [&](const char* operation, const char* plainKey, const std::string& value) {
+        const std::string key = *AES().Encrypt(plainKey);
+        tools.TryInvokeEvent(
+            ZentTools::EVENT_ON_RECEIVED_VALUE_ASYNC,
+            fmt::format(R"({{"operation": "{}", "key": "{}", "value": "{}"}})", operation, key, value));
+    };
+    // Deciphering runs on another thread, so a busy machine may take many quick frames for it.
+    const auto framesUntil = [](const auto& done) {
+        int frames = 0;
+        const auto start = std::chrono::steady_clock::now();
+        for (; !done() && std::chrono::steady_clock::now() - start < std::chrono::seconds(10); ++frames) RunFrames(1);
+        return frames;
+    };
+
+    std::optional<bool> stored;
+    tools.SetValueAsync("pet", "cat", [&](bool success) { stored = success; });
+    ASSERT_TRUE(RunUntil([&] { return library.asked == 1; }));
+    answer("get", "pet", "");
+    answer("set", "toy", "");
+    RunFor(0.5f);
+    EXPECT_FALSE(stored.has_value());
+    answer("set", "pet", "");
+    // Found in the first frame, handed on in the third.
+    EXPECT_EQ(framesUntil([&] { return stored.has_value(); }), 3);
+
+    std::optional<std::string> read;
+    tools.GetValueAsync("toy", [&](const std::string& value) { read = value; }, "none");
+    ASSERT_TRUE(RunUntil([&] { return library.asked == 2; }));
+    EXPECT_FALSE(read.has_value());
+    answer("get", "toy", *AES().Encrypt("cat"));
+    EXPECT_GE(framesUntil([&] { return read.has_value(); }), 3);
+    EXPECT_EQ(read, "cat");
 }
 
 TEST_F(PackagesTest, WithoutSecretsNothingIsStored) {
@@ -101,6 +173,10 @@ TEST_F(PackagesTest, ThePrivacyPageOpensAgainAndAgainOnlineOrNot) {
     EXPECT_THAT(opened,
                 ElementsAre(testing::EndsWith("/pages/PrivacyPolicy/PrivacyPolicyNoWifi.html?redirectUrl="),
                             testing::EndsWith("?redirectUrl=https%3A%2F%2Fa.test%2F%3Fb%20c"), "https://a.test/"));
+
+    ZentInAppBrowser::Instance().OpenLocalFile("PrivacyPolicy/Gone.html");
+    EXPECT_TRUE(Logged("There is no page PrivacyPolicy/Gone.html"));
+    EXPECT_FALSE(Logged("android"));
 }
 
 struct RecordingBrowser : engine::Browser {

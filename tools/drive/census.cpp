@@ -8,11 +8,15 @@
 #include "platform/storage/files.h"
 #include "save/items/savable_avatar_selection_slot.h"
 #include "save/items/savable_item.h"
+#include "save/scene/savable_items_manager.h"
+#include "save/store/data_manager.h"
 
 namespace rozized::drive {
 namespace {
 
 using Census = std::set<std::string>;
+
+constexpr const char* kLastSave = "saved";
 
 constexpr float kViewHalfHeight = 14.4f;
 
@@ -62,12 +66,20 @@ Census Count() {
     return census;
 }
 
+std::string Text(const Census& census) { return engine::Join({census.begin(), census.end()}, "\n"); }
+
+// Every save notes its census and its scene in the same step as its records, so that whatever stops the game, the
+// census "saved" is that of what the next start finds.
+const engine::PhaseHook noteSaves(engine::Phase::BeforeSplash, [] {
+    SavableItemsManager::OnSaveGathered.Add(engine::Owner::Process(), [] {
+        DataManager::Batch::WriteFile(PathOf(kLastSave), Text(Count()));
+        DataManager::Batch::WriteFile(PathOf(kLastSave) + ".scene", engine::Scenes::Active().Name());
+    });
+});
+
 }  // namespace
 
-void TakeCensus(const std::string& name) {
-    const Census census = Count();
-    engine::files::WriteAtomically(PathOf(name), engine::Join({census.begin(), census.end()}, "\n"));
-}
+void TakeCensus(const std::string& name) { engine::files::WriteAtomically(PathOf(name), Text(Count())); }
 
 Verdict MatchesCensus(const std::string& name) {
     const std::optional<std::string> text = engine::files::Read(PathOf(name));

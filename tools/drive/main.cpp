@@ -1,5 +1,7 @@
 #include <unistd.h>
 
+#include <csignal>
+
 #include <CLI/CLI.hpp>
 #include <filesystem>
 #include <iostream>
@@ -22,6 +24,8 @@ struct Arguments {
     bool checkContent = false;
     bool unused = false;
     bool verbose = false;
+    /// Zero for none.
+    int killAtWrite = 0;
     // For the process that goes on after a `restart`.
     std::size_t firstLine = 0;
     bool ownsDataDir = false;
@@ -50,6 +54,16 @@ std::string ReadScript(const std::string& path) {
     std::fflush(nullptr);
     execv("/proc/self/exe", pointers.data());
     throw std::runtime_error("Cannot start the game again");
+}
+
+/// Stands in for a kill at the most telling moment: in the midst of writing the records.
+void KillAtWrite(int count) {
+    if (count <= 0) return;
+    engine::files::SetFaultHook([count, steps = 0](const std::string& path) mutable {
+        const bool isRecord = engine::Contains(path, "/files/Data/") || path.ends_with(".journal");
+        if (isRecord && ++steps == count) raise(SIGKILL);
+        return false;
+    });
 }
 
 bool Play(const Arguments& arguments, LogRecord& log) {
@@ -96,6 +110,7 @@ int Run(Arguments& arguments) {
     }
 
     LogRecord log;
+    KillAtWrite(arguments.killAtWrite);
     bool played = true;
     if (arguments.checkContent || arguments.unused) {
         CheckContent(arguments);
@@ -122,6 +137,8 @@ int main(int argc, char** argv) {
     parser.add_option("--settings", arguments.launch.settingsFile, "Server addresses and keys");
     parser.add_option("--link", arguments.launch.link, "The link that the game is started with");
     parser.add_flag("--verbose", arguments.verbose, "Print information lines of the log too");
+    parser.add_option("--kill-at-write", arguments.killAtWrite,
+                      "Kill the game just before the Nth file that it writes, renames or removes among the records");
     parser.add_option("--first-line", arguments.firstLine)->group("");
     parser.add_flag("--own-data-dir", arguments.ownsDataDir)->group("");
     CLI::Option_group& job = *parser.add_option_group("Job");

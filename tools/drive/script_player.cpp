@@ -75,7 +75,14 @@ void Print(const Entity& entity, int indent, bool withChildren) {
 std::vector<std::string> WordsOf(std::string_view line) {
     std::istringstream stream{std::string(line)};
     std::vector<std::string> words;
-    for (std::string word; stream >> word && !word.starts_with('#');) words.push_back(word);
+    for (std::string word; stream >> word && !word.starts_with('#');) {
+        // A quote that opens a word and closes a later one joins them, blanks and all.
+        if (word.starts_with('"') && word.find('"', 1) == std::string::npos) {
+            for (std::string more; !word.ends_with('"') && stream >> more;) word += " " + more;
+            if (word.size() > 1 && word.ends_with('"')) word = word.substr(1, word.size() - 2);
+        }
+        words.push_back(word);
+    }
     return words;
 }
 

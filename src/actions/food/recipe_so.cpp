@@ -1,6 +1,6 @@
 #include "actions/food/recipe_so.h"
 
-#include "foundation/helpers/helper_utils.h"
+#include "foundation/helpers/text_case.h"
 
 namespace rozized {
 
@@ -45,7 +45,7 @@ bool RecipeSO::CanCombine(const Candidate& first, const Candidate& second) const
 }
 
 std::string RecipeSO::EventName() const {
-    return "created_" + HelperUtils::ConvertToSnakeCase(engine::ReplaceAll(Name(), "Recipe", ""));
+    return "created_" + TextCase::ConvertToSnakeCase(engine::ReplaceAll(Name(), "Recipe", ""));
 }
 
 void RecipesContainerSO::Describe(engine::Type<RecipesContainerSO>& type) {

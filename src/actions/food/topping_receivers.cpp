@@ -65,8 +65,9 @@ void ActionCocktailToppingReceive::Describe(engine::Type<ActionCocktailToppingRe
     type.Field("ingredients", &ActionCocktailToppingReceive::ingredients).Required().Wire(engine::Wiring::Nearby);
 }
 
-void ActionCocktailToppingReceive::OnEnable() {
-    ingredients->OnIngredientRemoved.Add(this, [this](const ItemIngredientSO* removed, bool) {
+void ActionCocktailToppingReceive::OnCreate() {
+    ActionToppingReceiveBase::OnCreate();
+    ingredients->OnIngredientRemoved.Add(engine::WhileEnabled(this), [this](const ItemIngredientSO* removed, bool) {
         if (IdHolderSO::Same(removed, cocktailIngredientSO)) ClearTopping();
     });
 }

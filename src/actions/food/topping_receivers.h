@@ -53,8 +53,7 @@ public:
     static void Describe(engine::Type<ActionCocktailToppingReceive>& type);
 
 private:
-    void OnEnable() override;
-    void OnDisable() override { ingredients->OnIngredientRemoved.RemoveAll(this); }
+    void OnCreate() override;
     void SpawnToppingVisual(const ToppingSO& toppingSO) override;
 
     engine::Ref<ItemIngredientSO> cocktailIngredientSO;

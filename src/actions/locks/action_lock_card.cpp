@@ -14,6 +14,7 @@ void ActionLockCardReceive::Describe(engine::Type<ActionLockCardReceive>& type) 
     type.Base<ActionBase>();
     type.Field("allowedItemID", &ActionLockCardReceive::allowedItemID).Required();
     type.Field("lockable", &ActionLockCardReceive::lockable).Required();
+    type.Field("unlockedLight", &ActionLockCardReceive::unlockedLight);
 }
 
 void ActionLockCardReceive::OnCreate() {
@@ -34,6 +35,7 @@ void ActionLockCardReceive::Unlock() {
 }
 
 void ActionLockCardReceive::UpdateLockStatus(bool invokedByPlayer) {
+    if (unlockedLight) unlockedLight->SetActive(!lockCardData.isLocked);
     if (lockCardData.isLocked) {
         lockable->Lock();
     } else if (invokedByPlayer) {

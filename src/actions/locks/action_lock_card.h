@@ -41,6 +41,8 @@ private:
 
     std::string allowedItemID;
     engine::Ref<ILockable> lockable;
+    /// Shown once the lock is open, for good.
+    engine::Ref<engine::Entity> unlockedLight;
     LockCardData lockCardData;
 };
 

@@ -1,4 +1,5 @@
 #include "actions/locks/door_guard.h"
+#include "actions/tap/click_action_state_changer.h"
 #include "foundation/motion/position_recorder.h"
 #include "foundation/motion/tile_size_recorder.h"
 #include "items/containers/items_container.h"
@@ -60,7 +61,11 @@ private:
         } else {
             SetDoorLocked(*this, true);
         }
-        objectContainer->OnItemPlaced.Add(this, &ActionObjectLock::OnKeyPlaced);
+        // A key that a player puts in opens the door at once; one that was there before leaves the door as it was.
+        objectContainer->OnItemPlaced.Add(this, [this](ItemBase& key) {
+            OnKeyPlaced(key);
+            if (doorStateChanger->CurrentState() == kClosed) doorStateChanger->SetClickState(kOpen, true);
+        });
         objectContainer->OnItemRemoved.Add(this, &ActionObjectLock::OnKeyRemoved);
     }
 
@@ -72,6 +77,9 @@ private:
         if (auto* key = item.GetActionOfType<ActionObjectLockKey>()) key->SetToInitialForm();
         SetDoorLocked(*this, true);
     }
+
+    static constexpr int kClosed = 0;
+    static constexpr int kOpen = 1;
 
     std::string allowedItemID;
     Ref<Entity> placePos;

@@ -41,12 +41,11 @@ void ZentBeaconTabController::SetCurrentValue() {
     ZentBeaconClient::SetUserEventsPercentage(MathUtils::ParseDouble(percentageInputField->Text()));
 }
 
-void ZentBeaconTabController::OnEnable() {
-    Fill();
-    ZentBeaconClient::onInitialized.Add(this, &ZentBeaconTabController::Fill);
+void ZentBeaconTabController::OnCreate() {
+    ZentBeaconClient::onInitialized.Add(engine::WhileEnabled(this), &ZentBeaconTabController::Fill);
 }
 
-void ZentBeaconTabController::OnDisable() { ZentBeaconClient::onInitialized.RemoveAll(this); }
+void ZentBeaconTabController::OnEnable() { Fill(); }
 
 void ZentBeaconTabController::Fill() {
     ShowUserId();

@@ -23,8 +23,8 @@ public:
     void SetCurrentValue();
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override;
     void Fill();
     void ShowUserId();
 

@@ -21,9 +21,14 @@ protected:
     /// Runs `report` for each occurrence of the event that meets the condition.
     template <class... Args>
     void Listen(engine::Event<Args...>& event, auto condition, std::function<void()> report) {
-        event.Add(this, [this, condition, report](Args... args) {
-            if ((!OnlyWhileEnabled || IsActiveAndEnabled()) && condition(args...)) report();
-        });
+        const auto heard = [condition, report](Args... args) {
+            if (condition(args...)) report();
+        };
+        if constexpr (OnlyWhileEnabled) {
+            event.Add(engine::WhileEnabled(this), heard);
+        } else {
+            event.Add(this, heard);
+        }
     }
     template <class... Args>
     void Listen(engine::Event<Args...>& event, std::function<void()> report) {

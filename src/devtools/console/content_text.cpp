@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "devtools/console/console.h"
+#include "devtools/console/content_sdk_debugging.h"
 #include "devtools/console/debug_console.h"
 #include "platform/device/device.h"
 #include "platform/ui/ui_label.h"
@@ -139,7 +140,10 @@ void ContentText::Describe(engine::Type<ContentText>& type) {
 LogEntry& ContentText::AddLog(const std::string& value, int colorIndex, int filter) {
     LogEntry& row = prefab_log_entry.Instantiate({.parent = transform_content_list});
     if (auto* rect = row.GetComponent<engine::UiRect>()) rect->SetSize({ListWidth(), rect->Size().y});
-    if (filter >= 0) row.is_debug_log = true;
+    if (filter >= 0) {
+        row.is_debug_log = true;
+        row.GetEntity().AddComponent<SDKDebuggingLogEntry>().filter = filter;
+    }
     const bool known = colorIndex >= 0 && colorIndex < static_cast<int>(log_colors.size());
     row.Init(value, known ? log_colors[static_cast<std::size_t>(colorIndex)] : engine::Color::White());
     const float view = rt ? rt->Size().y : 0;
@@ -209,7 +213,20 @@ void ContentText::ClearWarningIndicator() {
     if (ConsoleButton* logs = console->GetConsole().GetButtonForTab("Logs")) logs->SetWarningEnabled(false);
 }
 
+void ContentText::TakeServiceLogs() {
+    if (!isSDKLogs) return;
+    std::deque<SDKLog>& waiting = ContentSDKDebugging::logQueue;
+    while (!waiting.empty()) {
+        const SDKLog line = std::move(waiting.back());
+        waiting.pop_back();
+        AddLog(fmt::format("{}\n{}\n", line.message, FormatLogTime(line.date)), 0, static_cast<int>(line.service_name))
+            .GetComponent<SDKDebuggingLogEntry>()
+            ->Refresh();
+    }
+}
+
 void ContentText::OnEnable() {
+    TakeServiceLogs();
     KeepAtBottom();
     scrollRect->SetNormalizedPosition({0, scrollRect->NormalizedPosition().y});
 }
@@ -227,6 +244,7 @@ void ContentText::OnUpdate() {
     const std::vector<engine::Entity*> rows = transform_content_list->Children();
     const int excess = static_cast<int>(rows.size()) - rows_limit;
     for (int i = 0; i < excess; ++i) engine::DestroyNow(*rows[static_cast<std::size_t>(i)]);
+    TakeServiceLogs();
     if (shouldScrollDown > 0) {
         --shouldScrollDown;
         scrollRect->SetNormalizedPosition({scrollRect->NormalizedPosition().x, 0});

@@ -99,6 +99,8 @@ private:
     void OnEnable() override;
     void OnUpdate() override;
     void KeepAtBottom();
+    /// Moves the services' waiting log lines in, oldest first; only a list of those does.
+    void TakeServiceLogs();
     float ListWidth() const;
 
     engine::Ref<engine::Entity> transform_content_list;

@@ -16,6 +16,7 @@ using engine::Vec2;
 constexpr float kIconContentSize = 290;
 constexpr float kLargestIconScale = 240;
 constexpr float kShoulderHeight = 3.5f;
+constexpr float kSmallestTouchSize = 1.5f;
 
 int SlotOf(const AttachmentData& picture) { return AvatarRig().SlotIndex(picture.PlaceholderName()); }
 
@@ -69,7 +70,8 @@ void LayOutLooseItem(ItemBaseSO& item) {
     if (!all || !data.IsEmpty()) return;
 
     data.position = {-all->Center().x, -all->min.y};
-    data.size = all->Size();
+    // The boxes are also where a finger takes the thing, so a stud or a bow gets the touch area of any small item.
+    data.size = glm::max(all->Size(), Vec2(kSmallestTouchSize));
     data.offset = {0, data.size.y / 2};
     if (data.stackablePosition == Vec2(0)) data.stackablePosition = {0, all->Size().y / 2};
 }

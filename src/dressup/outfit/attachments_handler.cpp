@@ -160,7 +160,10 @@ void AttachmentsHandler::RemoveCurrentItem(Category category) {
                            worn->GetSkin().Name());
         return true;
     });
-    if (category == Category::Eyes) RemoveCurrentItem(Category::Eyelashes);
+    if (category != Category::Eyes) return;
+    // The lashes go with the eyes, and listeners hear of them twice: once as they go, once more with nothing left.
+    RemoveCurrentItem(Category::Eyelashes);
+    RemoveCurrentItem(Category::Eyelashes);
 }
 
 void AttachmentsHandler::SetLastTop(bool removeSleeves, bool trySetMissingItem) {

@@ -8,12 +8,6 @@
 
 namespace rozized {
 
-namespace {
-
-constexpr float kSmallestTouchSize = 1.5f;
-
-}  // namespace
-
 ENGINE_REGISTER(StylingItemController);
 
 void StylingItemController::Describe(engine::Type<StylingItemController>& type) {
@@ -61,7 +55,7 @@ void StylingItemController::FitTo(const ItemBaseSO& entry) {
     skeletonAnimation->GetEntity().SetLocalPosition({layout.position, 0});
     visualTransform->SetLocalScale({scale, scale, 1});
 
-    const engine::Vec2 size = glm::max(layout.size * scale, engine::Vec2(kSmallestTouchSize));
+    const engine::Vec2 size = layout.size * scale;
     const engine::Vec2 offset{layout.offset.x, layout.offset.y * scale};
     boundsCollider->SetBox(size, offset);
     if (overlapCollider) overlapCollider->SetBox(size, offset);

@@ -1,7 +1,7 @@
 #include "foundation/motion/position_recorder.h"
 
-#include "foundation/helpers/helper_utils.h"
 #include "foundation/helpers/transform_extensions.h"
+#include "foundation/motion/path_math.h"
 
 namespace rozized {
 
@@ -73,7 +73,7 @@ float PositionRecorder::RemainingDuration(const Pose& from, const Pose& to, floa
     std::optional<float> longest;
     const auto consider = [&](engine::Vec3 current, engine::Vec3 start, engine::Vec3 end) {
         if (start == end) return;
-        longest = std::max(longest.value_or(0), HelperUtils::GetRemainingPathDuration(current, start, end, duration));
+        longest = std::max(longest.value_or(0), PathMath::GetRemainingPathDuration(current, start, end, duration));
     };
     consider(GetEntity().LocalPosition(), from.position, to.position);
     consider(turnToEnd(GetEntity().LocalEulerAngles()), turnToEnd(from.angles), engine::Vec3(0));

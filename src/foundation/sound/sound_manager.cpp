@@ -1,6 +1,6 @@
 #include "foundation/sound/sound_manager.h"
 
-#include "foundation/helpers/helper_utils.h"
+#include "foundation/helpers/random_key.h"
 #include "foundation/helpers/transform_extensions.h"
 #include "foundation/logging/log.h"
 #include "foundation/sound/sound_load_controller.h"

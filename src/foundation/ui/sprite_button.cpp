@@ -27,7 +27,8 @@ void SpriteButton::OnPointerClick(const engine::PointerEvent& event) {
 void SpriteButton::AnimateScale(float factor) {
     if (!isInteractable || !playScaleAnim) return;
     scaling.Cancel();
-    scaling = engine::Tween::Scale(GetEntity(), {originalScale * factor, 1}, DURATION).SetEase(engine::Ease::OutBack);
+    // Flat on z as well: a sprite has no depth to keep.
+    scaling = engine::Tween::Scale(GetEntity(), {originalScale * factor, 0}, DURATION).SetEase(engine::Ease::OutBack);
 }
 
 }  // namespace rozized

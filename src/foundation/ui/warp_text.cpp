@@ -19,12 +19,9 @@ void WarpText::Describe(engine::Type<WarpText>& type) {
     type.Field("textComponent", &WarpText::textComponent).Wire(engine::Wiring::Self).Required();
 }
 
-void WarpText::OnEnable() {
-    textComponent->OnLaidOut.Add(this, &WarpText::CurveText);
-    textComponent->Invalidate();
-}
+void WarpText::OnCreate() { textComponent->OnLaidOut.Add(engine::WhileEnabled(this), &WarpText::CurveText); }
 
-void WarpText::OnDisable() { textComponent->OnLaidOut.RemoveAll(this); }
+void WarpText::OnEnable() { textComponent->Invalidate(); }
 
 void WarpText::SetPropertiesChanged(bool changed) {
     if (changed) textComponent->Invalidate();

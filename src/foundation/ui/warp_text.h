@@ -18,8 +18,8 @@ public:
     void SetPropertiesChangedOnNextFrame(bool changed) { Start(SetChangedAtEndOfFrame(changed)); }
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override;
     engine::Routine SetChangedAtEndOfFrame(bool changed);
     void CurveText(engine::TextLayout& layout) const;
 

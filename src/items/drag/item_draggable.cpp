@@ -203,6 +203,15 @@ Vec2 ItemDraggable::GetOriginPosition() { return std::exchange(placeStartPos, st
 
 void ItemDraggable::UpdateLastValidPosition() { LastValidPosition.emplace(GetEntity(), GetParentContainer()); }
 
+void ItemDraggable::UpdateLastValidPositionToLanding(ItemsContainer* container, Vec2 target) {
+    // What follows the finger, or was let go of only because the game stopped, is still where it was picked up.
+    if (isDragging || isInterrupted) return;
+    const Entity& entity = GetEntity();
+    const Vec3 local(target, entity.LocalPosition().z);
+    const Entity* parent = entity.Parent();
+    LastValidPosition.emplace(container, parent ? parent->TransformPoint(local) : local, local);
+}
+
 void ItemDraggable::OnPlaced() {
     ResetRotation();
     UpdateLastValidPosition();

@@ -57,6 +57,9 @@ public:
     /// Ends the glide or bounce that the item is in, without its placed events.
     void StopRunningPlacement();
     void UpdateLastValidPosition();
+    /// Takes the end of the glide that is starting for where the item rests, so that a save in the middle of the
+    /// glide keeps it where it lands. `target` is local to the item's parent.
+    void UpdateLastValidPositionToLanding(ItemsContainer* container, engine::Vec2 target);
     void PrepareItemForNextState();
 
     std::string GetItemsName() const override;

@@ -27,7 +27,10 @@ void ItemDraggableBase::OnFocus(bool focused) {
 
 void ItemDraggableBase::Interrupt() {
     ResetPointerDownParams();
-    if (dragController->IsDragging()) ExitDraggingState();
+    if (!dragController->IsDragging()) return;
+    isInterrupted = true;
+    ExitDraggingState();
+    isInterrupted = false;
 }
 
 }  // namespace rozized

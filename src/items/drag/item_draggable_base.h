@@ -28,6 +28,8 @@ protected:
     void OnFocus(bool focused) override;
 
     engine::Ref<DragControllerBase> dragController;
+    /// While a pause or the loss of focus ends the drag: the item then counts as still where it was picked up.
+    bool isInterrupted = false;
 
 private:
     void Interrupt();

@@ -11,9 +11,7 @@ using namespace engine;
 
 namespace {
 
-constexpr std::size_t kMaxDeltas = 200;
 constexpr float kScrollTweenDuration = 0.5f;
-constexpr float kShortestGlide = 0.5f;
 constexpr float kSidebarShare = 0.4f;
 
 Entity& CameraEntity() { return Camera::Main()->GetEntity(); }
@@ -107,7 +105,7 @@ void ScrollController::SetBlockScrolling(bool block) {
 
 void ScrollController::UpdateScrollPointerEventData() {
     Tween::CancelAll(CameraEntity());
-    deltas.clear();
+    swipe.Clear();
     prevWorldX = inputHandler.GetWorldPos().x;
     prevScreenX = inputHandler.GetScreenPos().x;
 }
@@ -118,31 +116,21 @@ void ScrollController::OnUpdate() {
 
     const float screenX = inputHandler.GetScreenPos().x;
     const float travel = std::exchange(prevScreenX, screenX) - screenX;
-    stationaryDuration = travel != 0 ? 0 : stationaryDuration + Time::Delta();
-    if (stationaryDuration > resetSwipeAfter) return deltas.clear();
-
-    if (deltas.size() > kMaxDeltas) deltas.pop_front();
-    deltas.push_back({Time::Delta(), travel});
+    if (!swipe.Record(Time::Delta(), travel, resetSwipeAfter)) return;
     SetCameraXPos(GetCameraXPos() + prevWorldX - inputHandler.GetWorldPos().x);
     prevWorldX = inputHandler.GetWorldPos().x;
 }
 
 void ScrollController::Glide() {
-    TrackedDelta recent{0, 0};
-    for (auto delta = deltas.rbegin(); delta != deltas.rend() && recent.time < trackDeltasFor; ++delta) {
-        recent.time += delta->time;
-        recent.distance += delta->distance;
-    }
-    const float inertia = recent.distance * inertiaStrength;
-    if (std::abs(inertia) < kShortestGlide) return;
-
-    const float duration =
-        Clamp(inertiaTweenDuration / std::abs(inertia), inertiaMinTweenDuration, inertiaMaxTweenDuration);
+    const float inertia = swipe.Recent(trackDeltasFor).distance * inertiaStrength;
+    const std::optional<float> duration =
+        GlideDuration(inertia, inertiaTweenDuration, inertiaMinTweenDuration, inertiaMaxTweenDuration);
+    if (!duration) return;
     const auto move = [self = Ref(this), from = GetCameraXPos(),
                        to = Clamp(GetCameraXPos() + inertia, minCameraX, maxCameraX)](float t) {
         self->SetCameraXPos(Lerp(from, to, t));
     };
-    Tween::Run(CameraEntity(), duration, move).SetEase(tweenType);
+    Tween::Run(CameraEntity(), *duration, move).SetEase(tweenType);
 }
 
 void ScrollController::OnItemDragging(Vec2 itemPos) {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <deque>
-
+#include "foundation/motion/swipe_glide.h"
 #include "foundation/pools/singleton_behaviour.h"
 #include "items/drag/input_handler.h"
 
@@ -43,12 +42,6 @@ public:
     void ScrollToPosition(engine::Vec2 target);
 
 private:
-    struct TrackedDelta {
-        float time;
-        /// In pixels, positive when the finger moves left.
-        float distance;
-    };
-
     void OnCreate() override;
     void OnUpdate() override;
     void SetupBounds();
@@ -68,13 +61,13 @@ private:
     bool isScrolling = false;
     bool blockScrolling = false;
     bool shouldLimitView = false;
-    float stationaryDuration = 0;
     float minCameraX = 0, maxCameraX = 0;
     float minScreenYBound = 0, maxScreenYBound = 0;
     float prevWorldX = 0, prevScreenX = 0;
     engine::Tween scrollTween;
     InputHandler inputHandler;
-    std::deque<TrackedDelta> deltas;
+    /// In pixels, positive when the finger moves left.
+    SwipeTracker swipe;
 };
 
 }  // namespace rozized

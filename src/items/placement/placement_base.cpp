@@ -109,6 +109,7 @@ void PlacementBase::StartAction(ItemBase& incoming) {
         target += byHeight ? avatar->GetAvatarOffsetByHeight(offset) : offset;
     }
     item.ResetRotation();
+    item.UpdateLastValidPositionToLanding(container, target);
 
     // A glide of no length is over, and its record gone, before Start returns.
     const RoutineHandle glide = Start(PlaceToAvailablePosCoroutine(&item, target));

@@ -1,5 +1,6 @@
 #include "platform/core/application.h"
 
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -82,8 +83,17 @@ void Application::Start(const LaunchOptions& launch) {
         throw std::runtime_error("Cannot write to the data folder " + options.dataDir);
     }
     const std::string ownSettings = options.dataDir + "/settings.yaml";
-    if (options.settingsFile.empty() && files::IsFile(ownSettings)) options.settingsFile = ownSettings;
-    if (!options.settingsFile.empty()) Settings::Load(options.settingsFile);
+    std::error_code ignored;
+    if (!options.settingsFile.empty()) {
+        Settings::Load(options.settingsFile);
+    } else if (std::filesystem::exists(std::filesystem::symlink_status(ownSettings, ignored))) {
+        // The one in the data folder is optional: without it the game plays as it comes.
+        try {
+            Settings::Load(ownSettings);
+        } catch (const std::runtime_error& error) {
+            LogWarning(fmt::format("{}; the settings that come with the game are used", error.what()));
+        }
+    }
     Preferences::Open(options.dataDir + "/preferences.json");
     Random::Seed(options.seed ? *options.seed : std::random_device()());
     if (!options.startGame) return;

@@ -63,6 +63,17 @@ private:
     std::vector<std::shared_ptr<Listener>> listeners;
 };
 
+/// The owner of a listener that is heard only while the component is enabled in an active object. Added once, say in
+/// `OnCreate`, it takes the place of adding in `OnEnable` and removing in `OnDisable`; it keeps its place in the list.
+template <class T>
+struct WhileEnabledOwner {
+    T* component;
+};
+template <class T>
+WhileEnabledOwner<T> WhileEnabled(T* component) {
+    return {component};
+}
+
 /// A list of listeners, each of which goes when its owner does, so nobody has to unsubscribe on destruction.
 /// A listener takes all of the arguments or none. Adding and removing are safe while the event is being raised.
 template <class... Args>
@@ -83,6 +94,30 @@ public:
         requires(!std::is_member_function_pointer_v<F>)
     ListenerId Add(Owner owner, F function) {
         return AddCall(owner.id, {}, std::move(function));
+    }
+    template <class T, class Method>
+        requires std::is_member_function_pointer_v<Method>
+    ListenerId Add(WhileEnabledOwner<T> owner, Method method) {
+        return AddCall(Owner(owner.component).id, KeyOf(method), [self = owner.component, method](Args... args) {
+            if (!self->IsActiveAndEnabled()) return;
+            if constexpr (std::is_invocable_v<Method, T*, Args...>) {
+                (self->*method)(args...);
+            } else {
+                (self->*method)();
+            }
+        });
+    }
+    template <class T, class F>
+        requires(!std::is_member_function_pointer_v<F>)
+    ListenerId Add(WhileEnabledOwner<T> owner, F function) {
+        return AddCall(Owner(owner.component).id, {}, [self = owner.component, function](Args... args) mutable {
+            if (!self->IsActiveAndEnabled()) return;
+            if constexpr (std::is_invocable_v<F&, Args...>) {
+                function(args...);
+            } else {
+                function();
+            }
+        });
     }
     /// Adds the method unless it is listening already.
     template <class T, class Method>

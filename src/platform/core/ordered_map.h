@@ -41,6 +41,8 @@ public:
         if (V* value = Find(key)) return *value;
         return entries.emplace_back(key, V()).second;
     }
+    /// Without looking: for a key that the caller knows to be missing, as when a long list is read.
+    V& Append(K key, V value) { return entries.emplace_back(std::move(key), std::move(value)).second; }
     template <class Key>
     bool Remove(const Key& key) {
         return std::erase_if(entries, [&](const Entry& entry) { return entry.first == key; }) > 0;

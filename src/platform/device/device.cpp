@@ -22,14 +22,17 @@ bool HasDesktop() { return !Application::Options().headless; }
 
 int PagesToMegabytes(std::int64_t pages) { return static_cast<int>(pages * sysconf(_SC_PAGESIZE) >> 20); }
 
+/// The desktop's own handler, or else the browser that the system names as its default.
 bool StartSystemHandler(std::string url) {
-    std::string program = "xdg-open";
-    char* arguments[] = {program.data(), url.data(), nullptr};
-    pid_t child = 0;
-    if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ) != 0) return false;
-    // The handler may live as long as the browser that it starts.
-    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
-    return true;
+    for (std::string program : {"xdg-open", "x-www-browser"}) {
+        char* arguments[] = {program.data(), url.data(), nullptr};
+        pid_t child = 0;
+        if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ) != 0) continue;
+        // The handler may live as long as the browser that it starts.
+        std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+        return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -41,8 +44,14 @@ std::string Device::Language() {
         const char* value = std::getenv(variable);
         if (!value || !*value) continue;
         const std::string_view locale = value;
-        const std::string_view language = locale.substr(0, locale.find_first_of("_.@"));
-        return language == "C" || language == "POSIX" ? "" : ToLower(language);
+        const std::string language = ToLower(locale.substr(0, locale.find_first_of("_.@")));
+        if (language == "c" || language == "posix") return "";
+        if (language != "zh" || locale.size() < 5 || locale[2] != '_') return language;
+        // A phone tells the two writings of Chinese apart; a desktop's locale does so by its region.
+        const std::string region = ToLower(locale.substr(3, 2));
+        if (region == "cn" || region == "sg") return "zh-hans";
+        if (region == "tw" || region == "hk" || region == "mo") return "zh-hant";
+        return language;
     }
     return "";
 }

@@ -14,7 +14,8 @@ class Device {
 public:
     /// The `bundleId` of project.yaml.
     static std::string BundleId();
-    /// The user's language as a lower-case ISO 639 code; empty when none is set.
+    /// The user's language as a lower-case ISO 639 code; empty when none is set. Chinese names its writing as well:
+    /// "zh-hans" or "zh-hant", by the region, and plain "zh" without one.
     static std::string Language();
     static std::string Model();
     static bool IsHandheld() { return false; }

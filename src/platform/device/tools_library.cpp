@@ -11,10 +11,13 @@ Node AsMap(const Node& node) { return node.IsMap() ? node : Node::Map(); }
 
 }  // namespace
 
-ToolsLibrary::ToolsLibrary(std::function<void(const std::string&)> listener)
-    : listener(std::move(listener)),
-      path(Application::Options().dataDir + "/shared/tools.json"),
-      store(AsMap(Node::ParseJson(files::Read(path).value_or("")).value_or(Node()))) {}
+ToolsLibrary::ToolsLibrary() : path(Application::Options().dataDir + "/shared/tools.json") {}
+
+void ToolsLibrary::Init() {
+    if (initialized) return;
+    store = AsMap(Node::ParseJson(files::Read(path).value_or("")).value_or(Node()));
+    initialized = true;
+}
 
 void ToolsLibrary::StartWatchdog(int milliseconds) {
     const float limit = static_cast<float>(milliseconds) / 1000;
@@ -75,7 +78,11 @@ void ToolsLibrary::RemoveInstallsOlderThan(std::int64_t unixSeconds) {
 }
 
 void ToolsLibrary::Send(const char* event, Node payload) const {
-    if (debug) LogInfo(fmt::format("Tools library: {}", event));
+    if (!listener) return;
+    if (debug) {
+        LogInfo(
+            fmt::format("Tools library: {} to {} ({} on {})", event, eventObjectName, productionAppId, platformName));
+    }
     Node message = Node::Map();
     message.Set("key", event);
     message.Set("value", std::move(payload));
@@ -99,6 +106,8 @@ Node ToolsLibrary::InstallsWhere(const std::function<bool(const Node&)>& test) c
 }
 
 void ToolsLibrary::Change(const char* section, Node content) {
+    // Before Init the file has not been read, and writing would lose what the other apps keep there.
+    if (!initialized) return;
     store.Set(section, std::move(content));
     Background::Run(path, [path = path, text = store.ToJson()] { files::WriteAtomically(path, text); });
 }

@@ -10,13 +10,25 @@ namespace engine {
 
 /// The desktop form of the phone's tools library. What the maker's apps share there lies here in shared/tools.json of
 /// the data folder: {"values": {...}, "installs": [...], "referrer": "..."}. A desktop has no device id to give.
+/// It starts as the phone's does: the name of the object that hears it, the listener, Init, then the watchdog.
 class ToolsLibrary : public Object {
 public:
-    /// The listener gets each event as the JSON text {"key": name, "value": payload}, on any thread.
-    explicit ToolsLibrary(std::function<void(const std::string&)> listener);
+    ToolsLibrary();
 
+    void SetEventObjectName(const std::string& name) { eventObjectName = name; }
+    /// The listener gets each event as the JSON text {"key": name, "value": payload}, on any thread.
+    void SetEventDispatcherListener(std::function<void(const std::string&)> value) { listener = std::move(value); }
+    /// Reads what the apps share. Nothing is kept or answered before.
+    void Init();
+    bool IsInitialized() const { return initialized; }
     /// Sends "receivedANR" after a frame that took longer than this.
     void StartWatchdog(int milliseconds);
+    // Whom the shared records are kept for.
+    void SetPlatformName(const std::string& name) { platformName = name; }
+    void SetProductionAppId(const std::string& id) { productionAppId = id; }
+    const std::string& PlatformName() const { return platformName; }
+    const std::string& ProductionAppId() const { return productionAppId; }
+    const std::string& EventObjectName() const { return eventObjectName; }
     void SetDebugMode(bool enabled) { debug = enabled; }
     void RequestDeviceId() const;
     void RequestInstallReferrer() const;
@@ -44,7 +56,11 @@ private:
 
     std::function<void(const std::string&)> listener;
     std::string path;
-    Node store;
+    Node store = Node::Map();
+    std::string eventObjectName;
+    std::string platformName;
+    std::string productionAppId;
+    bool initialized = false;
     bool debug = false;
 };
 

@@ -69,7 +69,7 @@ void ReadValue(T& value, const Node& node, Reader& reader) {
             value = dynamic_cast<U*>(reader.FindObject(node, TypeFilter::Of<U>()));
         }
     } else if constexpr (kIs<T, std::vector>) {
-        if (!node.IsList() && !reader.IsContent()) return;
+        if (!node.IsList() && !reader.IsContent()) return reader.Fail(node, "a list is needed here");
         value.clear();
         for (const Node& item : node.IsList() ? std::span(node.Items()) : std::span(&node, 1)) {
             typename T::value_type element{};

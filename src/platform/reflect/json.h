@@ -32,4 +32,21 @@ std::optional<T> FromJson(std::string_view text, std::string* error = nullptr) {
     return record;
 }
 
+/// Also null when a value does not fit its field, as a text where a list belongs: for files that only this program
+/// writes, where that means damage.
+template <class T>
+std::optional<T> FromJsonStrictly(std::string_view text, std::string* error = nullptr) {
+    const std::optional<Node> node = Node::ParseJson(text, error);
+    if (!node || !node->IsMap()) {
+        if (node && error) *error = "The JSON text is not an object";
+        return std::nullopt;
+    }
+    T record{};
+    Reader reader = Reader::ForJson();
+    ReadValue(record, *node, reader);
+    if (reader.Mismatches() == 0) return record;
+    if (error) *error = fmt::format("{} values do not fit their fields", reader.Mismatches());
+    return std::nullopt;
+}
+
 }  // namespace engine

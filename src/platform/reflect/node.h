@@ -47,7 +47,9 @@ public:
     /// Null when the text is not JSON; `error` then says why.
     static std::optional<Node> ParseJson(std::string_view text, std::string* error = nullptr);
     /// Reports a syntax error as a content error and gives a null node. `start` is where the text begins.
-    static Node ParseYaml(std::string_view text, Source start = {"(text)", 1});
+    /// A text that does not parse gives a null node; the mistake is reported as a content error, or put in `error`
+    /// when that is given.
+    static Node ParseYaml(std::string_view text, Source start = {"(text)", 1}, std::string* error = nullptr);
     /// Compact, or indented by four blanks.
     std::string ToJson(bool pretty = false) const;
 

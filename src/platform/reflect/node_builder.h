@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <unordered_set>
+
 #include "platform/reflect/node.h"
 
 namespace engine {
@@ -7,7 +10,10 @@ namespace engine {
 /// Assembles a tree from the events of a parser.
 class NodeBuilder {
 public:
-    void Open(Node container) { open.push_back({std::move(container), std::nullopt}); }
+    /// With `tracksKeys`, WouldRepeatKey can be asked at no cost however long a map grows.
+    explicit NodeBuilder(bool tracksKeys = false) : tracksKeys(tracksKeys) {}
+
+    void Open(Node container) { open.push_back({std::move(container), std::nullopt, {}}); }
     void Close() {
         Node container = std::move(open.back().node);
         open.pop_back();
@@ -24,12 +30,13 @@ public:
             key.reset();
         } else {
             key = value.Text();
+            if (tracksKeys) open.back().keys.insert(*key);
         }
     }
 
     std::size_t Depth() const { return open.size(); }
     bool WouldRepeatKey(std::string_view text) const {
-        return !open.empty() && !open.back().key && open.back().node.Find(text);
+        return !open.empty() && !open.back().key && open.back().keys.contains(std::string(text));
     }
 
     Node result;
@@ -38,7 +45,9 @@ private:
     struct Level {
         Node node;
         std::optional<std::string> key;
+        std::unordered_set<std::string> keys;
     };
+    bool tracksKeys;
     std::vector<Level> open;
 };
 

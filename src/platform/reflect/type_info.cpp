@@ -83,7 +83,11 @@ char* LayoutProbe() {
 std::string TypeFilter::Name() const { return detail::ShortName(*type); }
 
 void Reader::Fail(const Node& where, std::string_view message) const {
-    if (content) ReportContentError(where.GetSource(), message);
+    if (content) {
+        ReportContentError(where.GetSource(), message);
+    } else {
+        ++mismatches;
+    }
 }
 
 void CopyMap::Add(const Object& from, Object& to) { copies.emplace_back(from.GetObjectId().slot, &to); }
@@ -146,7 +150,8 @@ void TypeInfo::Read(void* object, const Node& node, Reader& reader) const {
 
 void TypeInfo::ReadField(void* object, std::string_view fieldName, const Node& value, Reader& reader) const {
     if (const FieldInfo* field = FindField(fieldName)) return field->codec->read(field->In(object), value, reader);
-    reader.Fail(value, fmt::format("{} has no field '{}'", name, fieldName));
+    // JSON may hold keys of other versions.
+    if (reader.IsContent()) reader.Fail(value, fmt::format("{} has no field '{}'", name, fieldName));
 }
 
 void TypeInfo::CheckRequired(const void* object, const std::function<bool(const std::string&)>& given,

@@ -37,8 +37,10 @@ public:
 
     bool IsContent() const { return content; }
     Entity* Context() const { return context; }
-    /// Reports a content error; silent for JSON.
+    /// Reports a content error; for JSON only counts it.
     void Fail(const Node& where, std::string_view message) const;
+    /// How many values of JSON did not fit their fields.
+    int Mismatches() const { return mismatches; }
     /// The object or component that a reference in content names; null, and reported, when there is none.
     Object* FindObject(const Node& reference, TypeFilter filter) const;
 
@@ -47,6 +49,7 @@ private:
 
     bool content;
     Entity* context;
+    mutable int mismatches = 0;
 };
 
 /// Which objects have been copied to which, so that references inside a copy point into the copy.

@@ -85,7 +85,8 @@ std::vector<Pixel> Texture::GetPixels(Vec2i corner, Vec2i blockSize) const {
     const Vec2i to = glm::min(corner + blockSize, size);
     if (from.x >= to.x) return block;
     for (int y = from.y; y < to.y; ++y) {
-        std::copy_n(&pixels[y * size.x + from.x], to.x - from.x, &block[(y - corner.y) * blockSize.x + from.x - corner.x]);
+        std::copy_n(&pixels[y * size.x + from.x], to.x - from.x,
+                    &block[(y - corner.y) * blockSize.x + from.x - corner.x]);
     }
     return block;
 }

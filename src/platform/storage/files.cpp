@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 
 #include "platform/core/application.h"
 #include "platform/core/background.h"
+#include "platform/core/log.h"
 #include "platform/core/text.h"
 
 namespace engine::files {
@@ -65,6 +67,12 @@ private:
 [[clang::no_destroy]] ReplacedFiles replacedFiles;
 const PhaseHook closeHook(Phase::AfterLateUpdate, [] { replacedFiles.CloseInBackground(); });
 
+[[clang::no_destroy]] std::function<bool(const std::string&)> faultHook;
+
+std::error_code Fault(const std::string& path) {
+    return {faultHook && faultHook(path) ? ENOSPC : 0, std::generic_category()};
+}
+
 void Check(std::error_code error, std::string_view action, const std::string& path) {
     if (error) throw Error(fmt::format("Cannot {} {}: {}", action, path, error.message()));
 }
@@ -78,6 +86,83 @@ std::error_code Put(const std::string& path, const char* mode, std::string_view 
 
 void MakeFoldersAbove(const std::string& path) {
     if (const fs::path folder = fs::path(path).parent_path(); !folder.empty()) MakeFolders(folder);
+}
+
+/// Retries once on a full disk, after the replaced files that are still held open are let go.
+std::error_code PutFreeing(const std::string& path, std::string_view bytes, Flush flush) {
+    if (const std::error_code fault = Fault(path)) return fault;
+    std::error_code error = Put(path, "wb", bytes, flush);
+    if (error == std::errc::no_space_on_device) {
+        replacedFiles.CloseNow();
+        error = Put(path, "wb", bytes, flush);
+    }
+    return error;
+}
+
+std::error_code RenameInto(const std::string& from, const std::string& to) {
+    std::error_code error = Fault(to);
+    if (!error) {
+        replacedFiles.Hold(to);
+        fs::rename(from, to, error);
+    }
+    return error;
+}
+
+std::error_code Unlink(const std::string& path) {
+    std::error_code error = Fault(path);
+    if (!error && unlink(path.c_str()) != 0 && errno != ENOENT) error = {errno, std::generic_category()};
+    return error;
+}
+
+constexpr std::string_view kStaged = ".staged";
+constexpr std::string_view kPending = "pending";
+constexpr std::string_view kReady = "ready";
+
+struct Journal {
+    bool ready = false;
+    std::vector<std::string> writes;
+    std::vector<std::string> removals;
+
+    std::string Text(bool isReady) const {
+        std::string text(isReady ? kReady : kPending);
+        text += '\n';
+        for (const std::string& path : writes) text += fmt::format("W {}\n", path);
+        for (const std::string& path : removals) text += fmt::format("R {}\n", path);
+        return text;
+    }
+
+    static Journal Parse(std::string_view text) {
+        Journal journal;
+        const std::vector<std::string> lines = Split(text, '\n');
+        journal.ready = !lines.empty() && lines[0] == kReady;
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            const std::string_view line = lines[i];
+            if (line.starts_with("W ")) journal.writes.emplace_back(line.substr(2));
+            if (line.starts_with("R ")) journal.removals.emplace_back(line.substr(2));
+        }
+        return journal;
+    }
+};
+
+void DropStaged(const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) unlink((path + std::string(kStaged)).c_str());
+}
+
+/// Renames the new files into place and removes what goes. A failure does not stop the others; the last is told.
+std::error_code PutIn(const Journal& plan, bool skipMissing) {
+    std::error_code failed;
+    std::error_code ignored;
+    for (const std::string& path : plan.writes) {
+        const std::string staged = path + std::string(kStaged);
+        if (skipMissing && !fs::is_regular_file(staged, ignored)) continue;
+        if (const std::error_code error = RenameInto(staged, path)) failed = error;
+    }
+    for (const std::string& path : plan.removals) {
+        std::error_code error = Fault(path);
+        if (!error) fs::remove_all(path, error);
+        if (error) failed = error;
+    }
+    return failed;
 }
 
 std::vector<std::string> ListNames(const std::string& folder, bool folders, std::string_view extension) {
@@ -104,8 +189,20 @@ bool IsFolder(const std::string& path) {
 }
 
 std::optional<std::string> Read(const std::string& path) {
-    const File file(std::fopen(path.c_str(), "rb"));
-    if (!file) return std::nullopt;
+    // Opened without waiting, so that a pipe or a device in the place of a file cannot stall the reader.
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) return std::nullopt;
+    struct stat status{};
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(descriptor);
+        LogWarning(fmt::format("This is not a regular file and is not read: {}", path));
+        return std::nullopt;
+    }
+    const File file(fdopen(descriptor, "rb"));
+    if (!file) {
+        close(descriptor);
+        return std::nullopt;
+    }
     std::string bytes;
     char block[1 << 16];
     while (const std::size_t count = std::fread(block, 1, sizeof block, file.get())) bytes.append(block, count);
@@ -116,22 +213,16 @@ std::optional<std::string> Read(const std::string& path) {
 void WriteAtomically(const std::string& path, std::string_view bytes, Flush flush) {
     MakeFoldersAbove(path);
     const std::string temporary = path + ".partial";
-    std::error_code error = Put(temporary, "wb", bytes, flush);
-    if (error == std::errc::no_space_on_device) {
-        replacedFiles.CloseNow();
-        error = Put(temporary, "wb", bytes, flush);
-    }
-    if (!error) {
-        replacedFiles.Hold(path);
-        fs::rename(temporary, path, error);
-    }
+    std::error_code error = PutFreeing(temporary, bytes, flush);
+    if (!error) error = RenameInto(temporary, path);
     if (error) unlink(temporary.c_str());
     Check(error, "write", path);
 }
 
 void Append(const std::string& path, std::string_view bytes) {
     MakeFoldersAbove(path);
-    Check(Put(path, "ab", bytes, Flush::No), "append to", path);
+    const std::error_code fault = Fault(path);
+    Check(fault ? fault : Put(path, "ab", bytes, Flush::No), "append to", path);
 }
 
 void Rename(const std::string& from, const std::string& to) {
@@ -158,6 +249,82 @@ std::vector<std::string> ListFiles(const std::string& folder, std::string_view e
 }
 
 std::vector<std::string> ListFolders(const std::string& folder) { return ListNames(folder, true, ""); }
+
+Batch::Batch(std::string journal) : journal(std::move(journal)) {}
+
+void Batch::Write(const std::string& path, std::string bytes) {
+    if (path.find('\n') != path.npos) throw Error("Cannot write a file whose name has a line break: " + path);
+    changes.insert_or_assign(path, std::move(bytes));
+}
+
+void Batch::Remove(const std::string& path) {
+    if (path.find('\n') != path.npos) return;
+    changes.insert_or_assign(path, std::nullopt);
+}
+
+const std::optional<std::string>* Batch::Find(const std::string& path) const {
+    const auto found = changes.find(path);
+    return found == changes.end() ? nullptr : &found->second;
+}
+
+void Batch::Commit(Flush flush) {
+    const auto taken = std::exchange(changes, {});
+    Journal plan;
+    for (const auto& [path, bytes] : taken) {
+        if (!bytes) {
+            if (fs::exists(path)) plan.removals.push_back(path);
+        } else if (Read(path) != *bytes) {
+            plan.writes.push_back(path);
+        }
+    }
+    if (plan.writes.empty() && plan.removals.empty()) return;
+
+    // Until the journal says that it is ready, a start only throws the new files away.
+    WriteAtomically(journal, plan.Text(false), flush);
+    std::size_t staged = 0;
+    const auto giveUp = [&](std::error_code error, const std::string& path) {
+        DropStaged({plan.writes.begin(), plan.writes.begin() + static_cast<std::ptrdiff_t>(staged)});
+        unlink(journal.c_str());
+        Check(error, "write", path);
+    };
+    for (const std::string& path : plan.writes) {
+        std::error_code error;
+        fs::create_directories(fs::path(path).parent_path(), error);
+        ++staged;
+        if (!error) error = PutFreeing(path + std::string(kStaged), *taken.at(path), flush);
+        if (error) giveUp(error, path);
+    }
+    try {
+        WriteAtomically(journal, plan.Text(true), flush);
+    } catch (const Error&) {
+        giveUp({}, journal);
+        throw;
+    }
+    // From here on the new files are the save: what fails now is put in by the next start.
+    std::error_code failed = PutIn(plan, false);
+    if (!failed) failed = Unlink(journal);
+    if (failed)
+        throw Error(
+            fmt::format("Cannot put in the new files of {}: {}; the next start does", journal, failed.message()));
+}
+
+bool FinishBatch(const std::string& journal) {
+    const std::optional<std::string> text = Read(journal);
+    if (!text) return false;
+    const Journal plan = Journal::Parse(*text);
+    std::error_code failed;
+    if (plan.ready) {
+        // Those that are missing were put in before the kill.
+        failed = PutIn(plan, true);
+    } else {
+        DropStaged(plan.writes);
+    }
+    Check(failed, "finish the interrupted writes of", journal);
+    if (const std::error_code error = Unlink(journal)) Check(error, "remove", journal);
+    return true;
+}
+
+void SetFaultHook(std::function<bool(const std::string& path)> hook) { faultHook = std::move(hook); }
 
 bool StaysInside(std::string_view relativePath) {
     return !relativePath.starts_with('/') && relativePath.find('\0') == relativePath.npos &&

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -33,6 +35,34 @@ bool Remove(const std::string& path);
 /// The names, sorted; empty for a missing folder.
 std::vector<std::string> ListFiles(const std::string& folder, std::string_view extension = "");
 std::vector<std::string> ListFolders(const std::string& folder);
+
+/// Writes and removals that take effect together. They are held in memory until Commit, which writes each new file
+/// beside its target, then a journal naming them all, then renames them into place and removes the journal. A kill
+/// or a failure before the journal is complete leaves every old file; after it, FinishBatch puts in the rest.
+class Batch {
+public:
+    explicit Batch(std::string journal);
+
+    void Write(const std::string& path, std::string bytes);
+    void Remove(const std::string& path);
+    /// What the batch will leave at the path: null when it does not touch it, an empty optional when it removes it.
+    const std::optional<std::string>* Find(const std::string& path) const;
+    bool IsEmpty() const { return changes.empty(); }
+
+    /// Throws Error, and then has changed nothing. A file whose bytes are already those is not written again.
+    void Commit(Flush flush = Flush::No);
+
+private:
+    std::string journal;
+    std::map<std::string, std::optional<std::string>> changes;
+};
+
+/// Completes the batch whose journal a kill left behind, or drops its new files when the journal was not complete.
+/// True when there was one.
+bool FinishBatch(const std::string& journal);
+
+/// For tests: asked before each file is written, renamed or removed; true makes that step fail as a full disk would.
+void SetFaultHook(std::function<bool(const std::string& path)> hook);
 
 /// False for a path that is absolute or has a ".." piece, and so could leave the folder it is joined to.
 bool StaysInside(std::string_view relativePath);

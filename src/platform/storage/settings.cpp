@@ -1,5 +1,7 @@
 #include "platform/storage/settings.h"
 
+#include <fmt/format.h>
+
 #include <map>
 
 #include "platform/reflect/node.h"
@@ -33,8 +35,12 @@ void Settings::Load(const std::string& path) {
     const std::optional<std::string> text = files::Read(path);
     if (!text) throw std::runtime_error("Cannot read the settings file " + path);
     // The extra key tells a file of nothing but comments from one that does not parse.
-    const Node root = Node::ParseYaml(*text + "\n~end: true\n", {path.c_str(), 1});
-    if (!root.IsMap()) throw std::runtime_error("The settings file " + path + " is not a map of settings");
+    std::string error;
+    const Node root = Node::ParseYaml(*text + "\n~end: true\n", {path.c_str(), 1}, &error);
+    if (!root.IsMap() || !error.empty()) {
+        throw std::runtime_error(
+            fmt::format("The settings file {} is not a map of settings{}{}", path, error.empty() ? "" : ": ", error));
+    }
     Flatten(root, "");
 }
 

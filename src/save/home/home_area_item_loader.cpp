@@ -4,6 +4,7 @@
 #include "save/home/home_area_savable_component.h"
 #include "save/items/savable_static_container.h"
 #include "save/scene/savable_items_manager.h"
+#include "save/store/data_manager.h"
 #include "services/storage/saved_data.h"
 #include "shell/bundles/assets_bundle_wrapper.h"
 
@@ -32,10 +33,37 @@ std::string HomeAreaItemLoader::GetTemplatePath(std::string_view storedPath) {
     return GetFullPath(whole ? storedPath : storedPath.substr(storedPath.rfind('/') + 1));
 }
 
+SavableStaticContainerData HomeAreaItemLoader::MakeHomeRecord(std::string id, std::string prefabPath,
+                                                              engine::Vec3 position) {
+    SavableStaticContainerData record;
+    record.id = std::move(id);
+    record.SetComponentJSON(HomeAreaSavableComponent::SAVE_KEY,
+                            engine::ToJson(HomeAreaData{position, std::move(prefabPath)}));
+    return record;
+}
+
+void HomeAreaItemLoader::SaveItemToHome(const SavableStaticContainerData& decor,
+                                        const std::vector<SavableItemData>& heldItems) {
+    DataManager::Batch batch;
+    for (const SavableItemData& item : heldItems) item.Save();
+    if (decor.containersData.list.empty()) {
+        const SavableStaticItemData& fixed = decor;
+        DataManager::SaveData(decor.id, fixed, SavableStaticItem::HOME_AREA_ITEMS);
+    } else {
+        DataManager::SaveData(decor.id, decor, SavableStaticItem::HOME_AREA_ITEMS);
+    }
+    batch.Commit();
+}
+
 Task<Ref<ItemHomeArea>> HomeAreaItemLoader::LoadHomeAreaItem(SavableStaticItemData data) {
     const std::string* json = data.componentsData.Find(HomeAreaSavableComponent::SAVE_KEY);
     const auto decor = json ? engine::FromJson<HomeAreaData>(*json) : std::nullopt;
     if (!decor) co_return nullptr;
+    if (!engine::files::StaysInside(decor->prefabPath)) {
+        engine::LogWarning(
+            fmt::format("The record of {} names decor outside its folder: {}", data.id, decor->prefabPath));
+        co_return nullptr;
+    }
 
     const std::string path = GetTemplatePath(decor->prefabPath);
     const Ref<ItemHomeArea> source =

@@ -20,6 +20,15 @@ public:
     /// The path that a record's `prefabPath` stands for on this installation.
     static std::string GetTemplatePath(std::string_view storedPath);
 
+    /// The record of a piece of decor made from that template (below DECOR_DIRECTORY) and resting at that spot.
+    static SavableStaticContainerData MakeHomeRecord(std::string id, std::string prefabPath, engine::Vec3 position);
+    /// Writes a new piece of decor into the home's records, with the records of the loose items that its containers
+    /// list, all in one step: the next visit of the home shows it with all of them, or nothing of it. A record with
+    /// container lists is filed as a container's, one without as a fixed item's. Throws engine::files::Error when
+    /// the records cannot be written, and then none of them is.
+    static void SaveItemToHome(const SavableStaticContainerData& decor,
+                               const std::vector<SavableItemData>& heldItems = {});
+
     /// Only makes the object.
     static engine::Task<engine::Ref<ItemHomeArea>> LoadHomeAreaItem(SavableStaticItemData data);
     /// Also restores it and registers it for saving.

@@ -4,11 +4,17 @@
 #include "items/containers/items_container.h"
 #include "items/containers/order_controller.h"
 #include "items/drag/item_draggable.h"
+#include "items/location/area_bounds_manager.h"
+#include "platform/physics/collider.h"
 #include "save/items/savable_avatar_selection_slot.h"
 #include "save/scene/savable_item_loader.h"
+#include "save/scene/savable_items_manager.h"
 #include "save/store/data_manager.h"
 
 namespace rozized {
+
+using engine::Vec2;
+using engine::Vec3;
 
 ENGINE_REGISTER(SavableItem);
 
@@ -47,8 +53,10 @@ void SavableItem::SaveData(const SavableItemData& data) {
 }
 
 void SavableItem::DeleteData() {
-    DataManager::DeleteDataFile<SavableItemData>(
-        OriginalID(), IsAvatar() ? DataManager::AVATARS_FOLDER : DataManager::DRAGGABLE_ITEMS);
+    const char* folder = IsAvatar() ? DataManager::AVATARS_FOLDER : DataManager::DRAGGABLE_ITEMS;
+    if (OriginalID().empty()) return;
+    if (SavableItemsManager::Instance()) return SavableItemsManager::DeleteAtNextSave(OriginalID(), folder);
+    DataManager::DeleteDataFile<SavableItemData>(OriginalID(), folder);
 }
 
 SavableItemData SavableItem::GetSavableItemData() {
@@ -106,6 +114,32 @@ void SavableItem::OnLoaded(const SavableItemData& data) {
     }
     if (orderController) orderController->SetCorrectOrder(Position());
     LoadComponentsData(data);
+}
+
+void SavableItem::KeepPositionOnTheMap(SavableItemData& data) {
+    // Further than an item can be thrown.
+    constexpr float kFarOff = 5;
+    constexpr float kFarFromItsHolder = 100;
+    const Vec3 at = data.position;
+    const auto finite = [](float value) { return std::isfinite(value); };
+    Vec3 inside = at;
+    if (data.isInsideOtherObject) {
+        if (!finite(at.x) || !finite(at.y) || !finite(at.z) || glm::length(at) > kFarFromItsHolder) inside = Vec3(0);
+    } else {
+        const AreaBoundsManager* area = AreaBoundsManager::Instance();
+        const engine::Rect bounds =
+            area ? area->AreaBoundsCol().Bounds() : engine::Rect{Vec2(-kFarFromItsHolder), Vec2(kFarFromItsHolder)};
+        const auto bringIn = [&](float value, float low, float high) {
+            if (!finite(value)) return (low + high) / 2;
+            return value < low - kFarOff || value > high + kFarOff ? engine::Clamp(value, low, high) : value;
+        };
+        inside = {bringIn(at.x, bounds.min.x, bounds.max.x), bringIn(at.y, bounds.min.y, bounds.max.y),
+                  finite(at.z) ? at.z : 0};
+    }
+    if (inside == at) return;
+    engine::LogWarning(fmt::format("The record of {} puts it off the map, at {}; it is brought back to {}", data.id,
+                                   engine::ToString(at), engine::ToString(inside)));
+    data.position = inside;
 }
 
 engine::Task<> SavableItem::LoadContainerItems(SavableItemData data) {

@@ -34,6 +34,9 @@ public:
     virtual void TrySetLastValidPosition();
 
     virtual void OnLoaded(const SavableItemData& data);
+    /// Brings a record's position back inside the location when it is not a number or lies far outside, as a
+    /// damaged file may leave it; a position inside another object goes to that object's pivot.
+    static void KeepPositionOnTheMap(SavableItemData& data);
     engine::Task<> LoadContainerItems(SavableItemData data);
     bool IsLoaded() const { return loadedData.has_value(); }
     /// Stays true when that load has failed.

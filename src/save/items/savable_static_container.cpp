@@ -152,6 +152,7 @@ Task<> SavableStaticContainer::LoadContainerItem(ContainerData target, std::vect
         }
         // It has left this seat by way of another location's bar, and is loaded where it stands now.
         if (record->IsAvatar() && !record->isInsideOtherObject) continue;
+        SavableItem::KeepPositionOnTheMap(*record);
         const Ref<SavableItem> loaded = co_await SavableItemLoader::LoadItem(*record);
         if (loaded && loaded->GetItemBase()) PlaceLoadedItem(*loaded->GetItemBase(), *record, target);
     }

@@ -1,6 +1,6 @@
 #include "save/items/savable_static_item.h"
 
-#include "foundation/helpers/helper_utils.h"
+#include "foundation/helpers/random_key.h"
 #include "items/model/item_base.h"
 #include "save/store/data_manager.h"
 

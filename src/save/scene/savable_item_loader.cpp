@@ -7,6 +7,7 @@
 #include "items/drag/item_draggable.h"
 #include "save/items/savable_avatar.h"
 #include "save/scene/scene_records.h"
+#include "save/store/data_manager.h"
 #include "shell/bundles/assets_bundle_wrapper.h"
 
 namespace rozized {
@@ -20,9 +21,16 @@ std::vector<Ref<SavableAvatar>> loadedAvatars;
 bool listsItems = false;
 
 bool CheckValid(const SavableItemData& data) {
-    if (SavableItemLoader::IsDataValid(data)) return true;
-    engine::LogError(fmt::format("Item data is not valid: {} ", data.id));
-    return false;
+    if (!SavableItemLoader::IsDataValid(data)) {
+        engine::LogError(fmt::format("Item data is not valid: {} ", data.id));
+        return false;
+    }
+    if (!engine::files::StaysInside(data.prefabName)) {
+        engine::LogWarning(
+            fmt::format("The record of {} names a template outside the items: {}", data.id, data.prefabName));
+        return false;
+    }
+    return true;
 }
 
 SavableItem& MakeItem(SavableItem& prefab, const SavableItemData& data) {
@@ -65,6 +73,7 @@ SavableItemLoader::ItemTask SavableItemLoader::GetPrefabObject(std::string prefa
 
 SavableItemLoader::ItemTask SavableItemLoader::LoadItem(SavableItemData data) {
     if (!CheckValid(data)) co_return nullptr;
+    SavableItem::KeepPositionOnTheMap(data);
     const SavableItem* existing = data.IsAvatar() ? FindBySaveID(loadedAvatars, data.id) : GetItemByID(data.id);
     if (existing && existing->IsLoaded()) {
         if (!engine::Contains(data.prefabName, SavableItem::AVATAR_PREFAB_NAME)) {
@@ -75,6 +84,8 @@ SavableItemLoader::ItemTask SavableItemLoader::LoadItem(SavableItemData data) {
     }
     const Ref<engine::Scene> scene = &engine::Scenes::Active();
     const Ref<SavableItem> prefab = co_await GetPrefabObject(data.prefabName);
+    if (!prefab)
+        engine::LogWarning(fmt::format("The record of {} names no template there is: {}", data.id, data.prefabName));
     if (!prefab || scene != &engine::Scenes::Active()) co_return nullptr;
 
     SavableItem& item = MakeItem(*prefab, data);
@@ -99,12 +110,15 @@ SavableItemLoader::ItemTask SavableItemLoader::CloneSavableItem(Ref<SavableItem>
 
 void SavableItemLoader::SaveItemToOtherScene(SceneNames scene, engine::Vec3 position, SavableItem* item) {
     if (!item) return;
+    // The item and what it holds are listed by the other location in the same step, or not at all.
+    DataManager::Batch batch;
     SavableItemData record = item->GetSavableItemData();
     record.position = position;
     record.isInsideOtherObject = false;
-    item->GetEntity().SetActive(false);
     item->SaveData(record);
     SceneSavableItemsData::UpdateData({record.id}, engine::EnumName(scene));
+    batch.Commit();
+    item->GetEntity().SetActive(false);
 }
 
 ItemDraggable* SavableItemLoader::SpawnItemDraggable(engine::Vec3 worldPosition, const ItemBaseSO& item) {

@@ -37,7 +37,8 @@ public:
     static ItemTask LoadItem(SavableItemData data);
     /// In the same state and place, without what the item holds. Only an avatar keeps its id.
     static ItemTask CloneSavableItem(engine::Ref<SavableItem> item);
-    /// Hides the item, and leaves its record at that position of another location.
+    /// Hides the item, and leaves its record at that position of another location. Throws engine::files::Error when
+    /// the records cannot be written, and then nothing has changed.
     static void SaveItemToOtherScene(SceneNames scene, engine::Vec3 position, SavableItem* item);
     /// A wardrobe entry as a loose item; null when its template is missing.
     static ItemDraggable* SpawnItemDraggable(engine::Vec3 worldPosition, const ItemBaseSO& item);

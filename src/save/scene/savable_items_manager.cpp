@@ -27,6 +27,9 @@ ENGINE_REGISTER(SavableItemsManager);
 
 namespace {
 
+/// Items that have left the game since the last save, by id and record folder.
+std::vector<std::pair<std::string, std::string>> leftTheGame;
+
 /// The template that all loose items extend; a record of it shows nothing.
 constexpr std::string_view kGenericTemplate = "Draggable";
 
@@ -117,7 +120,14 @@ void SavableItemsManager::OnCreate() {
 }
 
 void SavableItemsManager::OnStart() {
-    if (IsInstance()) LoadScene(engine::Scenes::Active().Name());
+    if (!IsInstance()) return;
+    // A location laid over another scene, as a link may ask, would take that scene's records for its own and write
+    // its own into that scene's folder: it is shown as it comes, and nothing of it is saved.
+    if (GetEntity().GetScene() != &engine::Scenes::Active()) {
+        return engine::LogWarning(fmt::format("{} is laid over {}, and is neither restored nor saved",
+                                              GetEntity().GetScene()->Name(), engine::Scenes::Active().Name()));
+    }
+    LoadScene(engine::Scenes::Active().Name());
 }
 
 void SavableItemsManager::OnPause(bool paused) {
@@ -288,12 +298,23 @@ void SavableItemsManager::TrySaveData(bool validatePositions, bool invokePreSave
         std::ranges::for_each(std::vector(SavableItemLoader::LoadedItems()), settle);
         std::ranges::for_each(std::vector(SavableItemLoader::LoadedAvatars()), settle);
     }
-    SaveData();
-    isSceneSaved = true;
+    try {
+        SaveData();
+        isSceneSaved = true;
+    } catch (const engine::files::Error& error) {
+        engine::LogError(
+            fmt::format("The save of {} could not be written whole: {}", engine::Scenes::Active().Name(), error.what()),
+            this);
+    }
 }
 
 void SavableItemsManager::SaveData() {
     Log::Message("<color=cyan>TrySaveData</color> " + engine::Scenes::Active().Name());
+    // Every record of the location, the bar and the avatars goes in at once, or none does.
+    DataManager::Batch batch;
+    // First, so that an item made again under the same id is written after all.
+    for (const auto& [id, folder] : std::exchange(leftTheGame, {}))
+        DataManager::DeleteDataFile<SavableItemData>(id, folder);
     engine::Guard(this, [&] { UpdateAvatarsSceneData(); });
     engine::Guard(this, SaveBarShelves);
     TrySaveSceneData(savableStaticContainerPortals);
@@ -301,6 +322,12 @@ void SavableItemsManager::SaveData() {
     engine::Guard(this, [] { SceneSavableItemsData::SaveSceneSavableItemsData(SavableItemLoader::LoadedItems()); });
     TrySaveSceneData(SavableItemLoader::LoadedItems());
     TrySaveSceneData(savableStaticContainers);
+    engine::Guard(this, [] { OnSaveGathered.Raise(); });
+    batch.Commit();
+}
+
+void SavableItemsManager::DeleteAtNextSave(std::string itemID, std::string subfolder) {
+    leftTheGame.emplace_back(std::move(itemID), std::move(subfolder));
 }
 
 // Avatars

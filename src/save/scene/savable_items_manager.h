@@ -34,6 +34,10 @@ public:
     engine::Task<> LoadSavableStaticItemContainer(SavableStaticContainerData data,
                                                   engine::Ref<SavableStaticContainer> item, bool isPortal);
 
+    /// The record of an item that has left the game goes with the next save, so that a start before that save finds
+    /// the item where the last one left it.
+    static void DeleteAtNextSave(std::string itemID, std::string subfolder);
+
     /// Null when there is no such list.
     AvatarsSceneData* GetAvatarsSceneData() { return avatarsSceneData ? &*avatarsSceneData : nullptr; }
     bool IsAvatarInOtherScene(std::string_view avatarID);
@@ -47,6 +51,9 @@ public:
     static inline engine::Event<> PreSaveAction;
     /// On pause too: for taking away what must never be saved.
     static inline engine::Event<> BeforeEverySave;
+    /// When every record of a save is gathered and none is written yet: what is written in a DataManager::Batch
+    /// now goes in with them.
+    static inline engine::Event<> OnSaveGathered;
 
 private:
     void OnWire() override;

@@ -16,6 +16,27 @@ public:
     /// Records are plain JSON, without their envelope.
     static inline bool isEditorMode = false;
 
+    /// Gathers the records written and deleted while it is open, and puts them on disk together at Commit: after a
+    /// kill or a failed write, the next start finds either all of them or all that were there before. Records read
+    /// meanwhile are the gathered ones; folder listings are not. One opened inside another joins it.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+        /// Throws engine::files::Error, and then nothing is changed. Left to the outermost batch.
+        void Commit();
+        /// A file other than a record that must go in with them.
+        static void WriteFile(const std::string& path, std::string bytes);
+
+    private:
+        bool isOutermost;
+    };
+    /// Completes the save that a kill interrupted, or throws away its files. Once, at start-up.
+    static void FinishInterruptedSave();
+
     /// Throws when the file cannot be written; the earlier record is then still there.
     template <class T>
     static void SaveData(std::string_view fileName, const T& record, std::string_view subfolder = "",
@@ -24,7 +45,7 @@ public:
               useBinaryFormatter);
     }
 
-    /// A damaged file counts as a missing one, with a warning.
+    /// A damaged file counts as a missing one: it is logged and set aside under a name of its own.
     template <class T>
     static std::optional<T> LoadData(std::string_view fileName, std::string_view subfolder = "",
                                      std::string_view customRootName = "") {
@@ -32,8 +53,12 @@ public:
     }
     template <class T>
     static std::optional<T> LoadDataFromPath(const std::string& dataPath, bool useBinaryFormatter = true) {
-        const std::string text = Read(dataPath, useBinaryFormatter);
-        return text.empty() ? std::nullopt : Parse<T>(text, dataPath);
+        const std::optional<std::string> text = Read(dataPath, useBinaryFormatter);
+        if (!text) return std::nullopt;
+        std::string error;
+        std::optional<T> record = engine::FromJsonStrictly<T>(*text, &error);
+        if (!record) SetAside(dataPath, error);
+        return record;
     }
     template <class T>
     static std::vector<T> LoadAllData(std::string_view subfolder = "", std::string_view customRootName = "") {
@@ -46,7 +71,7 @@ public:
     /// Whether there is a file, readable or not.
     template <class T>
     static bool HasData(std::string_view fileName, std::string_view subfolder = "") {
-        return engine::files::IsFile(FilePath(engine::TypeOf<T>().name, fileName, subfolder, ""));
+        return Exists(FilePath(engine::TypeOf<T>().name, fileName, subfolder, ""));
     }
     template <class T>
     static bool HasFolder(std::string_view subfolder = "") {
@@ -91,10 +116,15 @@ private:
     static std::string FilePath(std::string_view type, std::string_view fileName, std::string_view subfolder,
                                 std::string_view root);
     static void Write(const std::string& path, const std::string& json, bool useEnvelope);
-    static std::string Read(const std::string& path, bool useEnvelope);
+    /// Null for a missing file, and for a damaged one, which is set aside.
+    static std::optional<std::string> Read(const std::string& path, bool useEnvelope);
+    /// Renames a damaged record so that no save replaces it.
+    static void SetAside(const std::string& path, std::string_view cause);
+    static bool Exists(const std::string& path);
     static void Delete(const std::string& path);
     static std::vector<std::string> ListRecords(const std::string& folder);
     static void WarnDamaged(std::string_view origin);
+    static void RefuseAddress(std::string_view address);
 };
 
 /// Adds the folders of the locations, and the default records that come with the game.

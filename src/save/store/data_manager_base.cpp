@@ -48,13 +48,53 @@ std::string RootPath(std::string_view root) {
                        root.empty() ? DataManagerBase::ROOT_DATA_FOLDER_NAME : root);
 }
 
+/// The batch that records go into, while one is open.
+[[clang::no_destroy]] std::optional<files::Batch> openBatch;
+
+std::string JournalPath() { return engine::Application::PersistentDataPath() + "/records.journal"; }
+
+// The records' readers come after this, so that none of them can meet a half-finished save.
+const engine::PhaseHook finishAtStart(
+    engine::Phase::BeforeSplash, [] { DataManagerBase::FinishInterruptedSave(); }, -1000);
+
 }  // namespace
+
+DataManagerBase::Batch::Batch() : isOutermost(!openBatch) {
+    if (isOutermost) openBatch.emplace(JournalPath());
+}
+
+DataManagerBase::Batch::~Batch() {
+    if (isOutermost) openBatch.reset();
+}
+
+void DataManagerBase::Batch::Commit() {
+    if (!isOutermost || !openBatch) return;
+    files::Batch batch = std::move(*openBatch);
+    openBatch.reset();
+    batch.Commit();
+}
+
+void DataManagerBase::Batch::WriteFile(const std::string& path, std::string bytes) {
+    if (!openBatch) return files::WriteAtomically(path, bytes);
+    openBatch->Write(path, std::move(bytes));
+}
+
+void DataManagerBase::FinishInterruptedSave() {
+    try {
+        if (files::FinishBatch(JournalPath())) engine::LogInfo("The save that was interrupted has been completed");
+    } catch (const files::Error& error) {
+        engine::LogWarning(error.what());
+    }
+}
 
 void DataManagerBase::DeleteAllData(std::string_view rootFolderName) { Delete(RootPath(rootFolderName)); }
 
 std::string DataManagerBase::FolderPath(std::string_view type, std::string_view subfolder, std::string_view root) {
     const std::string rootPath = RootPath(root);
-    if (rootPath.empty() || !files::StaysInside(subfolder)) return {};
+    if (rootPath.empty() || !files::StaysInside(subfolder)) {
+        RefuseAddress(fmt::format("{}/{}/{}", root, subfolder, type));
+        return {};
+    }
     return subfolder.empty() ? fmt::format("{}/{}", rootPath, type)
                              : fmt::format("{}/{}/{}", rootPath, subfolder, type);
 }
@@ -62,36 +102,73 @@ std::string DataManagerBase::FolderPath(std::string_view type, std::string_view 
 std::string DataManagerBase::FilePath(std::string_view type, std::string_view fileName, std::string_view subfolder,
                                       std::string_view root) {
     const std::string folder = FolderPath(type, subfolder, root);
-    if (folder.empty() || fileName.find_first_of(std::string_view("/\0", 2)) != fileName.npos) return {};
+    if (folder.empty()) return {};
+    if (fileName.find_first_of(std::string_view("/\0", 2)) != fileName.npos || fileName == "..") {
+        RefuseAddress(fmt::format("{}/{}", folder, fileName));
+        return {};
+    }
     return fmt::format("{}/{}{}", folder, fileName, DATA_EXTENSION);
 }
 
 void DataManagerBase::Write(const std::string& path, const std::string& json, bool useEnvelope) {
     if (path.empty()) throw files::Error("Cannot write a record whose address leaves the data folder");
-    const std::string bytes = useEnvelope && !isEditorMode ? Wrap(json) : json;
+    std::string bytes = useEnvelope && !isEditorMode ? Wrap(json) : json;
+    if (openBatch) return openBatch->Write(path, std::move(bytes));
     // One save of a location asks for a held item's record several times, and reading is far cheaper than replacing.
     if (files::Read(path) != bytes) files::WriteAtomically(path, bytes);
 }
 
-std::string DataManagerBase::Read(const std::string& path, bool useEnvelope) {
-    std::string bytes = files::Read(path).value_or("");
-    if (bytes.empty() || !useEnvelope || isEditorMode) return bytes;
+std::optional<std::string> DataManagerBase::Read(const std::string& path, bool useEnvelope) {
+    const std::optional<std::string>* gathered = openBatch ? openBatch->Find(path) : nullptr;
+    std::optional<std::string> bytes = gathered ? *gathered : files::Read(path);
+    if (!bytes) return std::nullopt;
+    if (bytes->empty()) {
+        SetAside(path, "it is empty");
+        return std::nullopt;
+    }
+    if (!useEnvelope || isEditorMode) return bytes;
     try {
-        return Unwrap(bytes);
-    } catch (const std::runtime_error&) {
-        WarnDamaged(path);
-        return {};
+        return Unwrap(*bytes);
+    } catch (const std::runtime_error& error) {
+        SetAside(path, error.what());
+        return std::nullopt;
     }
 }
 
+void DataManagerBase::SetAside(const std::string& path, std::string_view cause) {
+    if (openBatch && openBatch->Find(path)) return WarnDamaged(fmt::format("{} ({})", path, cause));
+    std::string aside = path + ".damaged";
+    for (int copy = 2; files::IsFile(aside) || files::IsFolder(aside); ++copy) {
+        aside = fmt::format("{}.damaged-{}", path, copy);
+    }
+    try {
+        files::Rename(path, aside);
+        engine::LogWarning(fmt::format("The record is damaged ({}) and is set aside as {}: {}", cause,
+                                       aside.substr(aside.rfind('/') + 1), path));
+    } catch (const files::Error& error) {
+        engine::LogWarning(fmt::format("The record is damaged ({}) and cannot be set aside: {}", cause, error.what()));
+    }
+}
+
+bool DataManagerBase::Exists(const std::string& path) {
+    const std::optional<std::string>* gathered = openBatch ? openBatch->Find(path) : nullptr;
+    return gathered ? gathered->has_value() : files::IsFile(path);
+}
+
 void DataManagerBase::Delete(const std::string& path) {
-    if (!path.empty()) files::Remove(path);
+    if (path.empty()) return;
+    if (openBatch) return openBatch->Remove(path);
+    files::Remove(path);
 }
 
 std::vector<std::string> DataManagerBase::ListRecords(const std::string& folder) {
     std::vector<std::string> paths = files::ListFiles(folder, DATA_EXTENSION);
     for (std::string& path : paths) path = folder + "/" + path;
     return paths;
+}
+
+void DataManagerBase::RefuseAddress(std::string_view address) {
+    engine::LogWarning(fmt::format("A record's name would leave its folder, and it is refused: {}", address));
 }
 
 void DataManagerBase::WarnDamaged(std::string_view origin) {

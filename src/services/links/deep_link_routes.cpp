@@ -24,12 +24,26 @@ std::optional<DeepLinkQuery> DeepLinkQuery::Parse(const std::string& query) {
     return parsed;
 }
 
+std::string ForLog(std::string_view text) {
+    std::string shown;
+    shown.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            shown += fmt::format("\\x{:02x}", byte);
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
 void DeepLinkQuery::LogBadValue(const std::string& name, const std::type_info& type) const {
     SDKDebug::Log(
         SDKDebug::ServiceName::DeepLinking,
         fmt::format(
             "[DeepLinking] Error! Provided parameter {} cannot be converted to {}. \nFull message: the value is '{}'",
-            name, engine::detail::ShortName(type), values.At(name)));
+            ForLog(name), engine::detail::ShortName(type), ForLog(values.At(name))));
 }
 
 }  // namespace rozized

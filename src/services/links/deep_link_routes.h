@@ -4,6 +4,10 @@
 
 namespace rozized {
 
+/// A text from a link as it may go into the log: control characters are written as \xNN, so that a link cannot
+/// forge lines of the log or move its cursor.
+std::string ForLog(std::string_view text);
+
 /// The decoded parameters of a link.
 class DeepLinkQuery {
 public:

@@ -26,8 +26,21 @@ constexpr int ERROR_LIMIT = 5;
 
 int errorCount = 0;
 
-void Report(const std::string& message) {
-    ZentLogger::Log(message);
+/// What leaves the device names files only from the data folder on, never the player's own folders.
+std::string WithoutFolders(std::string message) {
+    for (const std::string& folder :
+         {engine::Application::PersistentDataPath(), engine::Application::Options().dataDir}) {
+        if (!folder.empty()) message = engine::ReplaceAll(message, folder + "/", "");
+    }
+    if (const char* home = std::getenv("HOME"); home && *home && std::string_view(home) != "/") {
+        message = engine::ReplaceAll(message, home, "~");
+    }
+    return message;
+}
+
+void Report(const std::string& text) {
+    ZentLogger::Log(text);
+    const std::string message = WithoutFolders(text);
     const std::string host = engine::Settings::Get("api.address");
     if (host.empty() || errorCount >= ERROR_LIMIT) return;
     ++errorCount;
@@ -54,8 +67,20 @@ std::optional<SavedData::Pairs> Parse(const std::string& text, std::string& erro
     const std::optional<Node> root = Node::ParseJson(text, &error);
     if (root && !root->IsMap()) error = "The text is not an object";
     if (!error.empty()) return std::nullopt;
+    // A key given twice keeps its first place and its last value, as it would with look-ups, without the cost of one
+    // look-up per key in a long file.
+    std::vector<std::pair<std::string, std::string>> entries;
+    std::unordered_map<std::string, std::size_t> places;
+    for (const Node& pair : (*root)["pairs"].Items()) {
+        const auto [place, isNew] = places.try_emplace(pair["k"].Text(), entries.size());
+        if (isNew) {
+            entries.emplace_back(pair["k"].Text(), pair["v"].Text());
+        } else {
+            entries[place->second].second = pair["v"].Text();
+        }
+    }
     SavedData::Pairs pairs;
-    for (const Node& pair : (*root)["pairs"].Items()) pairs[pair["k"].Text()] = pair["v"].Text();
+    for (auto& [key, value] : entries) pairs.Append(std::move(key), std::move(value));
     return pairs;
 }
 

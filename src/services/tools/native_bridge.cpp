@@ -31,24 +31,17 @@ void ZentToolsDummy::SaveInstallTracker(const InstallTrackerData& data) {
     ZentLogger::Log("Saving Install tracker data:\n" + engine::ToJson(data));
 }
 
-ZentToolsAndroid::ZentToolsAndroid() : library(PassToMainThread) {}
-
-bool ZentToolsAndroid::GetValueAsync(Text key) {
-    library.GetValueAsync(key);
-    return true;
+void ZentToolsAndroid::Init(Text eventObjectName) {
+    if (!ready) {
+        library.SetEventObjectName(eventObjectName);
+        library.SetEventDispatcherListener(PassToMainThread);
+        ready = true;
+    }
+    library.Init();
+    library.StartWatchdog(WATCHDOG_TIMEOUT);
 }
 
-bool ZentToolsAndroid::SetValueAsync(Text key, Text value) {
-    library.SetValueAsync(key, value);
-    return true;
-}
-
-bool ZentToolsAndroid::RemoveValueAsync(Text key) {
-    library.RemoveValueAsync(key);
-    return true;
-}
-
-int ZentToolsAndroid::GetCurrentlyUsedMemory() { return engine::Device::UsedMemoryMegabytes(); }
-int ZentToolsAndroid::GetTotalAvailableMemory() { return engine::Device::TotalMemoryMegabytes(); }
+int ZentToolsAndroid::GetCurrentlyUsedMemory() { return ready ? engine::Device::UsedMemoryMegabytes() : -1; }
+int ZentToolsAndroid::GetTotalAvailableMemory() { return ready ? engine::Device::TotalMemoryMegabytes() : -1; }
 
 }  // namespace rozized

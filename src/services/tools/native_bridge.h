@@ -11,7 +11,8 @@ public:
     using Text = const std::string&;
     virtual ~IZentToolsNativeBridge() = default;
 
-    virtual void Init() {}
+    /// Events come back to the object of this name.
+    virtual void Init(Text /*eventObjectName*/) {}
     virtual void SetDebugMode(bool) {}
     virtual void SetPlatformName(Text) {}
     virtual void SetProductionAppId(Text) {}
@@ -56,38 +57,58 @@ public:
     void SaveInstallTracker(const InstallTrackerData& data) override;
 };
 
-/// The bridge that the game uses: to the tools library of the engine layer.
+/// The bridge that the game uses: to the tools library of the engine layer. Until Init has set the library up, every
+/// call is skipped and answers as a platform without one.
 class ZentToolsAndroid : public IZentToolsNativeBridge {
 public:
-    ZentToolsAndroid();
+    void Init(Text eventObjectName) override;
+    bool IsReady() const { return ready; }
+    const engine::ToolsLibrary& Library() const { return library; }
 
-    void Init() override { library.StartWatchdog(WATCHDOG_TIMEOUT); }
-    void SetDebugMode(bool enabled) override { library.SetDebugMode(enabled); }
-    void RequestDeviceId() override { library.RequestDeviceId(); }
-    void RequestInstallReferer() override { library.RequestInstallReferrer(); }
+    void SetDebugMode(bool enabled) override { Call(&engine::ToolsLibrary::SetDebugMode, enabled); }
+    void SetPlatformName(Text name) override { Call(&engine::ToolsLibrary::SetPlatformName, name); }
+    void SetProductionAppId(Text id) override { Call(&engine::ToolsLibrary::SetProductionAppId, id); }
+    void RequestDeviceId() override { Call(&engine::ToolsLibrary::RequestDeviceId); }
+    void RequestInstallReferer() override { Call(&engine::ToolsLibrary::RequestInstallReferrer); }
 
-    void SetValue(Text key, Text value) override { library.SetValue(key, value); }
-    std::string GetValue(Text key) override { return library.GetValue(key); }
-    void RemoveValue(Text key) override { library.RemoveValue(key); }
-    bool GetValueAsync(Text key) override;
-    bool SetValueAsync(Text key, Text value) override;
-    bool RemoveValueAsync(Text key) override;
+    void SetValue(Text key, Text value) override { Call(&engine::ToolsLibrary::SetValue, key, value); }
+    std::string GetValue(Text key) override { return ready ? library.GetValue(key) : ""; }
+    void RemoveValue(Text key) override { Call(&engine::ToolsLibrary::RemoveValue, key); }
+    bool GetValueAsync(Text key) override { return Call(&engine::ToolsLibrary::GetValueAsync, key); }
+    bool SetValueAsync(Text key, Text value) override { return Call(&engine::ToolsLibrary::SetValueAsync, key, value); }
+    bool RemoveValueAsync(Text key) override { return Call(&engine::ToolsLibrary::RemoveValueAsync, key); }
 
     int GetCurrentlyUsedMemory() override;
     int GetTotalAvailableMemory() override;
 
-    std::string GetInstallTrackerByTarget(Text target) override { return library.FindInstalls("target", target); }
-    void SaveInstallTracker(const InstallTrackerData& data) override { library.SaveInstall(engine::ToJson(data)); }
-    void RemoveInstallTackerByTarget(Text target) override { library.RemoveInstalls("target", target); }
-    void RemoveInstallTackerBySource(Text source) override { library.RemoveInstalls("source", source); }
+    std::string GetInstallTrackerByTarget(Text target) override {
+        return ready ? library.FindInstalls("target", target) : "";
+    }
+    void SaveInstallTracker(const InstallTrackerData& data) override {
+        Call(&engine::ToolsLibrary::SaveInstall, engine::ToJson(data));
+    }
+    void RemoveInstallTackerByTarget(Text target) override {
+        Call(&engine::ToolsLibrary::RemoveInstalls, "target", target);
+    }
+    void RemoveInstallTackerBySource(Text source) override {
+        Call(&engine::ToolsLibrary::RemoveInstalls, "source", source);
+    }
     void RemoveInstallTackerOlderThan(std::int64_t unixSeconds) override {
-        library.RemoveInstallsOlderThan(unixSeconds);
+        Call(&engine::ToolsLibrary::RemoveInstallsOlderThan, unixSeconds);
     }
 
 private:
     static constexpr int WATCHDOG_TIMEOUT = 3000;
 
+    /// Whether the library was there to be called.
+    template <class Method, class... Args>
+    bool Call(Method method, Args&&... args) {
+        if (ready) (library.*method)(std::forward<Args>(args)...);
+        return ready;
+    }
+
     engine::ToolsLibrary library;
+    bool ready = false;
 };
 
 }  // namespace rozized

@@ -30,7 +30,7 @@ void ZentTools::OnStart() {
 
 void ZentTools::SetBridge(std::unique_ptr<IZentToolsNativeBridge> replacement) {
     bridge = std::move(replacement);
-    bridge->Init();
+    bridge->Init(GetEntity().Name());
     bridge->SetPlatformName(PlatformUtils::GetCurrentPlatformName());
     bridge->SetProductionAppId(AppConfig::production_app_id);
 }
@@ -86,7 +86,9 @@ engine::Routine ZentTools::Read(std::string key, std::function<void(Text)> callb
     MaybeText value;
     if (encryptedKey && bridge->GetValueAsync(*encryptedKey)) {
         const std::string stored = co_await TakeAnswer("get", *encryptedKey);
+        co_await engine::NextFrame();
         value = co_await InBackground(&AES::Decrypt, stored);
+        co_await engine::NextFrame();
     }
     engine::Guard(this, [&] { callback(value.value_or(fallback)); });
 }
@@ -95,7 +97,12 @@ engine::Routine ZentTools::Write(std::string key, std::string value, std::functi
     const MaybeText encryptedKey = co_await InBackground(&AES::Encrypt, key);
     const MaybeText encryptedValue = co_await InBackground(&AES::Encrypt, value);
     const bool stored = encryptedKey && encryptedValue && bridge->SetValueAsync(*encryptedKey, *encryptedValue);
-    if (stored) co_await TakeAnswer("set", *encryptedKey);
+    if (stored) {
+        co_await TakeAnswer("set", *encryptedKey);
+        // The library has had two frames to settle what it wrote before the caller hears of it.
+        co_await engine::NextFrame();
+        co_await engine::NextFrame();
+    }
     if (callback) engine::Guard(this, [&] { callback(stored); });
 }
 

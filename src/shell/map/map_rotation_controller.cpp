@@ -10,10 +10,6 @@ using engine::Clamp;
 using engine::Time;
 using engine::Vec2;
 
-namespace {
-constexpr float kSmallestGlide = 0.5f;
-}
-
 ENGINE_REGISTER(MapRotationController);
 
 void MapRotationController::Describe(engine::Type<MapRotationController>& type) {
@@ -77,14 +73,14 @@ void MapRotationController::StartRotation(const engine::PointerEvent& event) {
     if (glide.IsRunning()) {
         glide.Cancel();
         targetAngle = currentAngle;
-        deltas.clear();
+        swipe.Clear();
     }
     if (IntroManager::Instance()->State() != IntroState::Map || resetCoroutine || isRotating) return;
     const Vec2 finger = engine::Camera::Main()->ScreenToWorld(event.position);
     if (glm::distance(finger, Vec2(pivot)) < minSwipeDistance) return;
     isRotating = true;
     inputHandler.SetTouchId(event);
-    deltas.clear();
+    swipe.Clear();
     prevPos = finger;
 }
 
@@ -99,10 +95,7 @@ void MapRotationController::OnUpdate() {
 void MapRotationController::FollowFinger() {
     const Vec2 finger = inputHandler.GetWorldPos();
     const float turn = engine::DeltaAngle(AngleOf(prevPos), AngleOf(finger));
-    stationaryDuration = turn == 0 ? stationaryDuration + Time::Delta() : 0;
-    if (stationaryDuration > resetSwipeAfter) return deltas.clear();
-    if (deltas.size() > MAX_DELTAS_COUNT) deltas.pop_front();
-    deltas.push_back({Time::Delta(), turn});
+    if (!swipe.Record(Time::Delta(), turn, resetSwipeAfter)) return;
     targetAngle = Clamp(targetAngle + turn, minAngle, maxAngle);
     if (std::abs(turn) > mapRotationDeltaForAction) OnMapRotated.Raise(turn);
     prevPos = finger;
@@ -112,22 +105,17 @@ void MapRotationController::FollowFinger() {
 void MapRotationController::StopRotation(bool allowInertia) {
     if (!std::exchange(isRotating, false) || !allowInertia) return;
     const float inertia = CalculateInertia();
-    if (std::abs(inertia) < kSmallestGlide) return;
-    const float duration =
-        Clamp(inertiaTweenDuration / std::abs(inertia), inertiaMinTweenDuration, inertiaMaxTweenDuration);
+    const std::optional<float> duration =
+        GlideDuration(inertia, inertiaTweenDuration, inertiaMinTweenDuration, inertiaMaxTweenDuration);
+    if (!duration) return;
     glide.Cancel();
-    glide = engine::Tween::Value(this, currentAngle, currentAngle + inertia, duration, [this](float angle) {
+    glide = engine::Tween::Value(this, currentAngle, currentAngle + inertia, *duration, [this](float angle) {
                 SetAngle(targetAngle = angle);
             }).SetEase(tweenType);
 }
 
 float MapRotationController::CalculateInertia() const {
-    float time = 0, distance = 0;
-    for (auto delta = deltas.rbegin(); delta != deltas.rend(); ++delta) {
-        time += delta->time;
-        distance += delta->distance;
-        if (time >= trackDeltasFor) break;
-    }
+    const auto [time, distance] = swipe.Recent(trackDeltasFor);
     if (time <= 0) return 0;
     const float wanted = Clamp(inertiaStrength * distance / time, -maxInertia, maxInertia);
     return Clamp(wanted, minAngle - currentAngle, maxAngle - currentAngle);
@@ -143,7 +131,7 @@ engine::Routine MapRotationController::TurnBack() {
         co_await engine::NextFrame();
     }
     SetAngle(initialAngle);
-    deltas.clear();
+    swipe.Clear();
 }
 
 }  // namespace rozized

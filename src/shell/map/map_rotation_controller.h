@@ -1,7 +1,6 @@
 #pragma once
 
-#include <deque>
-
+#include "foundation/motion/swipe_glide.h"
 #include "foundation/pools/singleton_behaviour.h"
 #include "items/drag/input_handler.h"
 
@@ -11,7 +10,6 @@ namespace rozized {
 /// clockwise from straight above the pivot.
 class MapRotationController : public SingletonBehaviour<MapRotationController>, public engine::PointerHandler {
 public:
-    static constexpr std::size_t MAX_DELTAS_COUNT = 200;
     static constexpr float RESET_DURATION = 0.5f;
     static constexpr float BASE_ASPECT_RATIO = 16.0f / 9;
 
@@ -24,11 +22,6 @@ public:
     engine::Event<float> OnMapRotated;
 
 private:
-    struct TrackedDelta {
-        float time;
-        float distance;
-    };
-
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
@@ -60,11 +53,11 @@ private:
     float rotationSpeed = 90;
 
     bool isRotating = false;
-    float stationaryDuration = 0;
     float currentAngle = 0, targetAngle = 0, initialAngle = 0;
     float initialMinAngle = 0, initialMaxAngle = 0;
     engine::Vec2 prevPos{};
-    std::deque<TrackedDelta> deltas;
+    /// In degrees.
+    SwipeTracker swipe;
     InputHandler inputHandler;
     engine::RoutineHandle resetCoroutine;
     engine::Tween glide;

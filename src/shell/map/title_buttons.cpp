@@ -26,8 +26,7 @@ public:
     }
 
 private:
-    void OnEnable() override { button->OnClick.Add(this, &MapBackButton::OnBackButtonClicked); }
-    void OnDisable() override { button->OnClick.RemoveAll(this); }
+    void OnCreate() override { button->OnClick.Add(engine::WhileEnabled(this), &MapBackButton::OnBackButtonClicked); }
     void OnBackButtonClicked() { IntroManager::Instance()->StartSequenceToIntro(); }
 
     engine::Ref<engine::UiButton> button;

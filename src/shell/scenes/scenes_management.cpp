@@ -3,7 +3,7 @@
 #include "analytics/events/zent_beacon.h"
 #include "analytics/events/zent_beacon_wrapper.h"
 #include "foundation/helpers/collection_extensions.h"
-#include "foundation/helpers/helper_utils.h"
+#include "foundation/helpers/text_case.h"
 #include "foundation/helpers/tween_helper.h"
 #include "save/scene/savable_items_manager.h"
 #include "shell/photos/photo_security_camera_controller.h"
@@ -108,7 +108,7 @@ std::string ScenesManagement::GetActiveSceneName() { return Scenes::Active().Nam
 std::string ScenesManagement::GetPreviousSceneName() const { return EnumName(previousScene); }
 
 std::string ScenesManagement::GetActiveSceneNameInSnakeCase() {
-    return HelperUtils::ConvertToSnakeCase(GetActiveSceneName());
+    return TextCase::ConvertToSnakeCase(GetActiveSceneName());
 }
 
 SceneNames ScenesManagement::GetActiveSceneByName(std::string_view name) {

@@ -218,7 +218,8 @@ std::string DrawingCanvasController::GetComponentDataJSON() {
 void DrawingCanvasController::LoadComponentDataFromJSON(const std::string& json) {
     const std::optional<PaintingSaveData> data = FromJson<PaintingSaveData>(json);
     if (!data) return LogInfo("No valid data found in JSON, skipping.", this);
-    if (data->Type < 0 || data->Type >= kPaintingTypes) return LogWarning("The saved kind of painting is unknown", this);
+    if (data->Type < 0 || data->Type >= kPaintingTypes)
+        return LogWarning("The saved kind of painting is unknown", this);
     paintingType = static_cast<PaintingType>(data->Type);
     if (IsColorByNumbers()) {
         canvasSpriteRenderer->GetEntity().SetActive(false);

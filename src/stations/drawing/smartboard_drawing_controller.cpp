@@ -182,7 +182,8 @@ void DrawingColorButtonController::OnStateChanged(int state, bool /*playerClicke
 }
 
 void DrawingColorButtonController::OnBoardColorChanged(Color color) {
-    if (!SameDrawingColor(color, changeToColor) && stateChanger->CurrentState() != 0) stateChanger->SetClickState(0, false);
+    if (!SameDrawingColor(color, changeToColor) && stateChanger->CurrentState() != 0)
+        stateChanger->SetClickState(0, false);
 }
 
 void SmartboardEraserItemController::Describe(Type<SmartboardEraserItemController>& type) {

@@ -52,10 +52,10 @@ void PlacementPackingPaperRack::Describe(Type<PlacementPackingPaperRack>& type) 
     type.Field("defaultPaperData", &PlacementPackingPaperRack::defaultPaperData);
 }
 
-void PlacementPackingPaperRack::OnEnable() {
-    PlacementSpecificSpot::OnEnable();
-    objectContainer->OnItemPlaced.Add(this, &PlacementPackingPaperRack::OnPaperPlaced);
-    objectContainer->OnItemRemoved.Add(this, &PlacementPackingPaperRack::UpdateVisuals);
+void PlacementPackingPaperRack::OnCreate() {
+    PlacementSpecificSpot::OnCreate();
+    objectContainer->OnItemPlaced.Add(WhileEnabled(this), &PlacementPackingPaperRack::OnPaperPlaced);
+    objectContainer->OnItemRemoved.Add(WhileEnabled(this), &PlacementPackingPaperRack::UpdateVisuals);
 }
 
 void PlacementPackingPaperRack::OnStart() {
@@ -64,12 +64,6 @@ void PlacementPackingPaperRack::OnStart() {
     if (ItemBase* roll = CollectionExtensions::GetFirstItem(objectContainer->GetItemsCopy())) {
         roll->SetDisableState(ItemDisableType::DisableBoth);
     }
-}
-
-void PlacementPackingPaperRack::OnDisable() {
-    PlacementSpecificSpot::OnDisable();
-    objectContainer->OnItemPlaced.Remove(this, &PlacementPackingPaperRack::OnPaperPlaced);
-    objectContainer->OnItemRemoved.Remove(this, &PlacementPackingPaperRack::UpdateVisuals);
 }
 
 void PlacementPackingPaperRack::OnPaperPlaced(ItemBase& roll) {

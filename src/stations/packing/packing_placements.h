@@ -10,7 +10,6 @@ namespace rozized {
 
 class PackingPaperDataSO;
 
-// TODO(stations): the gift-packing station wraps what lies here.
 /// The packing table. What is piled on a gift falls off; what sits in its own slots stays.
 class PlacementPackingArea : public PlacementSpecificSpot {
 public:
@@ -18,7 +17,6 @@ public:
     void StartAction(ItemBase& item) override;
 };
 
-// TODO(stations): the gift-packing station takes its paper from here.
 /// Holds one roll of paper; a new one pushes the old one off.
 class PlacementPackingPaperRack : public PlacementSpecificSpot {
 public:
@@ -32,9 +30,8 @@ public:
     PackingPaperDataSO* GetPackingPaperData() const;
 
 private:
-    void OnEnable() override;
+    void OnCreate() override;
     void OnStart() override;
-    void OnDisable() override;
     void OnPaperPlaced(ItemBase& roll);
     void UpdateVisuals();
 

@@ -82,7 +82,8 @@ Routine PhotoBooth::TakePhoto() {
     if (photos) photos->DestroyItemsWithPhoto(photoName);
 
     const Vec2 origin = spawnOriginInfo.GetPos(Position());
-    ItemDraggable& print = ItemDraggable::InstantiateItemAtTargetPos(itemPrefab, origin, spawnTargetInfo.GetPos(Position()));
+    ItemDraggable& print =
+        ItemDraggable::InstantiateItemAtTargetPos(itemPrefab, origin, spawnTargetInfo.GetPos(Position()));
     if (auto* view = print.GetClickActionOfType<ClickViewPhoto>()) view->SetPicture(photoName);
 
     chairContainer->EnableAllItemsInside();

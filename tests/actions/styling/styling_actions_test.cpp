@@ -118,6 +118,23 @@ TEST_F(StylingTest, APieceTakenOffIntoTheWorldIsNoLongerInTheSavedOutfit) {
     EXPECT_FALSE(Outfit(avatar).IsItemSelected("mask_snorkel"));
 }
 
+TEST_F(StylingTest, ALoosePieceHasTheBoxesOfItsEntryAtTheScaleOfItsCategory) {
+    const struct {
+        const char* entry;
+        float scale;
+    } cases[] = {{"earrings_studs", 1}, {"hat_crown", 0.7f}, {"fringe_wavy", 0.7f}};
+    for (const auto& [entry, scale] : cases) {
+        auto& loose = Spawn<StylingItemController>(fmt::format("extends: StylingItem\nentry: {}", entry));
+        const StylingDraggableData& layout = engine::Assets::Get<ItemBaseSO>(entry).DraggableData;
+        const auto& bounds = *loose.GetEntity().Find("Bounds")->GetComponent<engine::BoxCollider>();
+        EXPECT_EQ(bounds.Size(), layout.size * scale) << entry;
+        EXPECT_EQ(bounds.Offset(), engine::Vec2(layout.offset.x, layout.offset.y * scale)) << entry;
+        // It stands on its base, and even a stud can be taken with a finger.
+        EXPECT_NEAR(bounds.Offset().y - bounds.Size().y / 2, 0, 1e-5f) << entry;
+        EXPECT_GE(std::min(layout.size.x, layout.size.y), 1.5f) << entry;
+    }
+}
+
 TEST_F(StylingTest, TheHeadStaysLargeWhileAnyHeadgearIsWorn) {
     ItemDraggable& avatar = Avatar(0);
     const auto& head = *Part<CustomHeadBounds>(avatar).GetComponent<engine::PolygonCollider>();

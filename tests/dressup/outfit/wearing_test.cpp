@@ -27,6 +27,20 @@ TEST_F(WearingTest, PicksReplaceToggleAndRespectConflicts) {
     for (const auto& [picks, worn] : cases) EXPECT_THAT(WornIds(Wearing(picks)), UnorderedElementsAreArray(worn));
 }
 
+TEST_F(WearingTest, TakingTheEyesOffTakesTheLashesAndSaysSoTwice) {
+    AttachmentsHandler& avatar = Wearing({"eyes_starry", "hat_cap"});
+    std::vector<Category> removed;
+    avatar.OnItemRemoved.Add(&avatar, [&](Category category) { removed.push_back(category); });
+
+    avatar.RemoveCurrentItem(Category::Eyes);
+    EXPECT_THAT(removed, ElementsAre(Category::Eyes, Category::Eyelashes, Category::Eyelashes));
+    EXPECT_THAT(WornIds(avatar), ElementsAre("hat_cap"));
+
+    removed.clear();
+    avatar.RemoveCurrentItem(Category::Hat);
+    EXPECT_THAT(removed, ElementsAre(Category::Hat));
+}
+
 TEST_F(WearingTest, AMissingTopOrBottomIsTheLastOneWornOrElseARandomOne) {
     AttachmentsHandler& avatar = NewAvatar();
     avatar.SetItem(&Entry("top_star"));

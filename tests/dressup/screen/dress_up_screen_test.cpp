@@ -155,6 +155,29 @@ TEST_F(DressUpScreenTest, RandomOutfitsAreWholeAndUndoWalksBackToTheStart) {
     EXPECT_FALSE(IsShown("RemoveAll"));
 }
 
+TEST_F(DressUpScreenTest, UndoTakesBackEveryPickOneAtATimeWithTheHeightOfItsTime) {
+    const auto& categories = Avatar().Settings().CategoriesData().Categories;
+    AvatarHeightController& height = *Screen().HeightController();
+    const auto now = [&] { return std::pair(Worn(), height.AlphaValue()); };
+    std::vector<std::pair<std::set<std::string>, float>> history;
+    while (history.size() < 80) {
+        Screen().TryOpenCategory(categories.at(Random::Range(1, static_cast<int>(categories.size()))).category);
+        RunFrames(2);
+        const auto cells = Cells();
+        if (cells.empty()) continue;
+        if (Random::Value() < 0.3f) height.SetHeight(Random::Value());
+        history.push_back(now());
+        cells.at(Random::Range(0, static_cast<int>(cells.size())))->InvokeSelected();
+        RunFrames(1);
+    }
+    for (; !history.empty(); history.pop_back()) {
+        ASSERT_TRUE(IsShown("Undo")) << history.size();
+        Click("Undo");
+        ASSERT_EQ(now(), history.back()) << history.size();
+    }
+    EXPECT_FALSE(IsShown("Undo"));
+}
+
 TEST_F(DressUpScreenTest, APaletteKeepsItsShadeAndEachAvatarItsOwnColours) {
     const auto finish = [] {
         const Color chosen = WornColor(Avatar(), Category::Top);

@@ -2,7 +2,7 @@
 
 #include "foundation/helpers/collection_extensions.h"
 #include "foundation/helpers/generic_condition.h"
-#include "foundation/helpers/helper_utils.h"
+#include "foundation/helpers/text_case.h"
 #include "platform/audio/audio_source.h"
 #include "support/engine_test.h"
 
@@ -28,8 +28,8 @@ TEST_F(HelpersTest, RandomPicksHonourTheirExclusions) {
 }
 
 TEST_F(HelpersTest, SnakeCasePartsEveryCapital) {
-    EXPECT_EQ(HelperUtils::ConvertToSnakeCase("PlayTime"), "play_time");
-    EXPECT_EQ(HelperUtils::ConvertToSnakeCase("ABC"), "a_b_c");
+    EXPECT_EQ(TextCase::ConvertToSnakeCase("PlayTime"), "play_time");
+    EXPECT_EQ(TextCase::ConvertToSnakeCase("ABC"), "a_b_c");
 }
 
 TEST_F(HelpersTest, ConditionsCompareAMemberChosenByName) {

@@ -33,6 +33,26 @@ TEST_F(UiWidgetsTest, ASpriteButtonClicksUnlessTheFingerHasWanderedOrItIsLocked)
     EXPECT_EQ(clickAfter(0), 0);
 }
 
+TEST_F(UiWidgetsTest, ASpriteButtonGrowsWhilePressedAndEndsFlatAtItsOwnSize) {
+    auto& button = Spawn<SpriteButton>("scale: [2, 3]\nSpriteButton:");
+    const PointerEvent event;
+    const auto scaleIs = [&](Vec3 expected) {
+        return glm::distance(button.GetEntity().LocalScale(), expected) < 1e-5f;
+    };
+    button.OnPointerDown(event);
+    RunFor(0.3f);
+    EXPECT_TRUE(scaleIs({2.2f, 3.3f, 0}));
+    button.OnPointerUp(event);
+    RunFor(0.3f);
+    EXPECT_TRUE(scaleIs({2, 3, 0}));
+
+    button.SetInteractable(false);
+    button.GetEntity().SetLocalScale({1, 1, 1});
+    button.OnPointerDown(event);
+    RunFor(0.3f);
+    EXPECT_TRUE(scaleIs({1, 1, 1}));
+}
+
 TEST_F(UiWidgetsTest, AFingerOnTheRimStillClicksAButtonThatHasShrunkFromUnderIt) {
     auto& button = Spawn<UiButton>(R"(
 Canvas: {size: [720, 720]}

@@ -180,6 +180,29 @@ TEST_F(LifecycleTest, ListenersGoWithTheirOwnerAndCanBeRemovedDuringARaise) {
     EXPECT_FALSE(event.HasListeners());
 }
 
+TEST_F(LifecycleTest, AWhileEnabledListenerIsHeardOnlyWhileItsComponentRunsAndKeepsItsPlace) {
+    Actor &a = Spawn<Actor>("{name: A, Actor: ~}"), &b = Spawn<Actor>("{name: B, Actor: ~}");
+    Event<std::string_view> event;
+    event.Add(WhileEnabled(&a), &Actor::Tell);
+    event.Add(&b, &Actor::Tell);
+    event.Add(WhileEnabled(&a), [&](std::string_view what) { a.Tell(fmt::format("also {}", what)); });
+    story.clear();
+    a.SetEnabled(false);
+    event.Raise("while off");
+    b.GetEntity().SetActive(false);
+    a.SetEnabled(true);
+    event.Raise("again");
+    EXPECT_THAT(TakeStory(), ElementsAre("A disabled", "B while off", "B disabled", "A enabled", "A again", "B again",
+                                         "A also again"));
+    a.GetEntity().SetActive(false);
+    event.Raise("asleep");
+    EXPECT_THAT(TakeStory(), ElementsAre("A disabled", "B asleep"));
+    event.Remove(&a, &Actor::Tell);
+    a.GetEntity().SetActive(true);
+    event.Raise("removed");
+    EXPECT_THAT(TakeStory(), ElementsAre("A enabled", "B removed", "A also removed"));
+}
+
 TEST_F(LifecycleTest, ReparentingKeepsTheWorldPoseUnderMirroredAndTurnedParents) {
     for (const char* yaml :
          {"{position: [3, 1], scale: [-2, 2]}", "rotation: [0, 180, 0]", "{rotation: 90, scale: 0.5}"}) {

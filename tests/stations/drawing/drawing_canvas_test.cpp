@@ -40,8 +40,8 @@ protected:
                                                  middle.x + at.x, middle.y + at.y, radius));
     }
     static int Painted(const DrawingCanvasController& canvas) {
-        return static_cast<int>(std::ranges::count_if(canvas.Surface().GetTexture()->Pixels(),
-                                                      [](Pixel p) { return p.a != 0; }));
+        return static_cast<int>(
+            std::ranges::count_if(canvas.Surface().GetTexture()->Pixels(), [](Pixel p) { return p.a != 0; }));
     }
     static std::string FileOf(const DrawingCanvasController& canvas) {
         return DrawingSurface::FilePath(canvas.GetComponent<ItemBase>()->ItemID());
