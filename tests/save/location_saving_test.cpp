@@ -7,6 +7,7 @@
 #include "items/containers/items_container.h"
 #include "items/containers/order_controller.h"
 #include "items/drag/item_draggable.h"
+#include "items/location/area_bounds_manager.h"
 #include "save/defaults/default_items_loader.h"
 #include "save/home/home_area_item_loader.h"
 #include "save/home/home_area_savable_component.h"
@@ -193,6 +194,36 @@ TEST_F(LocationSaving, DamagedRecordsOfTheCafeCostOnlyTheirItemsAndWhatThoseHeld
     files::WriteAtomically(victims[2], noise);
     Enter("DazarOvovMain");
     EXPECT_THAT(LoadedIds(), testing::UnorderedElementsAreArray(expected));
+    // Each is kept aside, and the next save and start go on with the others.
+    for (const std::string& victim : victims) EXPECT_TRUE(files::IsFile(victim + ".damaged")) << victim;
+    Enter("DazarOvovMain");
+    EXPECT_THAT(LoadedIds(), testing::UnorderedElementsAreArray(expected));
+}
+
+TEST_F(LocationSaving, ARecordThatPutsAnItemOffTheMapOrNamesAPathOutsideIsLoggedAndMendedOrRefused) {
+    Enter();
+    Enter(kNextRoom);
+    // Saved now, so that the records are changed after the last save of the room.
+    SavableItemsManager::Instance()->TrySaveData(true, true);
+    const auto edit = [](std::string_view id, const std::function<void(SavableItemData&)>& change) {
+        auto record = DataManager::LoadData<SavableItemData>(id, DataManager::DRAGGABLE_ITEMS).value();
+        change(record);
+        record.Save();
+    };
+    const float huge = std::numeric_limits<float>::max();
+    edit("loose", [&](SavableItemData& record) { record.position = {huge, -huge, 0}; });
+    edit("passed", [](SavableItemData& record) { record.position.x = std::numeric_limits<float>::quiet_NaN(); });
+    edit("platter", [](SavableItemData& record) { record.prefabName = "../Secret/Platter"; });
+    Enter();
+
+    const Vec2 area = AreaBoundsManager::Instance()->AreaBounds();
+    const Vec2 loose = Item("loose").Position();
+    EXPECT_TRUE(loose.x >= area.x && loose.x <= area.y) << ToString(loose);
+    EXPECT_LT(std::abs(loose.y), 100);
+    EXPECT_EQ(Vec2(Item("passed").GetEntity().LocalPosition()), Vec2(0));
+    EXPECT_FALSE(SavableItemLoader::GetItemByID("platter"));
+    EXPECT_TRUE(Logged("names a template outside the items"));
+    EXPECT_TRUE(Logged("puts it off the map"));
 }
 
 TEST_F(LocationSaving, ItemsKeepTheirSidesInAPortal) {
@@ -317,6 +348,17 @@ TEST_F(LocationSaving, APauseInTheMiddleOfAGlideSavesTheItemWhereItLands) {
     EXPECT_NEAR(landing.x, -6, 0.5f);
 }
 
+TEST_F(LocationSaving, ALocationLaidOverAnotherSceneWritesNoRecordIntoThatScenesFolder) {
+    Content::Define("scenes/Lobby.yaml", "children: {Sign: {SavableStaticItem: {}, ClickActionStateChanger: {}}}");
+    Scenes::LoadNow("Lobby");
+    Scenes::LoadNow(kRoom, LoadMode::Additive);
+    RunFrames();
+    PauseAndResume();
+    EXPECT_FALSE(files::IsFolder(Application::PersistentDataPath() + "/Data/Lobby"));
+    EXPECT_FALSE(files::IsFolder(Application::PersistentDataPath() + "/Data/" + kRoom));
+    EXPECT_TRUE(Logged("is laid over Lobby"));
+}
+
 TEST_F(LocationSaving, ANewIdIsNeitherOnFileNorInUse) {
     Random::Seed(7);
     const std::string key = SavableStaticItem::GetRandomItemID("Probe").substr(6);
@@ -420,6 +462,34 @@ children:
     EXPECT_TRUE(TakeErrors().empty());
     Enter();
     EXPECT_FALSE(DataManager::HasData<SavableStaticItemData>("Sofa", home));
+}
+
+TEST_F(LocationSaving, DecorSentToTheHomeArrivesWithWhatItHoldsOrNotAtAll) {
+    const std::string home = SavableStaticItem::HOME_AREA_ITEMS;
+    const auto send = [&](const std::string& id) {
+        SavableStaticContainerData decor = HomeAreaItemLoader::MakeHomeRecord(id, "Shelves/Low.prefab", {4, -6, 0});
+        SavableItemData held;
+        held.id = id + "_cup";
+        held.prefabName = "Mug";
+        held.isInsideOtherObject = true;
+        decor.containersData.list = {{{held.id}}};
+        HomeAreaItemLoader::SaveItemToHome(decor, {held});
+    };
+    const auto arrived = [&](const std::string& id) {
+        const bool decor = DataManager::HasData<SavableStaticContainerData>(id, home);
+        EXPECT_EQ(DataManager::HasData<SavableItemData>(id + "_cup", DataManager::DRAGGABLE_ITEMS), decor);
+        return decor;
+    };
+    send("Gift_1");
+    EXPECT_TRUE(arrived("Gift_1"));
+    const auto record = DataManager::LoadData<SavableStaticContainerData>("Gift_1", home).value();
+    EXPECT_EQ(FromJson<HomeAreaData>(*record.componentsData.Find(HomeAreaSavableComponent::SAVE_KEY))->prefabPath,
+              "Shelves/Low.prefab");
+
+    files::SetFaultHook([](const std::string& path) { return path.ends_with("Gift_2_cup.data.staged"); });
+    EXPECT_THROW(send("Gift_2"), files::Error);
+    files::SetFaultHook(nullptr);
+    EXPECT_FALSE(arrived("Gift_2"));
 }
 
 TEST_F(LocationSaving, DecorCountsAsModifiedOnceItRestsSomewhereElse) {

@@ -11,7 +11,10 @@ class UiRect;
 
 namespace rozized {
 
+class ContentAds;
+class ContentGeneral;
 class ContentSDKDebugging;
+class ContentStats;
 class ContentText;
 struct DebugLog;
 
@@ -76,10 +79,13 @@ private:
     engine::Ref<engine::Entity> tab_instantiate_gameobject;
     engine::Template<ConsoleButton> buttonPrefab;
 
+    engine::Ref<ContentAds> content_ads;
     engine::Ref<ContentText> content_versions;
     engine::Ref<ContentText> content_logs;
+    engine::Ref<ContentStats> content_stats;
     engine::Ref<ContentSDKDebugging> content_sdk_debugging;
     engine::Ref<ContentText> content_sdk_debugging_logs;
+    engine::Ref<ContentGeneral> content_general;
     std::vector<engine::Ref<ConsoleButton>> custom_tabs_buttons;
     std::vector<engine::Ref<engine::Entity>> custom_tabs;
     bool logsActive = true;

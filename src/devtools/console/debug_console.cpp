@@ -3,6 +3,8 @@
 #include <deque>
 
 #include "devtools/console/console.h"
+#include "devtools/console/content_ads.h"
+#include "devtools/console/content_general.h"
 #include "devtools/console/content_sdk_debugging.h"
 #include "devtools/console/content_text.h"
 #include "platform/device/device.h"
@@ -49,10 +51,13 @@ void DebugConsole::Describe(engine::Type<DebugConsole>& type) {
     type.Field("input_field", &DebugConsole::input_field).Required();
     type.Field("consoleContainer", &DebugConsole::consoleContainer).Required();
     type.Field("txtGameInfo", &DebugConsole::txtGameInfo);
+    type.Field("content_ads_prefab", &DebugConsole::content_ads_prefab).Required();
     type.Field("content_versions_prefab", &DebugConsole::content_versions_prefab).Required();
     type.Field("content_logs_prefab", &DebugConsole::content_logs_prefab).Required();
+    type.Field("content_stats_prefab", &DebugConsole::content_stats_prefab).Required();
     type.Field("content_sdk_debugging_prefab", &DebugConsole::content_sdk_debugging_prefab).Required();
     type.Field("content_sdk_debugging_logs_prefab", &DebugConsole::content_sdk_debugging_logs_prefab).Required();
+    type.Field("content_general_prefab", &DebugConsole::content_general_prefab).Required();
     type.Method("Show", &DebugConsole::Show);
     type.Method("Close", &DebugConsole::Close);
 }
@@ -108,12 +113,16 @@ void DebugConsole::OnCreate() {
 }
 
 void DebugConsole::CreateDefaultTabs() {
+    console->content_ads = console->AddTab("Ads", content_ads_prefab).GetComponent<ContentAds>();
     console->content_versions = console->AddTab("Versions", content_versions_prefab).GetComponent<ContentText>();
     console->content_logs = console->AddTab("Logs", content_logs_prefab).GetComponent<ContentText>();
+    console->content_stats = console->AddTab("Stats", content_stats_prefab).GetComponent<ContentStats>();
     console->content_sdk_debugging =
         console->AddTab("SDK Debugging", content_sdk_debugging_prefab).GetComponent<ContentSDKDebugging>();
     console->content_sdk_debugging_logs =
         console->AddTab("SDK Debugging Logs", content_sdk_debugging_logs_prefab).GetComponent<ContentText>();
+    console->content_general = console->AddTab("General", content_general_prefab).GetComponent<ContentGeneral>();
+    if (console->content_general) console->content_general->Init();
 }
 
 void DebugConsole::OnStart() {
@@ -173,6 +182,9 @@ void DebugConsole::OnEndEdit(const std::string& entered) {
         }
         return;
     }
+    // Leaving the armed field empty, as a press elsewhere does, is no entry: the tester may still be working the
+    // pop-up.
+    if (text.empty()) return;
     if (IsPassword(text)) return Show();
     if (const DebugConsoleCommand* command = locked_command_list.Find(word)) {
         command->commandCallback(text);
@@ -229,7 +241,7 @@ void DebugConsole::UpdateGameInfo() {
 void DebugConsole::UpdateLastAdInfo(const std::string& ad_network, const std::string& ad_type, bool reward_given) {
     lastAdInfo = fmt::format("Last completed ad info:\nAd network: {}\nAd type: {}\nReward given: {}\n", ad_network,
                              ad_type, reward_given ? "True" : "False");
-    ContentAds::UpdateInfo();
+    if (console->content_ads) console->content_ads->UpdateLastAdInfo(lastAdInfo);
 }
 
 void ActionButton::Describe(engine::Type<ActionButton>& type) {

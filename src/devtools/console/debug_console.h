@@ -55,6 +55,8 @@ public:
     void ListAllCommands(const std::string& text = "");
     void UpdateLastAdInfo(const std::string& ad_network, const std::string& ad_type, bool reward_given);
     Console& GetConsole() const { return *console; }
+    /// Where the command field lies; what is put here stays when the window closes.
+    engine::Entity* CommandFieldParent() const { return input ? input->Parent() : nullptr; }
     bool IsArmed() const { return input_active; }
     /// What the ads tab shows of the last ad that was completed.
     const std::string& LastAdInfo() const { return lastAdInfo; }
@@ -81,10 +83,13 @@ private:
     engine::Ref<engine::UiInputField> input_field;
     engine::Ref<engine::Entity> consoleContainer;
     engine::Ref<engine::UiLabel> txtGameInfo;
+    engine::Template<> content_ads_prefab;
     engine::Template<> content_versions_prefab;
     engine::Template<> content_logs_prefab;
+    engine::Template<> content_stats_prefab;
     engine::Template<> content_sdk_debugging_prefab;
     engine::Template<> content_sdk_debugging_logs_prefab;
+    engine::Template<> content_general_prefab;
 
     engine::OrderedMap<std::string, DebugConsoleCommand> command_list;
     engine::OrderedMap<std::string, DebugConsoleCommand> locked_command_list;
@@ -113,12 +118,6 @@ private:
 class DebugErrorText {
 public:
     static void Show(const std::string& /*text*/) {}
-};
-
-// TODO(devtools): build the console's ads tab.
-class ContentAds {
-public:
-    static void UpdateInfo() {}
 };
 
 }  // namespace rozized

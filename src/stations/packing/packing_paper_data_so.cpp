@@ -1,5 +1,7 @@
 #include "stations/packing/packing_paper_data_so.h"
 
+#include "platform/particles/particle_emitter.h"
+
 namespace rozized {
 
 using namespace engine;
@@ -16,6 +18,7 @@ void PackingPaperDataSO::PatternData::Describe(Type<PatternData>& type) {
 void PackingPaperDataSO::Describe(Type<PackingPaperDataSO>& type) {
     type.Base<IdHolderSO>();
     type.Field("Color", &PackingPaperDataSO::color);
+    type.Field("UnpackParticles", &PackingPaperDataSO::unpackParticles);
     type.Field("patterns", &PackingPaperDataSO::patterns);
 }
 

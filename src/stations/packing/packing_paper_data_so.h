@@ -2,9 +2,12 @@
 
 #include "items/model/id_holder_so.h"
 
+namespace engine {
+class ParticleEmitter;
+}
+
 namespace rozized {
 
-// TODO(stations): add the particles that play when a box is unpacked.
 /// One design of wrapping paper.
 class PackingPaperDataSO : public IdHolderSO {
 public:
@@ -21,11 +24,14 @@ public:
     static void Describe(engine::Type<PackingPaperDataSO>& type);
 
     engine::Color GetColor() const { return color; }
+    /// What bursts out when a box of this paper is opened.
+    const engine::Template<engine::ParticleEmitter>& UnpackParticles() const { return unpackParticles; }
     /// Null when the paper has no pattern for boxes of that size.
     const PatternData* GetPatternData(Size size) const;
 
 private:
     engine::Color color = engine::Color::White();
+    engine::Template<engine::ParticleEmitter> unpackParticles;
     std::vector<PatternData> patterns;
 };
 

@@ -10,7 +10,6 @@ namespace rozized {
 
 class PackingPaperDataSO;
 
-// TODO(stations): the gift-packing station wraps what lies here.
 /// The packing table. What is piled on a gift falls off; what sits in its own slots stays.
 class PlacementPackingArea : public PlacementSpecificSpot {
 public:
@@ -18,7 +17,6 @@ public:
     void StartAction(ItemBase& item) override;
 };
 
-// TODO(stations): the gift-packing station takes its paper from here.
 /// Holds one roll of paper; a new one pushes the old one off.
 class PlacementPackingPaperRack : public PlacementSpecificSpot {
 public:

@@ -1,16 +1,12 @@
 #include "stations/rewards/rewards_giftbox_controller.h"
 
 #include "foundation/logging/log.h"
-#include "foundation/sound/sound_manager.h"
 #include "items/colliders/item_colliders.h"
-#include "items/containers/items_container.h"
-#include "items/containers/order_controller.h"
 #include "items/drag/item_draggable.h"
-#include "items/effects/effects_manager.h"
 #include "items/model/click_handler.h"
 #include "platform/particles/particle_emitter.h"
-#include "platform/render/sorting_group.h"
 #include "stations/rewards/rewards_lists.h"
+#include "stations/unboxing.h"
 
 namespace rozized {
 
@@ -51,29 +47,9 @@ void RewardsGiftboxController::OnDisable() { clickHandler->OnClick.Remove(this, 
 
 void RewardsGiftboxController::Open() {
     Log::Message("Unpack box! Packed item container id: " + rewardContainerId, this);
-    ItemDraggable& box = *selfItem;
-    OrderController& order = box.GetOrderController();
-    const int sortingOrder = order.GetSortingOrder();
-    const int sortingLayer = order.GetSortingLayerID();
-    const Ref<ItemsContainer> container = order.CurrentContainer();
-    box.SetDisableState(ItemDisableType::DisableBoth);
-    box.DropStackedItems();
-
+    Unboxing unboxing(*selfItem);
     UnpackRewardItems();
-
-    order.SetSortingOrder(sortingOrder + 1);
-    box.AnimateScale(Vec2(0), scaleOutDuration, boxScaleOutCurve, [item = Ref(&box)] {
-        if (item) item->DestroyItem();
-    });
-    SoundManager::PlaySound(AudioClipName::SFX_CreatedObjectAppear);
-
-    if (!unboxParticles) return;
-    ParticleEmitter& particles = EffectsManager::SpawnParticlesForItem(box, unboxParticles);
-    particles.GetEntity().SetParent(container ? &container->GetEntity() : nullptr);
-    SortingGroup* group = particles.GetEntity().GetComponent<SortingGroup>();
-    if (!group) group = &particles.GetEntity().AddComponent<SortingGroup>();
-    group->SetSortingOrder(sortingOrder + 1);
-    group->SetSortingLayer(SortingLayer{sortingLayer});
+    unboxing.RemoveBox(scaleOutDuration, boxScaleOutCurve, unboxParticles);
 }
 
 void RewardsGiftboxController::UnpackRewardItems() {
@@ -98,11 +74,7 @@ void RewardsGiftboxController::UnpackRewardItems() {
     for (std::size_t i = 0; i < templates.size(); ++i) {
         const Vec2 target{Random::Range(bottomLeft.x, topRight.x), bottomLeft.y + static_cast<float>(i) * step};
         ItemDraggable& item = ItemDraggable::InstantiateItemAtTargetPos(templates[i], start, target);
-        item.SetDisableState(ItemDisableType::DisableBoth);
-        item.SetScale({0, 0});
-        item.AnimateScale(Vec2(1), itemScaleInDuration, itemScaleInCurve, [spawned = Ref(&item)] {
-            if (spawned) spawned->SetDisableState(ItemDisableType::None);
-        });
+        Unboxing::GrowIn(item, itemScaleInDuration, itemScaleInCurve);
     }
 }
 

@@ -1,0 +1,361 @@
+#include "stations/delivery/delivery_conveyor.h"
+
+#include "foundation/motion/position_recorder.h"
+#include "foundation/sound/sound_manager.h"
+#include "items/colliders/item_colliders.h"
+#include "items/containers/items_container.h"
+#include "items/containers/order_controller.h"
+#include "items/drag/item_draggable.h"
+#include "items/model/click_handler.h"
+#include "items/placement/area_placements.h"
+#include "save/items/savable_item.h"
+#include "save/items/savable_static_container.h"
+#include "save/scene/savable_item_loader.h"
+#include "stations/delivery/delivery_controller.h"
+
+namespace rozized {
+
+using namespace engine;
+
+ENGINE_REGISTER(DeliveryConveyor);
+ENGINE_REGISTER(DeliveryLever);
+
+namespace {
+
+bool Holds(const std::vector<Ref<ItemDraggable>>& list, const ItemDraggable* item) {
+    return std::ranges::find(list, Ref(item)) != list.end();
+}
+
+std::vector<ItemDraggable*> Draggables(const std::vector<ItemBase*>& items) {
+    std::vector<ItemDraggable*> found;
+    for (ItemBase* item : items) {
+        if (auto* draggable = dynamic_cast<ItemDraggable*>(item)) found.push_back(draggable);
+    }
+    return found;
+}
+
+}  // namespace
+
+void DeliveryConveyor::Describe(Type<DeliveryConveyor>& type) {
+    using Self = DeliveryConveyor;
+    type.Field("speed", &Self::speed);
+    type.Field("direction", &Self::direction);
+    type.Field("finishCondition", &Self::finishCondition);
+    type.Field("boxPrefab", &Self::boxPrefab);
+    type.Field("placement", &Self::placement).Required();
+    type.Field("itemsContainer", &Self::itemsContainer).Required();
+    type.Field("gatesPosRecorder", &Self::gatesPosRecorder);
+    type.Field("savableStaticContainer", &Self::savableStaticContainer).Required().Wire(Wiring::Parents);
+    type.Field("linesSpacing", &Self::linesSpacing);
+    type.Field("leftPos", &Self::leftPos).Required();
+    type.Field("rightPos", &Self::rightPos).Required();
+    type.Field("linesSpawnContainer", &Self::linesSpawnContainer).Required();
+    type.Field("conveyorLinePrefab", &Self::conveyorLinePrefab).Required();
+    type.Method("IsActive", &Self::IsActive);
+}
+
+Vec3 DeliveryConveyor::FarEnd() const {
+    return direction == MoveDirection::Right ? rightPos->Position() : leftPos->Position();
+}
+
+Vec3 DeliveryConveyor::NearEnd() const {
+    return direction == MoveDirection::Right ? leftPos->Position() : rightPos->Position();
+}
+
+void DeliveryConveyor::OnCreate() { finishPos = FarEnd(); }
+
+void DeliveryConveyor::OnEnable() {
+    itemsContainer->OnItemPlacedToRootsChain.Add(this, &DeliveryConveyor::OnPlaced);
+    itemsContainer->OnItemRemovedFromRootsChain.Add(this, &DeliveryConveyor::OnRemoved);
+}
+
+void DeliveryConveyor::OnDisable() {
+    itemsContainer->OnItemPlacedToRootsChain.Remove(this, &DeliveryConveyor::OnPlaced);
+    itemsContainer->OnItemRemovedFromRootsChain.Remove(this, &DeliveryConveyor::OnRemoved);
+}
+
+void DeliveryConveyor::OnStart() {
+    RespawnLines();
+    for (ItemDraggable* item : GetAllCurrentItems()) OnItemPlacedToConveyor.Raise(*item);
+    SetUpdating(isActive);
+}
+
+void DeliveryConveyor::OnPlaced(ItemBase& item) {
+    for (ItemDraggable* each : Draggables(item.GetAllConnectedItems())) OnItemPlacedToConveyor.Raise(*each);
+}
+
+void DeliveryConveyor::OnRemoved(ItemBase& item) {
+    for (ItemDraggable* each : Draggables(item.GetAllConnectedItems())) {
+        // What leaves the belt no longer counts for the run, so that taking it off cannot stall the belt.
+        std::erase(initialItems, Ref(each));
+        std::erase(finishedItems, Ref(each));
+        OnItemRemovedFromConveyor.Raise(*each);
+    }
+}
+
+void DeliveryConveyor::RespawnLines() {
+    for (const auto& line : conveyorLines) {
+        if (line) Destroy(*line);
+    }
+    conveyorLines.clear();
+    const Vec3 left = leftPos->Position();
+    for (float x = left.x; x < rightPos->Position().x; x += linesSpacing) {
+        Entity& line = conveyorLinePrefab.Instantiate({.parent = linesSpawnContainer});
+        line.SetPosition({x, left.y, left.z});
+        conveyorLines.emplace_back(&line);
+    }
+    reorderedLines = conveyorLines;
+    if (direction == MoveDirection::Left) std::ranges::reverse(reorderedLines);
+}
+
+std::vector<ItemDraggable*> DeliveryConveyor::GetAllCurrentItems() const {
+    return Draggables(itemsContainer->GetAllItemsInside(false));
+}
+
+bool DeliveryConveyor::IsTargetPosReached(Vec3 current, Vec3 target) const {
+    return direction == MoveDirection::Right ? current.x >= target.x : current.x <= target.x;
+}
+
+void DeliveryConveyor::StartConveyor() {
+    isActive = true;
+    finishedItems.clear();
+    initialItems.clear();
+    for (ItemDraggable* item : GetAllCurrentItems()) initialItems.emplace_back(item);
+    SetUpdating(true);
+    if (initialItems.empty()) return;
+    if (gatesPosRecorder) gatesPosRecorder->AnimateToTarget();
+    SoundManager::PlaySoundSpatial(AudioClipName::SFX_SlidingDoorOpen, Position());
+    SoundManager::StopSound(audioSourceId);
+    audioSourceId = SoundManager::PlaySoundSpatial(AudioClipName::SFX_ConveyorBig, Position()).SetLoop(true).Id();
+}
+
+void DeliveryConveyor::StopConveyor() {
+    isActive = false;
+    SetUpdating(false);
+    const Vec3 at = Position();
+    if (gatesPosRecorder) {
+        gatesPosRecorder->AnimateToInitial(
+            [at] { SoundManager::PlaySoundSpatial(AudioClipName::SFX_SlidingDoorClose, at); });
+    } else {
+        SoundManager::PlaySoundSpatial(AudioClipName::SFX_SlidingDoorClose, at);
+    }
+    SoundManager::StopSound(audioSourceId, 0.5f);
+    audioSourceId.clear();
+}
+
+void DeliveryConveyor::OnUpdate() {
+    if (!isActive) return;
+    MoveItems();
+    if (!IsFinished()) return;
+    std::vector<ItemDraggable*> finished;
+    for (const auto& item : finishedItems) {
+        if (item) finished.push_back(item);
+    }
+    OnConveyorFinished.Raise(finished);
+    StopConveyor();
+}
+
+void DeliveryConveyor::MoveItems() {
+    const std::vector<ItemDraggable*> resting = Draggables(itemsContainer->GetItemsCopy());
+    if (resting.empty()) return;
+    const float step = speed * Time::Delta();
+    for (ItemDraggable* item : resting) {
+        if (Holds(finishedItems, item)) continue;
+        const Vec3 now = item->Position();
+        const Vec3 target{finishPos.x + Width(*item) / 2, now.y, now.z};
+        const float gap = target.x - now.x;
+        item->GetEntity().SetPosition(
+            {std::abs(gap) <= step ? target.x : now.x + std::copysign(step, gap), now.y, now.z});
+        if (!IsTargetPosReached(item->Position(), target)) continue;
+        for (ItemDraggable* part : Draggables(item->GetAllConnectedItems())) {
+            if (!Holds(finishedItems, part)) finishedItems.emplace_back(part);
+        }
+    }
+    ScrollLines();
+}
+
+bool DeliveryConveyor::IsFinished() const {
+    if (finishCondition == FinishCondition::InitialItemsReachedEndPosition) {
+        return std::ranges::all_of(initialItems, [&](const auto& item) { return !item || Holds(finishedItems, item); });
+    }
+    return std::ranges::all_of(GetAllCurrentItems(),
+                               [&](const ItemDraggable* item) { return Holds(finishedItems, item); });
+}
+
+void DeliveryConveyor::ScrollLines() {
+    const float sign = Sign();
+    const float far = FarEnd().x;
+    const float near = NearEnd().x;
+    const float step = speed * Time::Delta();
+    for (const auto& line : conveyorLines) {
+        if (!line) continue;
+        Vec3 at = line->Position();
+        if (sign * (at.x - far) >= 0) {
+            line->SetActive(false);
+            Entity* first = reorderedLines.empty() ? nullptr : reorderedLines.front().Get();
+            if (first && sign * (first->Position().x - near) >= linesSpacing) {
+                line->SetPosition({first->Position().x - sign * linesSpacing, at.y, at.z});
+                line->SetActive(true);
+                reorderedLines.pop_back();
+                reorderedLines.insert(reorderedLines.begin(), line);
+            }
+            continue;
+        }
+        at.x += sign * std::min(step, std::abs(far - at.x));
+        line->SetPosition(at);
+    }
+}
+
+float DeliveryConveyor::Width(const ItemDraggable& item) const {
+    return item.GetBoundsCollider().GetWidthForItem(item, placement->PlacementRotation()) *
+           item.GetEntity().LocalScale().x;
+}
+
+float DeliveryConveyor::Height(const ItemDraggable& item) const {
+    return item.GetBoundsCollider().GetHeightForItem(item, placement->PlacementRotation()) *
+           item.GetEntity().LocalScale().y;
+}
+
+std::pair<float, float> DeliveryConveyor::Rows() const {
+    if (const auto* area = dynamic_cast<const IAreaWithDepth*>(placement.Get()))
+        return {area->GetTopY(), area->GetBottomY()};
+    return {0, 0};
+}
+
+void DeliveryConveyor::LayOutRows(std::vector<ItemDraggable*> items, Vec3 at) {
+    if (items.empty()) return;
+    std::ranges::stable_sort(items, {}, [this](const ItemDraggable* item) { return Height(*item); });
+    const auto [top, bottom] = Rows();
+    const float step = std::abs(top - bottom) / static_cast<float>(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        ItemDraggable& item = *items[i];
+        item.GetEntity().SetPosition({at.x + Sign() * Width(item) / 2, bottom + static_cast<float>(i) * step, 0});
+        itemsContainer->AddItem(item, item.Position());
+    }
+}
+
+ItemDraggable* DeliveryConveyor::Clone(ItemDraggable& source, Vec3 at) {
+    ItemDraggable& clone = Instantiate(source, {.position = at});
+    if (SavableItem* savable = clone.GetSavableItem()) savable->TryResetItemIDToNull();
+    return &clone;
+}
+
+void DeliveryConveyor::SpawnSeparate(std::vector<ItemDraggable*> templates, Vec3 at) {
+    std::ranges::stable_sort(templates, {}, [this](const ItemDraggable* item) { return Height(*item); });
+    std::vector<ItemDraggable*> clones;
+    for (ItemDraggable* source : templates) clones.push_back(Clone(*source, at));
+    LayOutRows(clones, at);
+    for (ItemDraggable* clone : clones) {
+        if (SavableItem* savable = clone->GetSavableItem()) savable->SaveData();
+    }
+    savableStaticContainer->SaveData();
+}
+
+void DeliveryConveyor::SpawnInBox(std::vector<ItemDraggable*> templates, Vec3 at) {
+    if (templates.empty() || !boxPrefab) return;
+    std::ranges::stable_sort(templates, std::greater{}, [this](const ItemDraggable* item) { return Height(*item); });
+    ItemDraggable& box = boxPrefab.Instantiate({.position = at});
+    if (SavableItem* savable = box.GetSavableItem()) savable->TryResetItemIDToNull();
+    itemsContainer->AddItem(box, box.Position());
+    if (SavableItem* savable = box.GetSavableItem()) savable->SaveData();
+    auto* inside = box.GetActionOfType<PlacementWithinAreaBase>();
+    const float half = box.GetBoundsCollider().GetHalfWidth(true);
+    for (ItemDraggable* source : templates) {
+        ItemDraggable* clone = Clone(*source, {Random::Range(at.x - half, at.x + half), at.y, at.z});
+        if (inside && inside->CanInteractWith(*clone)) {
+            inside->StartAction(*clone);
+        } else {
+            itemsContainer->AddItem(*clone, clone->Position());
+        }
+        if (SavableItem* savable = clone->GetSavableItem()) savable->SaveData();
+    }
+    if (SavableItem* savable = box.GetSavableItem()) savable->SaveData();
+    savableStaticContainer->SaveData();
+}
+
+void DeliveryConveyor::Teleport(const std::vector<ItemDraggable*>& items, Vec3 at) {
+    std::vector<ItemDraggable*> kept;
+    for (ItemDraggable* item : items) {
+        const ItemBase* holder = item->GetParentContainer() ? item->GetParentContainer()->SelfItem() : nullptr;
+        if (dynamic_cast<const ItemDraggable*>(holder)) continue;
+        item->GetOrderController().ResetOrder(*item);
+        kept.push_back(item);
+    }
+    LayOutRows(kept, at);
+}
+
+void DeliveryConveyor::SpawnItemsInFinishZone(const std::vector<ItemDraggable*>& items, SpawnMode mode,
+                                              const RewardData* reward) {
+    const Vec3 near = NearEnd();
+    float width = 0;
+    if (reward) {
+        const std::vector<ItemDraggable*> rewards = reward->InstantiateRewards();
+        LayOutRows(rewards, near);
+        for (const ItemDraggable* item : rewards) width = std::max(width, Width(*item));
+        for (ItemDraggable* item : rewards) {
+            if (SavableItem* savable = item->GetSavableItem()) savable->SaveData();
+        }
+    }
+    const Vec3 at{near.x - Sign() * width, near.y, near.z};
+    switch (mode) {
+        case SpawnMode::SeparateItems: return SpawnSeparate(items, at);
+        case SpawnMode::ItemsInBox: return SpawnInBox(items, at);
+        case SpawnMode::TeleportItems: Teleport(items, at); break;
+    }
+    savableStaticContainer->SaveData();
+}
+
+void DeliveryLever::Describe(Type<DeliveryLever>& type) {
+    using Self = DeliveryLever;
+    type.Field("readyDuration", &Self::readyDuration);
+    type.Field("activeVisualGO", &Self::activeVisualGO).Required();
+    type.Field("disabledVisualGO", &Self::disabledVisualGO).Required();
+    type.Field("conveyor", &Self::conveyor).Required();
+    type.Field("clickHander", &Self::clickHander).Required().Wire(Wiring::Children);
+    type.Field("posRecorder", &Self::posRecorder).Required();
+    type.Method("IsActive", &Self::IsActive);
+    type.Method("IsReady", &Self::IsReady);
+}
+
+void DeliveryLever::OnCreate() { RefreshVisual(); }
+
+void DeliveryLever::OnEnable() { clickHander->OnClick.Add(this, &DeliveryLever::OnClicked); }
+
+void DeliveryLever::OnDisable() { clickHander->OnClick.Remove(this, &DeliveryLever::OnClicked); }
+
+void DeliveryLever::OnStart() {
+    posRecorder->SetAdjustDuration(false);
+    ReadySequence(0);
+}
+
+void DeliveryLever::ReadySequence(float duration) {
+    posRecorder->AnimateToTarget(duration, [self = Ref(this)] {
+        if (!self) return;
+        self->isReady = true;
+        self->RefreshVisual();
+    });
+}
+
+void DeliveryLever::SetActiveStatus(bool active) {
+    isActive = active;
+    RefreshVisual();
+}
+
+void DeliveryLever::RefreshVisual() {
+    const bool on = isActive && isReady;
+    activeVisualGO->SetActive(on);
+    disabledVisualGO->SetActive(!on);
+}
+
+void DeliveryLever::OnClicked() {
+    if (!isActive || !isReady) return;
+    isReady = false;
+    OnLeverPull.Raise();
+    posRecorder->AnimateToInitial([self = Ref(this)] {
+        if (self) self->ReadySequence(self->readyDuration);
+    });
+    conveyor->StartConveyor();
+    RefreshVisual();
+}
+
+}  // namespace rozized

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/engine.h"
+#include "shell/scenes/scene_names.h"
+
+namespace rozized {
+
+class ItemDraggable;
+
+/// The kinds of one location that the delivery station may order or bring, and how many of each it holds now and
+/// held at the start of the game, whether it is loaded or only saved.
+class DeliveryItemsSO : public engine::Asset {
+public:
+    /// By template name.
+    using Amounts = engine::OrderedMap<std::string, int>;
+
+    static void Describe(engine::Type<DeliveryItemsSO>& type);
+
+    /// Up to `count` kinds that are there now, in random order.
+    std::vector<ItemDraggable*> GetAvailableItems(int count);
+    /// Up to `count` kinds of which fewer are there now than at the start.
+    std::vector<ItemDraggable*> GetMissingItems(int count);
+    std::vector<ItemDraggable*> GetRandomItems(int count);
+    /// One entry for each item there now.
+    std::vector<ItemDraggable*> GetCurrentSceneItems();
+    const Amounts& GetFilteredOriginalSceneItemsAmounts();
+
+    SceneNames ItemsScene() const { return itemsScene; }
+    /// For each start amount, how many fewer there are now.
+    static Amounts MissingAmounts(const Amounts& current, const Amounts& original);
+    /// The templates of up to `count` names, each at most once.
+    static std::vector<ItemDraggable*> RandomDraw(int count, const Amounts& amounts);
+
+private:
+    Amounts CurrentAmounts();
+    Amounts Filtered(Amounts amounts) const;
+
+    SceneNames itemsScene = SceneNames::ZozUdiZivideMain;
+    std::vector<std::string> allowedItemPrefabNames;
+    std::optional<Amounts> filteredOriginalSceneItemsAmounts;
+};
+
+}  // namespace rozized
