@@ -218,6 +218,19 @@ TEST_F(AdsTest, CommandsWaitForTheLibraryToStartAndAnswersBeforeThatAreKept) {
     });
 }
 
+TEST_F(AdsTest, ASecondObjectWithTheFacadeGoesAndTheFirstKeepsHearingTheLibrary) {
+    Serve({{"start", "video"}});
+    Session([] {
+        Start();
+        Spawn("name: Again\nZentAds:");
+        RunFrames();
+        EXPECT_EQ(engine::Scenes::FindEntity("Again"), nullptr);
+        EXPECT_EQ(ZentAds::Instance().GetEntity().Name(), "Services");
+        Answer("OnRewardedVideoLoadedCallback");
+        EXPECT_EQ(AdOfType("video")->state, AdData::STATE_LOADED);
+    });
+}
+
 TEST_F(AdsTest, AFailingAdapterIsLeftOutWithItsReason) {
     Serve({{"start", "video"}});
     Session([this] {

@@ -3,8 +3,10 @@
 #include "analytics/client/zent_beacon_config.h"
 #include "platform/assets/content.h"
 #include "platform/net/uri.h"
+#include "platform/storage/settings.h"
 #include "save/avatars/dress_up_data_binary_serializer.h"
 #include "save/items/item_records.h"
+#include "save/scene/scene_records.h"
 #include "save/store/byte_stream.h"
 #include "save/store/data_manager.h"
 #include "services/config/app_config_data.h"
@@ -20,18 +22,78 @@ std::string AsFile(const std::string& bytes) {
     return path;
 }
 
-std::string SampleRecord() {
+/// Puts the bytes where the store keeps that record and reads it, as a start does. Whatever they were, the store
+/// then saves and reads a sound record in the same place, and keeps damaged bytes aside, untouched.
+template <class T>
+bool ReadInPlace(const std::string& bytes, const T& sound, std::string_view id, std::string_view folder) {
+    const std::string path = DataManager::GetDataPath<T>(id, folder);
+    engine::files::WriteAtomically(path, bytes);
+    const bool accepted = DataManager::LoadData<T>(id, folder).has_value();
+    const std::optional<std::string> aside = engine::files::Read(path + ".damaged");
+    if (accepted == aside.has_value() || (aside && *aside != bytes)) {
+        throw std::logic_error("A damaged record must be set aside as it was, and only a damaged one");
+    }
+    engine::files::Remove(path + ".damaged");
+    DataManager::SaveData(id, sound, folder);
+    const std::optional<T> again = DataManager::LoadData<T>(id, folder);
+    if (!again || engine::ToJson(*again) != engine::ToJson(sound)) {
+        throw std::logic_error("After a damaged record the store must save and read its place again");
+    }
+    return accepted;
+}
+
+SavableItemData SoundItem() {
     SavableItemData record;
     record.id = "Tray_1";
     record.prefabName = "Tray";
     record.position = {1.5f, -7, 0};
     record.containersData.list = {{{"Cup_1", "Cup_2"}}};
-    DataManager::SaveData(record.id, record);
-    return *engine::files::Read(DataManager::GetDataPath<SavableItemData>(record.id));
+    return record;
+}
+
+std::string SampleRecord() {
+    SoundItem().Save();
+    return *engine::files::Read(DataManager::GetDataPath<SavableItemData>("Tray_1", DataManager::DRAGGABLE_ITEMS));
 }
 
 bool ReadRecord(const std::string& bytes) {
-    return DataManager::LoadDataFromPath<SavableItemData>(AsFile(bytes)).has_value();
+    return ReadInPlace(bytes, SoundItem(), "Tray_1", DataManager::DRAGGABLE_ITEMS);
+}
+
+SceneSavableItemsData SoundSceneList() { return {.savableItems = {{"Cup_1", "Tray_1", "Avatar_3"}}}; }
+
+std::string SampleSceneList() {
+    SoundSceneList().Save("Room");
+    return *engine::files::Read(
+        DataManager::GetDataPath<SceneSavableItemsData>(SceneSavableItemsData::FILE_NAME, "Room"));
+}
+
+bool ReadSceneList(const std::string& bytes) {
+    return ReadInPlace(bytes, SoundSceneList(), SceneSavableItemsData::FILE_NAME, "Room");
+}
+
+SavableStaticContainerData SoundContainer() {
+    SavableStaticContainerData record;
+    record.id = "Fridge";
+    record.SetComponentJSON("ClickActionStateChanger", R"({"stateIndex":1})");
+    record.containersData.list = {{{"Milk_1"}}, {}};
+    return record;
+}
+
+std::string SampleContainer() {
+    DataManager::SaveData("Fridge", SoundContainer(), "Room");
+    return *engine::files::Read(DataManager::GetDataPath<SavableStaticContainerData>("Fridge", "Room"));
+}
+
+bool ReadContainer(const std::string& bytes) { return ReadInPlace(bytes, SoundContainer(), "Fridge", "Room"); }
+
+std::string SampleSettings() { return "server:\n  address: http://localhost:1\nads: {enabled: false}\n"; }
+
+bool ReadSettings(const std::string& bytes) try {
+    engine::Settings::Load(AsFile(bytes));
+    return true;
+} catch (const std::runtime_error&) {
+    return false;
 }
 
 std::string SampleOutfit() {
@@ -92,6 +154,9 @@ bool ReadLink(const std::string& bytes) {
 
 constexpr Reader kReaders[] = {
     {"record", SampleRecord, ReadRecord},
+    {"scene-list", SampleSceneList, ReadSceneList},
+    {"container", SampleContainer, ReadContainer},
+    {"settings", SampleSettings, ReadSettings, true},
     {"outfit", SampleOutfit, ReadOutfit},
     {"saved-data", SampleSavedData, ReadSavedData},
     {"app-config", SampleAppConfig, ReadAppConfig},

@@ -12,6 +12,8 @@ struct Reader {
     std::string (*sample)();
     /// Whether the bytes were accepted. No input may crash it or make it throw.
     bool (*read)(const std::string& bytes);
+    /// Whether an empty input is a sound one, as a settings file of nothing is.
+    bool acceptsEmpty = false;
 };
 
 std::span<const Reader> Readers();

@@ -16,7 +16,7 @@ TEST_F(ReadersTest, AcceptTheirSamplesAndOutliveDamagedOnes) {
         SCOPED_TRACE(reader.name);
         const std::string sample = reader.sample();
         EXPECT_TRUE(reader.read(sample));
-        EXPECT_FALSE(reader.read(""));
+        EXPECT_EQ(reader.read(""), reader.acceptsEmpty);
         EXPECT_NO_THROW(reader.read(R"({"a":)" + std::string(200000, '[')));
         for (int round = 0; round < 300; ++round) {
             std::string bytes = sample;

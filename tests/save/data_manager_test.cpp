@@ -48,6 +48,44 @@ TEST_F(RecordStore, AFileThatIsCutOffAnywhereCostsOnlyItself) {
     EXPECT_TRUE(Logged(path));
 }
 
+TEST_F(RecordStore, ADamagedRecordIsSetAsideUnderANameOfItsOwnThatNoSaveReplaces) {
+    SavableStaticContainerData shelf;
+    shelf.id = "shelf";
+    shelf.containersData.list = {{{"Cup_1"}}};
+    DataManager::SaveData(shelf.id, shelf, "Room");
+    const std::string path = DataManager::GetDataPath<SavableStaticContainerData>("shelf", "Room");
+    const std::string whole = *files::Read(path);
+    const std::string wronglyTyped = R"({"id":"shelf","containersData":{"list":"Cup_1"}})";
+    struct Damage {
+        const char* name;
+        std::string bytes;
+        bool enveloped;
+    };
+    const Damage damages[] = {
+        {"empty", "", true},
+        {"cut off", whole.substr(0, whole.size() - 9), true},
+        {"no envelope", "{}", true},
+        {"wrongly typed", wronglyTyped, false},
+    };
+    std::vector<std::string> aside;
+    for (const auto& [name, bytes, enveloped] : damages) {
+        SCOPED_TRACE(name);
+        DataManager::isEditorMode = !enveloped;
+        files::WriteAtomically(path, bytes);
+        EXPECT_FALSE(DataManager::LoadData<SavableStaticContainerData>("shelf", "Room"));
+        EXPECT_TRUE(Logged("set aside"));
+        EXPECT_FALSE(files::IsFile(path));
+        aside.push_back(bytes);
+        DataManager::isEditorMode = false;
+        DataManager::SaveData(shelf.id, shelf, "Room");
+    }
+    EXPECT_EQ(DataManager::LoadData<SavableStaticContainerData>("shelf", "Room")->containersData, shelf.containersData);
+    EXPECT_EQ(files::Read(path + ".damaged"), aside[0]);
+    EXPECT_EQ(files::Read(path + ".damaged-2"), aside[1]);
+    EXPECT_EQ(files::Read(path + ".damaged-4"), aside[3]);
+    EXPECT_EQ(DataManager::LoadAllData<SavableStaticContainerData>("Room").size(), 1u);
+}
+
 TEST_F(RecordStore, AFailedWriteLeavesTheEarlierRecord) {
     DataManager::SaveData("lamp", Record("old"));
     files::MakeFolders(DataManager::GetDataPath<SavableStaticItemData>("lamp") + ".partial/in the way");

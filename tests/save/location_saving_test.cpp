@@ -7,6 +7,7 @@
 #include "items/containers/items_container.h"
 #include "items/containers/order_controller.h"
 #include "items/drag/item_draggable.h"
+#include "items/location/area_bounds_manager.h"
 #include "save/defaults/default_items_loader.h"
 #include "save/home/home_area_item_loader.h"
 #include "save/home/home_area_savable_component.h"
@@ -195,6 +196,32 @@ TEST_F(LocationSaving, DamagedRecordsOfTheCafeCostOnlyTheirItemsAndWhatThoseHeld
     EXPECT_THAT(LoadedIds(), testing::UnorderedElementsAreArray(expected));
 }
 
+TEST_F(LocationSaving, ARecordThatPutsAnItemOffTheMapOrNamesAPathOutsideIsLoggedAndMendedOrRefused) {
+    Enter();
+    Enter(kNextRoom);
+    // Saved now, so that the records are changed after the last save of the room.
+    SavableItemsManager::Instance()->TrySaveData(true, true);
+    const auto edit = [](std::string_view id, const std::function<void(SavableItemData&)>& change) {
+        auto record = DataManager::LoadData<SavableItemData>(id, DataManager::DRAGGABLE_ITEMS).value();
+        change(record);
+        record.Save();
+    };
+    const float huge = std::numeric_limits<float>::max();
+    edit("loose", [&](SavableItemData& record) { record.position = {huge, -huge, 0}; });
+    edit("passed", [](SavableItemData& record) { record.position.x = std::numeric_limits<float>::quiet_NaN(); });
+    edit("platter", [](SavableItemData& record) { record.prefabName = "../Secret/Platter"; });
+    Enter();
+
+    const Vec2 area = AreaBoundsManager::Instance()->AreaBounds();
+    const Vec2 loose = Item("loose").Position();
+    EXPECT_TRUE(loose.x >= area.x && loose.x <= area.y) << ToString(loose);
+    EXPECT_LT(std::abs(loose.y), 100);
+    EXPECT_EQ(Vec2(Item("passed").GetEntity().LocalPosition()), Vec2(0));
+    EXPECT_FALSE(SavableItemLoader::GetItemByID("platter"));
+    EXPECT_TRUE(Logged("names a template outside the items"));
+    EXPECT_TRUE(Logged("puts it off the map"));
+}
+
 TEST_F(LocationSaving, ItemsKeepTheirSidesInAPortal) {
     Enter();
     for (int round = 0; round < 2; ++round) {
@@ -315,6 +342,17 @@ TEST_F(LocationSaving, APauseInTheMiddleOfAGlideSavesTheItemWhereItLands) {
     PauseAndResume();
     EXPECT_EQ(Vec2(DataManager::LoadData<SavableItemData>("loose", DataManager::DRAGGABLE_ITEMS)->position), landing);
     EXPECT_NEAR(landing.x, -6, 0.5f);
+}
+
+TEST_F(LocationSaving, ALocationLaidOverAnotherSceneWritesNoRecordIntoThatScenesFolder) {
+    Content::Define("scenes/Lobby.yaml", "children: {Sign: {SavableStaticItem: {}, ClickActionStateChanger: {}}}");
+    Scenes::LoadNow("Lobby");
+    Scenes::LoadNow(kRoom, LoadMode::Additive);
+    RunFrames();
+    PauseAndResume();
+    EXPECT_FALSE(files::IsFolder(Application::PersistentDataPath() + "/Data/Lobby"));
+    EXPECT_FALSE(files::IsFolder(Application::PersistentDataPath() + "/Data/" + kRoom));
+    EXPECT_TRUE(Logged("is laid over Lobby"));
 }
 
 TEST_F(LocationSaving, ANewIdIsNeitherOnFileNorInUse) {

@@ -5,9 +5,9 @@
 #include "services/browser/ui_web_view.h"
 #include "services/browser/url_opener.h"
 #include "services/browser/zent_in_app_browser.h"
+#include "services/config/app_config.h"
 #include "services/links/deep_link_routes.h"
 #include "services/privacy/privacy_policy_controller.h"
-#include "services/config/app_config.h"
 #include "services/system/system_utils.h"
 #include "services/tools/zent_tools.h"
 #include "support/engine_test.h"
@@ -39,8 +39,8 @@ TEST_F(PackagesTest, NumbersDatesAndVersionsAreReadTolerantly) {
 
 TEST_F(PackagesTest, TheLanguageCodeIsOneOfTheKnownOnesOrEnglish) {
     const std::pair<const char*, const char*> locales[] = {
-        {"fi_FI.UTF-8", "fi"}, {"nb_NO", "no"},    {"zh", "zh"}, {"zh_CN.UTF-8", "en"}, {"zh_TW", "en"},
-        {"zh_HK.Big5", "en"},  {"tlh_US", "en"}, {"C", "en"},
+        {"fi_FI.UTF-8", "fi"}, {"nb_NO", "no"},      {"zh", "zh"},     {"zh_CN.UTF-8", "en"},
+        {"zh_TW", "en"},       {"zh_HK.Big5", "en"}, {"tlh_US", "en"}, {"C", "en"},
     };
     for (const auto& [locale, code] : locales) {
         setenv("LC_ALL", locale, 1);
@@ -98,8 +98,9 @@ TEST_F(PackagesTest, StoredAndReadValuesAreHandedOnAFewFramesAfterTheLibraryAnsw
     const auto& library = dynamic_cast<const Quiet&>(tools.Bridge());
     const auto answer = [&](const char* operation, const char* plainKey, const std::string& value) {
         const std::string key = *AES().Encrypt(plainKey);
-        tools.TryInvokeEvent(ZentTools::EVENT_ON_RECEIVED_VALUE_ASYNC,
-                             fmt::format(R"({{"operation": "{}", "key": "{}", "value": "{}"}})", operation, key, value));
+        tools.TryInvokeEvent(
+            ZentTools::EVENT_ON_RECEIVED_VALUE_ASYNC,
+            fmt::format(R"({{"operation": "{}", "key": "{}", "value": "{}"}})", operation, key, value));
     };
     // Deciphering runs on another thread, so a busy machine may take many quick frames for it.
     const auto framesUntil = [](const auto& done) {

@@ -4,6 +4,7 @@
 
 #include <csignal>
 
+#include "platform/net/uri.h"
 #include "services/storage/file_wrapper.h"
 #include "services/storage/indicators.h"
 #include "support/loopback_server.h"
@@ -134,6 +135,9 @@ TEST_F(SavedDataTest, ADamagedOrLostFileIsCoveredByTheBackupAndThenTheMirror) {
     AwaitSession(session);
     ASSERT_EQ(api.Requests().size(), 1u);
     EXPECT_THAT(api.Requests()[0].target, testing::HasSubstr("&event_data=SavedData%3A%3AGetSavedData%3A%20Failed"));
+    // The report names the file as it lies in the data folder, and nothing of the player's own folders.
+    EXPECT_THAT(api.Requests()[0].target, testing::HasSubstr("read%20saved_data.json%20"));
+    EXPECT_THAT(api.Requests()[0].target, testing::Not(testing::HasSubstr(engine::Uri::Escape(options.dataDir))));
 
     files::Remove(options.dataDir + "/files");
     Play([&] {

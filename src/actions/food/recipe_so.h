@@ -49,10 +49,13 @@ class RecipesContainerSO : public engine::Asset {
 public:
     static void Describe(engine::Type<RecipesContainerSO>& type);
 
-    std::vector<RecipeSO*> recipes;
+    std::vector<engine::Ref<RecipeSO>> recipes;
 
 private:
-    void OnLoad() override { recipes = engine::Assets::All<RecipeSO>(folder); }
+    void OnLoad() override {
+        const std::vector<RecipeSO*> found = engine::Assets::All<RecipeSO>(folder);
+        recipes.assign(found.begin(), found.end());
+    }
 
     std::string folder;
 };

@@ -6,6 +6,8 @@
 #include "foundation/sound/sound_manager.h"
 #include "items/placement/placement_base.h"
 #include "stations/styling/robot_controller.h"
+#include "stations/styling/robot_hand.h"
+#include "stations/styling/placement_robot_hand.h"
 
 namespace rozized {
 

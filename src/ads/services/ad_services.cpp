@@ -95,7 +95,7 @@ void AdServices::Update() {
     engine::AudioOutput::SetVolume(game_sounds_muted || adOnScreen ? 0.0f : 1.0f);
 
     if (state != STATE_DISABLED && state != STATE_LOADING_CONFIG) {
-        for (const std::shared_ptr<AdService>& service : std::vector(ad_services)) service->Update();
+        for (std::size_t index = 0; index < ad_services.size(); ++index) ad_services[index]->Update();
     }
 
     if (state == STATE_SHOWING_AD) {
@@ -150,7 +150,9 @@ void AdServices::FinishShowing() {
 }
 
 void AdServices::LoadAds(double delta) {
-    for (const std::shared_ptr<AdData>& ad : std::vector(unique_ads)) {
+    // By index: an adapter's answer may come within its call and change what the manager holds.
+    for (std::size_t index = 0; index < unique_ads.size(); ++index) {
+        const std::shared_ptr<AdData> ad = unique_ads[index];
         if (ad->state == AdData::STATE_LOADED) continue;
         ad->preload_timeout -= delta;
         if (ad->preload_timeout > 0) continue;

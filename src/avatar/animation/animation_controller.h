@@ -30,7 +30,7 @@ public:
     bool IsCategoryActive(AnimationCategory category) const { return started.contains(category); }
 
 private:
-    std::map<AnimationCategory, AnimationData*> started;
+    std::map<AnimationCategory, engine::Ref<AnimationData>> started;
 };
 
 /// Turns animation definitions into clips on the tracks of an avatar's skeleton, and knows which are active.

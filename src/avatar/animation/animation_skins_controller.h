@@ -24,7 +24,7 @@ private:
     void ShowEmotion(bool talking);
 
     AnimationController& animationController;
-    AnimationData* activeEmotionsAnimation = nullptr;
+    engine::Ref<AnimationData> activeEmotionsAnimation;
 };
 
 }  // namespace rozized

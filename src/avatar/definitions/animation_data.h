@@ -98,8 +98,8 @@ private:
     std::map<std::string, engine::Ref<ItemBase>> avatarItems;
 };
 
-/// Definitions last as long as the process, so lists of them hold plain pointers.
-using AnimationList = std::vector<AnimationData*>;
+/// Held, like any catalogue data, by Ref: a definition that is made at run time may go before its holder.
+using AnimationList = std::vector<engine::Ref<AnimationData>>;
 
 /// The first of the definitions with this name, or null.
 template <class Definitions>

@@ -24,7 +24,7 @@ AnimationData* AnimationsData::GetRandomSocialAnimationData(std::string_view cur
     for (AnimationData* data : SocialAnimations) {
         if (data && !engine::Contains(currentAnimationName, data->MainAnimationName)) others.push_back(data);
     }
-    return others.empty() ? SocialAnimationData() : others[engine::Random::Index(others.size())];
+    return others.empty() ? SocialAnimationData() : others[engine::Random::Index(others.size())].Get();
 }
 
 AnimationList AnimationsData::GetAnimations(AnimationCategory category, AvatarState avatarState) const {

@@ -55,8 +55,9 @@ void AnimationEventsController::OnAnimationBegun(AnimationData& data, engine::Pl
     if (skippedIntro) FireIntroEvents(&data).Run(this);
 }
 
-engine::Routine AnimationEventsController::FireIntroEvents(AnimationData* data) {
+engine::Routine AnimationEventsController::FireIntroEvents(engine::Ref<AnimationData> data) {
     co_await engine::NextFrame();
+    if (!data) co_return;
     const std::string name = data->MainAnimationName + AnimationController::ANIM_START_PREFIX;
     if (const engine::Clip* intro = Animations().GetPuppet().GetRig().FindClip(name)) {
         for (const engine::ClipEvent& event : intro->events) OnEventCalled(event.name, *data);
@@ -64,14 +65,15 @@ engine::Routine AnimationEventsController::FireIntroEvents(AnimationData* data) 
 }
 
 void AnimationEventsController::Watch(AnimationData& data, engine::Playback& entry) {
-    watched[&data].push_back(entry.weak_from_this());
-    entry.OnEnd.Add(this, [this, &data](engine::Playback& ended) { OnEntryEnded(data, ended); });
-    entry.OnEvent.Add(
-        this, [this, &data](engine::Playback&, const engine::ClipEvent& event) { OnEventCalled(event.name, data); });
+    watched[engine::Ref<const AnimationData>(&data)].push_back(entry.weak_from_this());
+    entry.OnEnd.Add(this, [this, held = engine::Ref(&data)](engine::Playback& ended) { OnEntryEnded(*held, ended); });
+    entry.OnEvent.Add(this, [this, held = engine::Ref(&data)](engine::Playback&, const engine::ClipEvent& event) {
+        OnEventCalled(event.name, *held);
+    });
 }
 
 void AnimationEventsController::OnEntryEnded(AnimationData& data, const engine::Playback& entry) {
-    auto& entries = watched[&data];
+    auto& entries = watched[engine::Ref<const AnimationData>(&data)];
     std::erase_if(entries, [&](const auto& each) { return each.expired() || each.lock().get() == &entry; });
     if (entries.empty() && !Animations().IsAnimationPlaying(data)) OnAnimationStopped(data);
 }
@@ -85,7 +87,7 @@ void AnimationEventsController::OnEventCalled(const std::string& eventName, Anim
 }
 
 bool AnimationEventsController::CallWhenOver(EventActionBase& action, AnimationData& data) {
-    const std::pair wish(&action, &data);
+    const std::pair wish(&action, engine::Ref(&data));
     if (std::ranges::count(waitingActions, wish) > 0) return false;
     waitingActions.push_back(wish);
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <typeindex>
+#include <unordered_map>
 
 #include "avatar/events/event_action_base.h"
 #include "platform/skeleton/playback.h"
@@ -58,7 +59,7 @@ private:
     static const std::unordered_map<std::string_view, Handler>& Handlers();
 
     void OnCreate() override;
-    engine::Routine FireIntroEvents(AnimationData* data);
+    engine::Routine FireIntroEvents(engine::Ref<AnimationData> data);
     void OnEntryEnded(AnimationData& data, const engine::Playback& entry);
     void OnInterruptedOrFinished(AnimationData& data);
     void OnAnimationStopped(AnimationData& data);
@@ -87,9 +88,9 @@ private:
     std::vector<engine::Ref<engine::Renderer>> partRenderers;
 
     std::map<std::type_index, std::unique_ptr<EventActionBase>> eventsActions;
-    std::vector<std::pair<EventActionBase*, AnimationData*>> waitingActions;
+    std::vector<std::pair<EventActionBase*, engine::Ref<AnimationData>>> waitingActions;
     /// Weak, because a clip that is dropped from its queue never ends.
-    std::map<const AnimationData*, std::vector<std::weak_ptr<engine::Playback>>> watched;
+    std::unordered_map<engine::Ref<const AnimationData>, std::vector<std::weak_ptr<engine::Playback>>> watched;
 };
 
 }  // namespace rozized

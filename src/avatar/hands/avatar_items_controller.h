@@ -147,7 +147,7 @@ private:
     AnimationList placementAnimationData;
     engine::Ref<ItemBase> pet;
     bool holdingItemWithTwoHands = false;
-    const AnimationData* shownIdle = nullptr;
+    engine::Ref<const AnimationData> shownIdle;
     engine::OrderedMap<std::string, AnimationList> stylingItemsAnimations;
     std::vector<engine::Ref<ItemBase>> ignoreRemovedItems;
 };

@@ -87,9 +87,9 @@ void SeekItemController::StopAction(ItemBase& other) {
     }
 }
 
-engine::Routine SeekItemController::StopUnlessCaught(AnimationData* animation) {
+engine::Routine SeekItemController::StopUnlessCaught(engine::Ref<AnimationData> animation) {
     co_await engine::NextFrame();
-    if (animationController->GetAvatarItemsController().GetHeldItems().empty()) {
+    if (animation && animationController->GetAvatarItemsController().GetHeldItems().empty()) {
         animationController->StopAnimation(*animation);
     }
 }

@@ -28,7 +28,7 @@ private:
     void OnUpdate() override;
     bool StandsIn(const ItemBase& other) const;
     void TryPlayCustomSeekAnimation(const ItemBase& other, AnimationData& animation);
-    engine::Routine StopUnlessCaught(AnimationData* animation);
+    engine::Routine StopUnlessCaught(engine::Ref<AnimationData> animation);
 
     engine::Ref<engine::BoneHandle> handle;
     engine::Ref<ItemsContainer> itemsContainer;
@@ -36,7 +36,7 @@ private:
     bool allowPet = false;
 
     engine::Ref<ItemBase> item;
-    AnimationData* itemAnimation = nullptr;
+    engine::Ref<AnimationData> itemAnimation;
     engine::Vec3 restPosition{0};
 };
 

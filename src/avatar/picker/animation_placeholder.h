@@ -30,7 +30,7 @@ private:
     engine::Ref<engine::SpriteRenderer> poseIconBackground;
     engine::Ref<engine::Entity> greenCheckmark;
     engine::Ref<engine::Entity> loopIndicator;
-    AnimationData* animationData = nullptr;
+    engine::Ref<AnimationData> animationData;
 };
 
 }  // namespace rozized

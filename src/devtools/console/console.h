@@ -11,7 +11,9 @@ class UiRect;
 
 namespace rozized {
 
+class ContentAds;
 class ContentSDKDebugging;
+class ContentStats;
 class ContentText;
 struct DebugLog;
 
@@ -76,8 +78,10 @@ private:
     engine::Ref<engine::Entity> tab_instantiate_gameobject;
     engine::Template<ConsoleButton> buttonPrefab;
 
+    engine::Ref<ContentAds> content_ads;
     engine::Ref<ContentText> content_versions;
     engine::Ref<ContentText> content_logs;
+    engine::Ref<ContentStats> content_stats;
     engine::Ref<ContentSDKDebugging> content_sdk_debugging;
     engine::Ref<ContentText> content_sdk_debugging_logs;
     std::vector<engine::Ref<ConsoleButton>> custom_tabs_buttons;

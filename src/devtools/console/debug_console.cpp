@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "devtools/console/console.h"
+#include "devtools/console/content_ads.h"
 #include "devtools/console/content_sdk_debugging.h"
 #include "devtools/console/content_text.h"
 #include "platform/device/device.h"
@@ -49,8 +50,10 @@ void DebugConsole::Describe(engine::Type<DebugConsole>& type) {
     type.Field("input_field", &DebugConsole::input_field).Required();
     type.Field("consoleContainer", &DebugConsole::consoleContainer).Required();
     type.Field("txtGameInfo", &DebugConsole::txtGameInfo);
+    type.Field("content_ads_prefab", &DebugConsole::content_ads_prefab).Required();
     type.Field("content_versions_prefab", &DebugConsole::content_versions_prefab).Required();
     type.Field("content_logs_prefab", &DebugConsole::content_logs_prefab).Required();
+    type.Field("content_stats_prefab", &DebugConsole::content_stats_prefab).Required();
     type.Field("content_sdk_debugging_prefab", &DebugConsole::content_sdk_debugging_prefab).Required();
     type.Field("content_sdk_debugging_logs_prefab", &DebugConsole::content_sdk_debugging_logs_prefab).Required();
     type.Method("Show", &DebugConsole::Show);
@@ -108,8 +111,10 @@ void DebugConsole::OnCreate() {
 }
 
 void DebugConsole::CreateDefaultTabs() {
+    console->content_ads = console->AddTab("Ads", content_ads_prefab).GetComponent<ContentAds>();
     console->content_versions = console->AddTab("Versions", content_versions_prefab).GetComponent<ContentText>();
     console->content_logs = console->AddTab("Logs", content_logs_prefab).GetComponent<ContentText>();
+    console->content_stats = console->AddTab("Stats", content_stats_prefab).GetComponent<ContentStats>();
     console->content_sdk_debugging =
         console->AddTab("SDK Debugging", content_sdk_debugging_prefab).GetComponent<ContentSDKDebugging>();
     console->content_sdk_debugging_logs =
@@ -229,7 +234,7 @@ void DebugConsole::UpdateGameInfo() {
 void DebugConsole::UpdateLastAdInfo(const std::string& ad_network, const std::string& ad_type, bool reward_given) {
     lastAdInfo = fmt::format("Last completed ad info:\nAd network: {}\nAd type: {}\nReward given: {}\n", ad_network,
                              ad_type, reward_given ? "True" : "False");
-    ContentAds::UpdateInfo();
+    if (console->content_ads) console->content_ads->UpdateLastAdInfo(lastAdInfo);
 }
 
 void ActionButton::Describe(engine::Type<ActionButton>& type) {

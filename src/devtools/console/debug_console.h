@@ -81,8 +81,10 @@ private:
     engine::Ref<engine::UiInputField> input_field;
     engine::Ref<engine::Entity> consoleContainer;
     engine::Ref<engine::UiLabel> txtGameInfo;
+    engine::Template<> content_ads_prefab;
     engine::Template<> content_versions_prefab;
     engine::Template<> content_logs_prefab;
+    engine::Template<> content_stats_prefab;
     engine::Template<> content_sdk_debugging_prefab;
     engine::Template<> content_sdk_debugging_logs_prefab;
 
@@ -113,12 +115,6 @@ private:
 class DebugErrorText {
 public:
     static void Show(const std::string& /*text*/) {}
-};
-
-// TODO(devtools): build the console's ads tab.
-class ContentAds {
-public:
-    static void UpdateInfo() {}
 };
 
 }  // namespace rozized

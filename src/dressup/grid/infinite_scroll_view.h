@@ -33,6 +33,7 @@ public:
     void PlayScaleInAnimation();
 
     const std::vector<std::shared_ptr<InfiniteCellData>>& DataList() const { return dataList; }
+    engine::ScrollView& GetScrollView() const { return *scrollView; }
     /// The cells that are in use, in the order of their entries.
     template <class Cell = InfiniteCell>
     std::vector<Cell*> ShownCells() const {

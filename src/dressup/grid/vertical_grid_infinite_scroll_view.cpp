@@ -21,6 +21,24 @@ void VerticalGridInfiniteScrollView::Refresh() {
     }
 }
 
+void VerticalGridInfiniteScrollView::SetViewportPosition(float y) {
+    scrollView->StopMovement();
+    scrollView->Content().SetAnchoredPosition({0, std::abs(y)});
+    DoRefresh();
+}
+
+void VerticalGridInfiniteScrollView::ScrollToItemNumber(int itemNumber) {
+    if (DataList().empty()) return;
+    // No overshoot past the ends while it jumps; the grid springs again from the next frame.
+    if (!elasticBeforeJump) {
+        elasticBeforeJump = std::exchange(scrollView->elastic, false);
+        engine::CallLater(this, 0, [this] { scrollView->elastic = *std::exchange(elasticBeforeJump, std::nullopt); });
+    }
+    const int row = (itemNumber - 1) / static_cast<int>(columnCount);
+    const float y = static_cast<float>(row) * (DataList().front()->cellSize.y + Spacing());
+    SetViewportPosition(y);
+}
+
 engine::Routine VerticalGridInfiniteScrollView::RefreshAtEndOfFrame() {
     co_await engine::EndOfFrame();
     DoRefresh();

@@ -20,7 +20,7 @@ public:
     void UpdateColorPalette(const ColorPalette& palette, int colorIndex);
     void ClearPlaceholders();
 
-private:
+protected:
     struct DressUpIconPart {
         engine::Ref<engine::UiImage> image;
         int colorIndex = -1;

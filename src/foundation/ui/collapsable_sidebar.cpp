@@ -36,12 +36,12 @@ void CollapsableSidebar::OnStart() {
     engine::Entity& canvas = canvasRectTransform->GetEntity();
     const float canvasWidth = canvasRectTransform->Size().x;
     // In the canvas's units, like the positions that are made from it.
-    const float edgeToPivot = canvas.InverseTransformPoint(rectTransform->Position()).x -
-                              canvas.InverseTransformPoint(edgeRectTransform->Position()).x;
+    const float edgeX = canvas.InverseTransformPoint(edgeRectTransform->Position()).x;
 
+    // Collapsed, its edge is at the canvas's right side, whatever the panel is anchored to.
     expandedPosition = rectTransform->AnchoredPosition();
-    collapsedPosition = {canvasWidth / 2 + edgeToPivot, 0};
-    hiddenPosition = {collapsedPosition.x + 2 * expandButtonRectTransform->Size().x, 0};
+    collapsedPosition = {expandedPosition.x + canvasWidth / 2 - edgeX, expandedPosition.y};
+    hiddenPosition = {collapsedPosition.x + 2 * expandButtonRectTransform->Size().x, expandedPosition.y};
     coveredWidth =
         engine::Camera::Main()->ViewBounds().Size().x * (collapsedPosition.x - expandedPosition.x) / canvasWidth;
 

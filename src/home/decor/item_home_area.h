@@ -1,13 +1,79 @@
 #pragma once
 
+#include "items/drag/input_handler.h"
 #include "items/drag/item_draggable_base.h"
+#include "save/items/savable_position_data.h"
 
 namespace rozized {
 
-// TODO(home): a piece of decor that the player arranges.
+class BoundsCollider;
+class ClickHandler;
+class ClickPointerEvents;
+class HomeAreaItemPlacementBase;
+class HomeAreaSavableComponent;
+class SavableStaticItem;
+
+/// A piece of home decor. In play mode it is a fixed thing of the room; in the decorating mode it can be picked up,
+/// and wherever it is let go its placement finds it a place.
 class ItemHomeArea : public ItemDraggableBase {
 public:
-    void EnableCustomizationMode(bool /*enable*/) {}
+    static void Describe(engine::Type<ItemHomeArea>& type);
+
+    /// Switches between the tap handlers and touch areas of the two modes.
+    void EnableCustomizationMode(bool enable);
+    void FindNewPlacementAtCameraCenter(engine::Vec2 offset) override;
+    engine::Vec2 FindAvailablePlacementPos() const;
+    /// For decor that the catalogue has just made: it is saved from now on, under a new id.
+    void UpdateSavableComponent(const std::string& path) override;
+    void DestroyItem(bool findNewChildPlacement = false) override;
+
+    void EnterDraggingState() override;
+    void ExitDraggingState() override;
+    void ResetPointerDownParams() override;
+    bool IsDragging() const override { return isDragging; }
+    bool IsDragged() const { return isDragging; }
+
+    void OnPointerDown(const engine::PointerEvent& event);
+    void OnPointerUp(const engine::PointerEvent& event);
+    void OnDrag(const engine::PointerEvent& event);
+
+    ItemSpriteRenderersOriginal* GetItemSpriteRenderers() const override { return itemSpriteRenderersOriginal; }
+    engine::Entity* VisualContainer() const { return visualContainer; }
+    class SavableStaticItem& SavableStaticItem() const { return *savableStaticItem; }
+    HomeAreaSavableComponent& SavableComponent() const { return *savableComponent; }
+    HomeAreaItemPlacementBase& PlacementController() const { return *placementController; }
+
+    std::optional<SavablePositionData> LastValidPosition;
+
+protected:
+    void OnWire() override;
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+    void OnUpdate() override;
+
+private:
+    void OnPlaced();
+    void SetObstacleColliders();
+    void ResetObstacleColliders();
+    bool InCustomizationMode() const;
+    void Feed(ClickPointerEvents& events);
+
+    engine::Ref<BoundsCollider> areaBoundsCollider;
+    engine::Ref<HomeAreaItemPlacementBase> placementController;
+    std::vector<engine::Ref<ClickPointerEvents>> customizationModeClickPointerEvents;
+    std::vector<engine::Ref<ClickPointerEvents>> playModeClickPointerEvents;
+    engine::Ref<engine::Entity> visualContainer;
+    std::vector<engine::Ref<ClickHandler>> playModeClickHandlers;
+    std::vector<engine::Ref<ClickHandler>> customizationModeClickHandlers;
+    engine::Ref<ItemSpriteRenderersOriginal> itemSpriteRenderersOriginal;
+    engine::Ref<class SavableStaticItem> savableStaticItem;
+    engine::Ref<HomeAreaSavableComponent> savableComponent;
+
+    bool isClicked = false;
+    bool isDragging = false;
+    float pointerDownTime = 0;
+    InputHandlerDraggable inputHandler;
 };
 
 }  // namespace rozized

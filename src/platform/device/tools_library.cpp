@@ -80,7 +80,8 @@ void ToolsLibrary::RemoveInstallsOlderThan(std::int64_t unixSeconds) {
 void ToolsLibrary::Send(const char* event, Node payload) const {
     if (!listener) return;
     if (debug) {
-        LogInfo(fmt::format("Tools library: {} to {} ({} on {})", event, eventObjectName, productionAppId, platformName));
+        LogInfo(
+            fmt::format("Tools library: {} to {} ({} on {})", event, eventObjectName, productionAppId, platformName));
     }
     Node message = Node::Map();
     message.Set("key", event);

@@ -148,6 +148,23 @@ void DropStaged(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) unlink((path + std::string(kStaged)).c_str());
 }
 
+/// Renames the new files into place and removes what goes. A failure does not stop the others; the last is told.
+std::error_code PutIn(const Journal& plan, bool skipMissing) {
+    std::error_code failed;
+    std::error_code ignored;
+    for (const std::string& path : plan.writes) {
+        const std::string staged = path + std::string(kStaged);
+        if (skipMissing && !fs::is_regular_file(staged, ignored)) continue;
+        if (const std::error_code error = RenameInto(staged, path)) failed = error;
+    }
+    for (const std::string& path : plan.removals) {
+        std::error_code error = Fault(path);
+        if (!error) fs::remove_all(path, error);
+        if (error) failed = error;
+    }
+    return failed;
+}
+
 std::vector<std::string> ListNames(const std::string& folder, bool folders, std::string_view extension) {
     std::vector<std::string> names;
     std::error_code ignored;
@@ -284,11 +301,11 @@ void Batch::Commit(Flush flush) {
         throw;
     }
     // From here on the new files are the save: what fails now is put in by the next start.
-    try {
-        FinishBatch(journal);
-    } catch (const Error& error) {
-        throw Error(fmt::format("{}; the next start puts in the rest", error.what()));
-    }
+    std::error_code failed = PutIn(plan, false);
+    if (!failed) failed = Unlink(journal);
+    if (failed)
+        throw Error(
+            fmt::format("Cannot put in the new files of {}: {}; the next start does", journal, failed.message()));
 }
 
 bool FinishBatch(const std::string& journal) {
@@ -297,16 +314,8 @@ bool FinishBatch(const std::string& journal) {
     const Journal plan = Journal::Parse(*text);
     std::error_code failed;
     if (plan.ready) {
-        for (const std::string& path : plan.writes) {
-            const std::string staged = path + std::string(kStaged);
-            if (!IsFile(staged)) continue;
-            if (const std::error_code error = RenameInto(staged, path)) failed = error;
-        }
-        for (const std::string& path : plan.removals) {
-            std::error_code error = Fault(path);
-            if (!error) fs::remove_all(path, error);
-            if (error) failed = error;
-        }
+        // Those that are missing were put in before the kill.
+        failed = PutIn(plan, true);
     } else {
         DropStaged(plan.writes);
     }

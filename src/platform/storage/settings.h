@@ -12,10 +12,7 @@ public:
     /// Empty when it is not set.
     static std::string Get(std::string_view key);
     static void Set(std::string_view key, std::string value);
-
-private:
-    friend class Application;
-    /// Throws when the file cannot be read as a map.
+    /// Adds the file's settings. Throws when it cannot be read as a map, and then adds none.
     static void Load(const std::string& path);
 };
 

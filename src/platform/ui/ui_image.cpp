@@ -22,6 +22,17 @@ void UiImage::Describe(Type<UiImage>& type) {
     type.Shorthand("sprite");
 }
 
+UiImage::UiImage() = default;
+UiImage::~UiImage() = default;
+
+Material& UiImage::OwnMaterial() {
+    if (!ownMaterial || material != ownMaterial.get()) {
+        ownMaterial = material ? material->Copy() : std::make_unique<Material>();
+        material = ownMaterial.get();
+    }
+    return *ownMaterial;
+}
+
 void UiImage::SetNativeSize() {
     if (auto* rect = GetComponent<UiRect>(); rect && ShownSprite()) rect->SetSize(ShownSprite()->PixelSize());
 }

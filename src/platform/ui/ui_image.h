@@ -15,6 +15,9 @@ public:
 
     static void Describe(Type<UiImage>& type);
 
+    UiImage();
+    ~UiImage() override;
+
     Sprite* GetSprite() const { return sprite; }
     void SetSprite(Ref<Sprite> value) { sprite = value; }
     /// Shown in place of the sprite until it is set to null again.
@@ -22,6 +25,8 @@ public:
     Sprite* ShownSprite() const { return overrideSprite ? overrideSprite : sprite; }
     Material* GetMaterial() const { return material; }
     void SetMaterial(Ref<Material> value) { material = value; }
+    /// Replaces a shared material by a copy that belongs to this image, and gives that.
+    Material& OwnMaterial();
 
     /// Gives the object's UiRect the sprite's size in drawing units.
     void SetNativeSize();
@@ -41,6 +46,7 @@ private:
     Ref<Sprite> sprite;
     Ref<Sprite> overrideSprite;
     Ref<Material> material;
+    std::unique_ptr<Material> ownMaterial;
 };
 
 }  // namespace engine

@@ -80,9 +80,8 @@ private:
         return std::ranges::any_of(names, [&](const char* name) { return current == name; });
     }
     bool AllSwingsFilled() const {
-        return std::ranges::all_of(swingsContainers, [](const Ref<ItemsContainer>& swing) {
-            return swing && swing->HasItemsInside();
-        });
+        return std::ranges::all_of(swingsContainers,
+                                   [](const Ref<ItemsContainer>& swing) { return swing && swing->HasItemsInside(); });
     }
 
     void OnTreeClicked() {
@@ -211,17 +210,19 @@ private:
     void SpawnCard() {
         SavedData::SetInt(SPAWNED_CARD_FROM_MANNEQUIN, 1);
         SendSecret(Stats::MAIN_AREA_FOUND_BEARD_CARD);
-        ItemDraggable& card = spawnItem.Instantiate({.parent = &GetEntity(), .position = startPos->Position(),
-                                                     .rotation = engine::Quat(1, 0, 0, 0)});
+        ItemDraggable& card = spawnItem.Instantiate(
+            {.parent = &GetEntity(), .position = startPos->Position(), .rotation = engine::Quat(1, 0, 0, 0)});
         card.GetOrderController().SetCorrectSortingOrder(engine::Vec2(endPos->Position()));
         clickHandler->SetBlockClick(true);
         const Ref<ItemDraggable> ref(&card);
-        sequence = engine::Tween::Move(card.GetEntity(), middlePos->Position(), reachMiddlePointDuration)
-                       .SetEase(engine::Ease::OutExpo)
-                       .OnComplete([this, ref] {
-                           clickHandler->SetBlockClick(false);
-                           if (ref) ref->FindPlacementAtTargetPos(engine::Vec2(ref->Position()), engine::Vec2(endPos->Position()));
-                       });
+        sequence =
+            engine::Tween::Move(card.GetEntity(), middlePos->Position(), reachMiddlePointDuration)
+                .SetEase(engine::Ease::OutExpo)
+                .OnComplete([this, ref] {
+                    clickHandler->SetBlockClick(false);
+                    if (ref)
+                        ref->FindPlacementAtTargetPos(engine::Vec2(ref->Position()), engine::Vec2(endPos->Position()));
+                });
     }
 
     Ref<ClickHandler> clickHandler;
@@ -253,7 +254,8 @@ private:
         for (const Ref<OverlapInteraction>& zone : disableOverlapInteractions) {
             if (zone) zone->SetBlockInteraction(true);
         }
-        ItemDraggable::InstantiateItemAtTargetPos(spawnPrefab, engine::Vec2(Position()), engine::Vec2(spawnTargetPos->Position()));
+        ItemDraggable::InstantiateItemAtTargetPos(spawnPrefab, engine::Vec2(Position()),
+                                                  engine::Vec2(spawnTargetPos->Position()));
         for (const Ref<OverlapInteraction>& zone : disableOverlapInteractions) {
             if (zone) zone->SetBlockInteraction(false);
         }
@@ -286,7 +288,9 @@ public:
     bool IsDoorOpen() const { return isDoorOpen; }
 
 private:
-    void OnCreate() override { doorClickHandler->OnClick.Add(this, [this] { Shake(true); }); }
+    void OnCreate() override {
+        doorClickHandler->OnClick.Add(this, [this] { Shake(true); });
+    }
     void OnEnable() override {
         leftLeverClickStateChanger->OnClickStateChanged.Add(this, &FastFoodDisplayController::OnLeftLever);
         rightLeverClickStateChanger->OnClickStateChanged.Add(this, &FastFoodDisplayController::OnRightLever);
@@ -385,7 +389,9 @@ public:
     bool IsOn() const { return isOn; }
 
 private:
-    void OnEnable() override { objectChanger->OnClickStateChanged.Add(this, &ElectricalPanelController::OnStateChanged); }
+    void OnEnable() override {
+        objectChanger->OnClickStateChanged.Add(this, &ElectricalPanelController::OnStateChanged);
+    }
     void OnDisable() override { objectChanger->OnClickStateChanged.RemoveAll(this); }
     void OnStart() override { OnStateChanged(objectChanger->CurrentState(), false); }
 

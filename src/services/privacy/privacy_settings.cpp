@@ -1,7 +1,7 @@
 #include "services/privacy/privacy_settings.h"
 
 #include "ads/services/ad_services.h"
-#include "devtools/console/debug_console.h"
+#include "devtools/console/content_ads.h"
 #include "services/config/app_config.h"
 #include "services/logging/zent_logger.h"
 #include "services/storage/saved_data.h"

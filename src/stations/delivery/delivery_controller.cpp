@@ -277,11 +277,13 @@ void DeliverySceneItemsTacker::Describe(Type<DeliverySceneItemsTacker>& type) {
 }
 
 void DeliverySceneItemsTacker::OnEnable() {
-    TrashBinController::OnItemPlacedToTrashBin.Add(this, &DeliverySceneItemsTacker::OnItemGone);
+    if (trashBinController) trashBinController->OnItemPlacedToTrashBin.Add(this, &DeliverySceneItemsTacker::OnItemGone);
 }
 
 void DeliverySceneItemsTacker::OnDisable() {
-    TrashBinController::OnItemPlacedToTrashBin.Remove(this, &DeliverySceneItemsTacker::OnItemGone);
+    if (trashBinController) {
+        trashBinController->OnItemPlacedToTrashBin.Remove(this, &DeliverySceneItemsTacker::OnItemGone);
+    }
 }
 
 void DeliverySceneItemsTacker::OnStart() {

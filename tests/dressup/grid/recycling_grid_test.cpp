@@ -71,3 +71,21 @@ TEST_F(RecyclingGridTest, OnlyRowsThatTouchTheWindowHaveCellsAndThePoolNeverGrow
 
 }  // namespace
 }  // namespace rozized
+
+namespace rozized {
+namespace {
+
+// By whole rows: the entry's row comes to the top, below the padding.
+TEST_F(RecyclingGridTest, ScrollingToAnEntryGoesToItsRow) {
+    Fill(30);
+    for (const auto& [number, y] : std::vector<std::pair<int, float>>{{7, 210}, {1, 0}, {0, 0}, {9, 210}}) {
+        grid->ScrollToItemNumber(number);
+        EXPECT_EQ(Cells().AnchoredPosition().y, y) << number;
+    }
+    EXPECT_FALSE(grid->GetScrollView().elastic);
+    RunFrames(2);
+    EXPECT_TRUE(grid->GetScrollView().elastic);
+}
+
+}  // namespace
+}  // namespace rozized

@@ -36,7 +36,9 @@ TEST_F(UiWidgetsTest, ASpriteButtonClicksUnlessTheFingerHasWanderedOrItIsLocked)
 TEST_F(UiWidgetsTest, ASpriteButtonGrowsWhilePressedAndEndsFlatAtItsOwnSize) {
     auto& button = Spawn<SpriteButton>("scale: [2, 3]\nSpriteButton:");
     const PointerEvent event;
-    const auto scaleIs = [&](Vec3 expected) { return glm::distance(button.GetEntity().LocalScale(), expected) < 1e-5f; };
+    const auto scaleIs = [&](Vec3 expected) {
+        return glm::distance(button.GetEntity().LocalScale(), expected) < 1e-5f;
+    };
     button.OnPointerDown(event);
     RunFor(0.3f);
     EXPECT_TRUE(scaleIs({2.2f, 3.3f, 0}));

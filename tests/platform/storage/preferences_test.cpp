@@ -1,5 +1,7 @@
 #include "platform/storage/preferences.h"
 
+#include <sys/stat.h>
+
 #include "platform/storage/settings.h"
 #include "support/engine_test.h"
 
@@ -30,6 +32,25 @@ TEST_F(StorageTest, SettingsAreReadFromTheDataFolderAndAnUnusableFileStopsTheSta
     EXPECT_EQ(Settings::Get("server.address"), "http://localhost:1");
     options.settingsFile = options.dataDir + "/missing.yaml";
     EXPECT_THROW(Application::Start(options), std::runtime_error);
+}
+
+TEST_F(StorageTest, ABrokenSettingsFileOfTheDataFolderIsLoggedAndPassedOverButOneThatIsNamedStopsTheStart) {
+    const std::string own = options.dataDir + "/settings.yaml";
+    for (const std::string broken : {"server: [unclosed\n", "- a list\n", "server:\n  a: 1\n  a: 2\n", "pipe"}) {
+        SCOPED_TRACE(broken);
+        files::Remove(own);
+        if (broken == "pipe") {
+            ASSERT_EQ(mkfifo(own.c_str(), 0600), 0);
+        } else {
+            files::WriteAtomically(own, broken);
+        }
+        options.settingsFile.clear();
+        EXPECT_NO_THROW(Application::Start(options));
+        EXPECT_TRUE(Logged("the settings that come with the game are used"));
+        options.settingsFile = own;
+        EXPECT_THROW(Application::Start(options), std::runtime_error);
+    }
+    EXPECT_TRUE(TakeErrors().empty());
 }
 
 TEST(ConversionTest, StoredLengthsCountUtf16UnitsAndHalvesRoundToEven) {

@@ -1,0 +1,147 @@
+#include "home/catalogue/decor_item.h"
+
+#include <numbers>
+
+#include "home/catalogue/decor_icon.h"
+#include "home/catalogue/home_area_drag_controller.h"
+#include "home/catalogue/home_customization_ui_controller.h"
+#include "home/colors/decor_colors_controller.h"
+#include "home/decor/items_selection_controller.h"
+#include "home/mode/home_area_manager.h"
+#include "items/location/scroll_controller.h"
+#include "platform/input/input.h"
+#include "platform/ui/ui_rect.h"
+#include "save/items/savable_item.h"
+#include "save/scene/savable_item_loader.h"
+
+namespace rozized {
+
+using namespace engine;
+
+ENGINE_REGISTER(DecorItem);
+
+void DecorItem::Describe(Type<DecorItem>& type) {
+    type.Base<InfiniteCell>();
+    type.Field("decorIcon", &DecorItem::decorIcon).Wire(Wiring::Children).Required();
+    type.Field("selectedIndicator", &DecorItem::selectedIndicator).Required();
+    type.Field("colorIndicator", &DecorItem::colorIndicator).Required();
+    type.Field("draggableIndicator", &DecorItem::draggableIndicator).Required();
+}
+
+int DecorItem::GetAllItemsCount() {
+    const auto& loose = SavableItemLoader::LoadedItems();
+    const auto looseCount = std::ranges::count_if(loose, [](const auto& item) { return item && item->GetEntity().IsActive(); });
+    const auto* manager = HomeAreaManager::Instance().Get();
+    return static_cast<int>(looseCount) + (manager ? manager->GetStaticItemsCount() : 0);
+}
+
+bool DecorItem::IsDragValid(float angleDegrees) {
+    return angleDegrees <= 90 - HORIZONTAL_DRAG_TOLERANCE_IN_DEGREES ||
+           angleDegrees >= 90 + HORIZONTAL_DRAG_TOLERANCE_IN_DEGREES;
+}
+
+float DecorItem::IconScale() const {
+    return GetRect().Size().x / DEFAULT_ICON_HEIGHT * (itemBase ? itemBase->IconParentScale : 1);
+}
+
+void DecorItem::OnDataChanged() {
+    selectedColorPalette = nullptr;
+    InfiniteCellData* data = CellData();
+    if (!data) return;
+    if (GetRect().ExtraSize() != data->cellSize) GetRect().SetExtraSize(data->cellSize);
+    DecorItemSO* entry = data->ItemData<DecorItemSO>();
+    if (!entry) {
+        LogError("DecorItem has no item data, item name: " + Name());
+        return;
+    }
+    itemBase = entry;
+    itemPrefabName = entry->PrefabName;
+    decorIcon->GetEntity().SetLocalScale({IconScale() / entry->IconParentScale, IconScale() / entry->IconParentScale, 0});
+    decorIcon->UpdateIcon(*entry);
+    const auto* catalogue = HomeCustomizationUIController::Instance().Get();
+    selectedIndicator->SetActive(catalogue && catalogue->IsItemSelected(*this));
+    colorIndicator->GetEntity().SetActive(entry->GetColorPalettes().size() > 1);
+    draggableIndicator->SetActive(entry->IsDraggable && !entry->SurfaceProperties);
+    if (entry->HasColorPalettes()) {
+        colorIndicator->SetColors(*entry->GetColorPalette(0));
+        decorIcon->SetDefaultColorPalette(*entry);
+    }
+}
+
+void DecorItem::PlayScaleInAnimation() {
+    const auto* catalogue = HomeCustomizationUIController::Instance().Get();
+    selectedIndicator->SetActive(catalogue && catalogue->IsItemSelected(*this));
+    const Vec3 target = decorIcon->GetEntity().LocalScale();
+    iconScale.Cancel();
+    decorIcon->GetEntity().SetLocalScale({0, 0, 0});
+    iconScale = Tween::Scale(decorIcon->GetEntity(), target, ICON_SCALE_IN_DURATION)
+                    .SetEase(Ease::OutBack)
+                    .SetOvershoot(0.3f);
+}
+
+void DecorItem::UpdateIconColorPalette(const DecorColorPalette& palette) {
+    decorIcon->ChangeColor(&palette, DecorIcon::CELL_STENCIL_REF, DecorIcon::CELL_STENCIL_COMP);
+    colorIndicator->SetColors(palette);
+    selectedColorPalette = const_cast<DecorColorPalette*>(&palette);
+}
+
+void DecorItem::UpdateSelectedItemIndicator() {
+    const auto* catalogue = HomeCustomizationUIController::Instance().Get();
+    if (!catalogue) return;
+    for (DecorItem* cell : catalogue->LiveCells()) cell->selectedIndicator->SetActive(catalogue->IsItemSelected(*cell));
+}
+
+bool DecorItem::IsRefused(bool surfacesAllowed) const {
+    if (!itemBase) return true;
+    const bool surface = itemBase->IsWallsOrFloorsItem();
+    if (GetAllItemsCount() > SPAWNED_ITEMS_LIMIT && !(surfacesAllowed && surface)) return true;
+    const auto* selection = ItemsSelectionController::Instance().Get();
+    return selection && selection->IsSelectedItemDragged();
+}
+
+void DecorItem::OnPointerDown(const PointerEvent& event) { OnCellPressed(event); }
+
+void DecorItem::OnCellPressed(const PointerEvent& event) {
+    if (IsRefused(true)) return;
+    startDragPosition = event.position;
+    dragEventData = event;
+    isTryingToStartDrag = true;
+    Stop(detection);
+    detection = Start(DetectDrag(event.pointerId));
+}
+
+Routine DecorItem::DetectDrag(int fingerId) {
+    while (isTryingToStartDrag) {
+        co_await NextFrame();
+        const Touch* touch = Input::FindTouch(fingerId);
+        if (!touch || touch->phase == TouchPhase::Ended || !isTryingToStartDrag) co_return;
+        const Vec2 move = touch->position - startDragPosition;
+        if (glm::length(move) <= MINIMUM_DISTANCE_FOR_DRAG) continue;
+        currentDragPosition = touch->position;
+        const float angle = std::abs(std::atan2(move.y, move.x)) * 180 / std::numbers::pi_v<float>;
+        isTryingToStartDrag = false;
+        // Up and down is left to the grid, which scrolls.
+        if (IsDragValid(angle)) OnDragStarted();
+    }
+}
+
+void DecorItem::OnDragStarted() {
+    if (auto* selection = ItemsSelectionController::Instance().Get()) selection->TryToDeselectCurrentItem();
+    if (auto* drag = HomeAreaDragController::Instance().Get()) {
+        drag->StartInitialDrag(*itemBase, itemPrefabName, dragEventData, selectedColorPalette);
+    }
+    ScrollController::Instance()->SetScrollSidebarLimit(false);
+    if (auto* colors = DecorColorsController::Instance().Get()) colors->SpawnButtons(itemBase->GetColorPalettes());
+}
+
+void DecorItem::OnSelected() {
+    if (!itemBase || itemBase->IsWallsOrFloorsItem() || IsRefused(false) || !isTryingToStartDrag) return;
+    if (auto* selection = ItemsSelectionController::Instance().Get()) selection->TryToDeselectCurrentItem();
+    isTryingToStartDrag = false;
+    UpdateSelectedItemIndicator();
+    if (auto* drag = HomeAreaDragController::Instance().Get()) {
+        drag->SpawnItemAtCameraCenter(*itemBase, selectedColorPalette);
+    }
+}
+
+}  // namespace rozized

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "dressup/grid/infinite_cell.h"
+#include "platform/input/pointer.h"
+
+namespace rozized {
+
+class DecorColorButton;
+class DecorColorPalette;
+class DecorIcon;
+class DecorItemSO;
+
+/// A cell of the decor catalogue. A sideways drag pulls its entry out into the room, and a tap puts one in front of
+/// the camera.
+class DecorItem : public InfiniteCell, public engine::PointerHandler {
+public:
+    static constexpr float DEFAULT_ICON_HEIGHT = 360;
+    static constexpr float ICON_SCALE_IN_DURATION = 0.3f;
+    static constexpr float HORIZONTAL_DRAG_TOLERANCE_IN_DEGREES = 30;
+    static constexpr float MINIMUM_DISTANCE_FOR_DRAG = 20;
+    static constexpr int SPAWNED_ITEMS_LIMIT = 300;
+
+    static void Describe(engine::Type<DecorItem>& type);
+
+    /// Loose items and decor that the room holds.
+    static int GetAllItemsCount();
+    static bool IsDragValid(float angleDegrees);
+
+    void OnPointerDown(const engine::PointerEvent& event) override;
+    void InvokeSelected() override { OnSelected(); }
+    void PlayScaleInAnimation() override;
+    void UpdateIconColorPalette(const DecorColorPalette& palette);
+    /// For every cell of the grid.
+    void UpdateSelectedItemIndicator();
+
+    DecorItemSO* ItemBaseSO() const { return itemBase; }
+    const std::string& PrefabName() const { return itemPrefabName; }
+    DecorIcon& Icon() const { return *decorIcon; }
+
+protected:
+    void OnDataChanged() override;
+    void OnSelected() override;
+
+private:
+    void OnCellPressed(const engine::PointerEvent& event);
+    engine::Routine DetectDrag(int fingerId);
+    void OnDragStarted();
+    float IconScale() const;
+    bool IsRefused(bool surfacesAllowed) const;
+
+    engine::Ref<DecorIcon> decorIcon;
+    engine::Ref<engine::Entity> selectedIndicator;
+    engine::Ref<DecorColorButton> colorIndicator;
+    engine::Ref<engine::Entity> draggableIndicator;
+
+    engine::Vec2 startDragPosition{0};
+    engine::Vec2 currentDragPosition{0};
+    bool isTryingToStartDrag = false;
+    engine::PointerEvent dragEventData;
+    engine::Ref<DecorColorPalette> selectedColorPalette;
+    engine::Ref<DecorItemSO> itemBase;
+    std::string itemPrefabName;
+    engine::RoutineHandle detection;
+    engine::Tween iconScale;
+};
+
+}  // namespace rozized

@@ -1,0 +1,74 @@
+#include "home/catalogue/decor_item_so.h"
+
+#include "home/paint/room_surface.h"
+#include "platform/render/material.h"
+#include "platform/render/sprite.h"
+
+namespace rozized {
+
+using namespace engine;
+
+ENGINE_REGISTER(DecorItemSO);
+ENGINE_REGISTER(DecorCategoriesSO);
+
+void DecorIconData::Describe(Type<DecorIconData>& type) {
+    type.Field("IconAnchoredPosition", &DecorIconData::IconAnchoredPosition);
+    type.Field("IconSizeDelta", &DecorIconData::IconSizeDelta);
+    type.Field("RotationY", &DecorIconData::RotationY);
+    type.Field("RotationZ", &DecorIconData::RotationZ);
+    type.Field("IconChildIndex", &DecorIconData::IconChildIndex);
+    type.Field("IconScale", &DecorIconData::IconScale);
+    type.Field("IconMaterial", &DecorIconData::IconMaterial);
+}
+
+void DecorAttachmentData::Describe(Type<DecorAttachmentData>& type) {
+    type.Field("IsHighlight", &DecorAttachmentData::IsHighlight);
+    type.Field("IsIconPart", &DecorAttachmentData::IsIconPart);
+    type.Field("sprite", &DecorAttachmentData::sprite).Required();
+    type.Field("IconData", &DecorAttachmentData::IconData);
+    type.Field("IsSVGFormat", &DecorAttachmentData::IsSVGFormat);
+    type.Field("PartType", &DecorAttachmentData::PartType);
+}
+
+void DecorItemSO::Describe(Type<DecorItemSO>& type) {
+    type.Field("AttachmentsData", &DecorItemSO::AttachmentsData).Required();
+    type.Field("PrefabName", &DecorItemSO::PrefabName).Required();
+    type.Field("SurfaceProperties", &DecorItemSO::SurfaceProperties);
+    type.Field("Categories", &DecorItemSO::Categories).Required();
+    type.Field("Category", &DecorItemSO::Category).Required();
+    type.Field("RoomType", &DecorItemSO::Room);
+    type.Field("IsDraggable", &DecorItemSO::IsDraggable);
+    type.Field("colorPalettes", &DecorItemSO::colorPalettes);
+    type.Field("IconParentScale", &DecorItemSO::IconParentScale);
+    type.Field("IncludeInCustomization", &DecorItemSO::IncludeInCustomization);
+    type.Field("IconAnchoredPosition", &DecorItemSO::IconAnchoredPosition);
+}
+
+void DecorItemSO::OnValidate(Problems& problems) {
+    if (IsWallsOrFloorsItem() && !SurfaceProperties) problems.Report(PrefabName + " covers walls or floors, but how?");
+}
+
+DecorColorPalette* DecorItemSO::GetColorPalette(int index) const {
+    if (index < 0 || index >= std::ssize(colorPalettes)) return nullptr;
+    return colorPalettes[index];
+}
+
+bool DecorItemSO::IsListedAs(DecorCategory category) const {
+    return std::ranges::any_of(Categories, [&](const auto& entry) { return entry.second == category; });
+}
+
+void DecorCategorySO::Describe(Type<DecorCategorySO>& type) {
+    type.Field("Category", &DecorCategorySO::Category);
+    type.Field("DecorItems", &DecorCategorySO::DecorItems);
+}
+
+void DecorCategoriesSO::Describe(Type<DecorCategoriesSO>& type) {
+    type.Field("Categories", &DecorCategoriesSO::Categories).Required();
+}
+
+const DecorCategorySO* DecorCategoriesSO::GetCategory(DecorCategory category) const {
+    const auto found = std::ranges::find(Categories, category, &DecorCategorySO::Category);
+    return found == Categories.end() ? nullptr : &*found;
+}
+
+}  // namespace rozized

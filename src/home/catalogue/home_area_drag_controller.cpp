@@ -1,0 +1,305 @@
+#include "home/catalogue/home_area_drag_controller.h"
+
+#include "analytics/events/event_vocabulary.h"
+#include "analytics/events/zent_beacon_wrapper.h"
+#include "foundation/ui/collapsable_sidebar.h"
+#include "home/catalogue/decor_icon.h"
+#include "home/catalogue/home_customization_ui_controller.h"
+#include "home/decor/item_home_area.h"
+#include "home/decor/items_selection_controller.h"
+#include "home/mode/home_area_manager.h"
+#include "home/paint/action_paint_provide.h"
+#include "home/paint/room_surface.h"
+#include "home/surfaces/action_color_change.h"
+#include "home/surfaces/home_area_item_placement.h"
+#include "items/containers/order_controller.h"
+#include "items/drag/drag_controller.h"
+#include "items/drag/item_draggable.h"
+#include "items/location/scroll_controller.h"
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/ui_graphic.h"
+#include "platform/ui/ui_rect.h"
+#include "shell/bundles/assets_bundle_wrapper.h"
+
+namespace rozized {
+
+using namespace engine;
+
+ENGINE_REGISTER(DraggableDecorIcon);
+ENGINE_REGISTER(HomeAreaDragController);
+
+namespace {
+
+Canvas* CanvasOf(const Entity& entity) { return entity.GetComponentInParent<Canvas>(); }
+
+/// Where a UI object is on the screen, in pixels.
+Vec2 ScreenPointOf(const Entity& entity) {
+    const Canvas* canvas = CanvasOf(entity);
+    const Vec2 world = Vec2(entity.Position());
+    if (!canvas || canvas->IsOverlay()) return world;
+    return canvas->GetCamera()->WorldToScreen(world);
+}
+
+const Touch* FingerOf(const PointerEvent& press) { return Input::FindTouch(press.pointerId); }
+
+Vec2 PointerScreenPosition(const PointerEvent& press) {
+    const Touch* touch = FingerOf(press);
+    return touch ? touch->position : press.position;
+}
+
+}  // namespace
+
+void DraggableDecorIcon::Describe(Type<DraggableDecorIcon>& type) {
+    type.Field("decorIcon", &DraggableDecorIcon::decorIcon).Wire(Wiring::Children).Required();
+    type.Field("rectTransform", &DraggableDecorIcon::rectTransform).Wire(Wiring::Self).Required();
+    type.Field("yOffset", &DraggableDecorIcon::yOffset);
+}
+
+void DraggableDecorIcon::SetIcon(const DecorItemSO& item) {
+    decorIcon->UpdateIcon(item);
+    isDragging = true;
+    FollowMouse();
+    GetEntity().SetActive(true);
+}
+
+void DraggableDecorIcon::UpdateSelectedItemIconColor(const DecorColorPalette* palette) {
+    if (palette) decorIcon->ChangeColor(palette, DecorIcon::FREE_STENCIL_REF, DecorIcon::FREE_STENCIL_COMP);
+}
+
+void DraggableDecorIcon::DisableIcon() {
+    isDragging = false;
+    GetEntity().SetActive(false);
+}
+
+void DraggableDecorIcon::OnLateUpdate() {
+    if (isDragging) FollowMouse();
+}
+
+void DraggableDecorIcon::FollowMouse() {
+    const Canvas* canvas = CanvasOf(GetEntity());
+    const Entity* parent = GetEntity().Parent();
+    if (!canvas || !parent) return LogError("Failed to convert screen point to canvas point.");
+    const Vec2 local = canvas->ScreenToLocal(*parent, Input::PrimaryPosition());
+    rectTransform->SetAnchoredPosition({local.x, local.y + yOffset});
+}
+
+void HomeAreaDragController::Describe(Type<HomeAreaDragController>& type) {
+    type.Field("draggableDecorIcon", &HomeAreaDragController::draggableDecorIcon).Required();
+    type.Field("leftEdgeUI", &HomeAreaDragController::leftEdgeUI).Required();
+    type.Field("dragCancelationUIElement", &HomeAreaDragController::dragCancelationUIElement).Required();
+}
+
+std::string HomeAreaDragController::GetFullPath(const std::string& name, bool isDraggable) {
+    return (isDraggable ? DRAGGABLES_PATH : ITEMS_PATH) + GetFullName(name);
+}
+
+Task<ItemDraggableBase*> HomeAreaDragController::LoadPrefab(Ref<DecorItemSO> item, std::string name) {
+    const bool draggable = item->IsDraggable;
+    co_return co_await AssetsBundleWrapper::LoadAsset<ItemDraggableBase>(
+        GetFullPath(name, draggable), draggable ? AssetBundleNames::Items : AssetBundleNames::Decor);
+}
+
+Vec2 HomeAreaDragController::GetMousePosition() const {
+    return Camera::Main()->ScreenToWorld(PointerScreenPosition(pointerEventData));
+}
+
+bool HomeAreaDragController::IsMouseOverUI() const {
+    return PointerScreenPosition(pointerEventData).x > ScreenPointOf(leftEdgeUI->GetEntity()).x;
+}
+
+// A finger that is gone has stopped too, so that no drag outlives it.
+bool HomeAreaDragController::HasDragStopped() const {
+    const Touch* touch = FingerOf(pointerEventData);
+    return !touch || touch->phase == TouchPhase::Ended;
+}
+
+bool HomeAreaDragController::IsMouseOverUIElement(const Entity& element) const {
+    const Canvas* canvas = CanvasOf(element);
+    if (!canvas) return false;
+    for (const UiGraphic* hit : canvas->Raycast(PointerScreenPosition(pointerEventData))) {
+        for (const Entity* at = &hit->GetEntity(); at; at = at->Parent()) {
+            if (at == &element) return true;
+        }
+    }
+    return false;
+}
+
+Vec3 HomeAreaDragController::GetWorldPositionFromUI(const UiRect& rect) const {
+    return {Camera::Main()->ScreenToWorld(ScreenPointOf(rect.GetEntity())), 0};
+}
+
+void HomeAreaDragController::StartInitialDrag(DecorItemSO& item, const std::string& prefabName,
+                                              const PointerEvent& press, DecorColorPalette* palette) {
+    if (IsDragInProgress()) return;
+    decorItemSO = &item;
+    hasDragStarted = true;
+    pointerEventData = press;
+    draggedItem = nullptr;
+    BeginDrag(&item, prefabName, palette, ++dragNumber);
+}
+
+Task<> HomeAreaDragController::BeginDrag(Ref<DecorItemSO> item, std::string prefabName, Ref<DecorColorPalette> palette,
+                                         int drag) {
+    ItemDraggableBase* source = co_await LoadPrefab(item, prefabName);
+    // A template that comes after its drag has ended makes nothing.
+    if (drag != dragNumber || !IsDragInProgress() || !item) co_return;
+    if (!source) {
+        LogWarning("Decor was not found: " + GetFullPath(prefabName, item->IsDraggable));
+        co_return EndEmptyDrag();
+    }
+    ItemDraggableBase& made = Instantiate(*source, {.position = Vec3(GetMousePosition(), 0)});
+    currentItem = draggedItem = &made;
+    HomeCustomizationUIController::Instance()->DisableScrollRect();
+    DecorColorPalette* used = ChangeItemsColor(*item, palette);
+    made.GetDragController().TryToInitialize();
+    made.GetOrderController().SetCorrectOrder(GetMousePosition());
+    if (auto* loose = dynamic_cast<ItemDraggable*>(&made)) loose->SetPointerDownParams(pointerEventData);
+    made.EnterDraggingState();
+    draggableDecorIcon->SetIcon(*item);
+    draggableDecorIcon->UpdateSelectedItemIconColor(used);
+    if (item->SurfaceProperties) {
+        if (auto* preview = made.GetActionOfType<ActionProvidePaintPreview>()) {
+            const DecorAttachmentData* first = item->AttachmentsData.empty() ? nullptr : &item->AttachmentsData.front();
+            preview->SetupPaintPreview(first ? first->sprite.Get() : nullptr, *item->SurfaceProperties);
+        }
+        if (auto* paint = made.GetActionOfType<ActionPaintProvide>()) paint->SetupPaint(*item->SurfaceProperties);
+    }
+    // A room entered before the template came.
+    if (isDraggingInWorldSpace) {
+        made.GetEntity().SetPosition(Vec3(GetMousePosition(), 0));
+        draggableDecorIcon->DisableIcon();
+    }
+}
+
+void HomeAreaDragController::OnUpdate() {
+    if (hasDragStarted) {
+        if (!IsMouseOverUI()) StartDragInWorldSpace();
+        if (HasDragStopped()) return OnDragEnd();
+    }
+    if (!isDraggingInWorldSpace) return;
+    const bool overCancel = IsMouseOverUIElement(dragCancelationUIElement->GetEntity());
+    if (overCancel && !isDragingOverCancelArea) {
+        isDragingOverCancelArea = true;
+        if (draggedItem) Tween::Move(draggedItem->GetEntity(), GetWorldPositionFromUI(*dragCancelationUIElement), 0.3f);
+    } else if (!overCancel) {
+        isDragingOverCancelArea = false;
+    }
+    if (HasDragStopped()) OnDragEnd();
+}
+
+void HomeAreaDragController::StartDragInWorldSpace() {
+    if (auto* sidebar = CollapsableSidebar::Instance().Get()) sidebar->Collapse();
+    hasDragStarted = false;
+    isDraggingInWorldSpace = true;
+    if (!draggedItem) return;
+    draggedItem->GetEntity().SetPosition(Vec3(GetMousePosition(), 0));
+    draggableDecorIcon->DisableIcon();
+    SendAnalytics(*draggedItem, true);
+}
+
+void HomeAreaDragController::EndEmptyDrag() {
+    hasDragStarted = isDraggingInWorldSpace = isDragingOverCancelArea = false;
+    draggableDecorIcon->DisableIcon();
+    if (auto* catalogue = HomeCustomizationUIController::Instance().Get()) catalogue->EnableScrollRect();
+    const auto* manager = HomeAreaManager::Instance().Get();
+    auto* sidebar = CollapsableSidebar::Instance().Get();
+    if (sidebar && manager && manager->IsInCustomizationMode()) sidebar->Expand();
+}
+
+void HomeAreaDragController::OnDragEnd() {
+    if (!IsDragInProgress()) return;
+    ItemDraggableBase* item = std::exchange(draggedItem, nullptr);
+    if (!item || item->IsBeingDestroyed()) return EndEmptyDrag();
+    HomeCustomizationUIController::Instance()->EnableScrollRect();
+    auto* selection = ItemsSelectionController::Instance().Get();
+    const auto* manager = HomeAreaManager::Instance().Get();
+    const bool decorating = manager && manager->IsInCustomizationMode();
+    if (isDraggingInWorldSpace && !isDragingOverCancelArea) {
+        item->ExitDraggingState();
+        if (selection) selection->TryToSelect(*item, false);
+        if (item->GetActionOfType<ActionProvidePaintPreview>()) {
+            item->DestroyItem(true);
+        } else {
+            AddItemDataToSaveManager(*decorItemSO);
+        }
+        if (auto* sidebar = CollapsableSidebar::Instance().Get(); sidebar && decorating) sidebar->Expand();
+    } else {
+        // Let go over the panel, or pulled into the bin: nothing stays, and nothing counts.
+        if (auto* decor = dynamic_cast<ItemHomeArea*>(item)) {
+            if (auto* home = HomeAreaManager::Instance().Get()) home->RemoveItemFromItemsList(*decor);
+        }
+        item->DestroyItem(true);
+        draggableDecorIcon->DisableIcon();
+        if (selection) {
+            selection->HideCustomizationCanvas();
+            selection->TryToDeselectCurrentItem();
+        }
+        if (auto* sidebar = CollapsableSidebar::Instance().Get(); sidebar && decorating) sidebar->Expand();
+    }
+    hasDragStarted = isDraggingInWorldSpace = isDragingOverCancelArea = false;
+}
+
+void HomeAreaDragController::SpawnItemAtCameraCenter(DecorItemSO& item, DecorColorPalette* palette) {
+    Spawn(&item, palette);
+}
+
+Task<> HomeAreaDragController::Spawn(Ref<DecorItemSO> item, Ref<DecorColorPalette> palette) {
+    ItemDraggableBase* source = co_await LoadPrefab(item, item->PrefabName);
+    if (!source || !item) co_return;
+    const auto* manager = HomeAreaManager::Instance().Get();
+    if (!manager || !manager->IsInCustomizationMode()) co_return;
+    decorItemSO = item;
+    ItemDraggableBase& made = Instantiate(*source, {.position = Vec3(Vec2(Camera::Main()->Position()), 0)});
+    currentItem = &made;
+    AddItemDataToSaveManager(*item);
+    const Vec3 offset = GetSpawnPositionOffset(*item, *source);
+    made.FindNewPlacementAtCameraCenter(Vec2(offset));
+    ChangeItemsColor(*item, palette);
+    if (auto* selection = ItemsSelectionController::Instance().Get()) selection->TryToSelect(made, false);
+    SendAnalytics(made, false);
+}
+
+Vec3 HomeAreaDragController::GetSpawnPositionOffset(const DecorItemSO& item, const ItemDraggableBase& prefab) {
+    const float width = ScrollController::GetCameraWidth();
+    Vec3 offset{-width / 4, 0, 0};
+    if (const auto* decor = dynamic_cast<const ItemHomeArea*>(&prefab)) {
+        if (dynamic_cast<const HomeAreaItemPlacementWall*>(&decor->PlacementController())) offset.y = WALL_ITEMS_OFFSET;
+    }
+    if (item.IsDraggable) {
+        offset.x = Random::Range(offset.x - SPAWN_RADIUS, offset.x + SPAWN_RADIUS);
+        offset.y = Random::Range(-9.0f, -5.0f);
+    }
+    return offset;
+}
+
+DecorColorPalette* HomeAreaDragController::ChangeItemsColor(const DecorItemSO& item, DecorColorPalette* palette) {
+    if (!item.HasColorPalettes() || item.IsDraggable || !currentItem) return palette;
+    DecorColorPalette* used = palette ? palette : item.GetColorPalette(0);
+    if (auto* colors = currentItem->GetActionOfType<ActionColorChange>()) colors->ChangeColor(*used);
+    return used;
+}
+
+void HomeAreaDragController::AddItemDataToSaveManager(const DecorItemSO& item) {
+    if (currentItem) currentItem->UpdateSavableComponent(GetFullName(item.PrefabName));
+}
+
+void HomeAreaDragController::SendAnalytics(ItemDraggableBase&, bool placedByDragging) {
+    // The entry that was used, not the first that shares its template, as the paints all do.
+    const DecorItemSO* entry = decorItemSO;
+    const auto* catalogue = HomeCustomizationUIController::Instance().Get();
+    if (!entry || !catalogue) return;
+    const std::string name = ToLower(entry->Name());
+    const std::string room = ToLower(EnumName(catalogue->CurrentRoomType()));
+    ZentBeaconWrapper::SendOnceEvent({EventNames::PLAYER_BEHAVIOUR, Categories::AREA_NAME,
+                                      SubCategories::OPTIONS_SELECTED, name + "_chosen_in_" + room});
+    ZentBeaconWrapper::SendLimitedEvent(
+        {EventNames::PLAYER_BEHAVIOUR, Categories::AREA_NAME, SubCategories::INTERACTIONS,
+         placedByDragging ? "placed_item_by_dragging" : "placed_item_by_clicking"},
+        500);
+    ZentBeaconWrapper::SendIntervalEvent(
+        {EventNames::PLAYER_BEHAVIOUR, Categories::AREA_NAME, SubCategories::INTERACTIONS, "placed_items"}, 5, 500);
+}
+
+}  // namespace rozized

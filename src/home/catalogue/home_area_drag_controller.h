@@ -1,0 +1,98 @@
+#pragma once
+
+#include "foundation/pools/singleton_behaviour.h"
+#include "platform/input/pointer.h"
+
+namespace engine {
+class Camera;
+class UiRect;
+}  // namespace engine
+
+namespace rozized {
+
+class DecorColorPalette;
+class DecorIcon;
+class DecorItemSO;
+class ItemDraggableBase;
+
+/// The picture of an entry that follows the finger while it is still over the panel.
+class DraggableDecorIcon : public engine::Component {
+public:
+    static void Describe(engine::Type<DraggableDecorIcon>& type);
+
+    void SetIcon(const DecorItemSO& item);
+    void UpdateSelectedItemIconColor(const DecorColorPalette* palette);
+    void DisableIcon();
+    DecorIcon& Icon() const { return *decorIcon; }
+
+private:
+    void OnLateUpdate() override;
+    void FollowMouse();
+
+    engine::Ref<DecorIcon> decorIcon;
+    engine::Ref<engine::UiRect> rectTransform;
+    float yOffset = 120;
+    bool isDragging = false;
+};
+
+/// Brings catalogue entries into the room: pulled out of the panel with a finger, or put in front of the camera by a
+/// tap. What it brings is saved from then on.
+class HomeAreaDragController : public SingletonBehaviour<HomeAreaDragController> {
+public:
+    static constexpr auto ITEMS_PATH = "Assets/Prefabs/Item/HomeAreaItems/Draggable/";
+    static constexpr auto DRAGGABLES_PATH = "Assets/Prefabs/Item/Draggables/";
+    static constexpr auto PREFAB_EXTENSION = ".prefab";
+    static constexpr float WALL_ITEMS_OFFSET = 5;
+    static constexpr float SPAWN_RADIUS = 2;
+
+    static void Describe(engine::Type<HomeAreaDragController>& type);
+
+    /// Does nothing while another drag is under way.
+    void StartInitialDrag(DecorItemSO& item, const std::string& prefabName, const engine::PointerEvent& press,
+                          DecorColorPalette* palette);
+    void SpawnItemAtCameraCenter(DecorItemSO& item, DecorColorPalette* palette);
+    void StartDragInWorldSpace();
+    void OnDragEnd();
+
+    static std::string GetFullPath(const std::string& name, bool isDraggable);
+    static std::string GetFullName(const std::string& name) { return name + PREFAB_EXTENSION; }
+    /// The view width's quarter left of the middle, higher for what hangs on the wall.
+    static engine::Vec3 GetSpawnPositionOffset(const DecorItemSO& item, const ItemDraggableBase& prefab);
+
+    bool IsDragInProgress() const { return hasDragStarted || isDraggingInWorldSpace; }
+    ItemDraggableBase* CurrentItem() const { return currentItem; }
+
+private:
+    void OnUpdate() override;
+    engine::Task<ItemDraggableBase*> LoadPrefab(engine::Ref<DecorItemSO> item, std::string name);
+    engine::Task<> BeginDrag(engine::Ref<DecorItemSO> item, std::string prefabName, engine::Ref<DecorColorPalette> palette,
+                             int drag);
+    engine::Task<> Spawn(engine::Ref<DecorItemSO> item, engine::Ref<DecorColorPalette> palette);
+    DecorColorPalette* ChangeItemsColor(const DecorItemSO& item, DecorColorPalette* palette);
+    void AddItemDataToSaveManager(const DecorItemSO& item);
+    engine::Vec2 GetMousePosition() const;
+    bool IsMouseOverUI() const;
+    bool HasDragStopped() const;
+    bool IsMouseOverUIElement(const engine::Entity& element) const;
+    engine::Vec3 GetWorldPositionFromUI(const engine::UiRect& rect) const;
+    void SendAnalytics(ItemDraggableBase& item, bool placedByDragging);
+    /// Ends a drag that has no item, and so nothing to put down.
+    void EndEmptyDrag();
+
+    engine::Ref<DraggableDecorIcon> draggableDecorIcon;
+    engine::Ref<engine::UiRect> leftEdgeUI;
+    engine::Ref<engine::UiRect> dragCancelationUIElement;
+
+    engine::PointerEvent pointerEventData;
+    bool hasDragStarted = false;
+    bool isDraggingInWorldSpace = false;
+    bool isDragingOverCancelArea = false;
+    engine::Ref<DecorItemSO> decorItemSO;
+    engine::Ref<ItemDraggableBase> currentItem;
+    /// The item of the drag under way; empty while its template loads.
+    engine::Ref<ItemDraggableBase> draggedItem;
+    /// Counts drags, so that a template that comes after its drag has ended makes nothing.
+    int dragNumber = 0;
+};
+
+}  // namespace rozized

@@ -1,0 +1,403 @@
+#include "home/catalogue/home_customization_ui_controller.h"
+
+#include "dressup/grid/vertical_grid_infinite_scroll_view.h"
+#include "dressup/screen/custom_dress_up_safe_area.h"
+#include "home/catalogue/decor_icon.h"
+#include "home/catalogue/decor_item.h"
+#include "home/colors/decor_colors_controller.h"
+#include "platform/render/sprite.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_rect.h"
+#include "platform/ui/widgets/scroll_view.h"
+#include "platform/ui/widgets/ui_button.h"
+
+namespace rozized {
+
+using namespace engine;
+
+ENGINE_REGISTER(DecorSubcategoryButton);
+ENGINE_REGISTER(DecorCategoriesController);
+ENGINE_REGISTER(DecorCategorySelection);
+ENGINE_REGISTER(HomeCustomizationUIController);
+
+namespace {
+
+constexpr float kPopInDuration = 0.3f;
+
+bool Matches(const DecorItemSO& entry, const std::string& itemId) {
+    return !itemId.empty() && Contains(entry.PrefabName, itemId);
+}
+
+void SetTop(UiRect& rect, float top) { rect.SetOffsetMax({rect.OffsetMax().x, top}); }
+void SetBottom(UiRect& rect, float bottom) { rect.SetOffsetMin({rect.OffsetMin().x, bottom}); }
+
+}  // namespace
+
+void DecorSubcategoryButton::Describe(Type<DecorSubcategoryButton>& type) {
+    type.Field("btn", &DecorSubcategoryButton::btn).Wire(Wiring::Children).Required();
+    type.Field("frame", &DecorSubcategoryButton::frame).Required();
+    type.Field("image", &DecorSubcategoryButton::image).Required();
+}
+
+void DecorSubcategoryButton::OnCreate() { btn->OnClick.Add(this, &DecorSubcategoryButton::OnButtonClick); }
+
+void DecorSubcategoryButton::SetCategory(DecorCategory newCategory, Sprite* sprite, bool open, RoomType room,
+                                         float delay) {
+    frame->SetActive(open);
+    roomType = room;
+    category = newCategory;
+    image->SetSprite(sprite);
+    Entity& entity = GetEntity();
+    entity.SetActive(true);
+    Tween::CancelAll(entity);
+    entity.SetLocalScale(Vec3(delay == 0 ? 1 : 0));
+    if (delay != 0) Tween::Scale(entity, {1, 1, 1}, kPopInDuration).SetEase(Ease::OutBack).SetDelay(delay);
+    if (open) OpenCategory();
+}
+
+void DecorSubcategoryButton::OpenCategory() {
+    if (selectedCategory && selectedCategory != this) selectedCategory->frame->SetActive(false);
+    selectedCategory = this;
+    frame->SetActive(true);
+}
+
+void DecorSubcategoryButton::OnButtonClick() {
+    HomeCustomizationUIController::Instance()->OpenCategory(roomType, category);
+}
+
+void DecorCategoriesController::Describe(Type<DecorCategoriesController>& type) {
+    type.Field("allRoomCategories", &DecorCategoriesController::allRoomCategories).Required();
+    type.Field("categoryButtonPrefab", &DecorCategoriesController::categoryButtonPrefab).Required();
+    type.Field("subcategoriesSelection", &DecorCategoriesController::subcategoriesSelection).Required();
+    type.Field("itemsScrollView", &DecorCategoriesController::itemsScrollView).Required();
+    type.Field("viewport", &DecorCategoriesController::viewport).Required();
+    type.Field("innerBackground", &DecorCategoriesController::innerBackground).Required();
+}
+
+DecorSubcategoryButton& DecorCategoriesController::GetCategoryButton() {
+    if (categoryButtonsPool.empty()) categoryButtonsPool.push_back(categoryButtonPrefab);
+    for (const auto& button : categoryButtonsPool) {
+        if (!button->GetEntity().IsActiveSelf()) return *button;
+    }
+    auto& made = Instantiate(*categoryButtonPrefab, {.parent = categoryButtonPrefab->GetEntity().Parent()});
+    categoryButtonsPool.emplace_back(&made);
+    return made;
+}
+
+void DecorCategoriesController::ShowCategoriesSelection(const DecorSubcategories& subcategories, bool show,
+                                                        RoomType room) {
+    if (categoryButtonsPool.empty()) categoryButtonsPool.push_back(categoryButtonPrefab);
+    for (const auto& button : categoryButtonsPool) button->GetEntity().SetActive(false);
+    if (show) {
+        MinimizeItemsScrollView();
+    } else {
+        MaximizeItemsScrollView(false);
+    }
+    int index = 0;
+    for (const auto& [category, sprite] : subcategories) {
+        GetCategoryButton().SetCategory(category, sprite, index == 0, room, static_cast<float>(index) * 0.1f);
+        ++index;
+    }
+    subcategoriesSelection->SetActive(show);
+}
+
+void DecorCategoriesController::OpenRoomType(RoomType room) {
+    for (const auto& button : allRoomCategories) {
+        if (button->GetRoomType() == room) return button->OpenCategory();
+    }
+}
+
+void DecorCategoriesController::OpenDecorCategory(DecorCategory category) {
+    for (const auto& button : categoryButtonsPool) {
+        if (button->GetEntity().IsActiveSelf() && button->Category() == category) return button->OpenCategory();
+    }
+}
+
+DecorCategory DecorCategoriesController::GetFirstRoomCategory(RoomType room) const {
+    for (const auto& button : allRoomCategories) {
+        if (button->GetRoomType() == room) return button->GetFirstDecorCategory();
+    }
+    return DecorCategory::None;
+}
+
+void DecorCategoriesController::MinimizeItemsScrollView() {
+    SetTop(*itemsScrollView, SCROLL_VIEW_TOP);
+    SetTop(*innerBackground, SCROLL_VIEW_TOP + 3);
+    SetBottom(*innerBackground, INNER_BACKGROUND_OFFSET_MIN);
+    SetBottom(*viewport, INNER_BACKGROUND_OFFSET_MIN);
+}
+
+void DecorCategoriesController::MaximizeItemsScrollView(bool changeScrollViewPos) {
+    if (itemsScrollView->OffsetMax().y == 0) return;
+    if (changeScrollViewPos) SetTop(*itemsScrollView, 0);
+    SetTop(*innerBackground, 70);
+    SetBottom(*innerBackground, -70);
+    SetBottom(*viewport, 0);
+}
+
+void DecorCategorySelection::Describe(Type<DecorCategorySelection>& type) {
+    type.Field("subcategories", &DecorCategorySelection::subcategories).Required();
+    type.Field("roomType", &DecorCategorySelection::roomType);
+    type.Field("frame", &DecorCategorySelection::frame).Required();
+    type.Field("button", &DecorCategorySelection::button).Wire(Wiring::Self).Required();
+    type.Field("showSubcategories", &DecorCategorySelection::showSubcategories);
+    type.Field("selectedFrame", &DecorCategorySelection::selectedFrame).Required();
+}
+
+void DecorCategorySelection::OnCreate() { button->OnClick.Add(this, &DecorCategorySelection::OnButtonClick); }
+
+void DecorCategorySelection::OnStart() {
+    if (!subcategories.Contains(DecorCategory::Wallpapers)) return;
+    selectedCategory = this;
+    ShowSelected(true);
+    OpenCategory();
+}
+
+void DecorCategorySelection::OnButtonClick() {
+    HomeCustomizationUIController::Instance()->OpenCategory(roomType, DecorCategory::None);
+}
+
+void DecorCategorySelection::ShowSelected(bool selected) {
+    frame->SetColor(selected ? SELECTED_COLOR : UNSELECTED_COLOR);
+    selectedFrame->SetActive(selected);
+}
+
+void DecorCategorySelection::OpenCategory() {
+    DecorCategoriesController::Instance()->ShowCategoriesSelection(subcategories, showSubcategories, roomType);
+    if (!selectedCategory) return;
+    selectedCategory->ShowSelected(false);
+    selectedCategory = this;
+    ShowSelected(true);
+}
+
+DecorCategory DecorCategorySelection::GetFirstDecorCategory() const {
+    return subcategories.empty() ? DecorCategory::None : subcategories.begin()->first;
+}
+
+void HomeCustomizationUIController::Describe(Type<HomeCustomizationUIController>& type) {
+    type.Field("infiniteScrollView", &HomeCustomizationUIController::infiniteScrollView).Required();
+    type.Field("categoriesData", &HomeCustomizationUIController::categoriesData).Required();
+    type.Field("colorsController", &HomeCustomizationUIController::colorsController).Required();
+    type.Field("safeArea", &HomeCustomizationUIController::safeArea).Required();
+    type.Field("customizationElements", &HomeCustomizationUIController::customizationElements);
+    type.Field("playModeElements", &HomeCustomizationUIController::playModeElements);
+    type.Field("customizationOpenButton", &HomeCustomizationUIController::customizationOpenButton);
+    type.Field("colorsSelectionScrollView", &HomeCustomizationUIController::colorsSelectionScrollView).Required();
+}
+
+void HomeCustomizationUIController::OnCreate() {
+    SingletonBehaviour::OnCreate();
+    CustomDressUpSafeArea::OnSafeAreaApplied.Add(this, &HomeCustomizationUIController::InitUI);
+    safeArea->OnResized.Add(this, &HomeCustomizationUIController::InitUI);
+    InitUI();
+}
+
+void HomeCustomizationUIController::OnDestroy() {
+    CustomDressUpSafeArea::OnSafeAreaApplied.Remove(this, &HomeCustomizationUIController::InitUI);
+    SingletonBehaviour::OnDestroy();
+}
+
+void HomeCustomizationUIController::OnStart() {
+    OpenCategory(RoomType::WallsFloors, DecorCategory::None);
+    DisableColorSelection();
+}
+
+void HomeCustomizationUIController::InitUI() {
+    const float width = safeArea->Size().x;
+    if (width <= 0) return;
+    const float anchor = width * ANCHOR_WIDTH;
+    const float spacing = anchor * SPACING_WIDTH_PERCENTAGE * 0.25f;
+    const float cell = std::trunc((anchor - anchor * SPACING_WIDTH_PERCENTAGE - 2 * spacing) / COLUMN_COUNT);
+    cellSize = {cell, std::trunc(cellSize.y * cell / cellSize.x)};
+    infiniteScrollView->SetSpacing(spacing);
+    UiRect& grid = *infiniteScrollView->GetComponent<UiRect>();
+    grid.SetOffsetMin({2 * spacing, grid.OffsetMin().y});
+    infiniteScrollView->SetColumnCount(COLUMN_COUNT);
+    infiniteScrollView->UpdateCellsSize(cellSize);
+    for (InfiniteCellData& data : itemsToShow) data.cellSize = cellSize;
+    infiniteScrollView->Refresh();
+}
+
+void HomeCustomizationUIController::OpenCategory(RoomType room, DecorCategory category) {
+    auto* categories = DecorCategoriesController::Instance().Get();
+    if (category == DecorCategory::None && categories) category = categories->GetFirstRoomCategory(room);
+    if (room != currentRoomType) {
+        if (categories) categories->OpenRoomType(room);
+        currentRoomType = room;
+    } else if (category == currentCategory) {
+        return;
+    }
+    OpenSubcategory(category);
+}
+
+void HomeCustomizationUIController::OpenSubcategory(DecorCategory category) {
+    if (auto* categories = DecorCategoriesController::Instance().Get()) categories->OpenDecorCategory(category);
+    currentCategory = category;
+    DisableColorSelection();
+    LoadItems(currentRoomType, category);
+    ShowItems();
+}
+
+void HomeCustomizationUIController::ReloadCategories() {
+    auto* categories = DecorCategoriesController::Instance().Get();
+    if (currentCategory == DecorCategory::None && categories) {
+        currentCategory = categories->GetFirstRoomCategory(currentRoomType);
+    }
+    if (categories) {
+        categories->OpenRoomType(currentRoomType);
+        categories->OpenDecorCategory(currentCategory);
+    }
+    DisableColorSelection();
+    LoadItems(currentRoomType, currentCategory);
+    ShowItems();
+}
+
+std::vector<DecorItemSO*> HomeCustomizationUIController::GetDecorItemsArray(DecorCategory category,
+                                                                              RoomType room) const {
+    std::vector<DecorItemSO*> found;
+    for (const DecorCategorySO& group : categoriesData->Categories) {
+        for (const auto& entry : group.DecorItems) {
+            if (entry && entry->IsListedAs(category)) found.push_back(entry);
+        }
+    }
+    if (room != RoomType::WallsFloors) std::erase_if(found, [&](const auto* entry) { return !entry->IsListedIn(room); });
+    return found;
+}
+
+void HomeCustomizationUIController::LoadItems(RoomType room, DecorCategory category) {
+    itemsToShow.clear();
+    for (DecorItemSO* entry : GetDecorItemsArray(category, room)) {
+        if (entry->IncludeInCustomization) itemsToShow.push_back({.cellSize = cellSize, .item = entry});
+    }
+}
+
+void HomeCustomizationUIController::ShowItems() {
+    infiniteScrollView->Clear();
+    for (const InfiniteCellData& data : itemsToShow) infiniteScrollView->Add(data);
+    infiniteScrollView->SortItems();
+    infiniteScrollView->PlayScaleInAnimation();
+}
+
+std::vector<DecorItem*> HomeCustomizationUIController::LiveCells() const {
+    return infiniteScrollView->ShownCells<DecorItem>();
+}
+
+void HomeCustomizationUIController::SelectItem(const std::string& itemId, DecorColorPalette* palette) {
+    if (itemId == DRAGGABLE_PAINT_ID) return;
+    const bool listedHere = std::ranges::any_of(
+        itemsToShow, [&](const InfiniteCellData& data) { return Matches(*data.ItemData<DecorItemSO>(), itemId); });
+    RoomType room{};
+    DecorCategory category{};
+    if (!listedHere && SearchForCategoryById(itemId, room, category)) {
+        if (room == RoomType::WallsFloors && category == DecorCategory::Item) return;
+        OpenCategory(room, category);
+    }
+    infiniteScrollView->ScrollToItemNumber(SearchForItemNumberInOrderById(itemId));
+    DecorItem* cell = SearchForItemById(itemId);
+    if (!cell) return DisableColorSelection();
+    AssignSelectedItem(*cell);
+    const DecorItemSO* entry = cell->ItemBaseSO();
+    if (palette && entry && entry->GetColorPalettes().size() > 1) {
+        EnableColorSelection();
+        colorsController->UpdateColors(palette, entry->GetColorPalettes());
+        cell->UpdateIconColorPalette(*palette);
+    } else {
+        DisableColorSelection();
+    }
+}
+
+void HomeCustomizationUIController::AssignSelectedItem(DecorItem& cell) {
+    if (cell.ItemBaseSO() && !cell.ItemBaseSO()->IsWallsOrFloorsItem()) selectedItem = &cell;
+    cell.UpdateSelectedItemIndicator();
+}
+
+bool HomeCustomizationUIController::IsItemSelected(const DecorItem& cell) const {
+    return selectedItem && selectedItem->PrefabName() == cell.PrefabName();
+}
+
+void HomeCustomizationUIController::DeselectItem() {
+    if (selectedItem) {
+        selectedItem = nullptr;
+        for (DecorItem* cell : LiveCells()) cell->UpdateSelectedItemIndicator();
+    }
+    DisableColorSelection();
+}
+
+void HomeCustomizationUIController::UpdateSelectedItemsIconsColor(const DecorColorPalette& palette) {
+    if (selectedItem) selectedItem->UpdateIconColorPalette(palette);
+}
+
+bool HomeCustomizationUIController::SearchForCategoryById(const std::string& itemId, RoomType& room,
+                                                          DecorCategory& category) const {
+    if (const DecorItemSO* entry = SearchForItemSOById(itemId)) {
+        room = entry->Room;
+        category = entry->Category;
+        return true;
+    }
+    room = RoomType::WallsFloors;
+    category = DecorCategory::Wallpapers;
+    return false;
+}
+
+int HomeCustomizationUIController::SearchForItemNumberInOrderById(const std::string& itemId) const {
+    const auto& data = infiniteScrollView->DataList();
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        if (const auto* entry = data[i]->ItemData<DecorItemSO>(); entry && Matches(*entry, itemId)) {
+            return static_cast<int>(i) + 1;
+        }
+    }
+    return -1;
+}
+
+DecorItem* HomeCustomizationUIController::SearchForItemById(const std::string& itemId) const {
+    for (DecorItem* cell : LiveCells()) {
+        if (cell->ItemBaseSO() && Matches(*cell->ItemBaseSO(), itemId)) return cell;
+    }
+    return nullptr;
+}
+
+DecorItemSO* HomeCustomizationUIController::SearchForItemSOById(const std::string& itemId) const {
+    for (const DecorCategorySO& group : categoriesData->Categories) {
+        for (const auto& entry : group.DecorItems) {
+            if (entry && Matches(*entry, itemId)) return entry;
+        }
+    }
+    return nullptr;
+}
+
+void HomeCustomizationUIController::ShowCustomizationElements() {
+    for (const auto& object : customizationElements) {
+        if (object) object->SetActive(true);
+    }
+    for (const auto& object : playModeElements) {
+        if (object) object->SetActive(false);
+    }
+}
+
+void HomeCustomizationUIController::HideCustomizationElements() {
+    for (const auto& object : customizationElements) {
+        if (object) object->SetActive(false);
+    }
+    for (const auto& object : playModeElements) {
+        if (object) object->SetActive(true);
+    }
+}
+
+void HomeCustomizationUIController::EnableScrollRect() { infiniteScrollView->GetScrollView().SetEnabled(true); }
+
+void HomeCustomizationUIController::DisableScrollRect() {
+    infiniteScrollView->GetScrollView().StopMovement();
+    infiniteScrollView->GetScrollView().SetEnabled(false);
+}
+
+void HomeCustomizationUIController::EnableColorSelection() {
+    if (auto* categories = DecorCategoriesController::Instance().Get()) categories->MinimizeItemsScrollView();
+    colorsSelectionScrollView->SetActive(true);
+}
+
+void HomeCustomizationUIController::DisableColorSelection() {
+    if (auto* categories = DecorCategoriesController::Instance().Get()) categories->MaximizeItemsScrollView(false);
+    colorsSelectionScrollView->SetActive(false);
+}
+
+}  // namespace rozized

@@ -1,0 +1,102 @@
+#include "home/colors/decor_colors_controller.h"
+
+#include "home/catalogue/home_customization_ui_controller.h"
+#include "home/colors/decor_palette.h"
+#include "home/decor/items_selection_controller.h"
+#include "home/surfaces/action_color_change.h"
+#include "items/model/item_base.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_rect.h"
+#include "platform/ui/widgets/ui_button.h"
+
+namespace rozized {
+
+using namespace engine;
+
+ENGINE_REGISTER(DecorColorButton);
+ENGINE_REGISTER(DecorColorsController);
+
+void DecorColorButton::Describe(Type<DecorColorButton>& type) {
+    type.Field("imagePrefab", &DecorColorButton::imagePrefab).Required();
+    type.Field("button", &DecorColorButton::button).Wire(Wiring::Self).Required();
+}
+
+std::vector<UiImage*> DecorColorButton::ShownImages() const {
+    std::vector<UiImage*> shown;
+    for (const auto& image : imagesPool) {
+        if (image->GetEntity().IsActiveSelf()) shown.push_back(image);
+    }
+    return shown;
+}
+
+void DecorColorButton::SetColors(const DecorColorPalette& palette) {
+    for (const auto& image : imagesPool) image->GetEntity().SetActive(false);
+    const std::vector<Color> colors = palette.GetValidColors();
+    while (imagesPool.size() < colors.size()) {
+        UiImage& image = Instantiate(*imagePrefab, {.parent = imagePrefab->GetEntity().Parent(), .active = false});
+        imagesPool.emplace_back(&image);
+    }
+    const auto n = static_cast<float>(colors.size());
+    for (std::size_t i = 0; i < colors.size(); ++i) {
+        UiImage& image = *imagesPool[i];
+        if (colors.size() > 2) {
+            // Each slice lies over the larger ones before it, so that n equal slices show.
+            image.fill = UiImage::Fill::AroundFromTop;
+            image.fillAmount = 1 - static_cast<float>(i) / n;
+        } else {
+            image.fill = i % 2 == 0 ? UiImage::Fill::FromBottomLeft : UiImage::Fill::FromTopRight;
+            image.fillAmount = 1 - (n - 1) * 0.5f;
+        }
+        image.SetColor(colors[i]);
+        image.GetEntity().SetActive(true);
+    }
+    colorPalette = const_cast<DecorColorPalette*>(&palette);
+}
+
+void DecorColorsController::Describe(Type<DecorColorsController>& type) {
+    type.Field("colorButton", &DecorColorsController::colorButton).Wire(Wiring::Children).Required();
+    type.Field("paletteSO", &DecorColorsController::paletteSO).Required();
+    type.Field("checkmark", &DecorColorsController::checkmark).Required();
+}
+
+void DecorColorsController::OnCreate() {
+    SingletonBehaviour::OnCreate();
+    buttons.Init(colorButton->Button(), *checkmark, [this](std::size_t index) { OnColorButtonClick(index); });
+}
+
+void DecorColorsController::UpdateColors(const DecorColorPalette* currentPalette,
+                                         const std::vector<Ref<DecorColorPalette>>& all) {
+    if (all.size() <= 1) return;
+    SpawnButtons(all);
+    TrySetCheckmark(currentPalette);
+}
+
+void DecorColorsController::SpawnButtons(const std::vector<Ref<DecorColorPalette>>& palettes) {
+    shownPalettes = palettes;
+    buttons.Show(palettes.size());
+    for (std::size_t i = 0; i < palettes.size(); ++i) {
+        if (palettes[i]) buttons[i].GetComponent<DecorColorButton>()->SetColors(*palettes[i]);
+    }
+}
+
+void DecorColorsController::TrySetCheckmark(const DecorColorPalette* palette) {
+    if (!palette) return;
+    const auto found = std::ranges::find(shownPalettes, palette, [](const auto& each) { return each.Get(); });
+    if (found != shownPalettes.end()) buttons.SetCheckmark(found - shownPalettes.begin());
+}
+
+void DecorColorsController::OnColorButtonClick(std::size_t index) {
+    if (index >= shownPalettes.size() || !shownPalettes[index]) return;
+    const DecorColorPalette& palette = *shownPalettes[index];
+    const auto* selection = ItemsSelectionController::Instance().Get();
+    ItemBase* item = selection ? selection->GetSelectedItem() : nullptr;
+    if (auto* colors = item ? item->GetActionOfType<ActionColorChange>() : nullptr) {
+        colors->ChangeColor(palette);
+        if (auto* catalogue = HomeCustomizationUIController::Instance().Get()) {
+            catalogue->UpdateSelectedItemsIconsColor(palette);
+        }
+    }
+    buttons.SetCheckmark(index);
+}
+
+}  // namespace rozized

@@ -1,0 +1,219 @@
+#include "home/decor/item_home_area.h"
+
+#include "items/model/click_pointer_events.h"
+#include "avatar/picker/click_action_animation_selection.h"
+#include "foundation/logging/log.h"
+#include "home/mode/home_area_manager.h"
+#include "home/surfaces/home_area_item_placement.h"
+#include "home/surfaces/obstacle_actions.h"
+#include "items/colliders/item_colliders.h"
+#include "items/containers/items_container.h"
+#include "items/containers/order_controller.h"
+#include "items/drag/drag_controller.h"
+#include "items/effects/item_sprite_renderers_original.h"
+#include "items/location/ground_height_manager.h"
+#include "items/location/scroll_controller.h"
+#include "items/model/click_handler.h"
+#include "items/model/item_wiring.h"
+#include "items/tuning/global_params.h"
+#include "save/home/home_area_savable_component.h"
+#include "save/items/savable_static_container.h"
+#include "save/scene/savable_items_manager.h"
+#include "save/store/data_manager.h"
+
+namespace rozized {
+
+using namespace engine;
+
+ENGINE_REGISTER(ItemHomeArea);
+
+namespace {
+
+/// What decor a height above the ground line is raised by, so that nothing is put down behind it.
+constexpr float kObstacleRaise = 30;
+constexpr float kRaiseShare = 0.7f;
+
+}  // namespace
+
+void ItemHomeArea::Describe(Type<ItemHomeArea>& type) {
+    type.Base<ItemDraggableBase>();
+    type.Field("areaBoundsCollider", &ItemHomeArea::areaBoundsCollider).Wire(Wiring::Children).Required();
+    type.Field("placementController", &ItemHomeArea::placementController).Wire(Wiring::Children).Required();
+    type.Field("customizationModeClickPointerEvents", &ItemHomeArea::customizationModeClickPointerEvents);
+    type.Field("playModeClickPointerEvents", &ItemHomeArea::playModeClickPointerEvents);
+    type.Field("visualContainer", &ItemHomeArea::visualContainer);
+    type.Field("playModeClickHandlers", &ItemHomeArea::playModeClickHandlers);
+    type.Field("customizationModeClickHandlers", &ItemHomeArea::customizationModeClickHandlers);
+    type.Field("itemSpriteRenderersOriginal", &ItemHomeArea::itemSpriteRenderersOriginal);
+    type.Field("savableStaticItem", &ItemHomeArea::savableStaticItem).Wire(Wiring::Self).Required();
+    type.Field("savableComponent", &ItemHomeArea::savableComponent).Wire(Wiring::Self).Required();
+}
+
+void ItemHomeArea::OnWire() {
+    ItemDraggableBase::OnWire();
+    WireFromItem(*this, itemSpriteRenderersOriginal);
+}
+
+bool ItemHomeArea::InCustomizationMode() const {
+    const auto* manager = HomeAreaManager::Instance().Get();
+    return manager && manager->IsInCustomizationMode();
+}
+
+void ItemHomeArea::Feed(ClickPointerEvents& events) {
+    events.OnPointerDownActions.Add(this, &ItemHomeArea::OnPointerDown);
+    events.OnPointerUpActions.Add(this, &ItemHomeArea::OnPointerUp);
+    events.OnDragActions.Add(this, &ItemHomeArea::OnDrag);
+}
+
+void ItemHomeArea::OnCreate() {
+    SetUpdating(false);
+    if (ClickPointerEvents* events = areaBoundsCollider->PointerEvents()) Feed(*events);
+    for (const auto& events : customizationModeClickPointerEvents) {
+        if (events) Feed(*events);
+    }
+    dragController->Initialize(inputHandler, *areaBoundsCollider);
+    placementController->OnPlacementFinished.Add(this, &ItemHomeArea::OnPlaced);
+}
+
+void ItemHomeArea::OnStart() {
+    if (auto* manager = HomeAreaManager::Instance().Get()) {
+        manager->AddHomeAreaItemToItemsList(*this);
+        EnableCustomizationMode(manager->IsInCustomizationMode());
+    }
+    if (!isDragging) SetObstacleColliders();
+}
+
+void ItemHomeArea::OnDestroy() {
+    ItemDraggableBase::OnDestroy();
+    placementController->OnPlacementFinished.Remove(this, &ItemHomeArea::OnPlaced);
+}
+
+void ItemHomeArea::EnableCustomizationMode(bool enable) {
+    const auto setActive = [](const auto& objects, bool active) {
+        for (const auto& object : objects) {
+            if (object) object->GetEntity().SetActive(active);
+        }
+    };
+    const auto handlerEvents = [](const std::vector<Ref<ClickHandler>>& handlers) {
+        std::vector<Ref<ClickPointerEvents>> events;
+        for (const auto& handler : handlers) {
+            if (handler) events.emplace_back(&handler->PointerEvents());
+        }
+        return events;
+    };
+    setActive(customizationModeClickPointerEvents, enable);
+    setActive(handlerEvents(playModeClickHandlers), !enable);
+    setActive(handlerEvents(customizationModeClickHandlers), enable);
+    setActive(playModeClickPointerEvents, !enable);
+    if (!enable) ResetPointerDownParams();
+}
+
+void ItemHomeArea::SetObstacleColliders() {
+    auto* obstacles = GetActionOfType<ActionObstacleController>();
+    if (!obstacles) return;
+    const float ground = GroundHeightManager::Instance()->GetHeightAtPos(Position().x);
+    const Vec2 available = placementController->GetAvailablePlacementPos();
+    const float height = areaBoundsCollider->GetSize(true).y;
+    if (ground < available.y + kRaiseShare * height) {
+        obstacles->RaiseObstacleCollider(kObstacleRaise);
+        obstacles->RaiseHomeAreaObstacleCollider(kObstacleRaise);
+    }
+}
+
+void ItemHomeArea::ResetObstacleColliders() {
+    if (auto* obstacles = GetActionOfType<ActionObstacleController>()) obstacles->ResetObstacleCollider();
+}
+
+void ItemHomeArea::OnPointerDown(const PointerEvent& event) {
+    if (!InCustomizationMode()) return;
+    isClicked = true;
+    pointerDownTime = Time::Now();
+    inputHandler.SetTouchId(event);
+    SetUpdating(true);
+}
+
+void ItemHomeArea::ResetPointerDownParams() {
+    isClicked = false;
+    SetUpdating(false);
+}
+
+// The hold test: only a press in the decorating mode ever picks the item up.
+void ItemHomeArea::OnUpdate() {
+    if (isDragging || !isClicked) return SetUpdating(false);
+    if (!InCustomizationMode()) return ResetPointerDownParams();
+    if (Time::Now() > pointerDownTime + GlobalParams::Params().pickupThresholdDuration) EnterDraggingState();
+}
+
+void ItemHomeArea::OnDrag(const PointerEvent& event) {
+    if (isDragging) return;
+    Log::Message("[" + Name() + "] pointer DRAG!", Colors::lightPink, LogArea::PointerEvents);
+    if (isClicked && InCustomizationMode()) {
+        EnterDraggingState();
+    } else {
+        ScrollController::Instance()->StartScrolling(event);
+    }
+}
+
+void ItemHomeArea::OnPointerUp(const PointerEvent&) {
+    ResetPointerDownParams();
+    ScrollController::Instance()->StopScrolling(true);
+    if (isDragging && InCustomizationMode()) ExitDraggingState();
+}
+
+void ItemHomeArea::EnterDraggingState() {
+    savableComponent->UpdateLastValidPosition(Position());
+    if (!LastValidPosition) LastValidPosition.emplace(GetEntity(), GetOrderController().CurrentContainer());
+    isDragging = true;
+    SetCurrentStateController(dragController.Get());
+    ResetObstacleColliders();
+    placementController->StopPlacement(false);
+    dragController->StartDragging();
+    GetOrderController().ResetOrder(*this);
+    for (const auto& handler : playModeClickHandlers) {
+        if (handler) handler->CancelClickActions();
+    }
+    ScrollController::Instance()->StopScrolling(false);
+    ClickActionAnimationSelection::TryCloseAnimationSelection();
+}
+
+void ItemHomeArea::ExitDraggingState() {
+    isDragging = false;
+    ResetPointerDownParams();
+    dragController->StopDragging();
+    SetCurrentStateController(nullptr);
+    GetOrderController().ResetOrder(*this);
+    placementController->PlaceToAvailablePosition();
+}
+
+void ItemHomeArea::OnPlaced() {
+    LastValidPosition.emplace(GetEntity(), GetOrderController().CurrentContainer());
+    savableComponent->UpdateLastValidPosition(Position());
+    SetObstacleColliders();
+}
+
+void ItemHomeArea::FindNewPlacementAtCameraCenter(Vec2 offset) {
+    placementController->PlaceToAvailablePositionAt({ScrollController::GetCameraXPos() + offset.x, offset.y});
+}
+
+Vec2 ItemHomeArea::FindAvailablePlacementPos() const { return placementController->GetAvailablePlacementPos(); }
+
+void ItemHomeArea::UpdateSavableComponent(const std::string& path) {
+    savableComponent->SetPrefabPath(path);
+    savableStaticItem->SetRandomItemID();
+    if (auto* saving = SavableItemsManager::Instance().Get()) {
+        saving->AddSavableStaticItemToSavableList(savableStaticItem);
+    }
+}
+
+void ItemHomeArea::DestroyItem(bool) {
+    const std::string& id = savableStaticItem->InstanceID();
+    if (dynamic_cast<SavableStaticContainer*>(savableStaticItem.Get())) {
+        DataManager::DeleteDataFile<SavableStaticContainerData>(id, SavableStaticItem::HOME_AREA_ITEMS);
+    } else {
+        DataManager::DeleteDataFile<SavableStaticItemData>(id, SavableStaticItem::HOME_AREA_ITEMS);
+    }
+    placementController->StopPlacement(true);
+    ItemBase::DestroyItem(false);
+}
+
+}  // namespace rozized

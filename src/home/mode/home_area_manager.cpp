@@ -1,0 +1,74 @@
+#include "home/mode/home_area_manager.h"
+
+#include "dressup/selection_bar/selection_bar_controller.h"
+#include "foundation/helpers/collection_extensions.h"
+#include "foundation/ui/collapsable_sidebar.h"
+#include "home/catalogue/home_area_drag_controller.h"
+#include "home/catalogue/home_customization_ui_controller.h"
+#include "home/decor/item_home_area.h"
+#include "home/decor/items_selection_controller.h"
+
+namespace rozized {
+
+using namespace engine;
+
+ENGINE_REGISTER(HomeAreaManager);
+
+void HomeAreaManager::Describe(Type<HomeAreaManager>& type) {
+    type.Field("customizationCanvas", &HomeAreaManager::customizationCanvas).Required();
+    type.Field("objectsToDisable", &HomeAreaManager::objectsToDisable);
+    type.Field("selectionBarController", &HomeAreaManager::selectionBarController);
+    type.Method("EnterCustomizationMode", &HomeAreaManager::EnterCustomizationMode);
+    type.Method("ConfirmAndExitCustomization", &HomeAreaManager::ConfirmAndExitCustomization);
+    type.Method("IsInCustomizationMode", &HomeAreaManager::IsInCustomizationMode);
+    type.Method("GetStaticItemsCount", &HomeAreaManager::GetStaticItemsCount);
+}
+
+std::vector<ItemHomeArea*> HomeAreaManager::LiveItems() const {
+    std::vector<ItemHomeArea*> live;
+    for (const auto& item : homeAreaItems) {
+        if (item && !item->IsBeingDestroyed()) live.push_back(item);
+    }
+    return live;
+}
+
+int HomeAreaManager::GetStaticItemsCount() const { return static_cast<int>(LiveItems().size()); }
+
+void HomeAreaManager::RemoveItemFromItemsList(ItemHomeArea& item) {
+    const auto found = std::ranges::find(homeAreaItems, &item, [](const auto& each) { return each.Get(); });
+    if (found != homeAreaItems.end()) homeAreaItems.erase(found);
+}
+
+void HomeAreaManager::EnterCustomizationMode() {
+    for (ItemHomeArea* item : LiveItems()) item->EnableCustomizationMode(true);
+    for (const auto& object : objectsToDisable) {
+        if (object) object->SetActive(false);
+    }
+    isInCustomizationMode = true;
+    customizationCanvas->SetActive(true);
+    if (auto* sidebar = CollapsableSidebar::Instance().Get()) sidebar->Expand();
+    if (auto* catalogue = HomeCustomizationUIController::Instance().Get()) {
+        catalogue->ShowCustomizationElements();
+        catalogue->ReloadCategories();
+    }
+    if (selectionBarController) selectionBarController->ToggleSelectionOff();
+}
+
+void HomeAreaManager::ConfirmAndExitCustomization() {
+    CollectionExtensions::RemoveEmptyValues(homeAreaItems);
+    std::erase_if(homeAreaItems, [](const auto& item) { return item->IsBeingDestroyed(); });
+    for (const auto& item : homeAreaItems) item->EnableCustomizationMode(false);
+    for (const auto& object : objectsToDisable) {
+        if (object) object->SetActive(true);
+    }
+    isInCustomizationMode = false;
+    if (auto* sidebar = CollapsableSidebar::Instance().Get()) sidebar->Hide();
+    if (auto* catalogue = HomeCustomizationUIController::Instance().Get()) catalogue->HideCustomizationElements();
+    if (auto* selection = ItemsSelectionController::Instance().Get()) selection->TryToDeselectCurrentItem();
+    if (auto* drag = HomeAreaDragController::Instance().Get()) drag->OnDragEnd();
+    for (ItemHomeArea* item : LiveItems()) {
+        if (item->IsDragging()) item->ExitDraggingState();
+    }
+}
+
+}  // namespace rozized

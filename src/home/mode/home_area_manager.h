@@ -1,0 +1,35 @@
+#pragma once
+
+#include "foundation/pools/singleton_behaviour.h"
+#include "home/decor/item_home_area.h"
+
+namespace rozized {
+
+class SelectionBarController;
+
+/// Switches the home between play and the decorating mode, and knows every piece of decor in it.
+class HomeAreaManager : public SingletonBehaviour<HomeAreaManager> {
+public:
+    static void Describe(engine::Type<HomeAreaManager>& type);
+
+    void EnterCustomizationMode();
+    void ConfirmAndExitCustomization();
+    bool IsInCustomizationMode() const { return isInCustomizationMode; }
+
+    void AddHomeAreaItemToItemsList(ItemHomeArea& item) { homeAreaItems.emplace_back(&item); }
+    void RemoveItemFromItemsList(ItemHomeArea& item);
+    void RemoveHomeAreaItemFromItemsList(ItemHomeArea& item) { RemoveItemFromItemsList(item); }
+    /// Decor that is gone, or going, counts for nothing.
+    int GetStaticItemsCount() const;
+
+private:
+    std::vector<ItemHomeArea*> LiveItems() const;
+
+    engine::Ref<engine::Entity> customizationCanvas;
+    std::vector<engine::Ref<engine::Entity>> objectsToDisable;
+    engine::Ref<SelectionBarController> selectionBarController;
+    bool isInCustomizationMode = false;
+    std::vector<engine::Ref<ItemHomeArea>> homeAreaItems;
+};
+
+}  // namespace rozized

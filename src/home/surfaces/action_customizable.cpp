@@ -1,0 +1,75 @@
+#include "home/surfaces/action_customizable.h"
+
+#include "home/decor/item_home_area.h"
+#include "home/decor/items_selection_controller.h"
+#include "home/mode/home_area_manager.h"
+#include "items/placement/placement_base.h"
+#include "save/scene/savable_items_manager.h"
+
+namespace rozized {
+
+using namespace engine;
+
+ENGINE_REGISTER(ItemFlipController);
+ENGINE_REGISTER(ActionCustomizable);
+
+void ItemFlipController::Describe(Type<ItemFlipController>& type) {
+    type.Base<ActionBase>();
+    type.Field("orientation", &ItemFlipController::orientation);
+    type.Field("placements", &ItemFlipController::placements);
+    type.Field("customFlipTransforms", &ItemFlipController::customFlipTransforms);
+    type.Field("isFlipDisabled", &ItemFlipController::isFlipDisabled);
+    type.Method("FlipObject", static_cast<void (ItemFlipController::*)()>(&ItemFlipController::FlipObject));
+}
+
+void ItemFlipController::FlipObject() {
+    ChangeOrientation(IsFlipped() ? Orientation::Default : Orientation::Flipped);
+}
+
+void ItemFlipController::ChangeOrientation(Orientation value) {
+    if (value == orientation) return TryFixDirection();
+    orientation = value;
+    OnFlip.Raise(IsFlipped());
+    const float sx = IsFlipped() ? -1.0f : 1.0f;
+    SelfItem().GetEntity().SetLocalScale({sx, 1, 1});
+    for (const auto& placement : placements) {
+        if (placement) placement->FlipOrientation(IsFlipped());
+    }
+    for (const auto& part : customFlipTransforms) {
+        if (part) part->SetLocalScale({sx, 1, 1});
+    }
+}
+
+void ItemFlipController::TryFixDirection() {
+    const float sx = IsFlipped() ? -1.0f : 1.0f;
+    SelfItem().GetEntity().SetLocalScale({sx, 1, 1});
+    // Only the placements' own scales: what rests in them is already on the right side.
+    for (const auto& placement : placements) {
+        if (placement) placement->GetEntity().SetLocalScale({sx, 1, 1});
+    }
+    for (const auto& part : customFlipTransforms) {
+        if (part) part->SetLocalScale({sx, 1, 1});
+    }
+}
+
+void ItemFlipController::LoadComponentDataFromJSON(const std::string& json) {
+    if (const auto data = FromJson<DirectionData>(json)) {
+        ChangeOrientation(data->isFlipped ? Orientation::Flipped : Orientation::Default);
+    }
+}
+
+std::string ItemFlipController::GetComponentDataJSON() { return ToJson(DirectionData{IsFlipped()}); }
+
+void ActionCustomizable::DiscardItem() {
+    auto* item = dynamic_cast<ItemHomeArea*>(&SelfItem());
+    if (!item || item->IsBeingDestroyed()) return;
+    if (auto* selection = ItemsSelectionController::Instance().Get()) selection->TryToDeselectCurrentItem();
+    if (auto* manager = HomeAreaManager::Instance().Get()) manager->RemoveItemFromItemsList(*item);
+    if (auto* saving = SavableItemsManager::Instance().Get()) {
+        saving->RemoveSavableStaticItemFromSavableList(&item->SavableStaticItem());
+    }
+    item->DropStackedItems();
+    item->DestroyItem(true);
+}
+
+}  // namespace rozized

@@ -1,0 +1,130 @@
+#include "home/surfaces/curtains.h"
+
+#include "home/decor/item_home_area.h"
+#include "home/surfaces/action_customizable.h"
+#include "items/drag/drag_controller.h"
+
+namespace rozized {
+
+using namespace engine;
+
+ENGINE_REGISTER(CurtainsHolder);
+ENGINE_REGISTER(CurtainsController);
+ENGINE_REGISTER(CurtainsManager);
+
+void CurtainsHolder::Describe(Type<CurtainsHolder>& type) {
+    type.Field("curtainsType", &CurtainsHolder::curtainsType);
+    type.Field("flipOrientation", &CurtainsHolder::flipOrientation);
+    type.Field("placeSpot", &CurtainsHolder::placeSpot).Wire(Wiring::Self);
+    type.Field("id", &CurtainsHolder::id).Required();
+}
+
+void CurtainsHolder::OnValidate(Problems& problems) {
+    if (id.size() != ID_LENGTH) problems.Report(fmt::format("CurtainsHolder id '{}' is not {} long", id, ID_LENGTH));
+}
+
+Vec2 CurtainsHolder::PlacePos() const { return Vec2(placeSpot ? placeSpot->Position() : Position()); }
+
+void CurtainsSaveData::Describe(Type<CurtainsSaveData>& type) {
+    type.Field("<HolderID>k__BackingField", &CurtainsSaveData::HolderID);
+    type.Field("<ActiveType>k__BackingField", &CurtainsSaveData::ActiveType);
+}
+
+void CurtainsController::CurtainsObjects::Describe(Type<CurtainsObjects>& type) {
+    type.Field("curtainsType", &CurtainsObjects::curtainsType);
+    type.Field("objects", &CurtainsObjects::objects);
+}
+
+void CurtainsController::CurtainsObjects::SetActiveStateByType(CurtainsType type) const {
+    for (const auto& object : objects) {
+        if (object) object->SetActive(type == curtainsType);
+    }
+}
+
+void CurtainsController::Describe(Type<CurtainsController>& type) {
+    type.Field("selfItem", &CurtainsController::selfItem).Wire(Wiring::Parents).Required();
+    type.Field("dragController", &CurtainsController::dragController).Wire(Wiring::Nearby).Required();
+    type.Field("flipController", &CurtainsController::flipController).Wire(Wiring::Nearby).Required();
+    type.Field("curtainsObjects", &CurtainsController::curtainsObjects).Required();
+}
+
+void CurtainsController::OnValidate(Problems& problems) {
+    for (const CurtainsType kind : EnumValues<CurtainsType>()) {
+        if (std::ranges::none_of(curtainsObjects, [&](const auto& each) { return each.curtainsType == kind; })) {
+            problems.Report(fmt::format("CurtainsObjects for {} is not defined!", EnumName(kind)));
+        }
+    }
+}
+
+void CurtainsController::OnEnable() {
+    dragController->OnDraggingStarted.Add(this, &CurtainsController::OnDraggingStarted);
+}
+
+void CurtainsController::OnDisable() {
+    dragController->OnDraggingStarted.Remove(this, &CurtainsController::OnDraggingStarted);
+}
+
+void CurtainsController::Initialize() {
+    if (std::exchange(initialized, true)) return;
+    UpdateHolderID(holderID);
+    UpdateActiveCurtainsType(activeCurtainsType);
+}
+
+void CurtainsController::OnDraggingStarted() {
+    if (auto* manager = CurtainsManager::Instance().Get()) manager->RemoveCurtains(holderID);
+    if (!curtainsObjects.empty()) UpdateActiveCurtainsType(curtainsObjects.front().curtainsType);
+}
+
+void CurtainsController::AddToHolder(const CurtainsHolder& holder) {
+    flipController->ChangeOrientation(holder.FlipOrientation());
+    UpdateHolderID(holder.ID());
+    UpdateActiveCurtainsType(holder.GetCurtainsType());
+}
+
+std::vector<CurtainsType> CurtainsController::GetAllAvailableCurtainsTypes() const {
+    std::vector<CurtainsType> types;
+    for (const auto& each : curtainsObjects) types.push_back(each.curtainsType);
+    return types;
+}
+
+void CurtainsController::UpdateHolderID(const std::string& id) {
+    if (id.empty()) return;
+    holderID = id;
+    if (auto* manager = CurtainsManager::Instance().Get()) manager->AssignCurtains(*selfItem, id);
+}
+
+void CurtainsController::UpdateActiveCurtainsType(CurtainsType type) {
+    activeCurtainsType = type;
+    for (const auto& each : curtainsObjects) each.SetActiveStateByType(type);
+}
+
+void CurtainsController::LoadComponentDataFromJSON(const std::string& json) {
+    const CurtainsSaveData data = FromJson<CurtainsSaveData>(json).value_or(CurtainsSaveData{{}, activeCurtainsType});
+    if (initialized) return UpdateStatus(data.HolderID, data.ActiveType);
+    holderID = data.HolderID;
+    activeCurtainsType = data.ActiveType;
+}
+
+std::string CurtainsController::GetComponentDataJSON() { return ToJson(CurtainsSaveData{holderID, activeCurtainsType}); }
+
+void CurtainsManager::Describe(Type<CurtainsManager>&) {}
+
+void CurtainsManager::AssignCurtains(ItemHomeArea& item, const std::string& holderID) {
+    if (holderID.empty()) return;
+    Ref<ItemHomeArea>& entry = assignedCurtains[holderID];
+    ItemHomeArea* previous = entry;
+    entry = &item;
+    if (!previous || previous == &item || previous->IsBeingDestroyed()) return;
+    if (auto* discard = previous->GetActionOfType<ActionCustomizable>()) discard->DiscardItem();
+}
+
+void CurtainsManager::RemoveCurtains(const std::string& holderID) {
+    if (!holderID.empty()) assignedCurtains.erase(holderID);
+}
+
+ItemHomeArea* CurtainsManager::CurtainsOn(const std::string& holderID) const {
+    const auto found = assignedCurtains.find(holderID);
+    return found == assignedCurtains.end() ? nullptr : found->second.Get();
+}
+
+}  // namespace rozized

@@ -1,0 +1,233 @@
+#include "home/surfaces/home_area_item_placement.h"
+
+#include "foundation/helpers/transform_extensions.h"
+#include "home/decor/item_home_area.h"
+#include "home/surfaces/action_customizable.h"
+#include "home/surfaces/curtains.h"
+#include "items/colliders/obstacle_colliders.h"
+#include "items/containers/order_controller.h"
+#include "items/drag/drag_controller.h"
+#include "items/location/area_bounds_manager.h"
+#include "items/location/ground_height_manager.h"
+#include "items/location/scroll_controller.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+
+namespace rozized {
+
+using namespace engine;
+
+ENGINE_REGISTER(HomeAreaItemPlacementFloor);
+ENGINE_REGISTER(HomeAreaItemPlacementFloorEdge);
+ENGINE_REGISTER(HomeAreaItemPlacementCarpet);
+ENGINE_REGISTER(HomeAreaItemPlacementWall);
+ENGINE_REGISTER(HomeAreaItemPlacementCeiling);
+ENGINE_REGISTER(HomeAreaItemPlacementCurtains);
+
+namespace {
+
+LayerMask Layers(std::initializer_list<std::string_view> names) { return LayerMask::Of(names); }
+
+const ItemBase* OwnerItem(const Component& component) { return component.GetEntity().GetComponentInParent<ItemBase>(); }
+
+}  // namespace
+
+void HomeAreaItemPlacementBase::Describe(Type<HomeAreaItemPlacementBase>& type) {
+    type.Field("selfObstacle", &HomeAreaItemPlacementBase::selfObstacle).Wire(Wiring::Children).Required();
+    type.Field("orderController", &HomeAreaItemPlacementBase::orderController).Wire(Wiring::Parents).Required();
+    type.Field("placementDuration", &HomeAreaItemPlacementBase::placementDuration);
+}
+
+Vec2 HomeAreaItemPlacementBase::OwnSize(bool useScale) const { return selfObstacle->GetSize(useScale); }
+
+Entity& HomeAreaItemPlacementBase::Moved() const { return orderController->GetEntity(); }
+
+void HomeAreaItemPlacementBase::PlaceToAvailablePosition() { PerformPlacement(GetPlacementPos(ItemPos())); }
+
+void HomeAreaItemPlacementBase::PlaceToAvailablePositionAt(Vec2 targetPos) { ProbeAndGlide(targetPos, Moved().Position()); }
+
+void HomeAreaItemPlacementBase::ProbeAndGlide(Vec2 targetPos, Vec3 returnTo) {
+    // Queries see the item where it is put, so the probe needs no physics step of its own.
+    TransformExtensions::SetPosition(Moved(), {targetPos, 0});
+    const Vec2 answer = GetPlacementPos(targetPos);
+    TransformExtensions::SetPosition(Moved(), returnTo);
+    PerformPlacement(answer);
+}
+
+void HomeAreaItemPlacementBase::StopPlacement(bool disableFuturePlacements) {
+    glide.Cancel();
+    disablePlacement = disableFuturePlacements;
+}
+
+void HomeAreaItemPlacementBase::PerformPlacement(Vec2 availablePos) {
+    if (disablePlacement) return;
+    const Vec2 start = ItemPos();
+    orderController->SetCorrectOrder(availablePos);
+    glide = Tween::Run(this, placementDuration, [this, start, availablePos](float t) {
+                const Vec2 at = start + (availablePos - start) * std::clamp(t, 0.0f, 1.0f);
+                TransformExtensions::SetPosition(Moved(), {at, Moved().Position().z});
+            })
+                .SetEase(Ease::OutQuart)
+                .OnComplete([this] { OnPlacementFinished.Raise(); });
+}
+
+std::vector<ObstacleColliderBase*> HomeAreaItemPlacementBase::FindObstacleColliders(Vec2 targetPos,
+                                                                                      LayerMask layers) const {
+    const Vec2 size = OwnSize() * OBSTACLE_SEARCH_SIZE_MULT;
+    const ItemBase* self = OwnerItem(*this);
+    std::vector<ObstacleColliderBase*> found;
+    for (Collider* hit : Physics::OverlapBox(targetPos + Vec2(0, OwnSize().y / 2), size, layers)) {
+        auto* obstacle = hit->GetComponent<ObstacleColliderBase>();
+        // Every box of the item itself is its own, whichever the placement was given.
+        if (!obstacle || obstacle == selfObstacle.Get() || (self && OwnerItem(*obstacle) == self)) continue;
+        found.push_back(obstacle);
+    }
+    return found;
+}
+
+ObstacleColliderBase* HomeAreaItemPlacementBase::FindMostFrontObstacle(
+    const std::vector<ObstacleColliderBase*>& obstacles) {
+    ObstacleColliderBase* front = nullptr;
+    for (ObstacleColliderBase* obstacle : obstacles) {
+        if (!front || obstacle->GetLowestYPoint() < front->GetLowestYPoint()) front = obstacle;
+    }
+    return front;
+}
+
+float HomeAreaItemPlacementBase::FindPlacementPosX(const ObstacleColliderBase& frontObstacle) const {
+    const float half = OwnSize().x / 2;
+    const float right = frontObstacle.GetFurthestBoundsSidePoint(true) + half;
+    const float left = frontObstacle.GetFurthestBoundsSidePoint(false) - half;
+    const Rect area = AreaBoundsManager::Instance()->AreaBoundsCol().Bounds();
+    if (right > area.max.x - MIN_DIST_FROM_SCREEN_BOT) return left;
+    if (left < area.min.x + MIN_DIST_FROM_SCREEN_BOT) return right;
+    const float x = ItemPos().x;
+    return std::abs(left - x) < std::abs(right - x) ? left : right;
+}
+
+Vec2 HomeAreaItemPlacementBase::SearchAroundObstacles(Vec2 currentPos, LayerMask firstTest, LayerMask followUpTest,
+                                                      bool sideways) const {
+    std::vector<ObstacleColliderBase*> obstacles = FindObstacleColliders(currentPos, firstTest);
+    if (obstacles.empty()) return currentPos;
+    const float minY = ScrollController::Instance()->MinScreenYBound() + MIN_DIST_FROM_SCREEN_BOT;
+    for (int depth = 1;; ++depth) {
+        const ObstacleColliderBase& front = *FindMostFrontObstacle(obstacles);
+        Vec2 candidate{ItemPos().x, front.GetLowestYPoint() - OwnSize().y};
+        if (sideways || candidate.y < minY) candidate = {FindPlacementPosX(front), ItemPos().y};
+        if (depth > MAX_OBSTACLE_SEARCH_DEPTH) {
+            LogError(fmt::format("Max search depth reached while trying to place: {} | Colliders: {}", Name(),
+                                 obstacles.size()));
+            return candidate;
+        }
+        bool grown = false;
+        for (ObstacleColliderBase* more : FindObstacleColliders(candidate, followUpTest)) {
+            if (std::ranges::find(obstacles, more) != obstacles.end()) continue;
+            obstacles.push_back(more);
+            grown = true;
+        }
+        if (!grown) return candidate;
+    }
+}
+
+Vec2 HomeAreaItemPlacementBase::KeepOnFloor(Vec2 position) const {
+    const float lower = ScrollController::Instance()->MinScreenYBound() + MIN_DIST_FROM_SCREEN_BOT;
+    const float ground = GroundHeightManager::Instance()->GetHeightAtPos(position.x) - OwnSize().y;
+    const float x = AreaBoundsManager::Instance()->ClampWithinAreaBounds(position.x);
+    if (position.y < lower) return {x, lower};
+    return {x, std::min(position.y, ground)};
+}
+
+Vec2 HomeAreaItemPlacementFloor::GetAvailablePos(Vec2 currentPos) {
+    const Vec2 found = SearchAroundObstacles(currentPos, Layers({OBSTACLE_LAYER, OBSTACLE_WALLS_LAYER}),
+                                             Layers({OBSTACLE_LAYER}), false);
+    return KeepOnFloor(found);
+}
+
+void HomeAreaItemPlacementFloorEdge::Describe(Type<HomeAreaItemPlacementFloorEdge>& type) {
+    type.Base<HomeAreaItemPlacementBase>();
+    type.Field("dragController", &HomeAreaItemPlacementFloorEdge::dragController).Wire(Wiring::Parents).Required();
+}
+
+Vec2 HomeAreaItemPlacementFloorEdge::GetAvailablePos(Vec2 currentPos) {
+    const Vec2 found = SearchAroundObstacles(currentPos, Layers({OBSTACLE_LAYER, OBSTACLE_WALLS_LAYER}),
+                                             Layers({OBSTACLE_LAYER}), true);
+    return {AreaBoundsManager::Instance()->ClampWithinAreaBounds(found.x), ItemPos().y};
+}
+
+void HomeAreaItemPlacementFloorEdge::PlaceToAvailablePositionAt(Vec2 targetPos) {
+    const float ground = GroundHeightManager::Instance()->GetHeightAtPos(targetPos.x) + dragController->GroundLevelOffset();
+    ProbeAndGlide({targetPos.x, ground}, {ItemPos().x, ground, Moved().Position().z});
+}
+
+Vec2 HomeAreaItemPlacementCarpet::GetAvailablePos(Vec2 currentPos) {
+    const LayerMask environment = Layers({OBSTACLE_ENVIRONMENT_LAYER});
+    return KeepOnFloor(SearchAroundObstacles(currentPos, environment, environment, false));
+}
+
+Vec2 HomeAreaItemPlacementWall::GetAvailablePos(Vec2 currentPos) {
+    Vec2 point = currentPos;
+    const auto obstacles = FindObstacleColliders(currentPos, Layers({OBSTACLE_ENVIRONMENT_LAYER}));
+    if (!obstacles.empty()) point = obstacles.front()->GetClosestOutsidePosition(SelfObstacle().GetBoxCollider(), point);
+    const float ground = GroundHeightManager::Instance()->GetHeightAtPos(point.x);
+    const float top = ScrollController::Instance()->MaxScreenYBound() - OwnSize().y;
+    const float x = AreaBoundsManager::Instance()->ClampWithinAreaBounds(point.x);
+    if (point.y < ground) return {x, ground};
+    return {x, std::min(point.y, top)};
+}
+
+void HomeAreaItemPlacementCeiling::PlaceToAvailablePositionAt(Vec2 targetPos) {
+    const float ceiling = ScrollController::Instance()->MaxScreenYBound() - OwnSize(false).y;
+    ProbeAndGlide({targetPos.x, ceiling}, {ItemPos().x, ceiling, Moved().Position().z});
+}
+
+void HomeAreaItemPlacementCurtains::Describe(Type<HomeAreaItemPlacementCurtains>& type) {
+    type.Base<HomeAreaItemPlacementBase>();
+    type.Field("placementOffset", &HomeAreaItemPlacementCurtains::placementOffset);
+    type.Field("selfArea", &HomeAreaItemPlacementCurtains::selfArea).Wire(Wiring::Self).Required();
+    type.Field("selfItem", &HomeAreaItemPlacementCurtains::selfItem).Wire(Wiring::Parents).Required();
+    type.Field("curtainsController", &HomeAreaItemPlacementCurtains::curtainsController)
+        .Wire(Wiring::Parents)
+        .Required();
+}
+
+void HomeAreaItemPlacementCurtains::OnCreate() {
+    OnPlacementFinished.Add(this, &HomeAreaItemPlacementCurtains::DiscardIfArmed);
+}
+
+CurtainsHolder* HomeAreaItemPlacementCurtains::FindHolder(Vec2 currentPos) const {
+    const Vec2 size = selfArea->Size();
+    const auto types = curtainsController->GetAllAvailableCurtainsTypes();
+    CurtainsHolder* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::infinity();
+    for (Collider* hit :
+         Physics::OverlapBox(currentPos + Vec2(0, size.y / 2), size, Layers({CURTAINS_HOLDER_LAYER}))) {
+        auto* holder = hit->GetEntity().GetComponentInParent<CurtainsHolder>();
+        if (!holder || std::ranges::find(types, holder->GetCurtainsType()) == types.end()) continue;
+        const float distance = glm::distance(holder->PlacePos(), currentPos);
+        if (distance < bestDistance) {
+            best = holder;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+Vec2 HomeAreaItemPlacementCurtains::GetAvailablePos(Vec2 currentPos) {
+    const CurtainsHolder* holder = FindHolder(currentPos);
+    return holder ? holder->PlacePos() + placementOffset : currentPos;
+}
+
+Vec2 HomeAreaItemPlacementCurtains::GetPlacementPos(Vec2 currentPos) {
+    CurtainsHolder* holder = FindHolder(currentPos);
+    discardAfterGlide = !holder;
+    if (!holder) return currentPos;
+    curtainsController->AddToHolder(*holder);
+    return holder->PlacePos() + placementOffset;
+}
+
+void HomeAreaItemPlacementCurtains::DiscardIfArmed() {
+    if (!std::exchange(discardAfterGlide, false)) return;
+    if (auto* discard = selfItem->GetActionOfType<ActionCustomizable>()) discard->DiscardItem();
+}
+
+}  // namespace rozized
