@@ -96,7 +96,8 @@ TEST_F(HomeTest, DecorThatIsGoneCountsForNothing) {
 TEST_F(HomeTest, FloorDecorStandsClearOfWhatIsThere) {
     ItemHomeArea& sofa = Decor("Sofa");
     auto& table = Decor("LivingTable");
-    const float sofaFront = sofa.GetEntity().Find("HomeObstacle")->GetComponent<ObstacleColliderBox>()->GetLowestYPoint();
+    const float sofaFront =
+        sofa.GetEntity().Find("HomeObstacle")->GetComponent<ObstacleColliderBox>()->GetLowestYPoint();
     ItemHomeArea& chair = Make("I_6006_0_Chair1", Vec2(sofa.Position()) + Vec2(0, 0.5f));
     const Vec2 spot = chair.FindAvailablePlacementPos();
     const float depth = chair.PlacementController().SelfObstacle().GetSize(true).y;
@@ -235,7 +236,8 @@ TEST_F(HomeTest, ASavedCoveringOvertakesTheDefault) {
     EXPECT_EQ(wall.GetComponentDataJSON(),
               R"({"<Name>k__BackingField":"WallpaperBrick","<ColorPaletteId>k__BackingField":"Wallpaper9"})");
     int surfaces = 0;
-    for (const Entity* child : Named("LivingWall").Children()) surfaces += child->GetComponent<CustomizableSurfaceBase>() != nullptr;
+    for (const Entity* child : Named("LivingWall").Children())
+        surfaces += child->GetComponent<CustomizableSurfaceBase>() != nullptr;
     EXPECT_EQ(surfaces, 1);
 }
 

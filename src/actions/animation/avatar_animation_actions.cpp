@@ -20,7 +20,7 @@ void OnDragReceive::Describe(engine::Type<OnDragReceive>& type) {
 }
 
 bool OnDragReceive::CanInteractWith(ItemBase& item) {
-    return item.GetItemType() != ItemType::Avatar &&
+    return !item.IsAvatar() &&
            animationController->GetAvatarState() != AvatarState::CheckoutConveyer &&
            item.HasActionOfType<ActionPlayCharacterAnimation>();
 }
@@ -67,7 +67,7 @@ void ActionCharacterParticleReceive::Describe(engine::Type<ActionCharacterPartic
 }
 
 bool ActionCharacterParticleReceive::CanInteractWith(ItemBase& item) {
-    return item.GetItemType() != ItemType::Avatar && item.CurrentStateController() &&
+    return !item.IsAvatar() && item.CurrentStateController() &&
            item.HasActionOfType<ActionPlayCharacterParticle>();
 }
 

@@ -53,6 +53,7 @@ void UiInputField::Describe(Type<UiInputField>& type) {
     type.Field("onValueChanged", &UiInputField::onValueChanged);
     type.Field("onSubmit", &UiInputField::onSubmit);
     type.Field("onEndEdit", &UiInputField::onEndEdit);
+    type.Method("Text", &UiInputField::Text);
     type.Method("Focus", &UiInputField::Focus);
     type.Method("Unfocus", &UiInputField::Unfocus);
 }
