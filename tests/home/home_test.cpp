@@ -1,3 +1,4 @@
+#include "home/catalogue/decor_item.h"
 #include "home/catalogue/home_area_drag_controller.h"
 #include "home/catalogue/home_customization_ui_controller.h"
 #include "home/decor/item_home_area.h"
@@ -96,7 +97,8 @@ TEST_F(HomeTest, DecorThatIsGoneCountsForNothing) {
 TEST_F(HomeTest, FloorDecorStandsClearOfWhatIsThere) {
     ItemHomeArea& sofa = Decor("Sofa");
     auto& table = Decor("LivingTable");
-    const float sofaFront = sofa.GetEntity().Find("HomeObstacle")->GetComponent<ObstacleColliderBox>()->GetLowestYPoint();
+    const float sofaFront =
+        sofa.GetEntity().Find("HomeObstacle")->GetComponent<ObstacleColliderBox>()->GetLowestYPoint();
     ItemHomeArea& chair = Make("I_6006_0_Chair1", Vec2(sofa.Position()) + Vec2(0, 0.5f));
     const Vec2 spot = chair.FindAvailablePlacementPos();
     const float depth = chair.PlacementController().SelfObstacle().GetSize(true).y;
@@ -235,8 +237,38 @@ TEST_F(HomeTest, ASavedCoveringOvertakesTheDefault) {
     EXPECT_EQ(wall.GetComponentDataJSON(),
               R"({"<Name>k__BackingField":"WallpaperBrick","<ColorPaletteId>k__BackingField":"Wallpaper9"})");
     int surfaces = 0;
-    for (const Entity* child : Named("LivingWall").Children()) surfaces += child->GetComponent<CustomizableSurfaceBase>() != nullptr;
+    for (const Entity* child : Named("LivingWall").Children())
+        surfaces += child->GetComponent<CustomizableSurfaceBase>() != nullptr;
     EXPECT_EQ(surfaces, 1);
+}
+
+// Beyond 300 pieces the catalogue brings no more furniture; one thrown away makes room for one more.
+TEST_F(HomeTest, TheCatalogueStopsAtTheLimit) {
+    auto& catalogue = *HomeCustomizationUIController::Instance();
+    catalogue.OpenCategory(RoomType::Livingroom, DecorCategory::Sofas);
+    RunFrames(2);
+    DecorItem& cell = *catalogue.LiveCells().front();
+    const auto tap = [&] {
+        cell.OnPointerDown(Press({100, 100}));
+        cell.InvokeSelected();
+        RunFor(1);
+    };
+    std::vector<Ref<ItemHomeArea>> made;
+    const int missing = DecorItem::SPAWNED_ITEMS_LIMIT + 1 - DecorItem::GetAllItemsCount();
+    for (int i = 0; i < missing; ++i) {
+        made.emplace_back(&Template<ItemHomeArea>("I_6049_0_LandscapePicture").Instantiate({.position = Vec3(0, 4, 0)}));
+    }
+    RunFrames();
+    ASSERT_EQ(DecorItem::GetAllItemsCount(), DecorItem::SPAWNED_ITEMS_LIMIT + 1);
+    const int full = DecorItem::GetAllItemsCount();
+    tap();
+    EXPECT_EQ(DecorItem::GetAllItemsCount(), full);
+
+    made.back()->GetActionOfType<ActionCustomizable>()->DiscardItem();
+    RunFrames();
+    tap();
+    EXPECT_EQ(DecorItem::GetAllItemsCount(), full);
+    EXPECT_NE(HomeAreaDragController::Instance()->CurrentItem(), nullptr);
 }
 
 }  // namespace

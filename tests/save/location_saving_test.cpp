@@ -194,6 +194,10 @@ TEST_F(LocationSaving, DamagedRecordsOfTheCafeCostOnlyTheirItemsAndWhatThoseHeld
     files::WriteAtomically(victims[2], noise);
     Enter("DazarOvovMain");
     EXPECT_THAT(LoadedIds(), testing::UnorderedElementsAreArray(expected));
+    // Each is kept aside, and the next save and start go on with the others.
+    for (const std::string& victim : victims) EXPECT_TRUE(files::IsFile(victim + ".damaged")) << victim;
+    Enter("DazarOvovMain");
+    EXPECT_THAT(LoadedIds(), testing::UnorderedElementsAreArray(expected));
 }
 
 TEST_F(LocationSaving, ARecordThatPutsAnItemOffTheMapOrNamesAPathOutsideIsLoggedAndMendedOrRefused) {
@@ -458,6 +462,34 @@ children:
     EXPECT_TRUE(TakeErrors().empty());
     Enter();
     EXPECT_FALSE(DataManager::HasData<SavableStaticItemData>("Sofa", home));
+}
+
+TEST_F(LocationSaving, DecorSentToTheHomeArrivesWithWhatItHoldsOrNotAtAll) {
+    const std::string home = SavableStaticItem::HOME_AREA_ITEMS;
+    const auto send = [&](const std::string& id) {
+        SavableStaticContainerData decor = HomeAreaItemLoader::MakeHomeRecord(id, "Shelves/Low.prefab", {4, -6, 0});
+        SavableItemData held;
+        held.id = id + "_cup";
+        held.prefabName = "Mug";
+        held.isInsideOtherObject = true;
+        decor.containersData.list = {{{held.id}}};
+        HomeAreaItemLoader::SaveItemToHome(decor, {held});
+    };
+    const auto arrived = [&](const std::string& id) {
+        const bool decor = DataManager::HasData<SavableStaticContainerData>(id, home);
+        EXPECT_EQ(DataManager::HasData<SavableItemData>(id + "_cup", DataManager::DRAGGABLE_ITEMS), decor);
+        return decor;
+    };
+    send("Gift_1");
+    EXPECT_TRUE(arrived("Gift_1"));
+    const auto record = DataManager::LoadData<SavableStaticContainerData>("Gift_1", home).value();
+    EXPECT_EQ(FromJson<HomeAreaData>(*record.componentsData.Find(HomeAreaSavableComponent::SAVE_KEY))->prefabPath,
+              "Shelves/Low.prefab");
+
+    files::SetFaultHook([](const std::string& path) { return path.ends_with("Gift_2_cup.data.staged"); });
+    EXPECT_THROW(send("Gift_2"), files::Error);
+    files::SetFaultHook(nullptr);
+    EXPECT_FALSE(arrived("Gift_2"));
 }
 
 TEST_F(LocationSaving, DecorCountsAsModifiedOnceItRestsSomewhereElse) {

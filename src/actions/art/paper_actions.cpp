@@ -1,3 +1,4 @@
+#include "actions/world/made_by_tool.h"
 #include "items/drag/item_draggable.h"
 #include "items/effects/effects_manager.h"
 #include "items/model/delayed_action.h"
@@ -16,10 +17,11 @@ public:
 
 protected:
     /// Null when another tool has used the item up already.
-    ItemDraggable* Finish() {
+    ItemDraggable* Finish(ItemBase& tool) {
         if (selfItem->IsBeingDestroyed()) return nullptr;
         const auto& choice = replacePrefabs.at(Random::Range(0, static_cast<int>(replacePrefabs.size())));
         ItemDraggable& finished = ItemDraggable::InstantiateAndInheritParams(choice, SelfItem());
+        KeepMakerInFront(&tool, finished);
         selfItem->DestroyItem(true);
         return &finished;
     }
@@ -30,13 +32,13 @@ private:
 
 class ActionPencilReceive : public BlankItemAction {
 public:
-    void Color() { Finish(); }
+    void Color(ItemBase& pencil) { Finish(pencil); }
 };
 
 class ActionScissorsReceive : public BlankItemAction {
 public:
-    void Cut() {
-        if (ItemDraggable* finished = Finish()) EffectsManager::SpawnItemChangeParticles(*finished);
+    void Cut(ItemBase& scissors) {
+        if (ItemDraggable* finished = Finish(scissors)) EffectsManager::SpawnItemChangeParticles(*finished);
     }
 };
 
@@ -47,7 +49,7 @@ public:
         return selfItem->CurrentStateController() && item.HasActionOfType<ActionPencilReceive>();
     }
     void StartAction(ItemBase& item) override {
-        if (auto* blank = item.GetActionOfType<ActionPencilReceive>()) blank->Color();
+        if (auto* blank = item.GetActionOfType<ActionPencilReceive>()) blank->Color(SelfItem());
     }
     void StopAction(ItemBase&) override {}
 };
@@ -64,7 +66,7 @@ public:
     }
 
 private:
-    void PerformWith(ItemBase& item) override { item.GetActionOfType<ActionScissorsReceive>()->Cut(); }
+    void PerformWith(ItemBase& item) override { item.GetActionOfType<ActionScissorsReceive>()->Cut(SelfItem()); }
 };
 
 ENGINE_REGISTER(ActionPencilProvide);

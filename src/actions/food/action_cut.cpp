@@ -1,6 +1,7 @@
 #include "actions/food/action_cut.h"
 
 #include "actions/food/action_cook.h"
+#include "actions/world/made_by_tool.h"
 #include "analytics/events/zent_beacon_wrapper.h"
 #include "foundation/helpers/collection_extensions.h"
 #include "items/containers/items_container.h"
@@ -22,6 +23,7 @@ ToolWorkAction::ToolWorkAction() {
 
 void ToolWorkAction::StartAction(ItemBase& item) {
     StopAction(item);
+    tool = &item;
     EffectsManager::SpawnWhileDraggingParticles(SelfItem());
     work = Start(Work());
 }
@@ -85,6 +87,7 @@ void ActionCut::SpawnCutItem() {
     for (const auto& [source, count] : cutItemsInfo) {
         for (int i = 0; i < count; ++i) {
             ItemDraggable& piece = SpawnPiece(source, parentPlacement);
+            KeepMakerInFront(tool.Get(), piece);
             EffectsManager::AnnounceItemChange(piece, Position());
             auto* pieceCook = piece.GetActionOfType<ActionCook>();
             if (cook && pieceCook) pieceCook->SetCookState(cook->CurrentCookState());
@@ -131,7 +134,9 @@ void ActionFormDough::SpawnFormedDough(bool createdWithAnimation) {
     std::erase(prefabList, ItemDraggable::Template(SelfItem().GetOriginalItemID()));
     if (prefabList.empty()) return engine::LogError("No prefabs left to spawn!", this);
     const ItemDraggable::Template formed = CollectionExtensions::GetRandomItemFromList(prefabList);
-    EffectsManager::AnnounceItemChange(ItemDraggable::InstantiateAndInheritParams(formed, SelfItem()), Position());
+    ItemDraggable& made = ItemDraggable::InstantiateAndInheritParams(formed, SelfItem());
+    KeepMakerInFront(tool.Get(), made);
+    EffectsManager::AnnounceItemChange(made, Position());
     SelfItem().DestroyItem(true);
 }
 

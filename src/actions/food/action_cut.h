@@ -19,6 +19,8 @@ protected:
 
     /// In seconds.
     float workNeeded = 1.5f;
+    /// The one at work now, or last.
+    engine::Ref<ItemBase> tool;
 
 private:
     engine::Routine Work();

@@ -65,7 +65,7 @@ ENGINE_REGISTER(ActionDressUpBrushReceive);
 
 bool ActionDressUpBrushReceive::CanInteractWith(ItemBase& item) {
     const auto* brush = item.GetActionOfType<ActionMakeupBrushProvide>();
-    return brush && item.GetItemType() != ItemType::Avatar && brush->BrushItemReceiver().DressUpItem();
+    return brush && !item.IsAvatar() && brush->BrushItemReceiver().DressUpItem();
 }
 
 void ActionDressUpBrushReceive::StartAction(ItemBase& item) {

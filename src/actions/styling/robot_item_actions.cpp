@@ -5,9 +5,9 @@
 #include "foundation/animation/animations_controller.h"
 #include "foundation/sound/sound_manager.h"
 #include "items/placement/placement_base.h"
+#include "stations/styling/placement_robot_hand.h"
 #include "stations/styling/robot_controller.h"
 #include "stations/styling/robot_hand.h"
-#include "stations/styling/placement_robot_hand.h"
 
 namespace rozized {
 

@@ -37,7 +37,7 @@ private:
     }
 
     void Apply(const ItemBase& item) const {
-        if (item.GetItemType() != ItemType::Avatar) return;
+        if (!item.IsAvatar()) return;
         const Ref controller = item.GetEntity().GetComponentInChildren<AnimationController>();
         if (changer->CurrentState() == 1) controller->PlayAnimation(animationData, false, false);
         if (changer->CurrentState() == 0) controller->StopAnimation(*animationData);

@@ -12,6 +12,7 @@ class UiRect;
 namespace rozized {
 
 class ContentAds;
+class ContentGeneral;
 class ContentSDKDebugging;
 class ContentStats;
 class ContentText;
@@ -84,6 +85,7 @@ private:
     engine::Ref<ContentStats> content_stats;
     engine::Ref<ContentSDKDebugging> content_sdk_debugging;
     engine::Ref<ContentText> content_sdk_debugging_logs;
+    engine::Ref<ContentGeneral> content_general;
     std::vector<engine::Ref<ConsoleButton>> custom_tabs_buttons;
     std::vector<engine::Ref<engine::Entity>> custom_tabs;
     bool logsActive = true;

@@ -4,6 +4,7 @@
 
 #include "devtools/console/console.h"
 #include "devtools/console/content_ads.h"
+#include "devtools/console/content_general.h"
 #include "devtools/console/content_sdk_debugging.h"
 #include "devtools/console/content_text.h"
 #include "platform/device/device.h"
@@ -56,6 +57,7 @@ void DebugConsole::Describe(engine::Type<DebugConsole>& type) {
     type.Field("content_stats_prefab", &DebugConsole::content_stats_prefab).Required();
     type.Field("content_sdk_debugging_prefab", &DebugConsole::content_sdk_debugging_prefab).Required();
     type.Field("content_sdk_debugging_logs_prefab", &DebugConsole::content_sdk_debugging_logs_prefab).Required();
+    type.Field("content_general_prefab", &DebugConsole::content_general_prefab).Required();
     type.Method("Show", &DebugConsole::Show);
     type.Method("Close", &DebugConsole::Close);
 }
@@ -119,6 +121,8 @@ void DebugConsole::CreateDefaultTabs() {
         console->AddTab("SDK Debugging", content_sdk_debugging_prefab).GetComponent<ContentSDKDebugging>();
     console->content_sdk_debugging_logs =
         console->AddTab("SDK Debugging Logs", content_sdk_debugging_logs_prefab).GetComponent<ContentText>();
+    console->content_general = console->AddTab("General", content_general_prefab).GetComponent<ContentGeneral>();
+    if (console->content_general) console->content_general->Init();
 }
 
 void DebugConsole::OnStart() {
@@ -178,6 +182,9 @@ void DebugConsole::OnEndEdit(const std::string& entered) {
         }
         return;
     }
+    // Leaving the armed field empty, as a press elsewhere does, is no entry: the tester may still be working the
+    // pop-up.
+    if (text.empty()) return;
     if (IsPassword(text)) return Show();
     if (const DebugConsoleCommand* command = locked_command_list.Find(word)) {
         command->commandCallback(text);

@@ -55,6 +55,8 @@ public:
     void ListAllCommands(const std::string& text = "");
     void UpdateLastAdInfo(const std::string& ad_network, const std::string& ad_type, bool reward_given);
     Console& GetConsole() const { return *console; }
+    /// Where the command field lies; what is put here stays when the window closes.
+    engine::Entity* CommandFieldParent() const { return input ? input->Parent() : nullptr; }
     bool IsArmed() const { return input_active; }
     /// What the ads tab shows of the last ad that was completed.
     const std::string& LastAdInfo() const { return lastAdInfo; }
@@ -87,6 +89,7 @@ private:
     engine::Template<> content_stats_prefab;
     engine::Template<> content_sdk_debugging_prefab;
     engine::Template<> content_sdk_debugging_logs_prefab;
+    engine::Template<> content_general_prefab;
 
     engine::OrderedMap<std::string, DebugConsoleCommand> command_list;
     engine::OrderedMap<std::string, DebugConsoleCommand> locked_command_list;

@@ -30,7 +30,8 @@ void DecorItem::Describe(Type<DecorItem>& type) {
 
 int DecorItem::GetAllItemsCount() {
     const auto& loose = SavableItemLoader::LoadedItems();
-    const auto looseCount = std::ranges::count_if(loose, [](const auto& item) { return item && item->GetEntity().IsActive(); });
+    const auto looseCount =
+        std::ranges::count_if(loose, [](const auto& item) { return item && item->GetEntity().IsActive(); });
     const auto* manager = HomeAreaManager::Instance().Get();
     return static_cast<int>(looseCount) + (manager ? manager->GetStaticItemsCount() : 0);
 }
@@ -56,7 +57,8 @@ void DecorItem::OnDataChanged() {
     }
     itemBase = entry;
     itemPrefabName = entry->PrefabName;
-    decorIcon->GetEntity().SetLocalScale({IconScale() / entry->IconParentScale, IconScale() / entry->IconParentScale, 0});
+    decorIcon->GetEntity().SetLocalScale(
+        {IconScale() / entry->IconParentScale, IconScale() / entry->IconParentScale, 0});
     decorIcon->UpdateIcon(*entry);
     const auto* catalogue = HomeCustomizationUIController::Instance().Get();
     selectedIndicator->SetActive(catalogue && catalogue->IsItemSelected(*this));
@@ -74,9 +76,8 @@ void DecorItem::PlayScaleInAnimation() {
     const Vec3 target = decorIcon->GetEntity().LocalScale();
     iconScale.Cancel();
     decorIcon->GetEntity().SetLocalScale({0, 0, 0});
-    iconScale = Tween::Scale(decorIcon->GetEntity(), target, ICON_SCALE_IN_DURATION)
-                    .SetEase(Ease::OutBack)
-                    .SetOvershoot(0.3f);
+    iconScale =
+        Tween::Scale(decorIcon->GetEntity(), target, ICON_SCALE_IN_DURATION).SetEase(Ease::OutBack).SetOvershoot(0.3f);
 }
 
 void DecorItem::UpdateIconColorPalette(const DecorColorPalette& palette) {

@@ -156,6 +156,7 @@ Task<> HomeAreaDragController::BeginDrag(Ref<DecorItemSO> item, std::string pref
     made.GetDragController().TryToInitialize();
     made.GetOrderController().SetCorrectOrder(GetMousePosition());
     if (auto* loose = dynamic_cast<ItemDraggable*>(&made)) loose->SetPointerDownParams(pointerEventData);
+    if (auto* decor = dynamic_cast<ItemHomeArea*>(&made)) decor->FollowPointer(pointerEventData);
     made.EnterDraggingState();
     draggableDecorIcon->SetIcon(*item);
     draggableDecorIcon->UpdateSelectedItemIconColor(used);

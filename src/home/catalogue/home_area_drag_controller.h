@@ -65,8 +65,8 @@ public:
 private:
     void OnUpdate() override;
     engine::Task<ItemDraggableBase*> LoadPrefab(engine::Ref<DecorItemSO> item, std::string name);
-    engine::Task<> BeginDrag(engine::Ref<DecorItemSO> item, std::string prefabName, engine::Ref<DecorColorPalette> palette,
-                             int drag);
+    engine::Task<> BeginDrag(engine::Ref<DecorItemSO> item, std::string prefabName,
+                             engine::Ref<DecorColorPalette> palette, int drag);
     engine::Task<> Spawn(engine::Ref<DecorItemSO> item, engine::Ref<DecorColorPalette> palette);
     DecorColorPalette* ChangeItemsColor(const DecorItemSO& item, DecorColorPalette* palette);
     void AddItemDataToSaveManager(const DecorItemSO& item);

@@ -151,6 +151,8 @@ void DecorCategorySelection::OnStart() {
     selectedCategory = this;
     ShowSelected(true);
     OpenCategory();
+    // This may start after the catalogue has laid itself out, and nothing is selected yet.
+    if (auto* catalogue = HomeCustomizationUIController::Instance().Get()) catalogue->DisableColorSelection();
 }
 
 void DecorCategorySelection::OnButtonClick() {
@@ -253,14 +255,15 @@ void HomeCustomizationUIController::ReloadCategories() {
 }
 
 std::vector<DecorItemSO*> HomeCustomizationUIController::GetDecorItemsArray(DecorCategory category,
-                                                                              RoomType room) const {
+                                                                            RoomType room) const {
     std::vector<DecorItemSO*> found;
     for (const DecorCategorySO& group : categoriesData->Categories) {
         for (const auto& entry : group.DecorItems) {
             if (entry && entry->IsListedAs(category)) found.push_back(entry);
         }
     }
-    if (room != RoomType::WallsFloors) std::erase_if(found, [&](const auto* entry) { return !entry->IsListedIn(room); });
+    if (room != RoomType::WallsFloors)
+        std::erase_if(found, [&](const auto* entry) { return !entry->IsListedIn(room); });
     return found;
 }
 

@@ -1,6 +1,5 @@
 #include "home/decor/item_home_area.h"
 
-#include "items/model/click_pointer_events.h"
 #include "avatar/picker/click_action_animation_selection.h"
 #include "foundation/logging/log.h"
 #include "home/mode/home_area_manager.h"
@@ -14,6 +13,7 @@
 #include "items/location/ground_height_manager.h"
 #include "items/location/scroll_controller.h"
 #include "items/model/click_handler.h"
+#include "items/model/click_pointer_events.h"
 #include "items/model/item_wiring.h"
 #include "items/tuning/global_params.h"
 #include "save/home/home_area_savable_component.h"

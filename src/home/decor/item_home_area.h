@@ -33,6 +33,8 @@ public:
     bool IsDragging() const override { return isDragging; }
     bool IsDragged() const { return isDragging; }
 
+    /// The finger of a press that began elsewhere, which a drag then follows.
+    void FollowPointer(const engine::PointerEvent& event) { inputHandler.SetTouchId(event); }
     void OnPointerDown(const engine::PointerEvent& event);
     void OnPointerUp(const engine::PointerEvent& event);
     void OnDrag(const engine::PointerEvent& event);

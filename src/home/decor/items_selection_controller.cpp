@@ -1,6 +1,5 @@
 #include "home/decor/items_selection_controller.h"
 
-#include "items/model/click_pointer_events.h"
 #include "foundation/ui/collapsable_sidebar.h"
 #include "home/catalogue/home_customization_ui_controller.h"
 #include "home/decor/item_home_area.h"
@@ -11,6 +10,7 @@
 #include "items/effects/item_sprite_renderers_original.h"
 #include "items/location/area_bounds_manager.h"
 #include "items/location/scroll_controller.h"
+#include "items/model/click_pointer_events.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/ui_rect.h"
 

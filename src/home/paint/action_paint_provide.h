@@ -28,6 +28,7 @@ public:
     RoomSurfaceProperties* GetRoomSurfaceProperties() const { return surfaceProperties; }
     /// Empty without a paint.
     std::string SurfacePropertiesName() const;
+    /// A paint item is known by the covering that it brings.
     std::string ItemsName() const override { return SurfacePropertiesName(); }
 
 private:

@@ -31,6 +31,7 @@ void ActionPaintReceive::Describe(Type<ActionPaintReceive>& type) {
     type.Field("combineAfter", &ActionPaintReceive::combineAfter);
     type.Field("defaultColorPalette", &ActionPaintReceive::defaultColorPalette).Required();
     type.Field("defaultPattern", &ActionPaintReceive::defaultPattern).Required();
+    type.Method("CurrentColorPaletteId", &ActionPaintReceive::CurrentColorPaletteId);
 }
 
 bool ActionPaintReceive::Accepts(const RoomSurfaceProperties& properties) const {
@@ -183,7 +184,8 @@ Task<> ActionPaintReceive::InitSurfaceData() {
     if (surfaceData->Name.empty()) co_return co_await LoadDefaultSurface(load);
     const std::string name = surfaceData->Name;
     const std::string paletteId = surfaceData->ColorPaletteId;
-    CustomizableSurfaceBase* source = co_await GetCustomizableSurface(HomeCustomizationPrefabReferences::GetFullPath(name));
+    CustomizableSurfaceBase* source =
+        co_await GetCustomizableSurface(HomeCustomizationPrefabReferences::GetFullPath(name));
     // A newer record has come in the meantime.
     if (load != surfaceLoad) co_return;
     if (!source) co_return co_await LoadDefaultSurface(load);

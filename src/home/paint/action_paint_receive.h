@@ -46,7 +46,8 @@ private:
     engine::Task<CustomizableSurfaceBase*> GetCustomizableSurface(std::string path);
     engine::Task<> PreparePreview(engine::Ref<RoomSurfaceProperties> properties, engine::Ref<engine::Entity> paintItem,
                                   bool startPreviewAfterDelay, int request);
-    engine::Task<> ApplyWhenReady(engine::Ref<RoomSurfaceProperties> properties, engine::Vec2 maskStartPos, int request);
+    engine::Task<> ApplyWhenReady(engine::Ref<RoomSurfaceProperties> properties, engine::Vec2 maskStartPos,
+                                  int request);
     void CommitDrop(RoomSurfaceProperties& properties, engine::Vec2 maskStartPos);
     engine::Task<> InitSurfaceData();
     engine::Task<> LoadDefaultSurface(int load);

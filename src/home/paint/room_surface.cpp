@@ -74,7 +74,8 @@ void CustomizableSurfaceBase::SetMaskInteraction(bool insideMask) {
         for (const auto& renderer : surface.ChangeablePartsMain) {
             if (!renderer) continue;
             const bool inside = renderer->GetMaskInteraction() == MaskInteraction::VisibleInsideMask;
-            if (inside != insideMask) renderer->SetSortingOrder(renderer->SortingOrder() + (insideMask ? 1 : -1) * kPreviewRaise);
+            if (inside != insideMask)
+                renderer->SetSortingOrder(renderer->SortingOrder() + (insideMask ? 1 : -1) * kPreviewRaise);
             renderer->SetMaskInteraction(insideMask ? MaskInteraction::VisibleInsideMask : MaskInteraction::None);
         }
     }

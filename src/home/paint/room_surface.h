@@ -38,7 +38,6 @@ class RoomSurfaceProperties : public engine::Asset {
 public:
     static void Describe(engine::Type<RoomSurfaceProperties>& type);
 
-
     engine::Ref<DecorColorPalette> ColorPalette;
     std::string CustomThumbnailName;
     DecorCategory Type{};

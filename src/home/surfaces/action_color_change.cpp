@@ -150,10 +150,9 @@ void ActionColorChange::StartPulseEffect() {
         Material* material = effect.get();
         const float from = material->GetColor(COLOR).a;
         colorPulseTweenIdsMap[material] =
-            Tween::Value(this, from, std::clamp(from + 0.5f, 0.0f, 1.0f), 0.5f,
-                         [material](float alpha) {
-                             material->SetColor(COLOR, material->GetColor(COLOR).WithAlpha(alpha));
-                         })
+            Tween::Value(
+                this, from, std::clamp(from + 0.5f, 0.0f, 1.0f), 0.5f,
+                [material](float alpha) { material->SetColor(COLOR, material->GetColor(COLOR).WithAlpha(alpha)); })
                 .SetEase(Ease::InOutSine)
                 .SetPingPong();
     }
@@ -183,7 +182,8 @@ void ActionColorChange::InitItemData() {
     if (!itemData) itemData.emplace();
     if (itemData->ColorPaletteId.empty()) return LoadDefaultColor();
     const auto* colors = DecorColorsController::Instance().Get();
-    const DecorColorPalette* palette = colors ? colors->GetPaletteSO().GetColorPalette(itemData->ColorPaletteId) : nullptr;
+    const DecorColorPalette* palette =
+        colors ? colors->GetPaletteSO().GetColorPalette(itemData->ColorPaletteId) : nullptr;
     // A palette that this version no longer has gives the entry's own first one.
     if (!palette) return LoadDefaultColor();
     ChangeColor(*palette);

@@ -22,9 +22,7 @@ void ItemFlipController::Describe(Type<ItemFlipController>& type) {
     type.Method("FlipObject", static_cast<void (ItemFlipController::*)()>(&ItemFlipController::FlipObject));
 }
 
-void ItemFlipController::FlipObject() {
-    ChangeOrientation(IsFlipped() ? Orientation::Default : Orientation::Flipped);
-}
+void ItemFlipController::FlipObject() { ChangeOrientation(IsFlipped() ? Orientation::Default : Orientation::Flipped); }
 
 void ItemFlipController::ChangeOrientation(Orientation value) {
     if (value == orientation) return TryFixDirection();

@@ -105,7 +105,9 @@ void CurtainsController::LoadComponentDataFromJSON(const std::string& json) {
     activeCurtainsType = data.ActiveType;
 }
 
-std::string CurtainsController::GetComponentDataJSON() { return ToJson(CurtainsSaveData{holderID, activeCurtainsType}); }
+std::string CurtainsController::GetComponentDataJSON() {
+    return ToJson(CurtainsSaveData{holderID, activeCurtainsType});
+}
 
 void CurtainsManager::Describe(Type<CurtainsManager>&) {}
 

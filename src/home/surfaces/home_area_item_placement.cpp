@@ -44,7 +44,9 @@ Entity& HomeAreaItemPlacementBase::Moved() const { return orderController->GetEn
 
 void HomeAreaItemPlacementBase::PlaceToAvailablePosition() { PerformPlacement(GetPlacementPos(ItemPos())); }
 
-void HomeAreaItemPlacementBase::PlaceToAvailablePositionAt(Vec2 targetPos) { ProbeAndGlide(targetPos, Moved().Position()); }
+void HomeAreaItemPlacementBase::PlaceToAvailablePositionAt(Vec2 targetPos) {
+    ProbeAndGlide(targetPos, Moved().Position());
+}
 
 void HomeAreaItemPlacementBase::ProbeAndGlide(Vec2 targetPos, Vec3 returnTo) {
     // Queries see the item where it is put, so the probe needs no physics step of its own.
@@ -63,16 +65,17 @@ void HomeAreaItemPlacementBase::PerformPlacement(Vec2 availablePos) {
     if (disablePlacement) return;
     const Vec2 start = ItemPos();
     orderController->SetCorrectOrder(availablePos);
-    glide = Tween::Run(this, placementDuration, [this, start, availablePos](float t) {
-                const Vec2 at = start + (availablePos - start) * std::clamp(t, 0.0f, 1.0f);
-                TransformExtensions::SetPosition(Moved(), {at, Moved().Position().z});
-            })
+    glide = Tween::Run(this, placementDuration,
+                       [this, start, availablePos](float t) {
+                           const Vec2 at = start + (availablePos - start) * std::clamp(t, 0.0f, 1.0f);
+                           TransformExtensions::SetPosition(Moved(), {at, Moved().Position().z});
+                       })
                 .SetEase(Ease::OutQuart)
                 .OnComplete([this] { OnPlacementFinished.Raise(); });
 }
 
 std::vector<ObstacleColliderBase*> HomeAreaItemPlacementBase::FindObstacleColliders(Vec2 targetPos,
-                                                                                      LayerMask layers) const {
+                                                                                    LayerMask layers) const {
     const Vec2 size = OwnSize() * OBSTACLE_SEARCH_SIZE_MULT;
     const ItemBase* self = OwnerItem(*this);
     std::vector<ObstacleColliderBase*> found;
@@ -155,7 +158,8 @@ Vec2 HomeAreaItemPlacementFloorEdge::GetAvailablePos(Vec2 currentPos) {
 }
 
 void HomeAreaItemPlacementFloorEdge::PlaceToAvailablePositionAt(Vec2 targetPos) {
-    const float ground = GroundHeightManager::Instance()->GetHeightAtPos(targetPos.x) + dragController->GroundLevelOffset();
+    const float ground =
+        GroundHeightManager::Instance()->GetHeightAtPos(targetPos.x) + dragController->GroundLevelOffset();
     ProbeAndGlide({targetPos.x, ground}, {ItemPos().x, ground, Moved().Position().z});
 }
 
@@ -167,7 +171,8 @@ Vec2 HomeAreaItemPlacementCarpet::GetAvailablePos(Vec2 currentPos) {
 Vec2 HomeAreaItemPlacementWall::GetAvailablePos(Vec2 currentPos) {
     Vec2 point = currentPos;
     const auto obstacles = FindObstacleColliders(currentPos, Layers({OBSTACLE_ENVIRONMENT_LAYER}));
-    if (!obstacles.empty()) point = obstacles.front()->GetClosestOutsidePosition(SelfObstacle().GetBoxCollider(), point);
+    if (!obstacles.empty())
+        point = obstacles.front()->GetClosestOutsidePosition(SelfObstacle().GetBoxCollider(), point);
     const float ground = GroundHeightManager::Instance()->GetHeightAtPos(point.x);
     const float top = ScrollController::Instance()->MaxScreenYBound() - OwnSize().y;
     const float x = AreaBoundsManager::Instance()->ClampWithinAreaBounds(point.x);
@@ -199,8 +204,7 @@ CurtainsHolder* HomeAreaItemPlacementCurtains::FindHolder(Vec2 currentPos) const
     const auto types = curtainsController->GetAllAvailableCurtainsTypes();
     CurtainsHolder* best = nullptr;
     float bestDistance = std::numeric_limits<float>::infinity();
-    for (Collider* hit :
-         Physics::OverlapBox(currentPos + Vec2(0, size.y / 2), size, Layers({CURTAINS_HOLDER_LAYER}))) {
+    for (Collider* hit : Physics::OverlapBox(currentPos + Vec2(0, size.y / 2), size, Layers({CURTAINS_HOLDER_LAYER}))) {
         auto* holder = hit->GetEntity().GetComponentInParent<CurtainsHolder>();
         if (!holder || std::ranges::find(types, holder->GetCurtainsType()) == types.end()) continue;
         const float distance = glm::distance(holder->PlacePos(), currentPos);

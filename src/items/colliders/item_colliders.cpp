@@ -31,17 +31,10 @@ std::vector<ItemsContainer*> BoundsCollider::WatchedContainers() const {
     return watched;
 }
 
-void BoundsCollider::OnEnable() {
+void BoundsCollider::OnCreate() {
     for (ItemsContainer* container : WatchedContainers()) {
-        container->OnItemPlacedToChain.Add(this, &BoundsCollider::LookForFurthestPriorityItem);
-        container->OnItemRemovedFromChain.Add(this, &BoundsCollider::LookForFurthestPriorityItem);
-    }
-}
-
-void BoundsCollider::OnDisable() {
-    for (ItemsContainer* container : WatchedContainers()) {
-        container->OnItemPlacedToChain.RemoveAll(this);
-        container->OnItemRemovedFromChain.RemoveAll(this);
+        container->OnItemPlacedToChain.Add(WhileEnabled(this), &BoundsCollider::LookForFurthestPriorityItem);
+        container->OnItemRemovedFromChain.Add(WhileEnabled(this), &BoundsCollider::LookForFurthestPriorityItem);
     }
 }
 

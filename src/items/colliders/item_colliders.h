@@ -18,9 +18,8 @@ public:
     void LookForFurthestPriorityItem();
 
 private:
-    void OnEnable() override;
+    void OnCreate() override;
     void OnStart() override;
-    void OnDisable() override;
     std::vector<ItemsContainer*> WatchedContainers() const;
 
     engine::Ref<ClickPointerEvents> pointerEvents;

@@ -175,7 +175,7 @@ Routine PlacementBase::PlaceToAvailablePosCoroutine(Ref<ItemDraggable> item, Vec
     }
 
     SetLocalXY(item->GetEntity(), targetPos + Vec2(0, ArcHeight(*item, 1, span.x)));
-    item->OnItemPlaced.Raise(GetPlacementReactionData(span.y, SavableAvatarOf(*item) != nullptr));
+    item->OnItemPlaced.Raise(GetPlacementReactionData(span.y, item->IsAvatar()));
     // A listener may have sent the item elsewhere.
     if (IsPlacementStillActive(*item) && !PlayBounceEffect(*item, distance)) FinishPlacement(*item);
 }

@@ -112,7 +112,8 @@ private:
         nextPageClick->OnClick.RemoveAll(this);
         previousPageClick->OnClick.RemoveAll(this);
         for (const StoragePageData& page : storagePages) {
-            if (ItemsContainer* container = page.placement->Container()) container->OnItemPlacementStart.RemoveAll(this);
+            if (ItemsContainer* container = page.placement->Container())
+                container->OnItemPlacementStart.RemoveAll(this);
         }
     }
 
@@ -163,7 +164,8 @@ private:
         oldContainer = ContainerOf(from);
         newContainer = ContainerOf(target);
         const Ref<PlacementInLine> newPlacement = next.placement, oldPlacement = old.placement;
-        conveyorController->MoveDistance(direction, distance, {&next.placement->GetEntity(), &old.placement->GetEntity()},
+        conveyorController->MoveDistance(direction, distance,
+                                         {&next.placement->GetEntity(), &old.placement->GetEntity()},
                                          [this, newPlacement, oldPlacement] {
                                              newPlacement->SetBlockInteraction(false);
                                              oldPlacement->SetBlockInteraction(true);
@@ -183,11 +185,12 @@ private:
             if (!container) return;
             for (ItemBase* item : container->GetItemsCopy()) {
                 if (item->IsAnimatingScale()) continue;
-                const auto* bounds = item->GetEntity().GetComponentInChildren<BoundsCollider>(engine::Inactive::Include);
+                const auto* bounds =
+                    item->GetEntity().GetComponentInChildren<BoundsCollider>(engine::Inactive::Include);
                 const float w = bounds ? bounds->GetHalfWidth(false) : 0;
                 const float x = item->Position().x;
-                const bool crossed = right ? (outgoing ? x + w > rightX : x + w > leftX)
-                                           : (outgoing ? x - w < leftX : x - w < rightX);
+                const bool crossed =
+                    right ? (outgoing ? x + w > rightX : x + w > leftX) : (outgoing ? x - w < leftX : x - w < rightX);
                 if (!crossed) continue;
                 const Vec3 target = outgoing ? SCALE_OUT_SIZE : SCALE_IN_SIZE;
                 if (item->GetEntity().LocalScale() == target) continue;

@@ -1,10 +1,10 @@
 #include "rooms/bins/trash_bin_controller.h"
 
-#include "items/model/click_pointer_events.h"
 #include "foundation/sound/sound_manager.h"
 #include "items/containers/items_container.h"
 #include "items/drag/item_draggable.h"
 #include "items/interactions/overlap_interaction.h"
+#include "items/model/click_pointer_events.h"
 #include "items/placement/placement_base.h"
 
 namespace rozized {
@@ -38,9 +38,8 @@ void TrashBinController::OnCreate() {
     container->OnItemPlacementStart.Add(this, &TrashBinController::OnItemPlacementStart);
     for (const ClickableColliders& part : clickableColliders) {
         const int amount = part.throwOutAmount;
-        part.clickPointerEvents->OnPointerClickActions.Add(this, [this, amount](const engine::PointerEvent&) {
-            ThrowOut(amount);
-        });
+        part.clickPointerEvents->OnPointerClickActions.Add(
+            this, [this, amount](const engine::PointerEvent&) { ThrowOut(amount); });
     }
 }
 

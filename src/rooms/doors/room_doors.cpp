@@ -1,14 +1,14 @@
 #include "actions/tap/click_action_state_changer.h"
-#include "items/model/click_pointer_events.h"
 #include "foundation/helpers/transform_extensions.h"
 #include "foundation/logging/log.h"
 #include "foundation/sound/sound_manager.h"
 #include "items/colliders/item_colliders.h"
-#include "platform/physics/collider.h"
 #include "items/containers/items_container.h"
 #include "items/interactions/overlap_interaction.h"
 #include "items/location/scroll_controller.h"
 #include "items/model/click_handler.h"
+#include "items/model/click_pointer_events.h"
+#include "platform/physics/collider.h"
 #include "rooms/doors/sliding_door_controller.h"
 #include "save/items/savable_component.h"
 #include "shell/scenes/scenes_management.h"
@@ -67,7 +67,9 @@ public:
     }
 
 protected:
-    void OnEnable() override { stateChanger->OnClickStateChanged.Add(this, &AutomaticDoorController::HandleStateChanged); }
+    void OnEnable() override {
+        stateChanger->OnClickStateChanged.Add(this, &AutomaticDoorController::HandleStateChanged);
+    }
     void OnDisable() override { stateChanger->OnClickStateChanged.RemoveAll(this); }
     void OnStart() override { OnClickStateChanged(stateChanger->CurrentState(), false); }
 
@@ -94,9 +96,9 @@ protected:
         UpdateClosedPosition();
         for (DoorParams& leaf : doorsParams) {
             leaf.doorTween.Cancel();
-            leaf.doorTween =
-                engine::Tween::MoveLocal(*leaf.DoorGO, open ? leaf.OpenLocalPos : leaf.closedLocalPos, leaf.animationTime)
-                    .SetEase(engine::Ease::OutCubic);
+            leaf.doorTween = engine::Tween::MoveLocal(*leaf.DoorGO, open ? leaf.OpenLocalPos : leaf.closedLocalPos,
+                                                      leaf.animationTime)
+                                 .SetEase(engine::Ease::OutCubic);
         }
     }
 
@@ -145,7 +147,9 @@ private:
 class ElevatorController : public engine::Component, public ISavableComponent {
 public:
     struct StateSaveData {
-        static void Describe(engine::Type<StateSaveData>& type) { type.Field("stateIndex", &StateSaveData::stateIndex); }
+        static void Describe(engine::Type<StateSaveData>& type) {
+            type.Field("stateIndex", &StateSaveData::stateIndex);
+        }
         int stateIndex = 0;
     };
 
@@ -189,9 +193,8 @@ private:
         ShowFloor();
         const ScenesManagement* flow = ScenesManagement::Instance();
         if (!flow) return;
-        const bool fromFloor = std::ranges::any_of(scenesToLoad, [&](SceneNames scene) {
-            return flow->WasLastScene(engine::EnumName(scene));
-        });
+        const bool fromFloor = std::ranges::any_of(
+            scenesToLoad, [&](SceneNames scene) { return flow->WasLastScene(engine::EnumName(scene)); });
         if (!fromFloor || flow->WasLastScene(engine::EnumName(flow->GetActiveSceneNameEnum()))) return;
         if (ScrollController* scroll = ScrollController::Instance()) scroll->SetCameraXPos(Position().x);
         doorController->AnimateOpenSequence();
@@ -268,7 +271,8 @@ void SlidingDoorController::OnStateChanged(int state, bool playerClicked) {
 void SlidingDoorController::Open(bool playerClicked) {
     TransformExtensions::SetLocalPositionX(GetEntity(), openedXPos);
     TransformExtensions::SetLocalPositionZ(*doorParent, OFFSET_Z_VALUE);
-    if (shouldBlockOtherDoors && otherDoorsClickPointerEvents) otherDoorsClickPointerEvents->SetBlockPointerEvents(true);
+    if (shouldBlockOtherDoors && otherDoorsClickPointerEvents)
+        otherDoorsClickPointerEvents->SetBlockPointerEvents(true);
     if (playerClicked) SoundManager::PlaySoundSpatial(AudioClipName::SFX_SlidingDoorOpen, Position());
     for (const Ref<OverlapInteraction>& zone : closedBlockInteractions) {
         if (zone) zone->SetBlockInteraction(false);
@@ -281,7 +285,8 @@ void SlidingDoorController::Open(bool playerClicked) {
 void SlidingDoorController::Close(bool playerClicked) {
     TransformExtensions::SetLocalPositionX(GetEntity(), xStartPos);
     TransformExtensions::SetLocalPositionZ(*doorParent, 0);
-    if (shouldBlockOtherDoors && otherDoorsClickPointerEvents) otherDoorsClickPointerEvents->SetBlockPointerEvents(false);
+    if (shouldBlockOtherDoors && otherDoorsClickPointerEvents)
+        otherDoorsClickPointerEvents->SetBlockPointerEvents(false);
     if (playerClicked) SoundManager::PlaySoundSpatial(AudioClipName::SFX_SlidingDoorOpen, Position());
     for (const Ref<OverlapInteraction>& zone : closedBlockInteractions) {
         if (zone) zone->SetBlockInteraction(true);

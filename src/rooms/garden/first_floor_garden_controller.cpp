@@ -107,7 +107,8 @@ private:
 
     void OnItemAdded(ItemBase& item, const std::shared_ptr<PlantSpotData>& spot) {
         FlowerGrowthStage stage = FlowerGrowthStage::Seed;
-        if (auto* seed = item.GetActionOfType<ActionGardenSeed>(); seed && !item.HasActionOfType<ActionGardenPlantStage>()) {
+        if (auto* seed = item.GetActionOfType<ActionGardenSeed>();
+            seed && !item.HasActionOfType<ActionGardenPlantStage>()) {
             spot->FlowerSeedType = seed->SeedType();
             item.SetDisableState(ItemDisableType::DisableClicks);
             seed->DisableStacking();
@@ -128,7 +129,8 @@ private:
         } else {
             spot->HoleRenderer->SetActive(false);
             if (spot->DirtPileRenderer) spot->DirtPileRenderer->SetActive(true);
-            spot->FlowerRenderGroup->SetSortingOrder(stage == FlowerGrowthStage::Seed ? SEED_PLANTED_ORDER : FLOWER_ORDER);
+            spot->FlowerRenderGroup->SetSortingOrder(stage == FlowerGrowthStage::Seed ? SEED_PLANTED_ORDER
+                                                                                      : FLOWER_ORDER);
         }
         state = ComponentState::Modified;
     }

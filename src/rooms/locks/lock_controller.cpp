@@ -124,8 +124,10 @@ void DigitLockCanvas::OnStart() {
     originalPos = lockRectTransform->LocalPosition();
     for (int i = 0; i < static_cast<int>(digitRefs.size()); ++i) {
         DigitRef& wheel = digitRefs[i];
-        if (wheel.increaseArrowEvent && wheel.increaseArrow) BindArrow(*wheel.increaseArrowEvent, *wheel.increaseArrow, 1, i);
-        if (wheel.decreaseArrowEvent && wheel.decreaseArrow) BindArrow(*wheel.decreaseArrowEvent, *wheel.decreaseArrow, -1, i);
+        if (wheel.increaseArrowEvent && wheel.increaseArrow)
+            BindArrow(*wheel.increaseArrowEvent, *wheel.increaseArrow, 1, i);
+        if (wheel.decreaseArrowEvent && wheel.decreaseArrow)
+            BindArrow(*wheel.decreaseArrowEvent, *wheel.decreaseArrow, -1, i);
     }
 }
 
@@ -145,7 +147,8 @@ void DigitLockCanvas::SetCode(const std::string& code, const std::string& lastCo
     std::string shown = lastCode;
     if (shown.size() != digitRefs.size()) {
         shown.clear();
-        for (std::size_t i = 0; i < digitRefs.size(); ++i) shown += static_cast<char>('0' + engine::Random::Range(0, 10));
+        for (std::size_t i = 0; i < digitRefs.size(); ++i)
+            shown += static_cast<char>('0' + engine::Random::Range(0, 10));
         if (shown == code) shown = std::string(digitRefs.size(), '0');
         lockController.UpdateLastCodeWritten(shown);
     }

@@ -68,7 +68,8 @@ void MusicInstrumentController::StartPlayingInstrument(const std::string& avatar
         SoundManager::PlaySoundSpatial(clip, audioSourceParent).SetStartTime(start).SetVolume(0).SetLoop();
     source.FadeVolumeDuration(1, 0.5f);
     currPlayingInstruments.push_back({avatarID, source, clip});
-    if (found->second.onceEvent) ZentBeaconWrapper::SendOnceEvent({SubCategories::INTERACTIONS, found->second.onceEvent});
+    if (found->second.onceEvent)
+        ZentBeaconWrapper::SendOnceEvent({SubCategories::INTERACTIONS, found->second.onceEvent});
 }
 
 void MusicInstrumentController::StopPlayingInstrument(const std::string& avatarID) {

@@ -120,7 +120,7 @@ Task<> SavableStaticContainer::OnLoaded(SavableStaticContainerData data, bool is
     if (!manager || !(isPortal || isPartOfPortal)) co_return;
     for (const ContainerData& entry : containers) {
         for (const ItemBase* item : entry.container->GetItemsCopy()) {
-            if (item->GetItemType() == ItemType::Avatar) manager->UpdateAvatarScene(item->ItemID());
+            if (item->IsAvatar()) manager->UpdateAvatarScene(item->ItemID());
         }
     }
 }

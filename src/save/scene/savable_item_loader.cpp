@@ -96,7 +96,7 @@ SavableItemLoader::ItemTask SavableItemLoader::LoadItem(SavableItemData data) {
 SavableItemLoader::ItemTask SavableItemLoader::CloneSavableItem(Ref<SavableItem> item) {
     SavableItemData data = item->GetSavableItemData();
     if (!CheckValid(data)) co_return nullptr;
-    if (!item->GetItemBase() || item->GetItemBase()->GetItemType() != ItemType::Avatar) data.ResetID(item->Name());
+    if (!item->GetItemBase() || !item->GetItemBase()->IsAvatar()) data.ResetID(item->Name());
 
     const Ref<SavableItem> prefab = co_await GetPrefabObject(data.prefabName);
     if (!prefab) {

@@ -382,7 +382,15 @@ void SavableItemsManager::MoveAvatarToOtherScene(ItemBase& avatar, const std::st
                   [&](const SavableAvatar* loaded) { return loaded && loaded->InstanceID() == id; });
     AvatarSceneInfo* entry = avatarsSceneData->Find(id);
     if (!entry) entry = &avatarsSceneData->avatarSceneInfo.emplace_back(id, sceneName);
-    entry->TrySaveAvatarData(*avatar.GetSavableItem(), sceneName, false, true, desiredPosition);
+    // Its record and the list that names its location go in together, so that no start finds one without the other.
+    try {
+        DataManager::Batch batch;
+        entry->TrySaveAvatarData(*avatar.GetSavableItem(), sceneName, false, true, desiredPosition);
+        avatarsSceneData->Save();
+        batch.Commit();
+    } catch (const engine::files::Error& error) {
+        engine::LogError(fmt::format("{} could not be moved to {}: {}", id, sceneName, error.what()), this);
+    }
 }
 
 }  // namespace rozized

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/device/device.h"
+
 #include <deque>
 
 #include "foundation/pools/singleton_behaviour.h"
@@ -31,6 +33,9 @@ public:
     void SetValueAsync(Text key, Text value, std::function<void(bool stored)> callback = {});
 
     void RequestDeviceId() { bridge->RequestDeviceId(); }
+    /// Whole megabytes, as the device reports them; -1 when it cannot tell.
+    static int GetTotalAvailableMemory() { return engine::Device::TotalMemoryMegabytes(); }
+    static int GetCurrentlyUsedMemory() { return engine::Device::UsedMemoryMegabytes(); }
     /// Answers within the call once a referrer has been saved.
     void RequestInstallReferer();
     std::vector<InstallTrackerData> GetInstallTrackerByTarget(Text target);

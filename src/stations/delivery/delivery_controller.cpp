@@ -132,7 +132,8 @@ void DeliveryController::SetLeversActive(bool active, bool withSound) {
     orderLever->SetActiveStatus(active);
     restockLever->SetActiveStatus(active);
     if (!withSound) return;
-    SoundManager::PlaySoundSpatial(active ? AudioClipName::SFX_LeverOnVar2 : AudioClipName::SFX_LeverOffVar2, Position());
+    SoundManager::PlaySoundSpatial(active ? AudioClipName::SFX_LeverOnVar2 : AudioClipName::SFX_LeverOffVar2,
+                                   Position());
 }
 
 int DeliveryController::NextOrderSize() const {
@@ -190,18 +191,18 @@ void DeliveryController::RefreshScreenTicks() {
 std::vector<ItemDraggable*> DeliveryController::ItemsToConsume(const std::vector<ItemDraggable*>& order,
                                                                const std::vector<ItemDraggable*>& delivered) {
     const auto has = [&](const std::string& id) {
-        return std::ranges::any_of(delivered, [&](const ItemDraggable* item) { return item->GetOriginalItemID() == id; });
+        return std::ranges::any_of(delivered,
+                                   [&](const ItemDraggable* item) { return item->GetOriginalItemID() == id; });
     };
-    if (!std::ranges::all_of(order, [&](const ItemDraggable* item) { return has(item->GetOriginalItemID()); })) return {};
+    if (!std::ranges::all_of(order, [&](const ItemDraggable* item) { return has(item->GetOriginalItemID()); }))
+        return {};
     std::vector<ItemDraggable*> consumed;
     for (ItemDraggable* item : delivered) {
         const std::string id = item->GetOriginalItemID();
-        const auto ordered = std::ranges::count_if(order, [&](const ItemDraggable* entry) {
-            return entry->GetOriginalItemID() == id;
-        });
-        const auto taken = std::ranges::count_if(consumed, [&](const ItemDraggable* entry) {
-            return entry->GetOriginalItemID() == id;
-        });
+        const auto ordered =
+            std::ranges::count_if(order, [&](const ItemDraggable* entry) { return entry->GetOriginalItemID() == id; });
+        const auto taken = std::ranges::count_if(
+            consumed, [&](const ItemDraggable* entry) { return entry->GetOriginalItemID() == id; });
         if (taken < ordered) consumed.push_back(item);
     }
     return consumed;
@@ -286,7 +287,8 @@ void DeliverySceneItemsTacker::OnDisable() {
 }
 
 void DeliverySceneItemsTacker::OnStart() {
-    if (Ref<ItemEvents> events = ItemEvents::Instance()) events->OnItemDestroy.Add(this, &DeliverySceneItemsTacker::OnItemGone);
+    if (Ref<ItemEvents> events = ItemEvents::Instance())
+        events->OnItemDestroy.Add(this, &DeliverySceneItemsTacker::OnItemGone);
     Check();
 }
 
@@ -307,9 +309,8 @@ void DeliverySceneItemsTacker::Check() {
         }
     }
     for (const ItemDraggable* ordered : deliveryController->CurrentOrder()) {
-        const auto match = std::ranges::find_if(present | std::views::reverse, [&](const ItemDraggable* item) {
-            return item->IsSameItemKind(*ordered);
-        });
+        const auto match = std::ranges::find_if(
+            present | std::views::reverse, [&](const ItemDraggable* item) { return item->IsSameItemKind(*ordered); });
         if (match == (present | std::views::reverse).end()) {
             Log::Message("Order item [" + ordered->Name() + "] is missing from the scene, preparing a new order", this);
             deliveryController->PrepareNewDeliveryOrder();

@@ -134,7 +134,8 @@ void DeliveryConveyor::StopConveyor() {
     SetUpdating(false);
     const Vec3 at = Position();
     if (gatesPosRecorder) {
-        gatesPosRecorder->AnimateToInitial([at] { SoundManager::PlaySoundSpatial(AudioClipName::SFX_SlidingDoorClose, at); });
+        gatesPosRecorder->AnimateToInitial(
+            [at] { SoundManager::PlaySoundSpatial(AudioClipName::SFX_SlidingDoorClose, at); });
     } else {
         SoundManager::PlaySoundSpatial(AudioClipName::SFX_SlidingDoorClose, at);
     }
@@ -163,7 +164,8 @@ void DeliveryConveyor::MoveItems() {
         const Vec3 now = item->Position();
         const Vec3 target{finishPos.x + Width(*item) / 2, now.y, now.z};
         const float gap = target.x - now.x;
-        item->GetEntity().SetPosition({std::abs(gap) <= step ? target.x : now.x + std::copysign(step, gap), now.y, now.z});
+        item->GetEntity().SetPosition(
+            {std::abs(gap) <= step ? target.x : now.x + std::copysign(step, gap), now.y, now.z});
         if (!IsTargetPosReached(item->Position(), target)) continue;
         for (ItemDraggable* part : Draggables(item->GetAllConnectedItems())) {
             if (!Holds(finishedItems, part)) finishedItems.emplace_back(part);
@@ -176,7 +178,8 @@ bool DeliveryConveyor::IsFinished() const {
     if (finishCondition == FinishCondition::InitialItemsReachedEndPosition) {
         return std::ranges::all_of(initialItems, [&](const auto& item) { return !item || Holds(finishedItems, item); });
     }
-    return std::ranges::all_of(GetAllCurrentItems(), [&](const ItemDraggable* item) { return Holds(finishedItems, item); });
+    return std::ranges::all_of(GetAllCurrentItems(),
+                               [&](const ItemDraggable* item) { return Holds(finishedItems, item); });
 }
 
 void DeliveryConveyor::ScrollLines() {
@@ -204,15 +207,18 @@ void DeliveryConveyor::ScrollLines() {
 }
 
 float DeliveryConveyor::Width(const ItemDraggable& item) const {
-    return item.GetBoundsCollider().GetWidthForItem(item, placement->PlacementRotation()) * item.GetEntity().LocalScale().x;
+    return item.GetBoundsCollider().GetWidthForItem(item, placement->PlacementRotation()) *
+           item.GetEntity().LocalScale().x;
 }
 
 float DeliveryConveyor::Height(const ItemDraggable& item) const {
-    return item.GetBoundsCollider().GetHeightForItem(item, placement->PlacementRotation()) * item.GetEntity().LocalScale().y;
+    return item.GetBoundsCollider().GetHeightForItem(item, placement->PlacementRotation()) *
+           item.GetEntity().LocalScale().y;
 }
 
 std::pair<float, float> DeliveryConveyor::Rows() const {
-    if (const auto* area = dynamic_cast<const IAreaWithDepth*>(placement.Get())) return {area->GetTopY(), area->GetBottomY()};
+    if (const auto* area = dynamic_cast<const IAreaWithDepth*>(placement.Get()))
+        return {area->GetTopY(), area->GetBottomY()};
     return {0, 0};
 }
 

@@ -80,7 +80,9 @@ std::vector<ItemDraggable*> DeliveryItemsSO::RandomDraw(int count, const Amounts
     return drawn;
 }
 
-std::vector<ItemDraggable*> DeliveryItemsSO::GetAvailableItems(int count) { return RandomDraw(count, CurrentAmounts()); }
+std::vector<ItemDraggable*> DeliveryItemsSO::GetAvailableItems(int count) {
+    return RandomDraw(count, CurrentAmounts());
+}
 
 std::vector<ItemDraggable*> DeliveryItemsSO::GetMissingItems(int count) {
     return RandomDraw(count, MissingAmounts(CurrentAmounts(), GetFilteredOriginalSceneItemsAmounts()));

@@ -40,7 +40,8 @@ DeliveryScreenController::Row DeliveryScreenController::LayoutRow(int count, flo
         total = available;
     }
     for (int i = 0; i < count; ++i) {
-        row.centres.push_back(fromX + (available - total) / 2 + row.slot.x / 2 + static_cast<float>(i) * (row.slot.x + gap));
+        row.centres.push_back(fromX + (available - total) / 2 + row.slot.x / 2 +
+                              static_cast<float>(i) * (row.slot.x + gap));
     }
     return row;
 }
@@ -86,7 +87,8 @@ void DeliveryScreenController::UpdateOrderStatus(const std::vector<ItemBase*>& i
     std::vector<const ItemSpriteRenderersClone*> ticked;
     for (const ItemBase* item : items) {
         const std::string id = item->GetOriginalItemID();
-        const auto entry = std::ranges::find(orderItemVisualsDict, id, &decltype(orderItemVisualsDict)::value_type::first);
+        const auto entry =
+            std::ranges::find(orderItemVisualsDict, id, &decltype(orderItemVisualsDict)::value_type::first);
         if (entry == orderItemVisualsDict.end()) continue;
         for (const auto& visual : entry->second) {
             if (!visual || std::ranges::find(ticked, visual.Get()) != ticked.end()) continue;

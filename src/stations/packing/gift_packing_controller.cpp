@@ -67,9 +67,8 @@ void GiftPackingController::OnCreate() {
 
 void GiftPackingController::OnEnable() {
     packingItemsContainer->OnItemPlaced.Add(this, &GiftPackingController::OnItemPlaced);
-    animControl->AddEventHandleCallback(this, [this](Playback& playback, const ClipEvent& event) {
-        OnSkeletonEvent(playback, event);
-    });
+    animControl->AddEventHandleCallback(
+        this, [this](Playback& playback, const ClipEvent& event) { OnSkeletonEvent(playback, event); });
 }
 
 void GiftPackingController::OnDisable() {
@@ -90,12 +89,14 @@ ItemBase* GiftPackingController::GetCurrentItem() const {
 void GiftPackingController::TryStartPacking() {
     if (isPacking || isDroppingOff) return;
     ItemBase* item = GetCurrentItem();
-    // A wrapped gift that waits for the sending spot is not wrapped again.
-    if (!item || item->GetEntity().GetComponentInChildren<PackingBoxController>()) return;
+    if (!item) return;
+    // A gift box is not wrapped again, but carried over to the belt.
+    if (item->GetEntity().GetComponentInChildren<PackingBoxController>()) return StartDropOffSequenceIfCan();
     isPacking = true;
     packingPlacement->SetBlockInteraction(true);
+    const auto before = item->GetDisableState();
     item->SetDisableState(ItemDisableType::DisableBoth);
-    if (item->HasActionOfType<ActionBlockPacking>()) return Refuse();
+    if (item->HasActionOfType<ActionBlockPacking>()) return Refuse(*item, before);
     Wrap(*item);
 }
 
@@ -108,7 +109,8 @@ void GiftPackingController::Idle() {
 void GiftPackingController::Wrap(ItemBase& item) {
     SoundManager::PlaySoundSpatial(AudioClipName::SFX_PackingRobotPaperRip, GetEntity());
     SoundManager::StopSound(packingSoundId);
-    packingSoundId = SoundManager::PlaySoundSpatial(AudioClipName::SFX_PackingRobotPack, GetEntity()).SetLoop(true).Id();
+    packingSoundId =
+        SoundManager::PlaySoundSpatial(AudioClipName::SFX_PackingRobotPack, GetEntity()).SetLoop(true).Id();
     animControl->SetAnimation(startAnim, 0).SetOnComplete(this, [this, wrapped = Ref(&item)] {
         if (packingParticles) packingParticles->Play();
         animControl->SetAnimation(packAnim, 0).SetOnComplete(this, [this, wrapped] {
@@ -149,8 +151,10 @@ void GiftPackingController::FinishWrapping(ItemBase& item) {
     SendAnalytics(item);
 }
 
-void GiftPackingController::Refuse() {
-    animControl->SetAnimation(throwNonPackableAnim, 0).SetOnComplete(this, [this] {
+void GiftPackingController::Refuse(ItemBase& item, ItemBase::DisableState before) {
+    animControl->SetAnimation(throwNonPackableAnim, 0).SetOnComplete(this, [this, thrown = Ref(&item), before] {
+        // What was thrown back can be picked up again.
+        if (thrown) thrown->RestoreDisableState(before);
         packingPlacement->SetBlockInteraction(false);
         isPacking = false;
         Idle();

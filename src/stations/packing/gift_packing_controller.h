@@ -1,5 +1,6 @@
 #pragma once
 
+#include "items/model/item_base.h"
 #include "platform/engine.h"
 #include "stations/packing/packing_paper_data_so.h"
 
@@ -53,7 +54,7 @@ private:
     void Idle();
     void Wrap(ItemBase& item);
     void FinishWrapping(ItemBase& item);
-    void Refuse();
+    void Refuse(ItemBase& item, ItemBase::DisableState before);
     void DropOff(ItemDraggable& box);
     void FinishDropOff();
     void ResetFollower();

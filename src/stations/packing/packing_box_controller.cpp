@@ -58,7 +58,8 @@ void PackingBoxController::Open() {
     Unboxing unboxing(*selfItem);
     Reveal();
     const PackingPaperDataSO* paper = packingPaperReceive->PackingPaperData();
-    unboxing.RemoveBox(scaleOutDuration, boxScaleOutCurve, paper ? paper->UnpackParticles() : Template<ParticleEmitter>());
+    unboxing.RemoveBox(scaleOutDuration, boxScaleOutCurve,
+                       paper ? paper->UnpackParticles() : Template<ParticleEmitter>());
 }
 
 void PackingBoxController::Reveal() {

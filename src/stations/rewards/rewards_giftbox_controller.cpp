@@ -1,10 +1,7 @@
 #include "stations/rewards/rewards_giftbox_controller.h"
 
 #include "foundation/logging/log.h"
-#include "foundation/sound/sound_manager.h"
 #include "items/colliders/item_colliders.h"
-#include "items/containers/items_container.h"
-#include "items/containers/order_controller.h"
 #include "items/drag/item_draggable.h"
 #include "items/model/click_handler.h"
 #include "platform/particles/particle_emitter.h"

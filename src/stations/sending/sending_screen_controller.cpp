@@ -26,9 +26,7 @@ void SendingScreenController::Describe(Type<SendingScreenController>& type) {
     type.Method("IsTurnedOff", &Self::IsTurnedOff);
 }
 
-void SendingScreenController::OnEnable() {
-    clickHandler->OnClick.Add(this, &SendingScreenController::OnScreenClicked);
-}
+void SendingScreenController::OnEnable() { clickHandler->OnClick.Add(this, &SendingScreenController::OnScreenClicked); }
 
 void SendingScreenController::OnDisable() {
     clickHandler->OnClick.Remove(this, &SendingScreenController::OnScreenClicked);

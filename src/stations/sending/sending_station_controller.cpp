@@ -152,13 +152,12 @@ void SendingStationController::Send(ItemDraggable& box) {
 
     Entity& parent = *container->GetItemsParent();
     const float distance = std::abs(send->Pos->Position().x - parent.Position().x);
-    const float duration = conveyorController->MoveDistance(
-        ConveyorDirection::Right, distance, {Ref(&parent)},
-        [this, target = Ref(&box), data = *send] { ArriveAtTube(target, data); });
+    const float duration =
+        conveyorController->MoveDistance(ConveyorDirection::Right, distance, {Ref(&parent)},
+                                         [this, target = Ref(&box), data = *send] { ArriveAtTube(target, data); });
     sendingScreen->ShowSendingStatus(duration);
     SoundManager::StopSound(conveyorSoundId, kSoundFade);
-    conveyorSoundId =
-        SoundManager::PlaySoundSpatial(AudioClipName::SFX_ConveyorBig, Position()).SetLoop(true).Id();
+    conveyorSoundId = SoundManager::PlaySoundSpatial(AudioClipName::SFX_ConveyorBig, Position()).SetLoop(true).Id();
 }
 
 void SendingStationController::ArriveAtTube(Ref<ItemDraggable> box, const SendData& send) {
@@ -169,21 +168,19 @@ void SendingStationController::ArriveAtTube(Ref<ItemDraggable> box, const SendDa
     if (send.pulsateEffect) PulseTube(*send.pulsateEffect, pulsateDuration);
     SoundManager::PlaySoundSpatial(AudioClipName::SFX_MailTube, Position());
     Entity& parent = *container->GetItemsParent();
-    Tween::MoveY(parent, parent.Position().y + flyHeight, flyDuration)
-        .SetEase(flyCurve)
-        .OnComplete([this, box, send] {
-            if (!box) return Finish("", &send);
-            const std::string name = box->Name();
-            if (!StoreInHome(*box)) {
-                // The box stays where it rose to, and comes back down with the belt.
-                box->SetScale({1, 1});
-                box->SetDisableState(ItemDisableType::None);
-                return Finish(name, &send);
-            }
-            Log::MessageFormat(this, "Item {0} successfully sent to HomeAreaMain!", name, Colors::lightGreen);
-            ZentBeaconWrapper::SendOnceEvent({SubCategories::PACKING, Stats::ANY_ITEM_SENT_TO_HOME});
-            Finish(name, &send);
-        });
+    Tween::MoveY(parent, parent.Position().y + flyHeight, flyDuration).SetEase(flyCurve).OnComplete([this, box, send] {
+        if (!box) return Finish("", &send);
+        const std::string name = box->Name();
+        if (!StoreInHome(*box)) {
+            // The box stays where it rose to, and comes back down with the belt.
+            box->SetScale({1, 1});
+            box->SetDisableState(ItemDisableType::None);
+            return Finish(name, &send);
+        }
+        Log::MessageFormat(this, "Item {0} successfully sent to HomeAreaMain!", name, Colors::lightGreen);
+        ZentBeaconWrapper::SendOnceEvent({SubCategories::PACKING, Stats::ANY_ITEM_SENT_TO_HOME});
+        Finish(name, &send);
+    });
 }
 
 bool SendingStationController::StoreInHome(ItemDraggable& box) {
@@ -243,14 +240,14 @@ void SendingStationController::PulseTube(PulsateOnceEffect& tube, float duration
     const Ref<PulsateOnceEffect> effect = &tube;
     Entity& target = tube.GetEntity();
     tubePulse.Cancel();
-    tubePulse = Tween::Scale(target, Vec3(pulsateMinScale, pulsateMinScale, 1), third)
-                    .OnComplete([this, effect, third] {
-                        if (!effect) return;
-                        tubePulse = Tween::Scale(effect->GetEntity(), Vec3(pulsateMaxScale, pulsateMaxScale, 1), third)
-                                        .OnComplete([this, effect, third] {
-                                            if (effect) tubePulse = Tween::Scale(effect->GetEntity(), Vec3(1), third);
-                                        });
-                    });
+    tubePulse =
+        Tween::Scale(target, Vec3(pulsateMinScale, pulsateMinScale, 1), third).OnComplete([this, effect, third] {
+            if (!effect) return;
+            tubePulse = Tween::Scale(effect->GetEntity(), Vec3(pulsateMaxScale, pulsateMaxScale, 1), third)
+                            .OnComplete([this, effect, third] {
+                                if (effect) tubePulse = Tween::Scale(effect->GetEntity(), Vec3(1), third);
+                            });
+        });
 }
 
 }  // namespace rozized

@@ -6,7 +6,6 @@ namespace rozized {
 
 class DidiZazodeRobotController;
 
-// TODO(stations): the styling robot moves its hands with what they hold.
 /// A hand of the styling robot, which holds one item with nothing on it.
 class PlacementRobotHand : public PlacementSpecificSpot {
 public:

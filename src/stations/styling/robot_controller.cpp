@@ -75,7 +75,8 @@ void DidiZazodeRobotController::OnDestroy() {
         chairPlacement->Container()->OnItemRemoved.Remove(this, &Self::OnAvatarRemoved);
     }
     if (sittingAvatar) sittingAvatar->GetAttachmentsHandler().OnItemChanged.Remove(this, &Self::UpdateScreenColors);
-    if (sittingAvatar) sittingAvatar->GetAttachmentsHandler().OnItemColorChanged.Remove(this, &Self::UpdateScreenColors);
+    if (sittingAvatar)
+        sittingAvatar->GetAttachmentsHandler().OnItemColorChanged.Remove(this, &Self::UpdateScreenColors);
     // A card that is still in the slot drops below the robot rather than going with it.
     if (!cardPlacement || !cardPlacement->Container() || !cardPlacement->Container()->HasItemsInside()) return;
     auto* card = dynamic_cast<ItemDraggable*>(cardPlacement->Container()->GetItems().front().Get());
@@ -95,7 +96,8 @@ void DidiZazodeRobotController::ApplySkin(Skin skin) {
 void DidiZazodeRobotController::SetFullSkin() {
     const bool barber = rudoRobotType == RudoRobotType::Barber;
     Skin combined("combinedSkin");
-    for (const char* name : {barber ? "robot_barber" : "robot_rudo", barber ? "robot_barber_face" : "robot_rudo_face"}) {
+    for (const char* name :
+         {barber ? "robot_barber" : "robot_rudo", barber ? "robot_barber_face" : "robot_rudo_face"}) {
         if (const Skin* part = Body().GetRig().FindSkin(name)) combined.Merge(*part);
     }
     ApplySkin(std::move(combined));
@@ -176,7 +178,8 @@ void DidiZazodeRobotController::UpdateScreenColors() {
         if (currentRudoRobotState != RudoRobotState::Idle) SetRobotState(RudoRobotState::Idle);
         return;
     }
-    if (PalettePtr spray = GetCurrentHairsprayColorPalette()) return rudoRobotDisplayController->SetHairsprayColors(spray);
+    if (PalettePtr spray = GetCurrentHairsprayColorPalette())
+        return rudoRobotDisplayController->SetHairsprayColors(spray);
     rudoRobotDisplayController->UpdateColors(sittingAvatar.Get());
 }
 
@@ -267,7 +270,8 @@ void DidiZazodeRobotController::SetChairBlocked(bool blocked) { chairPlacement->
 void DidiZazodeRobotController::OnAvatarPlaced(ItemBase& item) {
     if (!item.IsAvatar()) return;
     CancelTiredIfNeeded();
-    ZentBeaconWrapper::SendIntervalEvent({SubCategories::INTERACTIONS, "placed_character_to_" + TypeSuffix() + "_chair"});
+    ZentBeaconWrapper::SendIntervalEvent(
+        {SubCategories::INTERACTIONS, "placed_character_to_" + TypeSuffix() + "_chair"});
     sittingAvatar = dynamic_cast<SavableAvatar*>(item.GetSavableItem());
     if (!sittingAvatar) sittingAvatar = item.GetComponent<SavableAvatar>();
     if (currentRudoRobotState == RudoRobotState::Interfacing) {
@@ -331,7 +335,8 @@ void DidiZazodeRobotController::HandleCardProvide(RudoRobotHandType hand, ItemBa
     item.SetDisableState(ItemDisableType::DisableBoth);
     if (card.RobotType() != rudoRobotType) return HandleIncorrectCardInHand(hand);
     SetRobotState(RudoRobotState::Learning);
-    ZentBeaconWrapper::SendOnceEvent({SubCategories::SECRETS, "gave_" + card.HairstyleName() + "_card_to_" + TypeSuffix()});
+    ZentBeaconWrapper::SendOnceEvent(
+        {SubCategories::SECRETS, "gave_" + card.HairstyleName() + "_card_to_" + TypeSuffix()});
     PlayLearningAnimation(hand);
 }
 
@@ -368,13 +373,14 @@ void DidiZazodeRobotController::OnLearningEvent(const std::string& eventName) {
     SetRobotState(RudoRobotState::Interfacing);
 }
 
-void DidiZazodeRobotController::HandleItemProvider(RudoRobotHandType hand, const ActionDidiZazodeRobotItemProvide& provider) {
+void DidiZazodeRobotController::HandleItemProvider(RudoRobotHandType hand,
+                                                   const ActionDidiZazodeRobotItemProvide& provider) {
     if (provider.IsSpray()) {
         const RudoRobotHandType other =
             hand == RudoRobotHandType::LeftHand ? RudoRobotHandType::RightHand : RudoRobotHandType::LeftHand;
-        if (const auto* held = ProviderIn(ItemOf(other).Get()); held && held->IsSpray()) HandOf(other).RemoveCurrentItem(0);
-        ZentBeaconWrapper::SendIntervalEvent(
-            {SubCategories::INTERACTIONS, "gave_hair_color_spray_to_" + TypeSuffix()});
+        if (const auto* held = ProviderIn(ItemOf(other).Get()); held && held->IsSpray())
+            HandOf(other).RemoveCurrentItem(0);
+        ZentBeaconWrapper::SendIntervalEvent({SubCategories::INTERACTIONS, "gave_hair_color_spray_to_" + TypeSuffix()});
         return HandleAcceptableItem(hand);
     }
     if (provider.IsAcceptableItem()) return HandleAcceptableItem(hand);
@@ -399,27 +405,28 @@ void DidiZazodeRobotController::PlayThinking(std::string_view clip, RudoRobotHan
     if (hand == RudoRobotHandType::LeftHand) SetHandSortingOrder(clip, RudoRobotHandType::LeftHand);
     SoundManager::PlaySoundSpatial(AudioClipName::SFX_RobotThinkingWrongItem, Position());
     const std::string name(clip);
-    Play(clip, false,
-         [this, name, throws](Playback& playback, const ClipEvent& event) {
-             if (event.name == "hand_change") {
-                 SetHandSortingOrder(IDLE_ANIMATION, RudoRobotHandType::LeftHand);
-                 playback.OnEvent.RemoveAll(this);
-             } else if (event.name == "hand_change_right") {
-                 SetHandSortingOrder(name, RudoRobotHandType::RightHand);
-             } else if (throws && event.name == "item_drop") {
-                 SoundManager::PlaySoundSpatial(AudioClipName::SFX_RobotThinkingWrongItemthrow, Position());
-                 const bool left = name == WRONG_CARD_THROW_LEFT;
-                 const RudoRobotHandType from = left ? RudoRobotHandType::LeftHand : RudoRobotHandType::RightHand;
-                 HandOf(from).RemoveCurrentItem(left ? WRONG_ITEM_THROW_X_OFFSET : -WRONG_ITEM_THROW_X_OFFSET);
-                 ItemOf(from) = nullptr;
-             }
-         },
-         std::move(onComplete));
+    Play(
+        clip, false,
+        [this, name, throws](Playback& playback, const ClipEvent& event) {
+            if (event.name == "hand_change") {
+                SetHandSortingOrder(IDLE_ANIMATION, RudoRobotHandType::LeftHand);
+                playback.OnEvent.RemoveAll(this);
+            } else if (event.name == "hand_change_right") {
+                SetHandSortingOrder(name, RudoRobotHandType::RightHand);
+            } else if (throws && event.name == "item_drop") {
+                SoundManager::PlaySoundSpatial(AudioClipName::SFX_RobotThinkingWrongItemthrow, Position());
+                const bool left = name == WRONG_CARD_THROW_LEFT;
+                const RudoRobotHandType from = left ? RudoRobotHandType::LeftHand : RudoRobotHandType::RightHand;
+                HandOf(from).RemoveCurrentItem(left ? WRONG_ITEM_THROW_X_OFFSET : -WRONG_ITEM_THROW_X_OFFSET);
+                ItemOf(from) = nullptr;
+            }
+        },
+        std::move(onComplete));
 }
 
 void DidiZazodeRobotController::HandleInvalidItemInHand(RudoRobotHandType hand) {
-    PlayThinking(hand == RudoRobotHandType::RightHand ? THINKING_WRONG_ITEM_RIGHT : THINKING_WRONG_ITEM_LEFT, hand, false,
-                 [this] { FinishReaction(); });
+    PlayThinking(hand == RudoRobotHandType::RightHand ? THINKING_WRONG_ITEM_RIGHT : THINKING_WRONG_ITEM_LEFT, hand,
+                 false, [this] { FinishReaction(); });
 }
 
 void DidiZazodeRobotController::HandleIncorrectCardInHand(RudoRobotHandType hand) {
@@ -456,7 +463,8 @@ void DidiZazodeRobotController::StartApplyingHairstyle(HairstyleItems items) {
 void DidiZazodeRobotController::PlayWorkingAnimation() {
     if (!sittingAvatar) return SetRobotState(RudoRobotState::Idle);
     SetChairBlocked(true);
-    if (auto* avatarItem = sittingAvatar->GetComponent<ItemBase>()) avatarItem->SetDisableState(ItemDisableType::DisableBoth);
+    if (auto* avatarItem = sittingAvatar->GetComponent<ItemBase>())
+        avatarItem->SetDisableState(ItemDisableType::DisableBoth);
     isAnimationPlaying = true;
     SetFullSkin();
     rudoRobotDisplayController->DisableScreen();
@@ -470,7 +478,9 @@ void DidiZazodeRobotController::PlayWorkingAnimation() {
     const bool sprayRight = right && right->IsSpray();
 
     const bool barber = rudoRobotType == RudoRobotType::Barber;
-    ColorPalette* spray = sprayLeft ? left->GetSprayColorPalette() : sprayRight ? right->GetSprayColorPalette() : nullptr;
+    ColorPalette* spray = sprayLeft    ? left->GetSprayColorPalette()
+                          : sprayRight ? right->GetSprayColorPalette()
+                                       : nullptr;
     AvatarParticlesController& particles = sittingAvatar->GetParticlesController();
     particles.PlayParticle(barber ? AvatarParticles::RudoRobotBeard : AvatarParticles::RudoRobotHairstyle,
                            spray ? spray->BaseColorData().MainColor : Color::White());
@@ -479,11 +489,12 @@ void DidiZazodeRobotController::PlayWorkingAnimation() {
         particles.PlayParticle(barber ? AvatarParticles::RudoRobotBeardHair : AvatarParticles::RudoRobotHairstyleHair,
                                hair.front().second->BaseColorData().MainColor);
     }
-    SoundManager::PlaySoundSpatial(sprayLeft || sprayRight ? AudioClipName::SFX_RobotWorkingSpray
-                                                            : AudioClipName::SFX_RobotWorking,
-                                   Position());
-    Play(sprayLeft ? WORKING_SPRAY_LEFT : sprayRight ? WORKING_SPRAY_RIGHT : WORKING_ANIMATION, false, {},
-         [this] { FinishWorking(); });
+    SoundManager::PlaySoundSpatial(
+        sprayLeft || sprayRight ? AudioClipName::SFX_RobotWorkingSpray : AudioClipName::SFX_RobotWorking, Position());
+    Play(sprayLeft    ? WORKING_SPRAY_LEFT
+         : sprayRight ? WORKING_SPRAY_RIGHT
+                      : WORKING_ANIMATION,
+         false, {}, [this] { FinishWorking(); });
 }
 
 void DidiZazodeRobotController::FinishWorking() {
@@ -493,7 +504,8 @@ void DidiZazodeRobotController::FinishWorking() {
         particles.StopParticle(barber ? AvatarParticles::RudoRobotBeard : AvatarParticles::RudoRobotHairstyle);
         particles.StopParticle(barber ? AvatarParticles::RudoRobotBeardHair : AvatarParticles::RudoRobotHairstyleHair);
     }
-    for (ActionDidiZazodeRobotItemProvide* provider : {ProviderIn(leftHandItem.Get()), ProviderIn(rightHandItem.Get())}) {
+    for (ActionDidiZazodeRobotItemProvide* provider :
+         {ProviderIn(leftHandItem.Get()), ProviderIn(rightHandItem.Get())}) {
         if (provider) provider->StopDragAnimation();
     }
     if (itemsToApplyDuringWork && sittingAvatar) {
@@ -524,8 +536,11 @@ void DidiZazodeRobotController::TryApplyHairstyle(const HairstyleItems& items) {
             LogError("Passed in null item.", this);
             continue;
         }
-        outfit.SetItem(item.Get(), {.randomColor = false, .record = nullptr, .removeTopSleeves = false,
-                                    .trySetMissingItem = true, .cloneItemBase = true});
+        outfit.SetItem(item.Get(), {.randomColor = false,
+                                    .record = nullptr,
+                                    .removeTopSleeves = false,
+                                    .trySetMissingItem = true,
+                                    .cloneItemBase = true});
         if (palette) {
             outfit.SetItemColor(item->GetCategory(), *palette, avatarID, 0);
         } else {

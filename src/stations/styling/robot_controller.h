@@ -115,7 +115,9 @@ private:
     void FinishWorking();
     void TryApplyHairstyle(const HairstyleItems& items);
     void SetChairBlocked(bool blocked);
-    RudoRobotHand& HandOf(RudoRobotHandType hand) const { return hand == RudoRobotHandType::LeftHand ? *leftHand : *rightHand; }
+    RudoRobotHand& HandOf(RudoRobotHandType hand) const {
+        return hand == RudoRobotHandType::LeftHand ? *leftHand : *rightHand;
+    }
     engine::Ref<ItemBase>& ItemOf(RudoRobotHandType hand) {
         return hand == RudoRobotHandType::LeftHand ? leftHandItem : rightHandItem;
     }

@@ -70,7 +70,8 @@ void RudoRobotHairstyleEntry::SetColors(const CategoryPalettes& palettes) {
             return each && each->GetCategory() == renderers.category;
         });
         if (item != associatedItems.end() &&
-            std::ranges::find(currentPaletteData, *item, &HairstyleItems::value_type::first) == currentPaletteData.end()) {
+            std::ranges::find(currentPaletteData, *item, &HairstyleItems::value_type::first) ==
+                currentPaletteData.end()) {
             currentPaletteData.emplace_back(*item, found->second);
         }
     }
@@ -135,7 +136,8 @@ void RudoRobotDisplayController::Tint(RudoRobotHairstyleEntry& entry) const {
     } else if (SavableAvatar* avatar = rudoRobotController->SittingAvatar()) {
         palettes = GetAvatarHairItemPalettes(*avatar);
     } else {
-        for (Category category : GetHairstyleCategories()) palettes.emplace_back(category, KeepPalette(defaultPalette.Get()));
+        for (Category category : GetHairstyleCategories())
+            palettes.emplace_back(category, KeepPalette(defaultPalette.Get()));
     }
     entry.SetColors(palettes);
 }
@@ -186,7 +188,8 @@ void RudoRobotDisplayController::UpdateColors(SavableAvatar* avatar) {
             entry->SetColors(GetAvatarHairItemPalettes(*avatar));
         } else {
             CategoryPalettes palettes;
-            for (Category category : GetHairstyleCategories()) palettes.emplace_back(category, KeepPalette(defaultPalette.Get()));
+            for (Category category : GetHairstyleCategories())
+                palettes.emplace_back(category, KeepPalette(defaultPalette.Get()));
             entry->SetColors(palettes);
         }
     }
@@ -301,9 +304,8 @@ void RudoRobotDisplayController::RebuildDisplay() {
 }
 
 void RudoRobotDisplayController::ScrollToHairstyle(const std::string& name) {
-    const auto found = std::ranges::find_if(unlockedHairstyles, [&](const Entry& entry) {
-        return entry && entry->HairstyleName() == name;
-    });
+    const auto found = std::ranges::find_if(
+        unlockedHairstyles, [&](const Entry& entry) { return entry && entry->HairstyleName() == name; });
     if (found == unlockedHairstyles.end()) {
         return LogError(fmt::format("Hairstyle '{}' not found in unlockedHairstyles.", name), this);
     }
@@ -354,7 +356,8 @@ void RudoRobotDisplayController::ExecuteClickAction() {
 }
 
 bool RudoRobotDisplayController::IsFree(const std::string& name) const {
-    return std::ranges::any_of(freeHairstyles, [&](const Entry& entry) { return entry && entry->HairstyleName() == name; });
+    return std::ranges::any_of(freeHairstyles,
+                               [&](const Entry& entry) { return entry && entry->HairstyleName() == name; });
 }
 
 std::string RudoRobotDisplayController::GetComponentDataJSON() {
@@ -370,9 +373,8 @@ void RudoRobotDisplayController::LoadComponentDataFromJSON(const std::string& js
     const std::optional<SaveData> data = FromJson<SaveData>(json);
     if (!data) return;
     for (const std::string& name : data->UnlockedHairstyles.list) {
-        const auto locked = std::ranges::find_if(lockedHairstyles, [&](const Entry& entry) {
-            return entry && entry->HairstyleName() == name;
-        });
+        const auto locked = std::ranges::find_if(
+            lockedHairstyles, [&](const Entry& entry) { return entry && entry->HairstyleName() == name; });
         if (locked == lockedHairstyles.end()) continue;
         unlockedHairstyles.push_back(*locked);
         lockedHairstyles.erase(locked);

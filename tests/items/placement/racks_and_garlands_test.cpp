@@ -68,5 +68,18 @@ TEST_F(RacksAndGarlandsTest, AGarlandCanBeTouchedAgainHoweverItLeavesTheChain) {
     }
 }
 
+TEST_F(RacksAndGarlandsTest, AShirtLiesFoldedOnTheFloorAndHangsOpenOnAHook) {
+    Furniture({6, kGround}, "children: {Peg: {extends: Hook, position: [0, 6]}}");
+    ItemDraggable& shirt = Shipped("I_6032_1_ShirtMint", {-6, kGround});
+    Entity& folded = *shirt.GetEntity().Find("Visual/Folded");
+    RunFrames();
+    Drag(shirt, {-4, kGround});
+    EXPECT_TRUE(folded.IsActiveSelf());
+    Drag(shirt, {6, kGround + 4});
+    ASSERT_TRUE(shirt.IsInsideContainer());
+    EXPECT_EQ(shirt.GetParentContainer()->GetEntity().Name(), "Peg");
+    EXPECT_FALSE(folded.IsActiveSelf());
+}
+
 }  // namespace
 }  // namespace rozized

@@ -56,7 +56,7 @@ protected:
         return *Named(std::string("DeliveryStation/") + std::string(name)).GetComponent<DeliveryConveyor>();
     }
     static ItemDraggable& Make(const std::string& name) {
-        return Template<ItemDraggable>(name).Instantiate({.position = Vec3(36, -8, 0)});
+        return Template<ItemDraggable>(name).Instantiate({.position = Vec3(40, -8, 0)});
     }
     static void PutOnOrderBelt(ItemDraggable& item, float x) {
         const Vec3 at = Belt("OrderBelt").Position();
@@ -65,7 +65,9 @@ protected:
         RunFor(1);
     }
     static void Pull(std::string_view lever) {
-        Named(std::string("DeliveryStation/") + std::string(lever) + "/Tap").GetComponent<ClickHandler>()->HandleClickEvent();
+        Named(std::string("DeliveryStation/") + std::string(lever) + "/Tap")
+            .GetComponent<ClickHandler>()
+            ->HandleClickEvent();
     }
     static const ItemsContainer& RestockTop() {
         return *Named("DeliveryStation/RestockBelt/Top").GetComponent<ItemsContainer>();

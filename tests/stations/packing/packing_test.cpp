@@ -32,14 +32,14 @@ protected:
         RunFrames(2);
         return item;
     }
-    static PlacementBase& Placement(std::string_view path) {
-        return *Ref(Named(path).GetComponent<PlacementBase>());
-    }
+    static PlacementBase& Placement(std::string_view path) { return *Ref(Named(path).GetComponent<PlacementBase>()); }
     static void PutOnTable(ItemDraggable& item) {
         item.StartInteractionFromOutside(Placement("PackingStation/Table/Spot"));
         RunFor(1);
     }
-    static GiftPackingController& Robot() { return *Named("PackingStation/Robot").GetComponent<GiftPackingController>(); }
+    static GiftPackingController& Robot() {
+        return *Named("PackingStation/Robot").GetComponent<GiftPackingController>();
+    }
     static SendingStationController& Sending() {
         return *Named("PackingStation/Sending").GetComponent<SendingStationController>();
     }
@@ -124,6 +124,7 @@ TEST_F(PackingTest, WhatCarriesThePackingBlockerIsThrownBackUnwrapped) {
     EXPECT_FALSE(Robot().IsPacking());
     EXPECT_NEAR(cart.Position().x, Named("PackingStation/ThrowTarget").Position().x, 1.5f);
     EXPECT_NE(cart.GetParentContainer(), Placement("PackingStation/Table/Spot").Container());
+    EXPECT_FALSE(cart.InteractionsDisabled());
 }
 
 TEST_F(PackingTest, ASentGiftIsStoredInTheHomeWithItsItemAndLeavesHere) {

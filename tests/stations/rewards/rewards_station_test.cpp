@@ -240,6 +240,27 @@ TEST_F(RewardsStationTest, AGiftBoxOpensWhereverItWasCarried) {
     EXPECT_EQ(Scenes::FindAll<ItemDraggable>().size(), before - 1 + 8);
 }
 
+TEST_F(RewardsStationTest, TheArrowsPlaceNamesARangeAndWhereInItTheArrowStood) {
+    Enter(SceneNames::RozizedGifts);
+    RunFrames(2);
+    struct Case {
+        float value;
+        std::optional<PlatformType> platform;
+        float cof;
+    };
+    for (const Case& test :
+         {Case{0, PlatformType::Green, 0}, Case{0.17f, PlatformType::Green, 0.5f}, Case{0.34f, PlatformType::Green, 1},
+          Case{0.505f, PlatformType::Pink, 0.5f}, Case{1, PlatformType::Violet, 1}, Case{1.01f, std::nullopt, 0}}) {
+        const RewardsMeter::MeterData* range = Meter().GetHitMeterData(test.value);
+        ASSERT_EQ(range != nullptr, test.platform.has_value()) << test.value;
+        if (!range) continue;
+        EXPECT_EQ(range->platform, *test.platform) << test.value;
+        EXPECT_NEAR(range->GetRangeCof(test.value), test.cof, 1e-4f) << test.value;
+    }
+    const RewardsMeter::MeterData point{PlatformType::Pink, 0.5f, 0.5f};
+    EXPECT_EQ(point.GetRangeCof(0.5f), 0);
+}
+
 TEST_F(RewardsStationTest, AGiftNumberIsTheSecondWordOfTheContainersName) {
     EXPECT_EQ(Assets::Find<RewardsContainerSO>("Gift 2")->GetContainerNumber(), 2);
     EXPECT_EQ(Assets::Find<RewardsListSO>("RewardsList")->GetRewardsContainerByGiftNo(3)->Id(), "rwd003");

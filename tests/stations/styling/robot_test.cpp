@@ -34,9 +34,11 @@ TEST_F(RobotTest, ACardUnlocksItsHairstyleOnceAndOnlyThatIsSaved) {
     EXPECT_EQ(saved, R"({"<UnlockedHairstyles>k__BackingField":{"list":["style_cloud"]}})");
 
     Screen().UnlockHairstyle("style_nothing");
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("'style_nothing' not found in lockedHairstyles")));
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr("'style_nothing' not found in lockedHairstyles")));
 
-    auto& later = Template<DidiZazodeRobotController>("StudioHairRobot").Instantiate({.position = Vec3(12, kGround, 0)});
+    auto& later =
+        Template<DidiZazodeRobotController>("StudioHairRobot").Instantiate({.position = Vec3(12, kGround, 0)});
     later.Display().LoadComponentDataFromJSON(
         R"({"<UnlockedHairstyles>k__BackingField":{"list":["style_space_buns","style_pageboy","style_cloud"]}})");
     EXPECT_EQ(later.Display().UnlockedNames(),
