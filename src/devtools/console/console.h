@@ -11,6 +11,7 @@ class UiRect;
 
 namespace rozized {
 
+class ContentAB;
 class ContentAds;
 class ContentGeneral;
 class ContentSDKDebugging;
@@ -86,6 +87,7 @@ private:
     engine::Ref<ContentSDKDebugging> content_sdk_debugging;
     engine::Ref<ContentText> content_sdk_debugging_logs;
     engine::Ref<ContentGeneral> content_general;
+    engine::Ref<ContentAB> content_ab;
     std::vector<engine::Ref<ConsoleButton>> custom_tabs_buttons;
     std::vector<engine::Ref<engine::Entity>> custom_tabs;
     bool logsActive = true;

@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "devtools/console/console.h"
+#include "devtools/console/content_ab.h"
 #include "devtools/console/content_ads.h"
 #include "devtools/console/content_general.h"
 #include "devtools/console/content_sdk_debugging.h"
@@ -58,6 +59,7 @@ void DebugConsole::Describe(engine::Type<DebugConsole>& type) {
     type.Field("content_sdk_debugging_prefab", &DebugConsole::content_sdk_debugging_prefab).Required();
     type.Field("content_sdk_debugging_logs_prefab", &DebugConsole::content_sdk_debugging_logs_prefab).Required();
     type.Field("content_general_prefab", &DebugConsole::content_general_prefab).Required();
+    type.Field("content_ab_prefab", &DebugConsole::content_ab_prefab).Required();
     type.Method("Show", &DebugConsole::Show);
     type.Method("Close", &DebugConsole::Close);
 }
@@ -122,6 +124,7 @@ void DebugConsole::CreateDefaultTabs() {
     console->content_sdk_debugging_logs =
         console->AddTab("SDK Debugging Logs", content_sdk_debugging_logs_prefab).GetComponent<ContentText>();
     console->content_general = console->AddTab("General", content_general_prefab).GetComponent<ContentGeneral>();
+    console->content_ab = console->AddTab("A/B", content_ab_prefab).GetComponent<ContentAB>();
     if (console->content_general) console->content_general->Init();
 }
 

@@ -90,6 +90,7 @@ private:
     engine::Template<> content_sdk_debugging_prefab;
     engine::Template<> content_sdk_debugging_logs_prefab;
     engine::Template<> content_general_prefab;
+    engine::Template<> content_ab_prefab;
 
     engine::OrderedMap<std::string, DebugConsoleCommand> command_list;
     engine::OrderedMap<std::string, DebugConsoleCommand> locked_command_list;
