@@ -1,3 +1,4 @@
+#include "home/catalogue/decor_item.h"
 #include "home/catalogue/home_area_drag_controller.h"
 #include "home/catalogue/home_customization_ui_controller.h"
 #include "home/decor/item_home_area.h"
@@ -239,6 +240,35 @@ TEST_F(HomeTest, ASavedCoveringOvertakesTheDefault) {
     for (const Entity* child : Named("LivingWall").Children())
         surfaces += child->GetComponent<CustomizableSurfaceBase>() != nullptr;
     EXPECT_EQ(surfaces, 1);
+}
+
+// Beyond 300 pieces the catalogue brings no more furniture; one thrown away makes room for one more.
+TEST_F(HomeTest, TheCatalogueStopsAtTheLimit) {
+    auto& catalogue = *HomeCustomizationUIController::Instance();
+    catalogue.OpenCategory(RoomType::Livingroom, DecorCategory::Sofas);
+    RunFrames(2);
+    DecorItem& cell = *catalogue.LiveCells().front();
+    const auto tap = [&] {
+        cell.OnPointerDown(Press({100, 100}));
+        cell.InvokeSelected();
+        RunFor(1);
+    };
+    std::vector<Ref<ItemHomeArea>> made;
+    const int missing = DecorItem::SPAWNED_ITEMS_LIMIT + 1 - DecorItem::GetAllItemsCount();
+    for (int i = 0; i < missing; ++i) {
+        made.emplace_back(&Template<ItemHomeArea>("I_6049_0_LandscapePicture").Instantiate({.position = Vec3(0, 4, 0)}));
+    }
+    RunFrames();
+    ASSERT_EQ(DecorItem::GetAllItemsCount(), DecorItem::SPAWNED_ITEMS_LIMIT + 1);
+    const int full = DecorItem::GetAllItemsCount();
+    tap();
+    EXPECT_EQ(DecorItem::GetAllItemsCount(), full);
+
+    made.back()->GetActionOfType<ActionCustomizable>()->DiscardItem();
+    RunFrames();
+    tap();
+    EXPECT_EQ(DecorItem::GetAllItemsCount(), full);
+    EXPECT_NE(HomeAreaDragController::Instance()->CurrentItem(), nullptr);
 }
 
 }  // namespace

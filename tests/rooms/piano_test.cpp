@@ -41,7 +41,9 @@ protected:
         return *piano->GetEntity().Find(name)->GetComponent<ClickActionBase>();
     }
     void Press(const char* key) { Part(key).HandleClick(); }
-    int SafeState() const { return piano->GetEntity().Find("Safe")->GetComponent<ClickActionStateChanger>()->CurrentState(); }
+    int SafeState() const {
+        return piano->GetEntity().Find("Safe")->GetComponent<ClickActionStateChanger>()->CurrentState();
+    }
 
     ItemDraggable* piano = nullptr;
 };

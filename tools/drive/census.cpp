@@ -51,12 +51,23 @@ void CheckContents(const ItemsContainer& container) {
     }
 }
 
+/// What lies in a container that swallows its items is on its way out of the game, whenever the census is taken.
+bool IsBeingSwallowed(const SavableItem& item) {
+    const ItemsContainer* container = item.CurrentContainer();
+    if (!container) return false;
+    const auto& components = container->GetEntity().Components();
+    return std::ranges::any_of(components, [](const engine::Component* component) {
+        return component && component->GetType().name == "DestroyOnPlacement";
+    });
+}
+
 Census Count() {
     Census census;
     std::set<std::string> ids;
     for (engine::Entity* root : engine::Scenes::AllRoots(engine::Inactive::Skip)) {
         for (const auto* item : root->GetComponentsInChildren<SavableItem>(engine::Inactive::Include)) {
             if (!ids.insert(item->InstanceID()).second) throw ScriptError("there are two of " + item->InstanceID());
+            if (IsBeingSwallowed(*item)) continue;
             census.insert(fmt::format("{} ({}) in {}", item->InstanceID(), item->PrefabName(), PlaceOf(*item)));
         }
         for (const auto* container : root->GetComponentsInChildren<ItemsContainer>(engine::Inactive::Include)) {

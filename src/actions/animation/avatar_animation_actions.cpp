@@ -20,8 +20,7 @@ void OnDragReceive::Describe(engine::Type<OnDragReceive>& type) {
 }
 
 bool OnDragReceive::CanInteractWith(ItemBase& item) {
-    return !item.IsAvatar() &&
-           animationController->GetAvatarState() != AvatarState::CheckoutConveyer &&
+    return !item.IsAvatar() && animationController->GetAvatarState() != AvatarState::CheckoutConveyer &&
            item.HasActionOfType<ActionPlayCharacterAnimation>();
 }
 
@@ -67,8 +66,7 @@ void ActionCharacterParticleReceive::Describe(engine::Type<ActionCharacterPartic
 }
 
 bool ActionCharacterParticleReceive::CanInteractWith(ItemBase& item) {
-    return !item.IsAvatar() && item.CurrentStateController() &&
-           item.HasActionOfType<ActionPlayCharacterParticle>();
+    return !item.IsAvatar() && item.CurrentStateController() && item.HasActionOfType<ActionPlayCharacterParticle>();
 }
 
 void ActionCharacterParticleReceive::StartAction(ItemBase& item) {

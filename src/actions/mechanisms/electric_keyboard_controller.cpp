@@ -56,9 +56,7 @@ private:
     }
 
     static void ThrowOff(const ItemsContainer& container) {
-        for (ItemBase* item : container.GetAllItemsInside(false)) {
-            if (auto* draggable = dynamic_cast<ItemDraggable*>(item)) draggable->FindNewPlacement();
-        }
+        for (ItemBase* item : container.GetAllItemsInside(false)) item->FindNewPlacement();
     }
 
     Ref<ClickActionStateChanger> lid;

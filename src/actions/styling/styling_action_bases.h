@@ -62,8 +62,7 @@ protected:
     /// Whether the partner is an item with that action, held to an avatar that is not being carried itself.
     template <class Provider>
     bool IsOffered(const ItemBase& partner) const {
-        return !partner.IsAvatar() && !selfItem->IsDragging() &&
-               partner.HasActionOfType<Provider>();
+        return !partner.IsAvatar() && !selfItem->IsDragging() && partner.HasActionOfType<Provider>();
     }
     /// False, with nothing changed, when the avatar wears it already.
     bool WearIfNew(ItemBaseSO& item);

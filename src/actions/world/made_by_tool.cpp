@@ -33,7 +33,8 @@ void KeepMakerInFront(ItemBase* maker, ItemDraggable& made) {
         // A container may keep its own order, by arrival; the tool then goes just in front of the thing all the same.
         const OrderController& madeOrder = made->GetOrderController();
         if (order.GetSortingOrder() < madeOrder.GetSortingOrder() || tool->Position().z >= made->Position().z) {
-            order.OverrideOrder(made->Position().z - kNearer, std::max(order.GetSortingOrder(), madeOrder.GetSortingOrder()));
+            order.OverrideOrder(made->Position().z - kNearer,
+                                std::max(order.GetSortingOrder(), madeOrder.GetSortingOrder()));
         }
     });
 }

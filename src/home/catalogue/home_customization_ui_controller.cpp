@@ -151,6 +151,8 @@ void DecorCategorySelection::OnStart() {
     selectedCategory = this;
     ShowSelected(true);
     OpenCategory();
+    // This may start after the catalogue has laid itself out, and nothing is selected yet.
+    if (auto* catalogue = HomeCustomizationUIController::Instance().Get()) catalogue->DisableColorSelection();
 }
 
 void DecorCategorySelection::OnButtonClick() {

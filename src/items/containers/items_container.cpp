@@ -45,13 +45,11 @@ void ItemsContainer::OnEnable() {
 
 void ItemsContainer::OnStart() { ListenForDestroyedItems(); }
 
-void ItemsContainer::OnDisable() {
-    if (ItemEvents* events = ItemEvents::Instance()) events->OnItemDestroy.RemoveAll(this);
-}
-
 void ItemsContainer::ListenForDestroyedItems() {
-    if (ItemEvents* events = ItemEvents::Instance())
-        events->OnItemDestroy.AddOnce(this, &ItemsContainer::OnItemDestroy);
+    ItemEvents* events = ItemEvents::Instance();
+    if (events && !events->OnItemDestroy.Contains(this, &ItemsContainer::OnItemDestroy)) {
+        events->OnItemDestroy.Add(WhileEnabled(this), &ItemsContainer::OnItemDestroy);
+    }
 }
 
 void ItemsContainer::OnItemDestroy(ItemBase& item) {

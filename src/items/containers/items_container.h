@@ -68,7 +68,6 @@ protected:
     void OnCreate() override;
     void OnEnable() override;
     void OnStart() override;
-    void OnDisable() override;
     /// -1 when the item is not inside.
     int IndexOf(const ItemBase& item) const;
 

@@ -274,9 +274,7 @@ void ItemDraggable::DestroyItem(bool findNewChildPlacement) {
     if (ItemsContainer* container = GetParentContainer()) container->RemoveItem(*this);
     ItemDraggableBase::DestroyItem(findNewChildPlacement);
     if (!findNewChildPlacement) return;
-    for (ItemBase* item : GetItemsDirectlyInside()) {
-        if (auto* draggable = dynamic_cast<ItemDraggable*>(item)) draggable->FindNewPlacement();
-    }
+    for (ItemBase* item : GetItemsDirectlyInside()) item->FindNewPlacement();
 }
 
 }  // namespace rozized

@@ -47,7 +47,7 @@ public:
 
     // Placing without a drag
 
-    void FindNewPlacement();
+    void FindNewPlacement() override;
     void FindNewPlacementAtCameraCenter(engine::Vec2 offset) override;
     /// Searches at `targetPos`, and glides there from `startPos`.
     void FindPlacementAtTargetPos(engine::Vec2 startPos, engine::Vec2 targetPos);

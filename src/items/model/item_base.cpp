@@ -127,9 +127,7 @@ void ItemBase::DropStackedItemsForContainers(const std::vector<Ref<ItemsContaine
     const DisableState before = GetDisableState();
     SetDisableState(ItemDisableType::DisableInteractions);
     for (const auto& container : sources) {
-        for (ItemBase* item : container->GetItemsCopy()) {
-            if (auto* draggable = dynamic_cast<ItemDraggable*>(item)) draggable->FindNewPlacement();
-        }
+        for (ItemBase* item : container->GetItemsCopy()) item->FindNewPlacement();
     }
     RestoreDisableState(before);
 }

@@ -94,6 +94,8 @@ public:
     }
     virtual void StartInteractionFromOutside(ActionBase& action) { action.StartAction(*this); }
     virtual void StopActiveInteraction(ActionBase&) {}
+    /// Sends the item to the nearest place that takes it; one that cannot be carried stays where it is.
+    virtual void FindNewPlacement() {}
     virtual bool IsDragging() const { return false; }
     IItemState* CurrentStateController() const { return currentStateController; }
     void SetCurrentStateController(IItemState* controller) { currentStateController = controller; }

@@ -61,7 +61,9 @@ public:
     static constexpr const char* ANIM_ON_END = "on_end";
 
     struct FanSaveData {
-        static void Describe(engine::Type<FanSaveData>& type) { type.Field("<IsOn>k__BackingField", &FanSaveData::IsOn); }
+        static void Describe(engine::Type<FanSaveData>& type) {
+            type.Field("<IsOn>k__BackingField", &FanSaveData::IsOn);
+        }
         bool IsOn = false;
     };
 
@@ -166,7 +168,9 @@ private:
         Apply(clickActionStateChanger->CurrentState() != 0);
     }
 
-    bool Shows(const std::string& name) { return animationsController->GetAnimationName(DEFAULT_ANIMATION_TRACK) == name; }
+    bool Shows(const std::string& name) {
+        return animationsController->GetAnimationName(DEFAULT_ANIMATION_TRACK) == name;
+    }
 
     void Apply(bool on) {
         for (const Ref<engine::ParticleEmitter>& emitter : particles) {
@@ -206,9 +210,9 @@ private:
                 break;
             case Step::Loop:
                 std::erase(queue, Step::Loop);
-                animationsController->SetAnimation(spinAnim, DEFAULT_ANIMATION_TRACK).SetLoop().SetOnComplete(this, [this] {
-                    RunQueue();
-                });
+                animationsController->SetAnimation(spinAnim, DEFAULT_ANIMATION_TRACK)
+                    .SetLoop()
+                    .SetOnComplete(this, [this] { RunQueue(); });
                 break;
             case Step::End:
                 std::erase(queue, Step::End);
@@ -303,7 +307,8 @@ private:
         for (WiperTransformData& wiper : wiperTransformData) {
             if (playing) {
                 wiper.CurrentAngle += step * wiper.RotationDirection;
-                if (wiper.CurrentAngle >= wiper.MaxZAngle) wiper.CurrentAngle = wiper.MaxZAngle, wiper.RotationDirection = -1;
+                if (wiper.CurrentAngle >= wiper.MaxZAngle)
+                    wiper.CurrentAngle = wiper.MaxZAngle, wiper.RotationDirection = -1;
                 if (wiper.CurrentAngle <= 0) wiper.CurrentAngle = 0, wiper.RotationDirection = 1;
             } else if (wiper.CurrentAngle > 0) {
                 wiper.CurrentAngle = std::max(0.0f, wiper.CurrentAngle - step);
@@ -487,7 +492,8 @@ public:
 private:
     void OnStart() override {
         const std::string shown = animControl->GetAnimationName(0);
-        if (shown.empty() || shown == IDLE_ANIM_NAME) animControl->SetAnimation(IDLE_ANIM_NAME, 0).SetLoop().RandomizeStartTime();
+        if (shown.empty() || shown == IDLE_ANIM_NAME)
+            animControl->SetAnimation(IDLE_ANIM_NAME, 0).SetLoop().RandomizeStartTime();
         Start(Blink());
     }
     engine::Routine Blink() {
@@ -529,7 +535,8 @@ private:
             if (handler) handler->SetBlockClick(state != 0);
         }
         const auto unblock = [this] { stateChanger->SetBlockInteraction(false); };
-        const engine::Vec3 start = startPos->LocalPosition(), mid = midPos->LocalPosition(), end = endPos->LocalPosition();
+        const engine::Vec3 start = startPos->LocalPosition(), mid = midPos->LocalPosition(),
+                           end = endPos->LocalPosition();
         if (state != 0) {
             if (!playerClicked) {
                 projectorBg->SetLocalPosition(end);

@@ -124,7 +124,8 @@ public:
 private:
     void OnStart() override {
         HighlightsOff();
-        for (const SimonSaysKeyData& key : simonSaysKeys) key.KeyClick->OnKeyClicked.Add(this, &SimonSaysController::OnKeyClicked);
+        for (const SimonSaysKeyData& key : simonSaysKeys)
+            key.KeyClick->OnKeyClicked.Add(this, &SimonSaysController::OnKeyClicked);
         if (loaded) return;
         HighlightProgress(0);
         SetupSafe(false);
@@ -236,7 +237,8 @@ private:
         co_await engine::Seconds(CLICK_FLASH_TIME_ON);
         ResetKey(k);
         co_await engine::Seconds(CLICK_FLASH_TIME_OFF);
-        if (!keyFlashingIndexList.empty() && keyFlashingIndexList.back() == k) bgKeysRenderer->SetColor(regularKeyColor);
+        if (!keyFlashingIndexList.empty() && keyFlashingIndexList.back() == k)
+            bgKeysRenderer->SetColor(regularKeyColor);
         if (const auto it = std::ranges::find(keyFlashingIndexList, k); it != keyFlashingIndexList.end())
             keyFlashingIndexList.erase(it);
     }

@@ -1,4 +1,6 @@
 #include "actions/locks/numbered_puzzle_lock.h"
+#include "actions/tap/click_closable_container.h"
+#include "rooms/devices/light_controller.h"
 #include "actions/tap/click_action_state_changer.h"
 #include "analytics/events/zent_beacon_wrapper.h"
 #include "foundation/animation/animations_controller.h"
@@ -432,5 +434,96 @@ ENGINE_REGISTER(MannequinWigController);
 ENGINE_REGISTER(SchoolBellSecretController);
 ENGINE_REGISTER(FastFoodDisplayController);
 ENGINE_REGISTER(ElectricalPanelController);
+
+}  // namespace rozized
+
+namespace rozized {
+
+/// The vanity's drawer: it stays locked until every light of the mirror is on.
+class BeautyVanityController : public engine::Component, public ISavableComponent {
+public:
+    static void Describe(engine::Type<BeautyVanityController>& type) {
+        using Self = BeautyVanityController;
+        type.Field("buttonStateChangers", &Self::buttonStateChangers).Required();
+        type.Field("lights", &Self::lights).Required();
+        type.Field("clickHandler", &Self::clickHandler).Required();
+        type.Field("drawerContainer", &Self::drawerContainer).Required();
+        type.Field("shakeEffect", &Self::shakeEffect);
+        type.Method("IsUnlocked", &Self::IsUnlocked);
+    }
+
+    bool IsUnlocked() const { return unlockedStateData && unlockedStateData->isUnlocked; }
+
+    void LoadComponentDataFromJSON(const std::string& json) override {
+        unlockedStateData = engine::FromJson<UnlockedStateData>(json);
+        if (!unlockedStateData) unlockedStateData = UnlockedStateData{};
+        UpdateLock(false);
+    }
+    std::string GetComponentDataJSON() override {
+        return engine::ToJson(unlockedStateData ? *unlockedStateData : UnlockedStateData{});
+    }
+    ComponentState IsModified() override { return componentState; }
+
+private:
+    void OnEnable() override {
+        for (const Ref<ClickActionStateChanger>& button : buttonStateChangers) {
+            if (button) button->OnClickStateChanged.Add(this, &BeautyVanityController::OnLightSwitched);
+        }
+        clickHandler->OnClick.Add(this, &BeautyVanityController::OnDrawerClicked);
+        if (!unlockedStateData) unlockedStateData = UnlockedStateData{};
+        UpdateLock(false);
+    }
+    void OnDisable() override {
+        for (const Ref<ClickActionStateChanger>& button : buttonStateChangers) {
+            if (button) button->OnClickStateChanged.RemoveAll(this);
+        }
+        clickHandler->OnClick.RemoveAll(this);
+    }
+
+    bool AllLightsOn() const {
+        return std::ranges::all_of(lights, [](const Ref<LightController>& light) { return light && light->IsLightOn(); });
+    }
+
+    void UpdateLock(bool playerClicked) {
+        if (!unlockedStateData) return;
+        if (!unlockedStateData->isUnlocked) {
+            if (!AllLightsOn()) return drawerContainer->SetBlockInteraction(true);
+            if (playerClicked && !drawerContainer->IsOpen()) {
+                Unlock(true);
+                drawerContainer->HandleClick();
+                return;
+            }
+        }
+        Unlock(false);
+    }
+
+    void Unlock(bool playerClicked) {
+        componentState = ComponentState::Modified;
+        drawerContainer->SetBlockInteraction(false);
+        unlockedStateData->isUnlocked = true;
+        SendSecret(Stats::MAIN_AREA_UNLOCKED_MIRROR_DRAWER);
+        if (playerClicked) SoundManager::PlaySoundSpatial(AudioClipName::SFX_LockOpen, drawerContainer->GetEntity());
+    }
+
+    void OnLightSwitched(int state, bool playerClicked) {
+        if (!playerClicked || drawerContainer->IsOpen() || IsUnlocked()) return;
+        UpdateLock(true);
+        if (state == 0) SoundManager::PlaySoundSpatial(AudioClipName::SFX_BeautyMirrorLight, drawerContainer->GetEntity());
+    }
+
+    void OnDrawerClicked() {
+        if (drawerContainer->BlockInteraction() && shakeEffect) shakeEffect->PlayShakeEffect();
+    }
+
+    std::optional<UnlockedStateData> unlockedStateData;
+    std::vector<Ref<ClickActionStateChanger>> buttonStateChangers;
+    std::vector<Ref<LightController>> lights;
+    Ref<ClickHandler> clickHandler;
+    Ref<ClickClosableContainerBase> drawerContainer;
+    Ref<ShakeEffect> shakeEffect;
+    ComponentState componentState = ComponentState::Unmodified;
+};
+
+ENGINE_REGISTER(BeautyVanityController);
 
 }  // namespace rozized

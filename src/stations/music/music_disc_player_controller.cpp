@@ -24,9 +24,11 @@ void MusicDiscPlayerController::Describe(engine::Type<MusicDiscPlayerController>
     type.Method("IsPlaying", &Self::IsPlaying);
 }
 
-bool MusicDiscPlayerController::IsPlaying() const { return stateChanger->CurrentState() != 0; }
+bool MusicDiscPlayerController::IsPlaying() const { return stateChanger && stateChanger->CurrentState() != 0; }
 
 void MusicDiscPlayerController::OnStart() {
+    // Content that leaves these out has been reported by the content check; such a player stays silent.
+    if (!stateChanger || !container || !animController) return;
     started = true;
     stateChanger->OnClickStateChanged.Add(this, &MusicDiscPlayerController::OnStateChanged);
     container->OnItemRemoved.Add(this, &MusicDiscPlayerController::OnDiscRemoved);
@@ -48,7 +50,7 @@ void MusicDiscPlayerController::OnDisable() {
 }
 
 void MusicDiscPlayerController::TurnOffMusicDiscPlayer() {
-    if (stateChanger->CurrentState() != 0) stateChanger->SetClickState(0, true);
+    if (started && stateChanger->CurrentState() != 0) stateChanger->SetClickState(0, true);
 }
 
 void MusicDiscPlayerController::OnStateChanged(int state, bool) {

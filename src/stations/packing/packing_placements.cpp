@@ -20,10 +20,6 @@ ENGINE_REGISTER(PlacementPackingPaperRack);
 
 namespace {
 
-void SendAway(ItemBase& item) {
-    if (auto* draggable = dynamic_cast<ItemDraggable*>(&item)) draggable->FindNewPlacement();
-}
-
 ActionPackingPaperProvide* FirstPaper(const ItemsContainer& rack) {
     const ItemBase* roll = CollectionExtensions::GetFirstItem(rack.GetItemsCopy());
     return roll ? roll->GetActionOfType<ActionPackingPaperProvide>() : nullptr;
@@ -87,7 +83,7 @@ void PlacementPackingPaperRack::StartAction(ItemBase& item) {
     SetBlockInteraction(true);
     const std::vector<ItemBase*> rolls = objectContainer->GetItemsCopy();
     for (ItemBase* old : rolls | std::views::reverse) {
-        if (old != &item) SendAway(*old);
+        if (old != &item) old->FindNewPlacement();
     }
     item.DropStackedItems();
     SetBlockInteraction(false);

@@ -110,10 +110,14 @@ void RewardsPlatforms::OnCreate() {
 }
 
 void RewardsPlatforms::FadeAll(bool on, float duration, Then onFinish) {
-    for (std::size_t i = 0; i < platformsData.size(); ++i) {
-        platformsData[i].fadeEffect->SetEffectActiveState(on, duration, i == 0 ? std::move(onFinish) : Then{});
+    if (platformsData.empty()) {
+        if (onFinish) onFinish();
+        return;
     }
-    if (platformsData.empty() && onFinish) onFinish();
+    // The callback rides on the first light only.
+    platformsData.front().fadeEffect->SetEffectActiveState(on, duration, std::move(onFinish));
+    for (std::size_t i = 1; i < platformsData.size(); ++i)
+        platformsData[i].fadeEffect->SetEffectActiveState(on, duration);
 }
 
 void RewardsPlatforms::FadeOutAllPlatforms(float duration, Then onFinish) { FadeAll(false, duration, onFinish); }

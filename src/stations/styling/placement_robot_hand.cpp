@@ -10,14 +10,6 @@ using namespace engine;
 
 ENGINE_REGISTER(PlacementRobotHand);
 
-namespace {
-
-void SendAway(ItemBase& item) {
-    if (auto* draggable = dynamic_cast<ItemDraggable*>(&item)) draggable->FindNewPlacement();
-}
-
-}  // namespace
-
 void PlacementRobotHand::Describe(Type<PlacementRobotHand>& type) {
     type.Base<PlacementSpecificSpot>();
     type.Field("robotController", &PlacementRobotHand::robotController).Wire(Wiring::Parents).Required();
@@ -37,7 +29,7 @@ void PlacementRobotHand::StartAction(ItemBase& item) {
     const bool wasBlocked = BlockInteraction();
     SetBlockInteraction(true);
     for (const auto& [each, before] : pile) {
-        if (each != &item) SendAway(*each);
+        if (each != &item) each->FindNewPlacement();
     }
     SetBlockInteraction(wasBlocked);
     for (const auto& [each, before] : pile) each->RestoreDisableState(before);

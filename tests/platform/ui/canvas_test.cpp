@@ -239,7 +239,7 @@ TEST_F(InputFieldTest, ATapGivesItTheKeysWhichEditAtTheCaret) {
     EXPECT_TRUE(At<UiLabel>("Text").Caret().has_value());
 }
 
-TEST_F(InputFieldTest, ReturnSubmitsAndEndsTheEditButBreaksTheLineOfAMultiLineField) {
+TEST_F(InputFieldTest, ReturnSubmitsAndEndsTheEditButBreaksTheLineOfAFieldOfLines) {
     Tap({640, 680});
     Type("help");
     Press(Key::Return);
@@ -248,7 +248,7 @@ TEST_F(InputFieldTest, ReturnSubmitsAndEndsTheEditButBreaksTheLineOfAMultiLineFi
     EXPECT_FALSE(At<UiLabel>("Text").Caret().has_value());
 
     heard.clear();
-    field().multiLine = true;
+    field().lineType = UiInputField::LineType::MultiLineNewline;
     field().Focus();
     Press(Key::Return);
     Type("me\nto");

@@ -47,7 +47,7 @@ void UiInputField::Describe(Type<UiInputField>& type) {
     type.Field("text", &UiInputField::text);
     type.Field("textLabel", &UiInputField::textLabel).Required();
     type.Field("placeholder", &UiInputField::placeholder);
-    type.Field("multiLine", &UiInputField::multiLine);
+    type.Field("lineType", &UiInputField::lineType);
     type.Field("masked", &UiInputField::masked);
     type.Field("characterLimit", &UiInputField::characterLimit);
     type.Field("onValueChanged", &UiInputField::onValueChanged);
@@ -103,7 +103,7 @@ void UiInputField::OnKeyPressed(Key key) {
     blink = 0;
     switch (key) {
         case Key::Return:
-            if (multiLine) return Insert("\n");
+            if (lineType == LineType::MultiLineNewline) return Insert("\n");
             onSubmit.Invoke(Node(text));
             OnSubmit.Raise(text);
             return Unfocus();
@@ -139,7 +139,7 @@ void UiInputField::OnFocusLost() {
 
 void UiInputField::Insert(std::string_view typed) {
     std::string piece(typed);
-    if (!multiLine) std::erase_if(piece, [](char c) { return c == '\n' || c == '\r'; });
+    if (lineType == LineType::SingleLine) std::erase_if(piece, [](char c) { return c == '\n' || c == '\r'; });
     if (characterLimit > 0) {
         const std::size_t used = CountCharacters(text);
         const auto limit = static_cast<std::size_t>(characterLimit);

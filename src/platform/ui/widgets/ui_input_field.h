@@ -13,6 +13,9 @@ class UiLabel;
 /// plain characters, or one `*` each when it is masked; the placeholder shows while the text is empty.
 class UiInputField : public UiControl, public TextReceiver {
 public:
+    /// One line; lines that may come pasted, with return submitting; or lines that return breaks.
+    enum class LineType { SingleLine, MultiLineSubmit, MultiLineNewline };
+
     static void Describe(Type<UiInputField>& type);
 
     const std::string& Text() const { return text; }
@@ -28,13 +31,12 @@ public:
 
     // After the calls that content has bound; each gets the text.
     Event<const std::string&> OnValueChanged;
-    /// Return in a field of one line, just before the edit ends.
+    /// Return, unless it breaks the line, just before the edit ends.
     Event<const std::string&> OnSubmit;
     /// The focus has gone: by return, escape, a press elsewhere, another field or the field's own disabling.
     Event<const std::string&> OnEndEdit;
 
-    /// Return breaks the line instead of submitting.
-    bool multiLine = false;
+    LineType lineType = LineType::SingleLine;
     bool masked = false;
     /// In characters; 0 is none.
     int characterLimit = 0;

@@ -24,6 +24,11 @@ void UiSlider::SetValue(float newValue) {
     OnChanged.Raise(newValue);
 }
 
+void UiSlider::SetValueWithoutNotify(float newValue) {
+    value = Clamp(newValue, range.x, range.y);
+    PlaceHandle();
+}
+
 void UiSlider::Follow(const PointerEvent& event) {
     if (!IsInteractable()) return;
     const Entity& track = *handle->GetEntity().Parent();

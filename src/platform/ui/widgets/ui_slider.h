@@ -19,6 +19,8 @@ public:
     float Value() const { return value; }
     /// Keeps it in range, and tells the listeners if it is new.
     void SetValue(float newValue);
+    /// Keeps it in range and tells nobody.
+    void SetValueWithoutNotify(float newValue);
 
     Event<float> OnChanged;
 
