@@ -13,6 +13,7 @@ namespace rozized {
 
 class ContentAds;
 class ContentGeneral;
+class ContentSavedData;
 class ContentSDKDebugging;
 class ContentStats;
 class ContentText;
@@ -85,6 +86,7 @@ private:
     engine::Ref<ContentStats> content_stats;
     engine::Ref<ContentSDKDebugging> content_sdk_debugging;
     engine::Ref<ContentText> content_sdk_debugging_logs;
+    engine::Ref<ContentSavedData> content_saved_data;
     engine::Ref<ContentGeneral> content_general;
     std::vector<engine::Ref<ConsoleButton>> custom_tabs_buttons;
     std::vector<engine::Ref<engine::Entity>> custom_tabs;
