@@ -14,6 +14,7 @@ namespace rozized {
 class ContentAB;
 class ContentAds;
 class ContentGeneral;
+class ContentSavedData;
 class ContentSDKDebugging;
 class ContentStats;
 class ContentText;
@@ -86,6 +87,7 @@ private:
     engine::Ref<ContentStats> content_stats;
     engine::Ref<ContentSDKDebugging> content_sdk_debugging;
     engine::Ref<ContentText> content_sdk_debugging_logs;
+    engine::Ref<ContentSavedData> content_saved_data;
     engine::Ref<ContentGeneral> content_general;
     engine::Ref<ContentAB> content_ab;
     std::vector<engine::Ref<ConsoleButton>> custom_tabs_buttons;
