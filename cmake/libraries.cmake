@@ -11,6 +11,7 @@ pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET
     glesv2
     libcrypto
     libcurl
+    libzip
     libzstd
     openal
     sdl2

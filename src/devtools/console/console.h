@@ -11,8 +11,10 @@ class UiRect;
 
 namespace rozized {
 
+class ContentAB;
 class ContentAds;
 class ContentGeneral;
+class ContentSavedData;
 class ContentSDKDebugging;
 class ContentStats;
 class ContentText;
@@ -85,7 +87,9 @@ private:
     engine::Ref<ContentStats> content_stats;
     engine::Ref<ContentSDKDebugging> content_sdk_debugging;
     engine::Ref<ContentText> content_sdk_debugging_logs;
+    engine::Ref<ContentSavedData> content_saved_data;
     engine::Ref<ContentGeneral> content_general;
+    engine::Ref<ContentAB> content_ab;
     std::vector<engine::Ref<ConsoleButton>> custom_tabs_buttons;
     std::vector<engine::Ref<engine::Entity>> custom_tabs;
     bool logsActive = true;

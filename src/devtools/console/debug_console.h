@@ -89,7 +89,9 @@ private:
     engine::Template<> content_stats_prefab;
     engine::Template<> content_sdk_debugging_prefab;
     engine::Template<> content_sdk_debugging_logs_prefab;
+    engine::Template<> content_saved_data_prefab;
     engine::Template<> content_general_prefab;
+    engine::Template<> content_ab_prefab;
 
     engine::OrderedMap<std::string, DebugConsoleCommand> command_list;
     engine::OrderedMap<std::string, DebugConsoleCommand> locked_command_list;

@@ -23,5 +23,7 @@ std::string ToBase64(std::string_view bytes);
 std::optional<std::string> FromBase64(std::string_view text);
 /// Lower case.
 std::string ToHex(std::string_view bytes);
+/// A random (version 4) GUID: 36 characters of lower-case hex with hyphens.
+std::string NewGuid();
 
 }  // namespace engine::crypto
