@@ -5,6 +5,7 @@
 #include "devtools/console/console.h"
 #include "devtools/console/content_ads.h"
 #include "devtools/console/content_general.h"
+#include "devtools/console/content_integration_test.h"
 #include "devtools/saved_data/content_saved_data.h"
 #include "devtools/console/content_sdk_debugging.h"
 #include "devtools/console/content_text.h"
@@ -58,6 +59,7 @@ void DebugConsole::Describe(engine::Type<DebugConsole>& type) {
     type.Field("content_stats_prefab", &DebugConsole::content_stats_prefab).Required();
     type.Field("content_sdk_debugging_prefab", &DebugConsole::content_sdk_debugging_prefab).Required();
     type.Field("content_sdk_debugging_logs_prefab", &DebugConsole::content_sdk_debugging_logs_prefab).Required();
+    type.Field("content_integration_tests_prefab", &DebugConsole::content_integration_tests_prefab).Required();
     type.Field("content_saved_data_prefab", &DebugConsole::content_saved_data_prefab).Required();
     type.Field("content_general_prefab", &DebugConsole::content_general_prefab).Required();
     type.Method("Show", &DebugConsole::Show);
@@ -123,6 +125,8 @@ void DebugConsole::CreateDefaultTabs() {
         console->AddTab("SDK Debugging", content_sdk_debugging_prefab).GetComponent<ContentSDKDebugging>();
     console->content_sdk_debugging_logs =
         console->AddTab("SDK Debugging Logs", content_sdk_debugging_logs_prefab).GetComponent<ContentText>();
+    console->content_integration_tests = console->AddTab("Integration tests", content_integration_tests_prefab)
+                                             .GetComponent<ContentIntegrationTest>();
     console->content_saved_data = console->AddTab("Saved Data", content_saved_data_prefab)
                                       .GetComponentInChildren<ContentSavedData>(engine::Inactive::Include);
     console->content_general = console->AddTab("General", content_general_prefab).GetComponent<ContentGeneral>();

@@ -89,6 +89,7 @@ private:
     engine::Template<> content_stats_prefab;
     engine::Template<> content_sdk_debugging_prefab;
     engine::Template<> content_sdk_debugging_logs_prefab;
+    engine::Template<> content_integration_tests_prefab;
     engine::Template<> content_saved_data_prefab;
     engine::Template<> content_general_prefab;
 
