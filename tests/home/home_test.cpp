@@ -256,7 +256,8 @@ TEST_F(HomeTest, TheCatalogueStopsAtTheLimit) {
     std::vector<Ref<ItemHomeArea>> made;
     const int missing = DecorItem::SPAWNED_ITEMS_LIMIT + 1 - DecorItem::GetAllItemsCount();
     for (int i = 0; i < missing; ++i) {
-        made.emplace_back(&Template<ItemHomeArea>("I_6049_0_LandscapePicture").Instantiate({.position = Vec3(0, 4, 0)}));
+        made.emplace_back(
+            &Template<ItemHomeArea>("I_6049_0_LandscapePicture").Instantiate({.position = Vec3(0, 4, 0)}));
     }
     RunFrames();
     ASSERT_EQ(DecorItem::GetAllItemsCount(), DecorItem::SPAWNED_ITEMS_LIMIT + 1);

@@ -92,8 +92,23 @@ void ScrollTowards(const Target& target, float maxStep) {
     if (wanted != view.Center().x) ScrollCameraTo(engine::MoveTowards(view.Center().x, wanted, maxStep));
 }
 
+/// The names of a path; a name that holds a slash writes it as "\/".
+std::vector<std::string> NamesOf(std::string_view path) {
+    std::vector<std::string> names(1);
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        if (path[i] == '\\' && i + 1 < path.size() && path[i + 1] == '/') {
+            names.back() += path[++i];
+        } else if (path[i] == '/') {
+            names.emplace_back();
+        } else {
+            names.back() += path[i];
+        }
+    }
+    return names;
+}
+
 std::vector<Entity*> Targets::FindAll(const std::string& path, engine::Inactive inactive) const {
-    const std::vector<std::string> names = engine::Split(path, '/');
+    const std::vector<std::string> names = NamesOf(path);
     std::vector<Entity*> found;
     if (const auto alias = aliases.find(names.front()); alias != aliases.end()) {
         if (!alias->second || (!alias->second->IsActive() && inactive == engine::Inactive::Skip)) return {};

@@ -11,6 +11,7 @@ class UiRect;
 
 namespace rozized {
 
+class ContentAB;
 class ContentAds;
 class ContentGeneral;
 class ContentSavedData;
@@ -91,6 +92,7 @@ private:
     engine::Ref<ContentIntegrationTest> content_integration_tests;
     engine::Ref<ContentSavedData> content_saved_data;
     engine::Ref<ContentGeneral> content_general;
+    engine::Ref<ContentAB> content_ab;
     std::vector<engine::Ref<ConsoleButton>> custom_tabs_buttons;
     std::vector<engine::Ref<engine::Entity>> custom_tabs;
     bool logsActive = true;

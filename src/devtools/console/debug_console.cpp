@@ -3,12 +3,13 @@
 #include <deque>
 
 #include "devtools/console/console.h"
+#include "devtools/console/content_ab.h"
 #include "devtools/console/content_ads.h"
 #include "devtools/console/content_general.h"
 #include "devtools/console/content_integration_test.h"
-#include "devtools/saved_data/content_saved_data.h"
 #include "devtools/console/content_sdk_debugging.h"
 #include "devtools/console/content_text.h"
+#include "devtools/saved_data/content_saved_data.h"
 #include "platform/device/device.h"
 #include "platform/input/input.h"
 #include "platform/net/crypto.h"
@@ -62,6 +63,7 @@ void DebugConsole::Describe(engine::Type<DebugConsole>& type) {
     type.Field("content_integration_tests_prefab", &DebugConsole::content_integration_tests_prefab).Required();
     type.Field("content_saved_data_prefab", &DebugConsole::content_saved_data_prefab).Required();
     type.Field("content_general_prefab", &DebugConsole::content_general_prefab).Required();
+    type.Field("content_ab_prefab", &DebugConsole::content_ab_prefab).Required();
     type.Method("Show", &DebugConsole::Show);
     type.Method("Close", &DebugConsole::Close);
 }
@@ -130,6 +132,7 @@ void DebugConsole::CreateDefaultTabs() {
     console->content_saved_data = console->AddTab("Saved Data", content_saved_data_prefab)
                                       .GetComponentInChildren<ContentSavedData>(engine::Inactive::Include);
     console->content_general = console->AddTab("General", content_general_prefab).GetComponent<ContentGeneral>();
+    console->content_ab = console->AddTab("A/B", content_ab_prefab).GetComponent<ContentAB>();
     if (console->content_general) console->content_general->Init();
 }
 

@@ -92,6 +92,7 @@ private:
     engine::Template<> content_integration_tests_prefab;
     engine::Template<> content_saved_data_prefab;
     engine::Template<> content_general_prefab;
+    engine::Template<> content_ab_prefab;
 
     engine::OrderedMap<std::string, DebugConsoleCommand> command_list;
     engine::OrderedMap<std::string, DebugConsoleCommand> locked_command_list;

@@ -131,12 +131,18 @@ struct Journal {
         return text;
     }
 
-    static Journal Parse(std::string_view text) {
+    /// A damaged journal may name anything: only files in the journal's own folder, or below it, are acted on.
+    static Journal Parse(std::string_view text, std::string_view folder) {
         Journal journal;
         const std::vector<std::string> lines = Split(text, '\n');
         journal.ready = !lines.empty() && lines[0] == kReady;
+        const auto inside = [&](std::string_view path) {
+            return path.size() > folder.size() + 1 && path.starts_with(folder) && path[folder.size()] == '/' &&
+                   StaysInside(path.substr(folder.size() + 1));
+        };
         for (std::size_t i = 1; i < lines.size(); ++i) {
             const std::string_view line = lines[i];
+            if (line.size() < 2 || !inside(line.substr(2))) continue;
             if (line.starts_with("W ")) journal.writes.emplace_back(line.substr(2));
             if (line.starts_with("R ")) journal.removals.emplace_back(line.substr(2));
         }
@@ -311,7 +317,7 @@ void Batch::Commit(Flush flush) {
 bool FinishBatch(const std::string& journal) {
     const std::optional<std::string> text = Read(journal);
     if (!text) return false;
-    const Journal plan = Journal::Parse(*text);
+    const Journal plan = Journal::Parse(*text, journal.substr(0, journal.rfind('/')));
     std::error_code failed;
     if (plan.ready) {
         // Those that are missing were put in before the kill.

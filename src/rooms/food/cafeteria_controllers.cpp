@@ -79,15 +79,16 @@ private:
 
     bool AnyEmpty() const {
         return std::ranges::any_of(spawnInfo, [](const SpawnItemsInfo& info) {
-            return std::ranges::any_of(info.SpawnContainers, [](const Ref<ItemsContainer>& c) {
-                return c && !c->HasItemsInside();
-            });
+            return std::ranges::any_of(info.SpawnContainers,
+                                       [](const Ref<ItemsContainer>& c) { return c && !c->HasItemsInside(); });
         });
     }
 
     engine::Routine Refill() {
         co_await Sweep(timerResetTime, targetArrowRot.z, initialArrowRot.z);
-        timerSound = SoundManager::PlaySoundSpatial(AudioClipName::SFX_CafeteriaTimerWorking, timerArrow->Position()).SetLoop().Id();
+        timerSound = SoundManager::PlaySoundSpatial(AudioClipName::SFX_CafeteriaTimerWorking, timerArrow->Position())
+                         .SetLoop()
+                         .Id();
         co_await Sweep(delayStartSpawning, initialArrowRot.z, targetArrowRot.z);
         SoundManager::StopSound(std::exchange(timerSound, ""), 0.5f);
         std::vector<Ref<ItemsContainer>> empty;
@@ -165,7 +166,8 @@ private:
 
     bool Removable(const ItemBase& item) const {
         const auto* destroyable = item.GetActionOfType<ActionDraggableDestroyable>();
-        return destroyable && std::ranges::find(itemDestroyableTypes, destroyable->DestroyableType()) != itemDestroyableTypes.end();
+        return destroyable &&
+               std::ranges::find(itemDestroyableTypes, destroyable->DestroyableType()) != itemDestroyableTypes.end();
     }
 
     void Clear() {
@@ -175,7 +177,8 @@ private:
             if (!*it || !Removable(**it)) continue;
             ItemBase& removed = **it;
             for (ItemBase* kept : removed.GetAllConnectedItems()) {
-                if (kept == &removed || Removable(*kept) || kept->GetOrderController().CurrentContainer() == nullptr) continue;
+                if (kept == &removed || Removable(*kept) || kept->GetOrderController().CurrentContainer() == nullptr)
+                    continue;
                 if (kept->GetOrderController().CurrentContainer()->SelfItem() != &removed) continue;
                 placement->StartAction(*kept);
             }
@@ -209,7 +212,7 @@ private:
     std::string clickAnim = "click", idleAnim = "idle", movingStartAnim = "moving", movingEndAnim = "arrive",
                 movingBackAnim = "moving";
     std::vector<ItemDestroyableType> itemDestroyableTypes = {ItemDestroyableType::Food, ItemDestroyableType::Cutlery,
-                                                              ItemDestroyableType::Dinnerware};
+                                                             ItemDestroyableType::Dinnerware};
     bool hasSequenceStarted = false;
     engine::Tween move;
 };

@@ -1,7 +1,6 @@
 #include "actions/locks/numbered_puzzle_lock.h"
-#include "actions/tap/click_closable_container.h"
-#include "rooms/devices/light_controller.h"
 #include "actions/tap/click_action_state_changer.h"
+#include "actions/tap/click_closable_container.h"
 #include "analytics/events/zent_beacon_wrapper.h"
 #include "foundation/animation/animations_controller.h"
 #include "foundation/effects/fade_effect.h"
@@ -16,6 +15,7 @@
 #include "items/location/scroll_controller.h"
 #include "items/model/click_handler.h"
 #include "platform/render/camera.h"
+#include "rooms/devices/light_controller.h"
 #include "services/storage/saved_data.h"
 
 namespace rozized {
@@ -481,7 +481,8 @@ private:
     }
 
     bool AllLightsOn() const {
-        return std::ranges::all_of(lights, [](const Ref<LightController>& light) { return light && light->IsLightOn(); });
+        return std::ranges::all_of(lights,
+                                   [](const Ref<LightController>& light) { return light && light->IsLightOn(); });
     }
 
     void UpdateLock(bool playerClicked) {
@@ -508,7 +509,8 @@ private:
     void OnLightSwitched(int state, bool playerClicked) {
         if (!playerClicked || drawerContainer->IsOpen() || IsUnlocked()) return;
         UpdateLock(true);
-        if (state == 0) SoundManager::PlaySoundSpatial(AudioClipName::SFX_BeautyMirrorLight, drawerContainer->GetEntity());
+        if (state == 0)
+            SoundManager::PlaySoundSpatial(AudioClipName::SFX_BeautyMirrorLight, drawerContainer->GetEntity());
     }
 
     void OnDrawerClicked() {

@@ -122,6 +122,19 @@ TEST_F(BatchTest, AFailedStepLeavesAllOldAndSaysSoOrLeavesTheRestToTheNextStart)
     }
 }
 
+TEST_F(BatchTest, ADamagedJournalActsOnlyInItsOwnFolder) {
+    const std::string outside = Application::PersistentDataPath() + "/../outside";
+    files::WriteAtomically(outside, "kept");
+    files::WriteAtomically(outside + ".staged", "planted");
+    files::WriteAtomically(
+        journal, fmt::format("ready\nR {0}\nW {0}\nR /{1}\nR {2}/../gone\nR {2}/gone\n", outside, outside, folder));
+    EXPECT_TRUE(files::FinishBatch(journal));
+    EXPECT_EQ(files::Read(outside), "kept");
+    EXPECT_FALSE(files::Read(Path("gone")));
+    files::Remove(outside);
+    files::Remove(outside + ".staged");
+}
+
 TEST_F(BatchTest, FilesThatWouldNotChangeAreNotWritten) {
     files::Batch batch(journal);
     batch.Write(Path("a"), "old a");
