@@ -1,5 +1,5 @@
-#include "devtools/console/content_integration_test.h"
 #include "devtools/console/console.h"
+#include "devtools/console/content_integration_test.h"
 #include "devtools/console/debug_console.h"
 #include "support/game_test.h"
 
@@ -34,7 +34,7 @@ protected:
 };
 
 TEST_F(IntegrationScheduleTest, RunsWithGrowingPausesUntilNoTestFails) {
-    ASSERT_EQ(controller->integration_tests.size(), 2U);
+    ASSERT_EQ(controller->integration_tests.size(), 5U);
     RunFor(5.2f);
     EXPECT_FALSE(controller->all_tests_passed);
     EXPECT_NEAR(controller->timer, 10, 0.3);
@@ -53,16 +53,18 @@ TEST_F(IntegrationScheduleTest, RunsWithGrowingPausesUntilNoTestFails) {
     std::vector<std::string> names;
     for (const auto& entry : tab.Entries()) names.push_back(entry->TestName());
     EXPECT_THAT(names,
-                testing::ElementsAre(testing::HasSubstr("Android API Level 34"), testing::HasSubstr("Flaky Test"),
-                                     testing::HasSubstr("Scripting Define Symbols")));
+                testing::ElementsAre(
+                    testing::HasSubstr("Compliant test passed"), testing::HasSubstr("Missing some default packages"),
+                    testing::HasSubstr("Advertising ID Test"), testing::HasSubstr("Android API Level 34"),
+                    testing::HasSubstr("Flaky Test"), testing::HasSubstr("Scripting Define Symbols")));
     EXPECT_EQ(ContentIntegrationTest::HtmlColor(Result::Warning), "FFEB04FF");
 }
 
 TEST_F(IntegrationScheduleTest, AClassTheGameLacksFailsAndNoDataRunsNothing) {
     const auto tests = IntegrationTestController::GetTests(
         R"({"data": [{"argument": "", "test_class": "Tests.Missing", "enabled": true}]})");
-    ASSERT_EQ(tests.size(), 2U);
-    EXPECT_EQ(tests[1]->TestIntegration()[1].text, "Could not find test class");
+    ASSERT_EQ(tests.size(), 5U);
+    EXPECT_EQ(tests[4]->TestIntegration()[1].text, "Could not find test class");
     EXPECT_TRUE(IntegrationTestController::GetTests(std::nullopt).empty());
     EXPECT_TRUE(Logged("No test integration data file found!"));
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 
+#include "devtools/console/base_package_tests.h"
 #include "devtools/console/console.h"
 #include "devtools/console/debug_console.h"
 #include "platform/assets/resources.h"
@@ -209,6 +210,9 @@ std::vector<std::unique_ptr<IntegrationTest>> IntegrationTestController::GetTest
         return tests;
     }
     const IntegrationTestDataRoot data = ReadData(*text);
+    tests.push_back(std::make_unique<CompliantTest>());
+    tests.push_back(std::make_unique<DefaultPackagesTest>());
+    tests.push_back(std::make_unique<AdvertisingIdTest>());
     tests.push_back(std::make_unique<ApiLevelTest>());
     for (const IntegrationTestData& entry : data.data) {
         if (!entry.enabled || entry.test_class.empty()) continue;
