@@ -2,12 +2,28 @@
 
 #include <httplib.h>
 
+#include <fmt/format.h>
+
+#include <cctype>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <thread>
 
 namespace engine {
+
+namespace {
+
+std::string Escaped(const std::string& name) {
+    std::string text;
+    for (const unsigned char c : name) {
+        text += std::isalnum(c) || c == '-' || c == '_' || c == '.' ? std::string(1, static_cast<char>(c))
+                                                                    : fmt::format("%{:02X}", c);
+    }
+    return text;
+}
+
+}  // namespace
 
 struct SnapshotService::State {
     std::string username;
@@ -63,7 +79,8 @@ struct SnapshotService::State {
             std::string files;
             for (const auto& [name, bytes] : archives) {
                 files += std::string(files.empty() ? "" : ",") + R"({"creation_date":"2026-12-24 10:30:00","name":")" +
-                         name + R"(","url":"http://127.0.0.1:)" + std::to_string(port) + "/files/" + name + "\"}";
+                         name + R"(","url":"http://127.0.0.1:)" + std::to_string(port) + "/files/" + Escaped(name) +
+                         "\"}";
             }
             return json(R"({"status":"success","files":[)" + files + "]}");
         }

@@ -15,6 +15,7 @@ class ContentAB;
 class ContentAds;
 class ContentGeneral;
 class ContentSavedData;
+class ContentIntegrationTest;
 class ContentSDKDebugging;
 class ContentStats;
 class ContentText;
@@ -67,6 +68,7 @@ public:
 
     ContentText* Logs() const { return content_logs; }
     ContentText* Versions() const { return content_versions; }
+    ContentIntegrationTest* IntegrationTests() const { return content_integration_tests; }
     bool LogsActive() const { return logsActive; }
     void SetLogsActive(bool active) { logsActive = active; }
     bool HasErrors() const { return has_errors; }
@@ -87,6 +89,7 @@ private:
     engine::Ref<ContentStats> content_stats;
     engine::Ref<ContentSDKDebugging> content_sdk_debugging;
     engine::Ref<ContentText> content_sdk_debugging_logs;
+    engine::Ref<ContentIntegrationTest> content_integration_tests;
     engine::Ref<ContentSavedData> content_saved_data;
     engine::Ref<ContentGeneral> content_general;
     engine::Ref<ContentAB> content_ab;

@@ -6,13 +6,16 @@
 #include "devtools/console/content_ab.h"
 #include "devtools/console/content_ads.h"
 #include "devtools/console/content_general.h"
+#include "devtools/console/content_integration_test.h"
 #include "devtools/console/content_sdk_debugging.h"
 #include "devtools/console/content_text.h"
 #include "devtools/saved_data/content_saved_data.h"
 #include "platform/device/device.h"
 #include "platform/input/input.h"
 #include "platform/net/crypto.h"
+#include "platform/render/frame.h"
 #include "platform/storage/settings.h"
+#include "platform/ui/text/overlay_text.h"
 #include "platform/ui/ui_label.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/widgets/ui_input_field.h"
@@ -59,6 +62,7 @@ void DebugConsole::Describe(engine::Type<DebugConsole>& type) {
     type.Field("content_stats_prefab", &DebugConsole::content_stats_prefab).Required();
     type.Field("content_sdk_debugging_prefab", &DebugConsole::content_sdk_debugging_prefab).Required();
     type.Field("content_sdk_debugging_logs_prefab", &DebugConsole::content_sdk_debugging_logs_prefab).Required();
+    type.Field("content_integration_tests_prefab", &DebugConsole::content_integration_tests_prefab).Required();
     type.Field("content_saved_data_prefab", &DebugConsole::content_saved_data_prefab).Required();
     type.Field("content_general_prefab", &DebugConsole::content_general_prefab).Required();
     type.Field("content_ab_prefab", &DebugConsole::content_ab_prefab).Required();
@@ -125,6 +129,8 @@ void DebugConsole::CreateDefaultTabs() {
         console->AddTab("SDK Debugging", content_sdk_debugging_prefab).GetComponent<ContentSDKDebugging>();
     console->content_sdk_debugging_logs =
         console->AddTab("SDK Debugging Logs", content_sdk_debugging_logs_prefab).GetComponent<ContentText>();
+    console->content_integration_tests =
+        console->AddTab("Integration tests", content_integration_tests_prefab).GetComponent<ContentIntegrationTest>();
     console->content_saved_data = console->AddTab("Saved Data", content_saved_data_prefab)
                                       .GetComponentInChildren<ContentSavedData>(engine::Inactive::Include);
     console->content_general = console->AddTab("General", content_general_prefab).GetComponent<ContentGeneral>();
@@ -261,6 +267,43 @@ void ActionButton::OnUpdate() {
     if (!engine::Input::WasPrimaryPressed() || !rect_transform) return;
     const bool inside = rect_transform->WorldRect().Contains(engine::Input::PrimaryPosition());
     actions_couted = inside ? actions_couted + 1 : 0;
+}
+
+}  // namespace rozized
+
+namespace rozized {
+namespace {
+
+engine::Ref<DebugErrorText>& Banner() {
+    [[clang::no_destroy]] static engine::Ref<DebugErrorText> banner;
+    return banner;
+}
+
+}  // namespace
+
+ENGINE_REGISTER(DebugErrorText);
+
+void DebugErrorText::Show(const std::string& text) {
+    if (!DebugConsole::IsOpen() || !DebugConsole::Instance()) return;
+    if (!text.empty()) labelError = text;
+    if (!Banner()) Banner() = &DebugConsole::Instance()->GetEntity().AddComponent<DebugErrorText>();
+    Banner()->SetEnabled(true);
+}
+
+void DebugErrorText::Close() {
+    if (Banner()) Banner()->SetEnabled(false);
+}
+
+bool DebugErrorText::IsShown() { return Banner() && Banner()->IsActiveAndEnabled(); }
+
+void DebugErrorText::OnEnable() { drawing = engine::Frame::OnDrawOverlay.Add(this, &DebugErrorText::Draw); }
+
+void DebugErrorText::OnDisable() { engine::Frame::OnDrawOverlay.Remove(drawing); }
+
+void DebugErrorText::Draw(engine::Batcher& batcher) const {
+    // At the bottom of the safe area, in red with a black outline.
+    engine::DrawOverlayText(batcher, labelError, engine::Device::SafeArea(), 48, true, {1, 0, 0, 1}, {0.5f, 0},
+                            engine::Color::Black());
 }
 
 }  // namespace rozized

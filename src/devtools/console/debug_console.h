@@ -6,6 +6,7 @@
 #include "platform/engine.h"
 
 namespace engine {
+class Batcher;
 class UiInputField;
 class UiLabel;
 class UiRect;
@@ -89,6 +90,7 @@ private:
     engine::Template<> content_stats_prefab;
     engine::Template<> content_sdk_debugging_prefab;
     engine::Template<> content_sdk_debugging_logs_prefab;
+    engine::Template<> content_integration_tests_prefab;
     engine::Template<> content_saved_data_prefab;
     engine::Template<> content_general_prefab;
     engine::Template<> content_ab_prefab;
@@ -116,10 +118,24 @@ private:
     engine::Ref<engine::UiRect> rect_transform;
 };
 
-// TODO(devtools): build the console's error line.
-class DebugErrorText {
+/// The error banner over the game, at the bottom of the screen, while the console is open.
+class DebugErrorText : public engine::Component {
 public:
-    static void Show(const std::string& /*text*/) {}
+    static void Describe(engine::Type<DebugErrorText>&) {}
+
+    /// Nothing while the console is closed; an empty text keeps the last one.
+    static void Show(const std::string& text = "");
+    static void Close();
+    static bool IsShown();
+    static const std::string& Text() { return labelError; }
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Draw(engine::Batcher& batcher) const;
+
+    static inline std::string labelError = "Check console for errors!";
+    engine::ListenerId drawing{};
 };
 
 }  // namespace rozized

@@ -1,0 +1,73 @@
+#include "devtools/console/console.h"
+#include "devtools/console/content_integration_test.h"
+#include "devtools/console/debug_console.h"
+#include "support/game_test.h"
+
+namespace rozized {
+namespace {
+
+using Result = IntegrationTestResult::Result;
+
+/// Fails until it is told to pass.
+class FlakyTest : public IntegrationTest {
+public:
+    FlakyTest() { name = "Flaky Test"; }
+    Result CheckIfPackagesInitialised() override { return passing ? Result::Succeeded : Result::Failed; }
+    static inline bool passing = false;
+};
+
+const bool registered = [] {
+    IntegrationTestController::Register("Tests.FlakyTest", [] { return std::make_unique<FlakyTest>(); });
+    return true;
+}();
+
+class IntegrationScheduleTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        controller = Named("DebugConsole").GetComponent<IntegrationTestController>();
+        controller->integration_tests = IntegrationTestController::GetTests(
+            R"({"data": [{"argument": "", "test_class": "Tests.FlakyTest", "enabled": true},
+                         {"argument": "", "test_class": "Tests.Missing", "enabled": false}]})");
+    }
+    IntegrationTestController* controller = nullptr;
+};
+
+TEST_F(IntegrationScheduleTest, RunsWithGrowingPausesUntilNoTestFails) {
+    ASSERT_EQ(controller->integration_tests.size(), 5U);
+    RunFor(5.2f);
+    EXPECT_FALSE(controller->all_tests_passed);
+    EXPECT_NEAR(controller->timer, 10, 0.3);
+    EXPECT_EQ(controller->next_timer, 20);
+
+    ContentIntegrationTest& tab = *DebugConsole::Instance()->GetConsole().IntegrationTests();
+    tab.TogglePause();
+    RunFor(3);
+    EXPECT_NEAR(controller->timer, 10, 0.3);
+    tab.TogglePause();
+
+    FlakyTest::passing = true;
+    RunFor(10.2f);
+    EXPECT_TRUE(controller->all_tests_passed);
+    EXPECT_EQ(controller->timer, -1);
+    std::vector<std::string> names;
+    for (const auto& entry : tab.Entries()) names.push_back(entry->TestName());
+    EXPECT_THAT(names,
+                testing::ElementsAre(
+                    testing::HasSubstr("Compliant test passed"), testing::HasSubstr("Missing some default packages"),
+                    testing::HasSubstr("Advertising ID Test"), testing::HasSubstr("Android API Level 34"),
+                    testing::HasSubstr("Flaky Test"), testing::HasSubstr("Scripting Define Symbols")));
+    EXPECT_EQ(ContentIntegrationTest::HtmlColor(Result::Warning), "FFEB04FF");
+}
+
+TEST_F(IntegrationScheduleTest, AClassTheGameLacksFailsAndNoDataRunsNothing) {
+    const auto tests = IntegrationTestController::GetTests(
+        R"({"data": [{"argument": "", "test_class": "Tests.Missing", "enabled": true}]})");
+    ASSERT_EQ(tests.size(), 5U);
+    EXPECT_EQ(tests[4]->TestIntegration()[1].text, "Could not find test class");
+    EXPECT_TRUE(IntegrationTestController::GetTests(std::nullopt).empty());
+    EXPECT_TRUE(Logged("No test integration data file found!"));
+}
+
+}  // namespace
+}  // namespace rozized

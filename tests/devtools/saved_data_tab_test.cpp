@@ -1,0 +1,113 @@
+#include "devtools/console/console.h"
+#include "devtools/console/debug_console.h"
+#include "devtools/saved_data/content_saved_data.h"
+#include "platform/storage/settings.h"
+#include "platform/ui/ui_label.h"
+#include "platform/ui/widgets/ui_button.h"
+#include "platform/ui/widgets/ui_input_field.h"
+#include "support/game_test.h"
+#include "support/snapshot_service.h"
+
+namespace rozized {
+namespace {
+
+using Controller = GameSnapshotController;
+
+/// The Saved Data tab of the open console, with the snapshot service on this machine.
+class SavedDataTabTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        engine::Settings::Set(Controller::SETTING_SERVICE_ADDRESS, service.Url());
+        DebugConsole::Instance()->Show();
+        RunFrames();
+        DebugConsole::Instance()->GetConsole().ShowHideButtons();
+        RunFrames();
+        Click("Button-Saved Data");
+    }
+
+    static std::string Text(std::string_view label) { return Named(label).GetComponent<engine::UiLabel>()->Text(); }
+    static void Fill(std::string_view field, const std::string& text) {
+        Named(field).GetComponent<engine::UiInputField>()->SetText(text);
+        RunFrames();
+    }
+    static bool Await(std::string_view label, const std::string& text) {
+        return RunUntil([&] { return Text(label) == text; }, 10);
+    }
+    static std::vector<std::string> Rows(std::string_view panel) {
+        std::vector<std::string> names;
+        for (const auto& entry : Named(panel).GetComponent<ContentSavedData>()->Entries()) {
+            if (entry) names.push_back(entry->GetSnapshot().name);
+        }
+        return names;
+    }
+    void LogIn(const std::string& password) {
+        Fill(kPanel + "/Login/Box/User/Input", "tester");
+        Fill(kPanel + "/Login/Box/Password/Input", password);
+        Click(kPanel + "/Login/Box/Login");
+    }
+
+    static inline const std::string kPanel = "Tab-Saved Data/Online";
+    engine::SnapshotService service{"tester", "right one"};
+};
+
+TEST_F(SavedDataTabTest, TheOnlinePanelLogsInUploadsLoadsAndDeletes) {
+    EXPECT_TRUE(IsShown(kPanel + "/Login"));
+    Click(kPanel + "/Login/Box/Login");
+    EXPECT_EQ(Text(kPanel + "/Login/Box/Info"), "Username/password cannot be empty.");
+
+    LogIn("wrong one");
+    ASSERT_TRUE(Await(kPanel + "/Login/Box/Info", "Authentication failed."));
+    EXPECT_EQ(Named(kPanel + "/Login/Box/Password/Input").GetComponent<engine::UiInputField>()->Text(), "");
+
+    LogIn("right one");
+    ASSERT_TRUE(Await(kPanel + "/Login/Box/Info", "Authenticated successfully."));
+    ASSERT_TRUE(RunUntil([] { return !IsShown(kPanel + "/Login"); }, 3));
+
+    Click(kPanel + "/Tools/New");
+    Fill(kPanel + "/NamePopup/Box/Field/Input", " Before lunch ");
+    Click(kPanel + "/NamePopup/Box/Save");
+    ASSERT_TRUE(Await(kPanel + "/Info", "Successfully uploaded game snapshot to server."));
+    ASSERT_TRUE(RunUntil([&] { return Rows(kPanel) == std::vector<std::string>{"Before lunch"}; }, 5));
+    EXPECT_THAT(service.Names(), testing::ElementsAre("Before lunch"));
+    EXPECT_THAT(Rows("Tab-Saved Data/Local"), testing::IsEmpty());
+
+    Click(kPanel + "/View/List/ConsoleSnapshotEntry/Load");
+    ASSERT_TRUE(Await(kPanel + "/Info", "Loaded 'Before lunch' snapshot"));
+
+    Click(kPanel + "/View/List/ConsoleSnapshotEntry/Delete");
+    EXPECT_EQ(Text(kPanel + "/QuestionPopup/Box/Question"), "Delete 'Before lunch' snapshot?");
+    Click(kPanel + "/QuestionPopup/Box/Confirm");
+    ASSERT_TRUE(Await(kPanel + "/Info", "Deleted 'Before lunch' snapshot"));
+    ASSERT_TRUE(RunUntil([&] { return Rows(kPanel).empty(); }, 5));
+
+    // The service forgets the login: the form comes back, saying so.
+    service.ServeReply("/saved_data_manager/get", R"({"status":"unauthenticated"})");
+    Click(kPanel + "/Tools/Refresh");
+    ASSERT_TRUE(RunUntil([] { return IsShown(kPanel + "/Login"); }, 5));
+    EXPECT_EQ(Text(kPanel + "/Login/Box/Info"), "Not authenticated");
+}
+
+TEST_F(SavedDataTabTest, ANameMustBeAFolderName) {
+    struct Case {
+        std::string name;
+        bool accepted;
+    };
+    for (const Case& c : std::vector<Case>{{"a", true},
+                                           {" spaced ", true},
+                                           {"   ", false},
+                                           {"", false},
+                                           {"a/b", false},
+                                           {"a\\b", false},
+                                           {std::string("a\0b", 3), false}}) {
+        EXPECT_EQ(CreateSnapshotPopup::ValidateInput(c.name), c.accepted) << c.name;
+    }
+    Click("Tab-Saved Data/Local/Tools/New");
+    Fill("Tab-Saved Data/Local/NamePopup/Box/Field/Input", "a/b");
+    EXPECT_FALSE(Named("Tab-Saved Data/Local/NamePopup/Box/Save").GetComponent<engine::UiButton>()->IsInteractable());
+    EXPECT_EQ(SavedDataSnapshotEntry::GetFormattedLabel(nullptr),
+              "Failed loading entry. Provided snapshot data is null.");
+}
+
+}  // namespace
+}  // namespace rozized
