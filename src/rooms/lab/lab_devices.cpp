@@ -1,3 +1,4 @@
+#include "actions/food/item_ingredients.h"
 #include "actions/spawn/spawn_area_info.h"
 #include "actions/tap/click_action_state_changer.h"
 #include "analytics/events/zent_beacon_wrapper.h"
@@ -8,7 +9,6 @@
 #include "items/containers/order_controller.h"
 #include "items/drag/drag_controller.h"
 #include "items/drag/item_draggable.h"
-#include "actions/food/item_ingredients.h"
 #include "items/food/item_ingredient_so.h"
 #include "items/model/click_handler.h"
 #include "items/placement/placement_reaction_data.h"
@@ -61,7 +61,8 @@ private:
     // The lamp follows what is in the tray, so that taking one of two foods away leaves it lit.
     void UpdateLamp() {
         const auto items = container->GetItemsCopy();
-        const bool lit = std::ranges::any_of(items, [](const ItemBase* item) { return item->GetItemType() == ItemType::Food; });
+        const bool lit =
+            std::ranges::any_of(items, [](const ItemBase* item) { return item->GetItemType() == ItemType::Food; });
         lightSprite->SetActive(lit);
         if (!lit) return lamp.Stop();
         lamp.Play(AudioClipName::SFX_NeonLampLoop, GetEntity());
@@ -110,7 +111,8 @@ private:
         }
         if (reactionParticles && !reactionParticles->IsEmitting()) reactionParticles->Play();
         bubbles.Play(AudioClipName::SFX_BubblesLoop, GetEntity());
-        if (ingredient->IsChemical()) ZentBeaconWrapper::SendOnceEvent({SubCategories::INTERACTIONS, Stats::MIXED_ANY_POTION});
+        if (ingredient->IsChemical())
+            ZentBeaconWrapper::SendOnceEvent({SubCategories::INTERACTIONS, Stats::MIXED_ANY_POTION});
     }
     void Removed() {
         Rainbow(false);
@@ -120,8 +122,9 @@ private:
     void Rainbow(bool on) {
         if (rainbowSprite) rainbowSprite->SetActive(on);
         if (!on) return rainbowLoop.Stop();
-        rainbowLoop.Play(engine::Random::Range(0, 2) == 0 ? AudioClipName::SFX_CookingSizzle : AudioClipName::SFX_SparklesLoop,
-                         GetEntity());
+        rainbowLoop.Play(
+            engine::Random::Range(0, 2) == 0 ? AudioClipName::SFX_CookingSizzle : AudioClipName::SFX_SparklesLoop,
+            GetEntity());
     }
 
     Ref<ItemIngredients> itemIngredients;
@@ -171,8 +174,8 @@ private:
     void PlacedPose() {
         if (stateChanger->CurrentState() != 1) return StopSound();
         const ItemsContainer* container = selfItem->GetOrderController().CurrentContainer();
-        const bool held = selfItem->IsDragging() ||
-                          (container && container->GetEntity().GetComponent<HandPlacement>() != nullptr);
+        const bool held =
+            selfItem->IsDragging() || (container && container->GetEntity().GetComponent<HandPlacement>() != nullptr);
         if (held) return Show(activeAnimation, AudioClipName::SFX_PlasmaBallStrong, 2);
         Show(stationaryAnimation, AudioClipName::SFX_PlasmaBallWeak, 1);
     }

@@ -53,8 +53,9 @@ private:
 
     void Apply(bool animate) {
         if (animInfos.empty()) return;
-        const int index = std::clamp(MAX_ONE_SIDE_ANIM_COUNT + CountInside(*rightSideContainer) - CountInside(*leftSideContainer),
-                                     0, static_cast<int>(animInfos.size()) - 1);
+        const int index =
+            std::clamp(MAX_ONE_SIDE_ANIM_COUNT + CountInside(*rightSideContainer) - CountInside(*leftSideContainer), 0,
+                       static_cast<int>(animInfos.size()) - 1);
         const ScaleAnimInfo& pose = animInfos[index];
         for (engine::Tween& tween : tweens) tween.Cancel();
         if (!animate) {
@@ -62,9 +63,12 @@ private:
             leftObj->SetLocalPosition(pose.LeftPos);
             rightObj->SetLocalPosition(pose.RightPos);
         } else {
-            tweens[0] = engine::Tween::RotateLocal(*balanceObj, pose.MainRot, animDuration).SetEase(engine::Ease::OutElastic);
-            tweens[1] = engine::Tween::MoveLocal(*leftObj, pose.LeftPos, animDuration).SetEase(engine::Ease::OutElastic);
-            tweens[2] = engine::Tween::MoveLocal(*rightObj, pose.RightPos, animDuration).SetEase(engine::Ease::OutElastic);
+            tweens[0] =
+                engine::Tween::RotateLocal(*balanceObj, pose.MainRot, animDuration).SetEase(engine::Ease::OutElastic);
+            tweens[1] =
+                engine::Tween::MoveLocal(*leftObj, pose.LeftPos, animDuration).SetEase(engine::Ease::OutElastic);
+            tweens[2] =
+                engine::Tween::MoveLocal(*rightObj, pose.RightPos, animDuration).SetEase(engine::Ease::OutElastic);
             if (latestAnim != -1 && latestAnim != index)
                 SoundManager::PlaySoundSpatial(AudioClipName::SFX_ScalesUse, GetEntity());
         }
