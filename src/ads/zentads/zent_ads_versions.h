@@ -1,0 +1,24 @@
+#pragma once
+
+#include "devtools/console/integration_test.h"
+#include "devtools/console/package_versions.h"
+
+namespace rozized {
+
+/// The ads library's versions, and those of the native libraries it brings, for the console's Versions tab.
+class ZentAdsPackageVersions : public IOnPackageVersionAdd {
+public:
+    static const std::vector<PackageVersion>& packageVersions();
+    void OnPackageVersionAdd() override;
+};
+
+/// Whether the ads library is built in and, when ads are on, serving through an enabled adapter.
+class ZentAdsTest : public IntegrationTest {
+public:
+    static constexpr int ZENT_ADS_SERVICE_ID = 17;
+    ZentAdsTest() { name = "Zent Ads"; }
+    Result CheckIfPackagesWereAdded() override;
+    Result CheckIfPackagesInitialised() override;
+};
+
+}  // namespace rozized
