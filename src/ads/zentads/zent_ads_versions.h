@@ -22,3 +22,18 @@ public:
 };
 
 }  // namespace rozized
+
+namespace rozized {
+
+/// Every ad location of the app configuration has at least one enabled ad.
+class AdServicesTest : public IntegrationTest {
+public:
+    AdServicesTest() { name = "Ad Services Test"; }
+    std::vector<IntegrationTestResult> TestIntegration() override;
+
+private:
+    /// Kept from the first run that had a configuration.
+    std::vector<IntegrationTestResult> locationLines;
+};
+
+}  // namespace rozized
