@@ -20,7 +20,8 @@ constexpr const char* kLastSave = "saved";
 
 constexpr float kViewHalfHeight = 14.4f;
 
-std::string PathOf(const std::string& name) { return engine::Application::Options().dataDir + "/census/" + name; }
+/// In the persistent folder, so that a save may write it in the same batch as its records.
+std::string PathOf(const std::string& name) { return engine::Application::PersistentDataPath() + "/census/" + name; }
 
 bool IsOnMap(const SavableItem& item) {
     const engine::Vec2 position = item.Position();
