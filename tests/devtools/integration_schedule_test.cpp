@@ -34,7 +34,7 @@ protected:
 };
 
 TEST_F(IntegrationScheduleTest, RunsWithGrowingPausesUntilNoTestFails) {
-    ASSERT_EQ(controller->integration_tests.size(), 5U);
+    ASSERT_EQ(controller->integration_tests.size(), 6U);
     RunFor(5.2f);
     EXPECT_FALSE(controller->all_tests_passed);
     EXPECT_NEAR(controller->timer, 10, 0.3);
@@ -52,19 +52,19 @@ TEST_F(IntegrationScheduleTest, RunsWithGrowingPausesUntilNoTestFails) {
     EXPECT_EQ(controller->timer, -1);
     std::vector<std::string> names;
     for (const auto& entry : tab.Entries()) names.push_back(entry->TestName());
-    EXPECT_THAT(names,
-                testing::ElementsAre(
-                    testing::HasSubstr("Compliant test passed"), testing::HasSubstr("Missing some default packages"),
-                    testing::HasSubstr("Advertising ID Test"), testing::HasSubstr("Android API Level 34"),
-                    testing::HasSubstr("Flaky Test"), testing::HasSubstr("Scripting Define Symbols")));
+    EXPECT_THAT(names, testing::ElementsAre(
+                           testing::HasSubstr("Compliant test passed"),
+                           testing::HasSubstr("Missing some default packages"), testing::HasSubstr("Ad Services Test"),
+                           testing::HasSubstr("Advertising ID Test"), testing::HasSubstr("Android API Level 34"),
+                           testing::HasSubstr("Flaky Test"), testing::HasSubstr("Scripting Define Symbols")));
     EXPECT_EQ(ContentIntegrationTest::HtmlColor(Result::Warning), "FFEB04FF");
 }
 
 TEST_F(IntegrationScheduleTest, AClassTheGameLacksFailsAndNoDataRunsNothing) {
     const auto tests = IntegrationTestController::GetTests(
         R"({"data": [{"argument": "", "test_class": "Tests.Missing", "enabled": true}]})");
-    ASSERT_EQ(tests.size(), 5U);
-    EXPECT_EQ(tests[4]->TestIntegration()[1].text, "Could not find test class");
+    ASSERT_EQ(tests.size(), 6U);
+    EXPECT_EQ(tests[5]->TestIntegration()[1].text, "Could not find test class");
     EXPECT_TRUE(IntegrationTestController::GetTests(std::nullopt).empty());
     EXPECT_TRUE(Logged("No test integration data file found!"));
 }

@@ -212,6 +212,9 @@ std::vector<std::unique_ptr<IntegrationTest>> IntegrationTestController::GetTest
     const IntegrationTestDataRoot data = ReadData(*text);
     tests.push_back(std::make_unique<CompliantTest>());
     tests.push_back(std::make_unique<DefaultPackagesTest>());
+    if (const auto adServices = Registry().find(AD_SERVICES_TEST); adServices != Registry().end()) {
+        tests.push_back(adServices->second());
+    }
     tests.push_back(std::make_unique<AdvertisingIdTest>());
     tests.push_back(std::make_unique<ApiLevelTest>());
     for (const IntegrationTestData& entry : data.data) {

@@ -71,6 +71,8 @@ private:
 class IntegrationTestController : public engine::Component {
 public:
     static void Describe(engine::Type<IntegrationTestController>&) {}
+    /// The ads layer registers its test of the ad locations under this name; it runs among the fixed tests.
+    static constexpr const char* AD_SERVICES_TEST = "Zentoria.AdServicesTest";
 
     /// Makes a test by its full class name, for the classes that the build's test list names.
     static void Register(const std::string& fullName, std::function<std::unique_ptr<IntegrationTest>()> make);
