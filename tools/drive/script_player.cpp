@@ -11,6 +11,7 @@
 #include "platform/render/frame.h"
 #include "platform/storage/files.h"
 #include "platform/storage/settings.h"
+#include "support/loopback_server.h"
 
 namespace rozized::drive {
 namespace {
@@ -143,6 +144,12 @@ void ScriptPlayer::Run(const std::vector<std::string>& line) {
         {"up", 1, 1, [&] { fingers.Up(finger()); }},
         {"look", 1, 1, [&] { ScrollCameraTo(place(0).WorldPoint().x); }},
         {"setting", 2, 2, [&] { engine::Settings::Set(words[0], words[1]); }},
+        {"serve", 2, 100,
+         [&] {
+             auto& server = servers.emplace_back(std::make_unique<engine::LoopbackServer>());
+             server->Serve("/", {.body = engine::Join(std::vector<std::string>(words.begin() + 1, words.end()), " ")});
+             engine::Settings::Set(words[0], server->Url("/"));
+         }},
         {"type", 1, 100,
          [&] {
              engine::Keyboard::Type(engine::Join(std::vector<std::string>(words.begin(), words.end()), " "));

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "expectations.h"
 #include "fingers.h"
+#include "support/loopback_server.h"
 
 namespace rozized::drive {
 
@@ -25,6 +28,8 @@ private:
     Targets targets;
     Fingers fingers;
     std::uint64_t monkeys = 0;
+    /// Those that `serve` started; they answer until the script ends.
+    std::vector<std::unique_ptr<engine::LoopbackServer>> servers;
 };
 
 /// Without the comment, which starts at a word that starts with "#".
