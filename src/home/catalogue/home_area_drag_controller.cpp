@@ -249,9 +249,11 @@ void HomeAreaDragController::SpawnItemAtCameraCenter(DecorItemSO& item, DecorCol
 Task<> HomeAreaDragController::Spawn(Ref<DecorItemSO> item, Ref<DecorColorPalette> palette) {
     ItemDraggableBase* source = co_await LoadPrefab(item, item->PrefabName);
     if (!source || !item) co_return;
+    // A template that comes after the mode has ended makes nothing.
     const auto* manager = HomeAreaManager::Instance().Get();
     if (!manager || !manager->IsInCustomizationMode()) co_return;
     decorItemSO = item;
+    // The tapping finger may be gone by now: the piece glides out from the middle of the view.
     ItemDraggableBase& made = Instantiate(*source, {.position = Vec3(Vec2(Camera::Main()->Position()), 0)});
     currentItem = &made;
     AddItemDataToSaveManager(*item);

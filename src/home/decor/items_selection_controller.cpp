@@ -77,7 +77,8 @@ void ItemCustomizationCanvasController::FindCanvasOffset() {
 float ItemCustomizationCanvasController::FindYPosition() const {
     const float h = flipButtonRect->WorldRect().Size().y;
     const Vec2 bounds = AreaBoundsManager::Instance()->AreaYBounds();
-    // Without a picture the item's own position stands for its top.
+    // From the middle of the picture, not its pivot, which decor has at its base. Without a picture the item's own
+    // position stands in.
     const float base = highestSpriteRenderer ? highestSpriteRenderer->Bounds().Center().y : targetItem->Position().y;
     const float y = base + canvasOffset.y;
     if (y < bounds.y + h) return bounds.y + h;

@@ -81,7 +81,6 @@ void ActionColorChange::OnStart() {
         originalMaterials[renderer] = shown ? DuplicateMaterial(*shown) : nullptr;
         if (shown) Show(*renderer, originalMaterials[renderer]);
     }
-    started = true;
     // Decor that the scene places and no record has coloured yet takes its entry's first palette.
     if (!currentPalette && !itemData) LoadDefaultColor();
 }

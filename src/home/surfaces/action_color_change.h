@@ -71,7 +71,6 @@ private:
 
     engine::Ref<DecorColorPalette> currentPalette;
     std::optional<DecorColorItemData> itemData;
-    bool started = false;
     /// Materials that the renderers show. Null stands for the picture as drawn.
     std::map<engine::SpriteRenderer*, std::shared_ptr<engine::Material>> originalMaterials;
     std::optional<std::map<engine::SpriteRenderer*, std::shared_ptr<engine::Material>>> effectMaterials;
