@@ -168,7 +168,9 @@ void ItemHomeArea::EnterDraggingState() {
     ResetObstacleColliders();
     placementController->StopPlacement(false);
     dragController->StartDragging();
-    GetOrderController().ResetOrder(*this);
+    // Held decor is drawn above the room, so that nothing hides what the finger carries; its placement gives it its
+    // place in the order back.
+    GetOrderController().PrepareForPickup(*this);
     for (const auto& handler : playModeClickHandlers) {
         if (handler) handler->CancelClickActions();
     }
