@@ -56,6 +56,7 @@ void DecorColorItemData::Describe(Type<DecorColorItemData>& type) {
 void ActionColorChange::Describe(Type<ActionColorChange>& type) {
     type.Base<ActionBase>();
     type.Field("paintableSurfaces", &ActionColorChange::paintableSurfaces).Required();
+    type.Method("CurrentPaletteId", &ActionColorChange::CurrentPaletteId);
 }
 
 std::vector<SpriteRenderer*> ActionColorChange::AllRenderers() const {

@@ -44,6 +44,8 @@ public:
 
     void ChangeColor(const DecorColorPalette& colorPalette);
     DecorColorPalette* GetCurrentPalette() const { return currentPalette; }
+    /// Empty before a palette has been applied.
+    std::string CurrentPaletteId() const { return currentPalette ? currentPalette->PaletteID() : std::string(); }
     const std::vector<PaintableSurfaceSprite>& GetSurfaces() const { return paintableSurfaces; }
 
     void UpdateEffectMaterialsColorDictionary();
