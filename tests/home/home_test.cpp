@@ -293,6 +293,21 @@ TEST_F(HomeTest, AnUnknownPaletteGivesTheEntrysFirst) {
     EXPECT_EQ(colors.GetCurrentPalette(), entry.GetColorPalette(0));
 }
 
+// Decor that the scene places under names of its own is known to the catalogue by its template: it takes its entry's
+// first palette, and selecting it shows its entry where that entry belongs.
+TEST_F(HomeTest, SceneDecorIsKnownByItsTemplate) {
+    ItemHomeArea& table = Decor("LivingTable");
+    EXPECT_EQ(ItemHomeArea::CatalogueId(table), "I_6011_0");
+    EXPECT_EQ(table.GetActionOfType<ActionColorChange>()->GetCurrentPalette(), Entry("I_6011_0").GetColorPalette(0));
+    EXPECT_EQ(ItemHomeArea::CatalogueId(Make("I_6006_0_Chair1", {0, -9})), "I_6006_0");
+
+    auto& catalogue = *HomeCustomizationUIController::Instance();
+    ASSERT_TRUE(ItemsSelectionController::Instance()->TryToSelect(table, false));
+    RunFrames(2);
+    EXPECT_EQ(catalogue.CurrentRoomType(), RoomType::Kitchen);
+    EXPECT_EQ(catalogue.CurrentCategory(), DecorCategory::Tables);
+}
+
 // A saved covering that arrives while the default one is still loading is the one that stays.
 TEST_F(HomeTest, ASavedCoveringOvertakesTheDefault) {
     auto& wall = *Named("LivingWall/Paintable").GetComponent<ActionPaintReceive>();

@@ -139,7 +139,7 @@ bool ItemsSelectionController::TryToSelect(ItemBase& item, bool expandSidebar) {
     auto* catalogue = HomeCustomizationUIController::Instance().Get();
     if (catalogue) {
         if (auto* colors = item.GetActionOfType<ActionColorChange>()) {
-            catalogue->SelectItem(item.GetOriginalItemID(), colors->GetCurrentPalette());
+            catalogue->SelectItem(ItemHomeArea::CatalogueId(item), colors->GetCurrentPalette());
         } else {
             if (dynamic_cast<ItemDraggable*>(&item)) catalogue->SelectItem(item.GetOriginalItemID(), nullptr);
             catalogue->DisableColorSelection();
