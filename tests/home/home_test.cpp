@@ -399,13 +399,20 @@ TEST_F(HomeTest, ADragWithoutItsTemplateEndsCleanlyAndALateOneMakesNothing) {
     endedCleanly();
 }
 
-// Leaving the mode while a piece is being pulled out of the panel puts the piece down, and the panel stays away.
+// Over the panel only the icon shows a piece that is pulled out, and in the room the piece itself. Leaving the mode
+// meanwhile puts the piece down, and the panel stays away.
 TEST_F(HomeTest, LeavingTheModeMidDragKeepsThePanelAway) {
     auto& drag = *HomeAreaDragController::Instance();
     DecorItemSO& chair = Entry("I_6006_0");
     PressOnThePanel(chair, chair.PrefabName);
-    MoveFinger(InTheRoom(0.3f));
     Ref<ItemDraggableBase> made = drag.CurrentItem();
+    ASSERT_TRUE(made);
+    const Entity& visual = *static_cast<ItemHomeArea&>(*made).VisualContainer();
+    EXPECT_FALSE(visual.IsActiveSelf());
+    EXPECT_TRUE(IsShown("DragIcon"));
+    MoveFinger(InTheRoom(0.3f));
+    EXPECT_TRUE(visual.IsActiveSelf());
+    EXPECT_FALSE(IsShown("DragIcon"));
     ASSERT_TRUE(made && made->IsDragging());
     Manager().ConfirmAndExitCustomization();
     RunFor(1);

@@ -44,6 +44,15 @@ Vec2 ScreenPointOf(const Entity& entity) {
 
 const Touch* FingerOf(const PointerEvent& press) { return Input::FindTouch(press.pointerId); }
 
+/// While the finger is still over the panel the icon stands for the piece, which would otherwise peek out from behind
+/// the panel's edge.
+void ShowInTheRoom(ItemDraggableBase& item, bool shown) {
+    Entity* visual = nullptr;
+    if (auto* decor = dynamic_cast<ItemHomeArea*>(&item)) visual = decor->VisualContainer();
+    if (auto* loose = dynamic_cast<ItemDraggable*>(&item)) visual = loose->VisualContainer();
+    if (visual) visual->SetActive(shown);
+}
+
 Vec2 PointerScreenPosition(const PointerEvent& press) {
     const Touch* touch = FingerOf(press);
     return touch ? touch->position : press.position;
@@ -171,6 +180,8 @@ Task<> HomeAreaDragController::BeginDrag(Ref<DecorItemSO> item, std::string pref
     if (isDraggingInWorldSpace) {
         made.GetEntity().SetPosition(Vec3(GetMousePosition(), 0));
         draggableDecorIcon->DisableIcon();
+    } else {
+        ShowInTheRoom(made, false);
     }
 }
 
@@ -195,6 +206,7 @@ void HomeAreaDragController::StartDragInWorldSpace() {
     hasDragStarted = false;
     isDraggingInWorldSpace = true;
     if (!draggedItem) return;
+    ShowInTheRoom(*draggedItem, true);
     draggedItem->GetEntity().SetPosition(Vec3(GetMousePosition(), 0));
     draggableDecorIcon->DisableIcon();
     SendAnalytics(*draggedItem, true);
