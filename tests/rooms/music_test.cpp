@@ -20,13 +20,12 @@ TEST(InstrumentsInStep, ANewLoopJoinsTheFurthestOneWrappedIntoItsOwnLength) {
     }
 }
 
+/// Players on a stage with the sound service, which keeps the instruments' loops.
 class Band : public engine::EngineTest {
 protected:
     void SetUp() override {
-        engine::Content::Define("scenes/Empty.yaml", "children:");
         EngineTest::SetUp();
         Spawn("extends: SoundService");
-        RunFrames();
     }
 
     static float Length(AudioClipName clip) {
