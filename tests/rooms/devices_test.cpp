@@ -1,6 +1,7 @@
 #include "actions/tap/click_action_state_changer.h"
 #include "items/model/click_handler.h"
 #include "platform/skeleton/puppet.h"
+#include "rooms/devices/clock_hands.h"
 #include "rooms/devices/light_controller.h"
 #include "support/item_test.h"
 
@@ -159,6 +160,19 @@ children:
     EXPECT_TRUE(phone.GetEntity().Find("Ring")->IsActiveSelf());
     Part<ClickActionStateChanger>(phone).HandleClick();
     EXPECT_FALSE(phone.GetEntity().Find("Ring")->IsActiveSelf());
+}
+
+TEST(WallClock, TheHandsShowTheHourAndMinute) {
+    struct Case {
+        int hour, minute;
+        float longArm, shortArm;
+    };
+    for (const Case& c : {Case{15, 30, -180, -105}, Case{0, 0, 0, 0}, Case{12, 0, 0, 0}, Case{9, 45, -270, -292.5f},
+                          Case{23, 59, -354, -359.5f}}) {
+        const engine::Vec2 angles = ClockArmAngles(c.hour, c.minute);
+        EXPECT_FLOAT_EQ(angles.x, c.longArm) << c.hour << ":" << c.minute;
+        EXPECT_FLOAT_EQ(angles.y, c.shortArm) << c.hour << ":" << c.minute;
+    }
 }
 
 }  // namespace

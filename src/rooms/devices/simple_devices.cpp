@@ -11,6 +11,7 @@
 #include "items/model/click_handler.h"
 #include "items/placement/placement_base.h"
 #include "platform/particles/particle_emitter.h"
+#include "rooms/devices/clock_hands.h"
 #include "rooms/devices/light_controller.h"
 #include "save/items/savable_component.h"
 
@@ -599,12 +600,6 @@ public:
         type.Field("updateInterval", &Self::updateInterval);
     }
 
-    /// The hands' angles at this hour and minute.
-    static engine::Vec2 ArmAngles(int hour, int minute) {
-        return {-(minute * LONG_ARM_DEGREES_PER_MINUTE),
-                -((hour % 12) * SHORT_ARM_DEGREES_PER_HOUR + minute * LONG_ARM_DEGREES_PER_MINUTE / 12)};
-    }
-
 private:
     void OnStart() override {
         SetTime();
@@ -627,7 +622,7 @@ private:
             continuousTimeUpdate = false;
             return;
         }
-        const engine::Vec2 angles = ArmAngles(local.tm_hour, local.tm_min);
+        const engine::Vec2 angles = ClockArmAngles(local.tm_hour, local.tm_min);
         TransformExtensions::SetLocalEulerAnglesZ(*longArm, angles.x);
         TransformExtensions::SetLocalEulerAnglesZ(*shortArm, angles.y);
     }
@@ -636,6 +631,12 @@ private:
     bool continuousTimeUpdate = true;
     float updateInterval = 10;
 };
+
+engine::Vec2 ClockArmAngles(int hour, int minute) {
+    constexpr float perMinute = WallClockController::LONG_ARM_DEGREES_PER_MINUTE;
+    constexpr float perHour = WallClockController::SHORT_ARM_DEGREES_PER_HOUR;
+    return {-(minute * perMinute), -((hour % 12) * perHour + minute * perMinute / 12)};
+}
 
 ENGINE_REGISTER(LightController);
 ENGINE_REGISTER(FanController);
