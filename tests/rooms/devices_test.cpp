@@ -1,4 +1,5 @@
 #include "actions/tap/click_action_state_changer.h"
+#include "items/containers/order_controller.h"
 #include "items/model/click_handler.h"
 #include "platform/skeleton/puppet.h"
 #include "rooms/devices/clock_hands.h"
@@ -160,6 +161,55 @@ children:
     EXPECT_TRUE(phone.GetEntity().Find("Ring")->IsActiveSelf());
     Part<ClickActionStateChanger>(phone).HandleClick();
     EXPECT_FALSE(phone.GetEntity().Find("Ring")->IsActiveSelf());
+}
+
+TEST_F(Devices, AWaterDispenserPoursWhileAnyOfItsTapsIsOn) {
+    ItemBase& dispenser = Furniture({0, -8}, R"(
+WaterDispenserController: {clickStates: [Cold, Hot], animControl: Visual}
+children:
+  Visual: {Puppet: {rig: water_dispenser}, AnimationsController: {}}
+  Cold: {ClickActionStateChanger: {loopStates: true}}
+  Hot: {ClickActionStateChanger: {loopStates: true}}
+)");
+    RunFrames();
+    auto& cold =
+        *Ref<ClickActionStateChanger>(dispenser.GetEntity().Find("Cold")->GetComponent<ClickActionStateChanger>());
+    auto& hot =
+        *Ref<ClickActionStateChanger>(dispenser.GetEntity().Find("Hot")->GetComponent<ClickActionStateChanger>());
+    const auto clip = [&] { return Part<Puppet>(dispenser).ClipName(); };
+    EXPECT_EQ(clip(), "idle");
+    cold.HandleClick();
+    hot.HandleClick();
+    EXPECT_EQ(clip(), "00_pour_water_tank");
+    cold.HandleClick();
+    EXPECT_EQ(clip(), "00_pour_water_tank") << "the hot tap still runs";
+    hot.HandleClick();
+    EXPECT_EQ(clip(), "idle");
+}
+
+TEST_F(Devices, AnOpenedNewspaperShedsWhatLayOnItAndTakesNothingUntilItIsFoldedAgain) {
+    ItemBase& paper = Furniture({0, kGround}, R"(
+children:
+  Top: {extends: Shelf, position: [0, 0.3], width: 2, reach: 1.5}
+  Tap:
+    ClickActionStateChanger: {loopStates: true}
+    NewspaperController: {placement: "Top:PlacementInLine"}
+)");
+    ItemDraggable& cup = Item({6, kGround});
+    Settle();
+    const auto onPaper = [&] { return cup.GetOrderController().CurrentContainer() == &Part<ItemsContainer>(paper); };
+    Drag(cup, {0, kGround + 0.4f});
+    ASSERT_TRUE(onPaper());
+
+    auto& state = Part<ClickActionStateChanger>(paper);
+    state.HandleClick();
+    Settle();
+    EXPECT_FALSE(onPaper());
+    Drag(cup, {0, kGround + 0.4f});
+    EXPECT_FALSE(onPaper()) << "an open newspaper takes nothing";
+    state.HandleClick();
+    Drag(cup, {0, kGround + 0.4f});
+    EXPECT_TRUE(onPaper());
 }
 
 TEST(WallClock, TheHandsShowTheHourAndMinute) {
