@@ -137,6 +137,8 @@ private:
 /// The cafeteria's tray robot: tapped, it rides out along its rail, clears what was eaten off its tray and rides home.
 class CafeteriaRobotController : public engine::Component {
 public:
+    static constexpr float IN_AUDIO_CLIP_DELAY = 0.2f;
+
     static void Describe(engine::Type<CafeteriaRobotController>& type) {
         using Self = CafeteriaRobotController;
         type.Field("container", &Self::container).Required();
@@ -211,7 +213,7 @@ private:
             });
         });
         animController->SetAnimation(movingStartAnim, 0).SetLoop();
-        engine::Tween::Delay(this, 0.2f, [this] {
+        engine::Tween::Delay(this, IN_AUDIO_CLIP_DELAY, [this] {
             SoundManager::PlaySoundSpatial(AudioClipName::SFX_CafeteriaRobotIn, animController->GetEntity());
         });
     }

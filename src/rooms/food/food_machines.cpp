@@ -282,7 +282,8 @@ private:
     void Show(bool on, bool playerClicked) override {
         if (!useFadeEffect || !hobFadeEffect) return;
         // A restored state shows at once.
-        hobFadeEffect->SetEffectActiveState(on, playerClicked ? 0.4f : 0.0f);
+        if (playerClicked) return hobFadeEffect->SetEffectActiveState(on);
+        hobFadeEffect->SetEffectActiveState(on, 0.0f);
     }
 
     bool useFadeEffect = true;
