@@ -288,14 +288,16 @@ private:
             initialHeights.push_back(object ? object->LocalPosition().y : 0);
     }
     void OnEnable() override {
-        itemsContainer->OnItemPlaced.Add(this, [this](ItemBase&) { SetHeight(true); });
+        // Every placement, told with whether the room is being restored: what it opens with sits there already.
+        itemsContainer->OnItemPlacedViaSave.Add(this,
+                                                [this](ItemBase&, bool onSceneStart) { SetHeight(!onSceneStart); });
         itemsContainer->OnItemRemoved.Add(this, [this](ItemBase&) { SetHeight(true); });
         // The first time it is the room opening, and the swing simply is where its load puts it.
         SetHeight(enabledBefore);
         enabledBefore = true;
     }
     void OnDisable() override {
-        itemsContainer->OnItemPlaced.RemoveAll(this);
+        itemsContainer->OnItemPlacedViaSave.RemoveAll(this);
         itemsContainer->OnItemRemoved.RemoveAll(this);
     }
 
