@@ -41,6 +41,21 @@ children:
     ItemsContainer& top = ContainerOf(scales, "Plate/Top");
     RunFrames();
 
+    // A tray that carries two more arrives as three at once: three steps long.
+    ItemDraggable& tray = Item({-10, -8}, "children: {Top: {extends: Shelf, position: [0, 1]}}");
+    Load(ContainerOf(tray, "Top"), 2);
+    RunFrames();
+    top.AddItem(tray);
+    RunFor(0.5f);
+    EXPECT_TRUE(Tween::IsTweening(plate)) << "still moving after two steps";
+    RunFor(0.15f);
+    EXPECT_FALSE(Tween::IsTweening(plate));
+    EXPECT_NEAR(plate.LocalPosition().y, -0.3f, 1e-3);
+    top.RemoveItem(tray);
+    tray.DestroyItem();
+    RunFor(1.5f);
+    EXPECT_NEAR(plate.LocalPosition().y, 0, 1e-3);
+
     std::vector<ItemDraggable*> items = Load(top, 3);
     RunFor(1);
     EXPECT_NEAR(plate.LocalPosition().y, -0.3f, 1e-3);
