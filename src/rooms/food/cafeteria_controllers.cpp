@@ -9,6 +9,7 @@
 #include "items/effects/effects_manager.h"
 #include "items/model/click_handler.h"
 #include "items/placement/placement_base.h"
+#include "platform/ui/ui_image.h"
 
 namespace rozized {
 
@@ -37,6 +38,7 @@ public:
         type.Field("timerArrow", &Self::timerArrow).Required();
         type.Field("initialArrowRot", &Self::initialArrowRot);
         type.Field("targetArrowRot", &Self::targetArrowRot);
+        type.Field("backCircle", &Self::backCircle).Required();
         type.Method("IsRefilling", &Self::IsRefilling);
     }
 
@@ -54,6 +56,13 @@ private:
             }
         }
     }
+    void OnDestroy() override {
+        for (const SpawnItemsInfo& info : spawnInfo) {
+            for (const Ref<ItemsContainer>& container : info.SpawnContainers) {
+                if (container) container->OnItemRemoved.RemoveAll(this);
+            }
+        }
+    }
 
     bool TrySpawn(ItemsContainer& container, const SpawnItemsInfo& info, bool withEffects) {
         if (container.HasItemsInside() || info.ItemDraggables.empty()) return false;
@@ -68,10 +77,12 @@ private:
         return true;
     }
 
-    engine::Task<> Sweep(float duration, float fromZ, float toZ) {
+    /// The needle turns and the circle behind it fills, or empties with `reverseFill`.
+    engine::Task<> Sweep(float duration, float fromZ, float toZ, bool reverseFill) {
         for (float t = 0; t < duration; t += engine::Time::Delta()) {
             const float p = duration <= 0 ? 1 : t / duration;
             timerArrow->SetLocalEulerAngles({0, 0, fromZ + (toZ - fromZ) * std::clamp(p, 0.0f, 1.0f)});
+            backCircle->fillAmount = reverseFill ? 1 - p : p;
             co_await engine::NextFrame();
         }
         timerArrow->SetLocalEulerAngles({0, 0, toZ});
@@ -85,11 +96,11 @@ private:
     }
 
     engine::Routine Refill() {
-        co_await Sweep(timerResetTime, targetArrowRot.z, initialArrowRot.z);
+        co_await Sweep(timerResetTime, targetArrowRot.z, initialArrowRot.z, true);
         timerSound = SoundManager::PlaySoundSpatial(AudioClipName::SFX_CafeteriaTimerWorking, timerArrow->Position())
                          .SetLoop()
                          .Id();
-        co_await Sweep(delayStartSpawning, initialArrowRot.z, targetArrowRot.z);
+        co_await Sweep(delayStartSpawning, initialArrowRot.z, targetArrowRot.z, false);
         SoundManager::StopSound(std::exchange(timerSound, ""), 0.5f);
         std::vector<Ref<ItemsContainer>> empty;
         for (const SpawnItemsInfo& info : spawnInfo) {
@@ -118,6 +129,7 @@ private:
     float timerResetTime = 0.5f, delayStartSpawning = 4, delayBetweenSpawns = 0.4f;
     Ref<engine::Entity> timerArrow;
     engine::Vec3 initialArrowRot{}, targetArrowRot{0, 0, -330};
+    Ref<engine::UiImage> backCircle;
     engine::RoutineHandle spawnRoutine;
     std::string timerSound;
 };
@@ -125,6 +137,8 @@ private:
 /// The cafeteria's tray robot: tapped, it rides out along its rail, clears what was eaten off its tray and rides home.
 class CafeteriaRobotController : public engine::Component {
 public:
+    static constexpr float IN_AUDIO_CLIP_DELAY = 0.2f;
+
     static void Describe(engine::Type<CafeteriaRobotController>& type) {
         using Self = CafeteriaRobotController;
         type.Field("container", &Self::container).Required();
@@ -148,6 +162,9 @@ public:
 
 private:
     void OnStart() override { clickHandler->OnClick.Add(this, &CafeteriaRobotController::OnClick); }
+    void OnDestroy() override {
+        if (clickHandler) clickHandler->OnClick.RemoveAll(this);
+    }
 
     void OnClick() {
         if (hasSequenceStarted) return;
@@ -196,7 +213,7 @@ private:
             });
         });
         animController->SetAnimation(movingStartAnim, 0).SetLoop();
-        engine::Tween::Delay(this, 0.2f, [this] {
+        engine::Tween::Delay(this, IN_AUDIO_CLIP_DELAY, [this] {
             SoundManager::PlaySoundSpatial(AudioClipName::SFX_CafeteriaRobotIn, animController->GetEntity());
         });
     }

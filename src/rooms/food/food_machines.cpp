@@ -1,4 +1,6 @@
+#include "actions/food/action_cook.h"
 #include "actions/food/food_containers.h"
+#include "actions/food/item_ingredients.h"
 #include "actions/food/topping_receivers.h"
 #include "actions/food/topping_so.h"
 #include "actions/food/toppings_manager.h"
@@ -6,13 +8,17 @@
 #include "analytics/events/zent_beacon_wrapper.h"
 #include "foundation/animation/animations_controller.h"
 #include "foundation/effects/fade_effect.h"
+#include "foundation/effects/shake_effect.h"
 #include "foundation/sound/sound_manager.h"
 #include "items/containers/container_actions.h"
 #include "items/containers/items_container.h"
 #include "items/drag/item_draggable.h"
+#include "items/effects/effects_manager.h"
 #include "items/model/click_handler.h"
 #include "items/placement/spot_placements.h"
 #include "platform/particles/particle_emitter.h"
+#include "platform/render/sprite_renderer.h"
+#include "save/items/savable_component.h"
 
 namespace rozized {
 
@@ -276,7 +282,8 @@ private:
     void Show(bool on, bool playerClicked) override {
         if (!useFadeEffect || !hobFadeEffect) return;
         // A restored state shows at once.
-        hobFadeEffect->SetEffectActiveState(on, playerClicked ? 0.4f : 0.0f);
+        if (playerClicked) return hobFadeEffect->SetEffectActiveState(on);
+        hobFadeEffect->SetEffectActiveState(on, 0.0f);
     }
 
     bool useFadeEffect = true;
@@ -307,9 +314,232 @@ private:
     Ref<AnimationsController> animControl;
 };
 
+/// The coffee machine: what goes into its grinder fills the tank, and each press of the button pours one cup of it.
+class CoffeeMachineController : public engine::Component, public ISavableComponent {
+public:
+    struct CoffeeFillSaveData {
+        static void Describe(engine::Type<CoffeeFillSaveData>& type) {
+            type.Field("<FillIndex>k__BackingField", &CoffeeFillSaveData::FillIndex);
+        }
+        int FillIndex = 0;
+    };
+
+    static void Describe(engine::Type<CoffeeMachineController>& type) {
+        using Self = CoffeeMachineController;
+        type.Field("coffeeFillContainer", &Self::coffeeFillContainer).Required();
+        type.Field("coffeeParticles", &Self::coffeeParticles).Required();
+        type.Field("coffeeButtonClick", &Self::coffeeButtonClick).Required();
+        type.Field("coffeeFillVisuals", &Self::coffeeFillVisuals).Required();
+        type.Field("grinderIngredients", &Self::grinderIngredients).Required();
+        type.Method("FillIndex", &Self::FillIndex);
+    }
+
+    int FillIndex() const { return activeFillIndex; }
+
+    void LoadComponentDataFromJSON(const std::string& json) override {
+        saveLoaded = true;
+        if (const auto record = engine::FromJson<CoffeeFillSaveData>(json)) {
+            // A stored level outside the tank counts as the nearest one it has.
+            activeFillIndex = std::clamp(record->FillIndex, -1, Top());
+            ApplyFill();
+        }
+    }
+    std::string GetComponentDataJSON() override { return engine::ToJson(CoffeeFillSaveData{activeFillIndex}); }
+    ComponentState IsModified() override { return ComponentState::Unknown; }
+
+private:
+    int Top() const { return static_cast<int>(coffeeFillVisuals.size()) - 1; }
+
+    void OnCreate() override {
+        grinderIngredients->OnIngredientAdded.Add(this, &CoffeeMachineController::OnIngredientAdded);
+        if (saveLoaded) return;
+        activeFillIndex = Top();
+        ApplyFill();
+    }
+    void OnDestroy() override {
+        if (grinderIngredients) grinderIngredients->OnIngredientAdded.RemoveAll(this);
+    }
+    void OnEnable() override {
+        coffeeButtonClick->OnClickStateChanged.Add(this, &CoffeeMachineController::OnClickStateChanged);
+    }
+    void OnDisable() override { coffeeButtonClick->OnClickStateChanged.RemoveAll(this); }
+    void OnStart() override { OnIngredientAdded(&coffeeFillContainer->GetLiquidIngredient(), false); }
+
+    void ApplyFill() {
+        for (int i = 0; i <= Top(); ++i) {
+            if (coffeeFillVisuals[i]) coffeeFillVisuals[i]->GetEntity().SetActive(i == activeFillIndex);
+        }
+        coffeeButtonClick->SetBlockInteraction(activeFillIndex < 0);
+        if (activeFillIndex < 0) grinderIngredients->ConsumeIngredient();
+    }
+
+    void OnIngredientAdded(ItemIngredientSO* ingredient, bool addedByPlayer) {
+        if (!ingredient) return;
+        for (const Ref<engine::SpriteRenderer>& visual : coffeeFillVisuals) {
+            if (visual) visual->SetColor(ingredient->Color);
+        }
+        coffeeFillContainer->OverrideFillIngredient = ingredient;
+        coffeeParticles->SetStartColor(ingredient->Color);
+        if (!addedByPlayer) return;
+        activeFillIndex = Top();
+        ApplyFill();
+    }
+
+    // Only a press pours: the state that the button shows again when the room is loaded or started pours nothing.
+    void OnClickStateChanged(int state, bool playerClicked) {
+        if (state != 1 || !playerClicked) return;
+        activeFillIndex = std::max(activeFillIndex - 1, -1);
+        ApplyFill();
+    }
+
+    Ref<LiquidFillContainer> coffeeFillContainer;
+    Ref<engine::ParticleEmitter> coffeeParticles;
+    Ref<ClickActionStateChanger> coffeeButtonClick;
+    std::vector<Ref<engine::SpriteRenderer>> coffeeFillVisuals;
+    Ref<ItemIngredients> grinderIngredients;
+
+    int activeFillIndex = -1;
+    bool saveLoaded = false;
+};
+
+/// The microwave: closing its door on something heats it, and when the time is up it is one step more cooked.
+class MicrowaveController : public engine::Component {
+public:
+    static void Describe(engine::Type<MicrowaveController>& type) {
+        using Self = MicrowaveController;
+        type.Field("heatingDuration", &Self::heatingDuration);
+        type.Field("clickStateChanger", &Self::clickStateChanger).Required();
+        type.Field("itemsContainer", &Self::itemsContainer).Required();
+        type.Field("redLightFade", &Self::redLightFade).Required();
+        type.Field("shakeEffect", &Self::shakeEffect);
+        type.Field("sendAnalytics", &Self::sendAnalytics);
+        type.Method("IsHeating", &Self::IsHeating);
+    }
+
+    bool IsHeating() const { return heating.IsRunning(); }
+
+private:
+    void OnStart() override {
+        clickStateChanger->OnClickStateChanged.Add(this, &MicrowaveController::OnStateChanged);
+        StopHeating(false);
+    }
+    void OnDestroy() override {
+        if (clickStateChanger) clickStateChanger->OnClickStateChanged.RemoveAll(this);
+    }
+    void OnDisable() override {
+        heating.Cancel();
+        StopSound();
+    }
+
+    void OnStateChanged(int state, bool playerClicked) {
+        if (state == 0 && playerClicked && !itemsContainer->GetAllItemsInside(false).empty()) return StartHeating();
+        StopHeating(playerClicked);
+    }
+
+    void StartHeating() {
+        redLightFade->SetEffectActiveState(true);
+        if (shakeEffect) {
+            shakeEffect->SetShakeDuration(heatingDuration);
+            shakeEffect->PlayShakeEffect();
+        }
+        heating.Cancel();
+        heating = engine::Tween::Delay(this, heatingDuration, [this] { HeatingFinished(); });
+        SoundManager::PlaySoundSpatial(AudioClipName::SFX_MicrowaveStart, GetEntity());
+        StopSound();
+        loopSound = SoundManager::PlaySoundSpatial(AudioClipName::SFX_MicrowaveLoop, GetEntity()).SetLoop().Id();
+        if (sendAnalytics) ZentBeaconWrapper::SendOnceEvent({SubCategories::INTERACTIONS, Stats::USED_MICROWAVE});
+    }
+
+    /// `animate` false puts the light out at once, as when the room opens.
+    void StopHeating(bool animate = true) {
+        if (animate) {
+            redLightFade->SetEffectActiveState(false);
+        } else {
+            redLightFade->SetEffectActiveState(false, 0.0f);
+        }
+        if (shakeEffect) shakeEffect->StopShakeEffect();
+        heating.Cancel();
+        StopSound();
+    }
+
+    void StopSound() {
+        if (!loopSound.empty()) SoundManager::StopSound(std::exchange(loopSound, ""), 0.5f);
+    }
+
+    void HeatingFinished() {
+        heating = {};
+        StopHeating();
+        for (ItemBase* item : itemsContainer->GetAllItemsInside(false)) {
+            if (auto* cook = item->GetActionOfType<ActionCook>()) cook->ChangeCookStateToNext(false);
+            EffectsManager::SpawnHotItemParticles(*item);
+        }
+        SoundManager::PlaySoundSpatial(AudioClipName::SFX_MicrowaveEnd, GetEntity());
+    }
+
+    float heatingDuration = 4;
+    Ref<ClickActionStateChanger> clickStateChanger;
+    Ref<ItemsContainer> itemsContainer;
+    Ref<FadeEffect> redLightFade;
+    Ref<ShakeEffect> shakeEffect;
+    bool sendAnalytics = true;
+
+    engine::Tween heating;
+    std::string loopSound;
+};
+
+/// On a food item: extra pictures that show while it holds one of their ingredients, such as foam on a milky coffee.
+class AdditionalIngredientSpritesController : public engine::Component {
+public:
+    struct CustomIngredientSprites {
+        static void Describe(engine::Type<CustomIngredientSprites>& type) {
+            type.Field("Ingredients", &CustomIngredientSprites::Ingredients).Required();
+            type.Field("Visuals", &CustomIngredientSprites::Visuals).Required();
+        }
+        std::vector<Ref<ItemIngredientSO>> Ingredients;
+        std::vector<Ref<engine::SpriteRenderer>> Visuals;
+    };
+
+    static void Describe(engine::Type<AdditionalIngredientSpritesController>& type) {
+        using Self = AdditionalIngredientSpritesController;
+        type.Field("ingredients", &Self::ingredients).Wire(engine::Wiring::Nearby).Required();
+        type.Field("customIngredientSprites", &Self::customIngredientSprites).Required();
+    }
+
+private:
+    void OnStart() override {
+        ingredients->OnIngredientAdded.Add(this, &AdditionalIngredientSpritesController::OnIngredientChanged);
+        ingredients->OnIngredientRemoved.Add(this, &AdditionalIngredientSpritesController::OnIngredientChanged);
+        Refresh();
+    }
+    void OnDestroy() override {
+        if (!ingredients) return;
+        ingredients->OnIngredientAdded.RemoveAll(this);
+        ingredients->OnIngredientRemoved.RemoveAll(this);
+    }
+
+    void OnIngredientChanged(ItemIngredientSO*, bool) { Refresh(); }
+
+    void Refresh() {
+        const ItemIngredientSO* held = ingredients->Ingredient();
+        for (const CustomIngredientSprites& entry : customIngredientSprites) {
+            const bool show = held && std::ranges::any_of(entry.Ingredients,
+                                                          [&](const auto& one) { return IdHolderSO::Same(one, held); });
+            for (const Ref<engine::SpriteRenderer>& visual : entry.Visuals) {
+                if (visual) visual->GetEntity().SetActive(show);
+            }
+        }
+    }
+
+    Ref<ItemIngredients> ingredients;
+    std::vector<CustomIngredientSprites> customIngredientSprites;
+};
+
 ENGINE_REGISTER(JuiceMachineController);
 ENGINE_REGISTER(OvenController);
 ENGINE_REGISTER(OvenHobController);
 ENGINE_REGISTER(GotchaMachineController);
+ENGINE_REGISTER(CoffeeMachineController);
+ENGINE_REGISTER(MicrowaveController);
+ENGINE_REGISTER(AdditionalIngredientSpritesController);
 
 }  // namespace rozized
