@@ -268,6 +268,7 @@ void AdServices::AttachAds() {
 }
 
 void AdServices::AddNoFillAds() {
+    // One no-fill service serves every reading of the configuration, as the other services do.
     if (!no_fill_service) {
         no_fill_service = std::make_shared<NoFillWrapper>();
         no_fill_service->Init();
