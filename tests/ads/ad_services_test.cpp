@@ -188,6 +188,37 @@ TEST_F(AdManagerTest, NoFillShowsNothingAndNotesItRarely) {
     EXPECT_EQ(noted, 10);
 }
 
+/// A network whose loads never answer.
+class SilentService : public AdService {
+public:
+    SilentService() {
+        service_id = 17;
+        title = "silent";
+        state = STATE_ENABLED;
+    }
+    bool LoadAd(const AdPtr& ad, const AdPreferences*) override {
+        ad->SetStartedLoading();
+        ++loads;
+        return true;
+    }
+
+    int loads = 0;
+};
+
+TEST_F(AdManagerTest, ALoadThatNeverAnswersIsGivenUpAfterTenSecondsAndTriedAgainAfterItsBackOff) {
+    SilentService network;
+    Place(network, "start").ad->state = AdData::STATE_EMPTY;
+    // Asked at once; given up at 10 s, then 3 s of back-off; given up at 23 s, then 6 s.
+    const std::pair<float, int> loadsBy[] = {{1, 1}, {12.5f, 1}, {14, 2}, {28.5f, 2}, {30, 3}};
+    float elapsed = 0;
+    for (const auto& [seconds, loads] : loadsBy) {
+        Tick(seconds - elapsed);
+        elapsed = seconds;
+        EXPECT_EQ(network.loads, loads) << seconds << " s";
+    }
+    EXPECT_EQ(AdServices::unique_ads.front()->attempt, 2);
+}
+
 TEST(AdRecordsTest, FailedLoadsWaitLongerEachTime) {
     const std::pair<int, double> backOff[] = {{-1, 0}, {0, 0}, {1, 3}, {2, 6}, {3, 12}, {4, 24}};
     for (const auto& [attempt, seconds] : backOff) EXPECT_EQ(AdData::GetTimeoutLenght(attempt), seconds) << attempt;

@@ -3,6 +3,7 @@
 #include "foundation/effects/shake_effect.h"
 #include "foundation/logging/log.h"
 #include "foundation/sound/sound_manager.h"
+#include "platform/assets/not_placed.h"
 #include "platform/particles/particle_emitter.h"
 
 namespace rozized {
@@ -93,6 +94,7 @@ private:
 ENGINE_REGISTER(ClickActionPlayParticles);
 ENGINE_REGISTER(ClickActionShake);
 ENGINE_REGISTER(ClickActionLogMessage);
+ENGINE_NOT_PLACED(ClickActionLogMessage, "a debugging aid");
 ENGINE_REGISTER(ClickActionSendAnalytics);
 
 }  // namespace rozized

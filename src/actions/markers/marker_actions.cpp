@@ -1,6 +1,7 @@
 #include "actions/markers/marker_actions.h"
 
 #include "items/interactions/overlap_interaction.h"
+#include "platform/assets/not_placed.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace rozized {
@@ -14,6 +15,7 @@ ENGINE_REGISTER(ActionDraggableDestroyable);
 ENGINE_REGISTER(ActionMoneyProvider);
 ENGINE_REGISTER(ActionMusicDisc);
 ENGINE_REGISTER(ActionOverlapControl);
+ENGINE_NOT_PLACED(ActionOverlapControl, "editor data that nothing reads while the game runs");
 
 void ActionCreditCardProvider::Describe(Type<ActionCreditCardProvider>& type) {
     type.Base<ActionBase>();

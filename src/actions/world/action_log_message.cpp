@@ -1,5 +1,6 @@
 #include "foundation/logging/log.h"
 #include "items/model/item_base.h"
+#include "platform/assets/not_placed.h"
 
 namespace rozized {
 
@@ -22,5 +23,6 @@ private:
 };
 
 ENGINE_REGISTER(ActionLogMessage);
+ENGINE_NOT_PLACED(ActionLogMessage, "a debugging aid");
 
 }  // namespace rozized

@@ -42,6 +42,7 @@ bool AdService::ShowAd(const AdPtr& ad) {
     return true;
 }
 
+// Answers as the showing did: a refusal taken for a success would keep the manager from trying the next network.
 bool AdService::ShowInGameAd(const AdPtr& ad, const AdShowParameters& /*parameters*/) { return ShowAd(ad); }
 
 void AdService::Update() {

@@ -116,7 +116,8 @@ public:
     /// Counts the event, tells the analytics services and calls the tracker link. `location` may be null.
     void TrackEvent(const std::string& event_type, const AdLocation* location, const std::string& ad_type,
                     const ImpressionData* impression_data, bool track_to_third_parties);
-    /// The tracker link's request for the event, with every value escaped; empty when the event is not tracked.
+    /// The tracker link's request for the event. Every value is escaped: a title or a key from the configuration could
+    /// otherwise end its parameter and add others of its own.
     std::string TrackingUrl(const std::string& event_type, const AdLocation* location,
                             const std::string& ad_type) const;
 

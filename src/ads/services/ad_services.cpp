@@ -156,8 +156,11 @@ void AdServices::LoadAds(double delta) {
         if (ad->state == AdData::STATE_LOADED) continue;
         ad->preload_timeout -= delta;
         if (ad->preload_timeout > 0) continue;
-        // A load that has been waited for this long is taken as failed.
-        if (ad->state == AdData::STATE_LOADING) ad->SetEmpty();
+        // A load that has been waited for this long is taken as failed, and the next waits out its back-off.
+        if (ad->state == AdData::STATE_LOADING) {
+            ad->SetEmpty();
+            continue;
+        }
         if (ad->state != AdData::STATE_EMPTY || !ad->ad_service) continue;
         if (ad->max_attempts >= 0 && ad->attempt >= ad->max_attempts) continue;
         try {
@@ -265,6 +268,7 @@ void AdServices::AttachAds() {
 }
 
 void AdServices::AddNoFillAds() {
+    // One no-fill service serves every reading of the configuration, as the other services do.
     if (!no_fill_service) {
         no_fill_service = std::make_shared<NoFillWrapper>();
         no_fill_service->Init();

@@ -121,11 +121,11 @@ void PanelAdController::Describe(engine::Type<PanelAdController>& type) {
 }
 
 void PanelAdController::OnStart() {
-    printLogs = SDKDebug::IsServiceInTestMode(SDKDebug::ServiceName::ZentAds);
     if (autoShow && state == STATE_DISABLED) {
         state = STATE_WAITING;
         Show();
     }
+    printLogs = SDKDebug::IsServiceInTestMode(SDKDebug::ServiceName::ZentAds);
 }
 
 void PanelAdController::OnUpdate() {

@@ -1,8 +1,10 @@
 #include "foundation/motion/transform_follower.h"
+#include "platform/assets/not_placed.h"
 
 namespace rozized {
 
 ENGINE_REGISTER(TransformFollower);
+ENGINE_NOT_PLACED(TransformFollower, "made by code: the shelves of the avatar selection");
 
 void TransformFollower::Describe(engine::Type<TransformFollower>& type) {
     type.Field("target", &TransformFollower::target);

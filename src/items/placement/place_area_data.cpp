@@ -1,4 +1,5 @@
 #include "items/containers/items_container.h"
+#include "platform/assets/not_placed.h"
 
 namespace rozized {
 
@@ -24,5 +25,6 @@ public:
 };
 
 ENGINE_REGISTER(PlaceAreaData);
+ENGINE_NOT_PLACED(PlaceAreaData, "data that no placement reads");
 
 }  // namespace rozized

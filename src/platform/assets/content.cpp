@@ -8,6 +8,7 @@
 #include <set>
 
 #include "platform/assets/assets.h"
+#include "platform/assets/not_placed.h"
 #include "platform/core/application.h"
 #include "platform/core/log.h"
 #include "platform/core/text.h"
@@ -180,11 +181,38 @@ void Content::Check() {
     SceneBuilder::FinishTemplateChecks();
 }
 
+namespace {
+
+std::map<std::string, std::string, std::less<>>& NotPlacedReasons() {
+    static std::map<std::string, std::string, std::less<>> reasons;
+    return reasons;
+}
+
+}  // namespace
+
+bool MarkNotPlaced(const char* className, const char* why) {
+    NotPlacedReasons()[className] = why;
+    return true;
+}
+
+std::string NotPlacedBecause(const std::string& className) {
+    const auto found = NotPlacedReasons().find(className);
+    return found == NotPlacedReasons().end() ? "" : found->second;
+}
+
 std::vector<std::string> Content::UnusedComponents() {
     std::vector<std::string> names;
+    std::vector<std::string> meantSo;
     for (const TypeInfo* type : TypeInfo::All()) {
-        if (type->isComponent && type->create && !type->usedByContent) names.push_back(type->name);
+        if (!type->isComponent || !type->create || type->usedByContent) continue;
+        const std::string why = NotPlacedBecause(type->name);
+        if (why.empty()) {
+            names.push_back(type->name);
+        } else {
+            meantSo.push_back(type->name + " (" + why + ")");
+        }
     }
+    names.insert(names.end(), meantSo.begin(), meantSo.end());
     return names;
 }
 

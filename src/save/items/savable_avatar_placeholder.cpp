@@ -1,5 +1,6 @@
 #include "avatar/animation/animation_controller.h"
 #include "avatar/body/flip_on_drag_controller.h"
+#include "platform/assets/not_placed.h"
 #include "save/items/savable_item.h"
 
 namespace rozized {
@@ -23,5 +24,6 @@ public:
 };
 
 ENGINE_REGISTER(SavableAvatarPlaceholder);
+ENGINE_NOT_PLACED(SavableAvatarPlaceholder, "data that nothing reads");
 
 }  // namespace rozized

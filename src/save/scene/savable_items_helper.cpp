@@ -1,5 +1,6 @@
 #include "save/scene/savable_items_helper.h"
 
+#include "platform/assets/not_placed.h"
 #include "save/scene/scene_records.h"
 #include "save/store/data_manager.h"
 
@@ -56,5 +57,6 @@ private:
 };
 
 ENGINE_REGISTER(SceneItemsDebug);
+ENGINE_NOT_PLACED(SceneItemsDebug, "a debugging aid");
 
 }  // namespace rozized

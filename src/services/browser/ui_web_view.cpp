@@ -1,5 +1,6 @@
 #include "services/browser/ui_web_view.h"
 
+#include "platform/assets/not_placed.h"
 #include "platform/ui/ui_rect.h"
 #include "services/browser/zent_in_app_browser.h"
 #include "services/logging/zent_logger.h"
@@ -7,6 +8,7 @@
 namespace rozized {
 
 ENGINE_REGISTER(UIWebView);
+ENGINE_NOT_PLACED(UIWebView, "no screen lays a page over part of itself; links open the whole browser");
 
 void UIWebView::SetLink(const std::string& url) { ZentInAppBrowser::Instance().OpenSubviewUrl(url); }
 void UIWebView::SetHtml(const std::string& html) { ZentInAppBrowser::Instance().OpenSubviewHtml(html); }

@@ -1,4 +1,5 @@
 #include "shell/recording/android_utils.h"
+#include "platform/assets/not_placed.h"
 
 namespace rozized {
 namespace {
@@ -14,6 +15,7 @@ std::string SystemName(AndroidPermission permission) { return "android.permissio
 }  // namespace
 
 ENGINE_REGISTER(AndroidUtils);
+ENGINE_NOT_PLACED(AndroidUtils, "serves the recording, which is switched off");
 
 void AndroidUtils::OnStart() {
     engine::Scenes::MakePersistent(GetEntity());

@@ -7,6 +7,7 @@
 #include "foundation/logging/log.h"
 #include "items/drag/item_draggable.h"
 #include "items/model/click_action_base.h"
+#include "platform/assets/not_placed.h"
 #include "services/storage/saved_data.h"
 #include "stations/rewards/rewards_giftbox_controller.h"
 #include "stations/rewards/rewards_lists.h"
@@ -249,5 +250,6 @@ private:
     void CancelClickAction() override {}
 };
 ENGINE_REGISTER(RewardsTestTimeSkip);
+ENGINE_NOT_PLACED(RewardsTestTimeSkip, "a debugging aid: the console's cheat skips the timer for testers");
 
 }  // namespace rozized

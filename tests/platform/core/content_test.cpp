@@ -1,3 +1,4 @@
+#include "platform/assets/not_placed.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -202,6 +203,25 @@ TEST(EnumTest, NamesComeFromTheDeclaration) {
     EXPECT_EQ(EnumName(Mood::Wild), "Wild");
     EXPECT_EQ(ParseEnum<LoadMode>("Additive"), LoadMode::Additive);
     EXPECT_EQ(ParseEnum<LoadMode>("2"), std::nullopt);
+}
+
+struct LeftOut : Component {};
+ENGINE_REGISTER(LeftOut);
+struct MadeInPlace : Component {};
+ENGINE_REGISTER(MadeInPlace);
+ENGINE_NOT_PLACED(MadeInPlace, "made by code");
+
+TEST(UnusedComponentsTest, ThoseMeantToStaySoComeLastWithTheirReason) {
+    const std::vector<std::string> names = Content::UnusedComponents();
+    const auto leftOut = std::ranges::find(names, "LeftOut");
+    const auto marked = std::ranges::find(names, "MadeInPlace (made by code)");
+    ASSERT_NE(leftOut, names.end());
+    ASSERT_NE(marked, names.end());
+    EXPECT_EQ(std::ranges::count(names, "MadeInPlace"), 0);
+    // Every class still to be placed comes before every marked one.
+    const auto firstMarked = std::ranges::find_if(names, [](const std::string& name) { return name.ends_with(")"); });
+    EXPECT_LT(leftOut, firstMarked);
+    EXPECT_TRUE(std::all_of(firstMarked, names.end(), [](const std::string& name) { return name.ends_with(")"); }));
 }
 
 }  // namespace
