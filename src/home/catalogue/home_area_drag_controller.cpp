@@ -4,6 +4,7 @@
 #include "analytics/events/zent_beacon_wrapper.h"
 #include "foundation/ui/collapsable_sidebar.h"
 #include "home/catalogue/decor_icon.h"
+#include "home/catalogue/drag_pointer.h"
 #include "home/catalogue/home_customization_ui_controller.h"
 #include "home/decor/item_home_area.h"
 #include "home/decor/items_selection_controller.h"
@@ -30,26 +31,7 @@ using namespace engine;
 ENGINE_REGISTER(DraggableDecorIcon);
 ENGINE_REGISTER(HomeAreaDragController);
 
-namespace {
-
-Canvas* CanvasOf(const Entity& entity) { return entity.GetComponentInParent<Canvas>(); }
-
-/// Where a UI object is on the screen, in pixels.
-Vec2 ScreenPointOf(const Entity& entity) {
-    const Canvas* canvas = CanvasOf(entity);
-    const Vec2 world = Vec2(entity.Position());
-    if (!canvas || canvas->IsOverlay()) return world;
-    return canvas->GetCamera()->WorldToScreen(world);
-}
-
-const Touch* FingerOf(const PointerEvent& press) { return Input::FindTouch(press.pointerId); }
-
-Vec2 PointerScreenPosition(const PointerEvent& press) {
-    const Touch* touch = FingerOf(press);
-    return touch ? touch->position : press.position;
-}
-
-}  // namespace
+using namespace drag_pointer;
 
 void DraggableDecorIcon::Describe(Type<DraggableDecorIcon>& type) {
     type.Field("decorIcon", &DraggableDecorIcon::decorIcon).Wire(Wiring::Children).Required();
@@ -101,29 +83,14 @@ Task<ItemDraggableBase*> HomeAreaDragController::LoadPrefab(Ref<DecorItemSO> ite
         GetFullPath(name, draggable), draggable ? AssetBundleNames::Items : AssetBundleNames::Decor);
 }
 
-Vec2 HomeAreaDragController::GetMousePosition() const {
-    return Camera::Main()->ScreenToWorld(PointerScreenPosition(pointerEventData));
-}
+Vec2 HomeAreaDragController::GetMousePosition() const { return WorldPosition(pointerEventData); }
 
-bool HomeAreaDragController::IsMouseOverUI() const {
-    return PointerScreenPosition(pointerEventData).x > ScreenPointOf(leftEdgeUI->GetEntity()).x;
-}
+bool HomeAreaDragController::IsMouseOverUI() const { return IsOverPanel(pointerEventData, leftEdgeUI->GetEntity()); }
 
-// A finger that is gone has stopped too, so that no drag outlives it.
-bool HomeAreaDragController::HasDragStopped() const {
-    const Touch* touch = FingerOf(pointerEventData);
-    return !touch || touch->phase == TouchPhase::Ended;
-}
+bool HomeAreaDragController::HasDragStopped() const { return HasStopped(pointerEventData); }
 
 bool HomeAreaDragController::IsMouseOverUIElement(const Entity& element) const {
-    const Canvas* canvas = CanvasOf(element);
-    if (!canvas) return false;
-    for (const UiGraphic* hit : canvas->Raycast(PointerScreenPosition(pointerEventData))) {
-        for (const Entity* at = &hit->GetEntity(); at; at = at->Parent()) {
-            if (at == &element) return true;
-        }
-    }
-    return false;
+    return IsOverElement(pointerEventData, element);
 }
 
 Vec3 HomeAreaDragController::GetWorldPositionFromUI(const UiRect& rect) const {
@@ -288,19 +255,27 @@ void HomeAreaDragController::AddItemDataToSaveManager(const DecorItemSO& item) {
 
 void HomeAreaDragController::SendAnalytics(ItemDraggableBase&, bool placedByDragging) {
     // The entry that was used, not the first that shares its template, as the paints all do.
-    const DecorItemSO* entry = decorItemSO;
+    if (decorItemSO) SendPlacementAnalytics(decorItemSO->Name(), placedByDragging, false, 500);
+}
+
+void HomeAreaDragController::SendPlacementAnalytics(const std::string& itemName, bool placedByDragging, bool everyTime,
+                                                    int limit) {
     const auto* catalogue = HomeCustomizationUIController::Instance().Get();
-    if (!entry || !catalogue) return;
-    const std::string name = ToLower(entry->Name());
+    if (!catalogue) return;
     const std::string room = ToLower(EnumName(catalogue->CurrentRoomType()));
-    ZentBeaconWrapper::SendOnceEvent({EventNames::PLAYER_BEHAVIOUR, Categories::AREA_NAME,
-                                      SubCategories::OPTIONS_SELECTED, name + "_chosen_in_" + room});
+    const PlayTimeEventInfo chosen{EventNames::PLAYER_BEHAVIOUR, Categories::AREA_NAME, SubCategories::OPTIONS_SELECTED,
+                                   ToLower(itemName) + "_chosen_in_" + room};
+    if (everyTime) {
+        ZentBeaconWrapper::SendCustomEvent(chosen);
+    } else {
+        ZentBeaconWrapper::SendOnceEvent(chosen);
+    }
     ZentBeaconWrapper::SendLimitedEvent(
         {EventNames::PLAYER_BEHAVIOUR, Categories::AREA_NAME, SubCategories::INTERACTIONS,
          placedByDragging ? "placed_item_by_dragging" : "placed_item_by_clicking"},
-        500);
+        limit);
     ZentBeaconWrapper::SendIntervalEvent(
-        {EventNames::PLAYER_BEHAVIOUR, Categories::AREA_NAME, SubCategories::INTERACTIONS, "placed_items"}, 5, 500);
+        {EventNames::PLAYER_BEHAVIOUR, Categories::AREA_NAME, SubCategories::INTERACTIONS, "placed_items"}, 5, limit);
 }
 
 }  // namespace rozized

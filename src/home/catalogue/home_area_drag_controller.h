@@ -59,6 +59,10 @@ public:
     /// The view width's quarter left of the middle, higher for what hangs on the wall.
     static engine::Vec3 GetSpawnPositionOffset(const DecorItemSO& item, const ItemDraggableBase& prefab);
 
+    /// The stats of a placement: the entry chosen in the room type open (once, or each time), and the counts of
+    /// placements, sent up to `limit` times.
+    static void SendPlacementAnalytics(const std::string& itemName, bool placedByDragging, bool everyTime, int limit);
+
     bool IsDragInProgress() const { return hasDragStarted || isDraggingInWorldSpace; }
     ItemDraggableBase* CurrentItem() const { return currentItem; }
 
