@@ -100,6 +100,8 @@ void DecorCategoriesController::ShowCategoriesSelection(const DecorSubcategories
         ++index;
     }
     subcategoriesSelection->SetActive(show);
+    // Another room's row starts at its first button, not where the last one was left.
+    if (auto* row = subcategoriesSelection->GetComponent<ScrollView>()) row->SetNormalizedPosition({0, 0});
 }
 
 void DecorCategoriesController::OpenRoomType(RoomType room) {
