@@ -66,13 +66,12 @@ TEST_F(CatalogueTest, AnIconIsMadeOfDrawingsGroupedByWhatThePaletteColours) {
     EXPECT_NE(icon.Surfaces()[0].ChangeableParts[0]->GetMaterial(), base);
     EXPECT_TRUE(icon.UsedIconParts()[0]->Image().clipped);
 
-    // Rebuilt for a lamp of one drawing, the icon keeps none of the sofa's surfaces and hides the parts it no longer
-    // needs.
+    // Rebuilt for a lamp of one flat picture, the icon keeps none of the sofa's surfaces, makes none for the picture,
+    // which still has a drawing's part, and hides the parts it no longer needs.
     icon.UpdateIcon(Entry("Decor_CeilingLamp1"));
     ASSERT_EQ(icon.UsedIconParts().size(), 1u);
-    ASSERT_EQ(icon.Surfaces().size(), 1u);
-    EXPECT_EQ(icon.Surfaces()[0].PartType, PaintablePartType::NonPaintable);
-    EXPECT_EQ(icon.Surfaces()[0].ChangeableParts[0].Get(), &icon.UsedIconParts()[0]->Image());
+    EXPECT_NE(dynamic_cast<const DecorItemIconPartSVG*>(icon.UsedIconParts()[0]), nullptr);
+    EXPECT_TRUE(icon.Surfaces().empty());
     int shown = 0;
     for (const Entity* child : icon.GetEntity().Children()) shown += child->IsActiveSelf();
     EXPECT_EQ(shown, 1);
