@@ -59,7 +59,7 @@ void DecorItem::OnDataChanged() {
     itemBase = entry;
     itemPrefabName = entry->PrefabName;
     if (auto* group = GetComponent<UiGroup>())
-        group->SetAlpha(roomFull && !entry->IsWallsOrFloorsItem() ? FULL_ALPHA : 1);
+        group->SetAlpha(!entry->IsWallsOrFloorsItem() && GetAllItemsCount() > SPAWNED_ITEMS_LIMIT ? FULL_ALPHA : 1);
     decorIcon->GetEntity().SetLocalScale(
         {IconScale() / entry->IconParentScale, IconScale() / entry->IconParentScale, 0});
     decorIcon->UpdateIcon(*entry);
@@ -109,7 +109,6 @@ bool DecorItem::IsRefused(bool surfacesAllowed) {
 }
 
 void DecorItem::ShowRoomFull(bool full) {
-    roomFull = full;
     const auto* catalogue = HomeCustomizationUIController::Instance().Get();
     if (!catalogue) return;
     for (DecorItem* cell : catalogue->LiveCells()) {

@@ -70,8 +70,6 @@ private:
     engine::RoutineHandle detection;
     engine::Tween iconScale;
     engine::Tween refusal;
-    /// As the last press found the room.
-    static inline bool roomFull = false;
 };
 
 }  // namespace rozized
