@@ -6,8 +6,11 @@
 #include "home/catalogue/decor_item_icon_part.h"
 #include "home/catalogue/decor_item_so.h"
 #include "home/catalogue/home_customization_ui_controller.h"
+#include "home/decor/items_selection_controller.h"
 #include "home/mode/home_area_manager.h"
+#include "items/drag/item_draggable.h"
 #include "platform/input/input.h"
+#include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/ui/ui_group.h"
 #include "platform/ui/ui_image.h"
@@ -172,6 +175,18 @@ TEST_F(CatalogueTest, OnlyADragThatIsClearlyAcrossTheRowGoesToTheGrid) {
     EXPECT_TRUE(grid.IsEnabled());
     override.OnEndDrag(Press({500, 500}));
     EXPECT_TRUE(row.IsEnabled());
+}
+
+// The ball button puts a loose ball down a quarter of the view left of its middle, and selects it.
+TEST_F(CatalogueTest, TheBallButtonPutsALooseBallLeftOfTheMiddle) {
+    const float middle = Camera::Main()->Position().x;
+    Click("Ball");
+    ASSERT_TRUE(RunUntil([] { return Scenes::FindEntity("I_8900_0_JugglingBall") != nullptr; }, 3));
+    RunFor(2);
+    const Entity& ball = Named("I_8900_0_JugglingBall");
+    EXPECT_LT(ball.Position().x, middle - 2);
+    EXPECT_NE(ball.GetComponent<ItemDraggable>(), nullptr);
+    EXPECT_EQ(ItemsSelectionController::Instance()->GetSelectedItem(), ball.GetComponent<ItemBase>());
 }
 
 // A full room fades the furniture cells and shakes the one that was pressed; walls and floors still come.
