@@ -1,7 +1,6 @@
 #include "home/catalogue/draggable_item_drag_controller.h"
 
 #include "foundation/ui/collapsable_sidebar.h"
-#include "home/catalogue/drag_pointer.h"
 #include "home/catalogue/home_area_drag_controller.h"
 #include "home/catalogue/home_customization_ui_controller.h"
 #include "home/decor/items_selection_controller.h"
@@ -9,6 +8,7 @@
 #include "home/paint/room_surface.h"
 #include "items/drag/item_draggable.h"
 #include "items/location/scroll_controller.h"
+#include "platform/render/camera.h"
 #include "platform/ui/ui_rect.h"
 #include "save/items/savable_item.h"
 #include "shell/bundles/assets_bundle_wrapper.h"
@@ -16,32 +16,8 @@
 namespace rozized {
 
 using namespace engine;
-using namespace drag_pointer;
 
-ENGINE_REGISTER(HomeAreaDragControllerBase);
 ENGINE_REGISTER(DraggableItemDragController);
-
-void HomeAreaDragControllerBase::Describe(Type<HomeAreaDragControllerBase>& type) {
-    type.Field("draggableDecorIcon", &HomeAreaDragControllerBase::draggableDecorIcon).Required();
-    type.Field("leftEdgeUI", &HomeAreaDragControllerBase::leftEdgeUI).Required();
-    type.Field("dragCancelationUIElement", &HomeAreaDragControllerBase::dragCancelationUIElement);
-}
-
-Vec2 HomeAreaDragControllerBase::GetMousePosition() const { return WorldPosition(pointerEventData); }
-
-bool HomeAreaDragControllerBase::IsMouseOverUI() const {
-    return IsOverPanel(pointerEventData, leftEdgeUI->GetEntity());
-}
-
-bool HomeAreaDragControllerBase::HasDragStopped() const { return HasStopped(pointerEventData); }
-
-bool HomeAreaDragControllerBase::IsMouseOverUIElement(const Entity& element) const {
-    return IsOverElement(pointerEventData, element);
-}
-
-Vec3 HomeAreaDragControllerBase::GetWorldPositionFromUI(const UiRect& rect) const {
-    return {Camera::Main()->ScreenToWorld(ScreenPointOf(rect.GetEntity())), 0};
-}
 
 void DraggableItemDragController::Describe(Type<DraggableItemDragController>& type) {
     type.Base<HomeAreaDragControllerBase>();

@@ -1,47 +1,11 @@
 #pragma once
 
+#include "home/catalogue/home_area_drag_controller.h"
 #include "platform/core/routine.h"
-#include "platform/input/pointer.h"
-#include "platform/scene/component.h"
-
-namespace engine {
-class UiRect;
-}
 
 namespace rozized {
 
-class DecorColorPalette;
-class DecorItemSO;
-class DraggableDecorIcon;
 class ItemDraggable;
-
-/// What brings catalogue entries into the room by a finger: the panel's edge, its bin and the icon that follows.
-class HomeAreaDragControllerBase : public engine::Component, public engine::PointerHandler {
-public:
-    static void Describe(engine::Type<HomeAreaDragControllerBase>& type);
-
-    void OnBeginDrag(const engine::PointerEvent& event) override { startDragPosition = event.position; }
-    virtual void StartDrag(DecorItemSO& item, const std::string& prefabName, const engine::PointerEvent& press,
-                           DecorColorPalette* palette) = 0;
-    virtual void OnDragEnd() {}
-
-protected:
-    engine::Vec2 GetMousePosition() const;
-    bool IsMouseOverUI() const;
-    bool HasDragStopped() const;
-    bool IsMouseOverUIElement(const engine::Entity& element) const;
-    engine::Vec3 GetWorldPositionFromUI(const engine::UiRect& rect) const;
-
-    engine::Ref<DraggableDecorIcon> draggableDecorIcon;
-    engine::Ref<engine::UiRect> leftEdgeUI;
-    engine::Ref<engine::UiRect> dragCancelationUIElement;
-    engine::PointerEvent pointerEventData;
-    bool hasDragStarted = false;
-    bool isDraggingInWorldSpace = false;
-    bool isDragingOverCancelArea = false;
-    engine::Ref<DecorItemSO> decorItemSO;
-    engine::Vec2 startDragPosition{0};
-};
 
 /// Brings loose things of the catalogue into the room: a tap puts one down left of the middle of the view.
 class DraggableItemDragController : public HomeAreaDragControllerBase {

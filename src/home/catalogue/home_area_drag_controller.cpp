@@ -4,7 +4,6 @@
 #include "analytics/events/zent_beacon_wrapper.h"
 #include "foundation/ui/collapsable_sidebar.h"
 #include "home/catalogue/decor_icon.h"
-#include "home/catalogue/drag_pointer.h"
 #include "home/catalogue/home_customization_ui_controller.h"
 #include "home/decor/item_home_area.h"
 #include "home/decor/items_selection_controller.h"
@@ -29,9 +28,29 @@ namespace rozized {
 using namespace engine;
 
 ENGINE_REGISTER(DraggableDecorIcon);
+ENGINE_REGISTER(HomeAreaDragControllerBase);
 ENGINE_REGISTER(HomeAreaDragController);
 
-using namespace drag_pointer;
+namespace {
+
+Canvas* CanvasOf(const Entity& entity) { return entity.GetComponentInParent<Canvas>(); }
+
+/// Where a UI object is on the screen, in pixels.
+Vec2 ScreenPointOf(const Entity& entity) {
+    const Canvas* canvas = CanvasOf(entity);
+    const Vec2 world = Vec2(entity.Position());
+    if (!canvas || canvas->IsOverlay()) return world;
+    return canvas->GetCamera()->WorldToScreen(world);
+}
+
+const Touch* FingerOf(const PointerEvent& press) { return Input::FindTouch(press.pointerId); }
+
+Vec2 PointerScreenPosition(const PointerEvent& press) {
+    const Touch* touch = FingerOf(press);
+    return touch ? touch->position : press.position;
+}
+
+}  // namespace
 
 void DraggableDecorIcon::Describe(Type<DraggableDecorIcon>& type) {
     type.Field("decorIcon", &DraggableDecorIcon::decorIcon).Wire(Wiring::Children).Required();
@@ -67,10 +86,50 @@ void DraggableDecorIcon::FollowMouse() {
     rectTransform->SetAnchoredPosition({local.x, local.y + yOffset});
 }
 
-void HomeAreaDragController::Describe(Type<HomeAreaDragController>& type) {
-    type.Field("draggableDecorIcon", &HomeAreaDragController::draggableDecorIcon).Required();
-    type.Field("leftEdgeUI", &HomeAreaDragController::leftEdgeUI).Required();
-    type.Field("dragCancelationUIElement", &HomeAreaDragController::dragCancelationUIElement).Required();
+void HomeAreaDragControllerBase::Describe(Type<HomeAreaDragControllerBase>& type) {
+    type.Field("draggableDecorIcon", &HomeAreaDragControllerBase::draggableDecorIcon).Required();
+    type.Field("leftEdgeUI", &HomeAreaDragControllerBase::leftEdgeUI).Required();
+    type.Field("dragCancelationUIElement", &HomeAreaDragControllerBase::dragCancelationUIElement).Required();
+}
+
+Vec2 HomeAreaDragControllerBase::GetMousePosition() const {
+    return Camera::Main()->ScreenToWorld(PointerScreenPosition(pointerEventData));
+}
+
+bool HomeAreaDragControllerBase::IsMouseOverUI() const {
+    return PointerScreenPosition(pointerEventData).x > ScreenPointOf(leftEdgeUI->GetEntity()).x;
+}
+
+// A finger that is gone has stopped too, so that no drag outlives it.
+bool HomeAreaDragControllerBase::HasDragStopped() const {
+    const Touch* touch = FingerOf(pointerEventData);
+    return !touch || touch->phase == TouchPhase::Ended;
+}
+
+bool HomeAreaDragControllerBase::IsMouseOverUIElement(const Entity& element) const {
+    const Canvas* canvas = CanvasOf(element);
+    if (!canvas) return false;
+    for (const UiGraphic* hit : canvas->Raycast(PointerScreenPosition(pointerEventData))) {
+        for (const Entity* at = &hit->GetEntity(); at; at = at->Parent()) {
+            if (at == &element) return true;
+        }
+    }
+    return false;
+}
+
+Vec3 HomeAreaDragControllerBase::GetWorldPositionFromUI(const UiRect& rect) const {
+    return {Camera::Main()->ScreenToWorld(ScreenPointOf(rect.GetEntity())), 0};
+}
+
+void HomeAreaDragController::Describe(Type<HomeAreaDragController>& type) { type.Base<HomeAreaDragControllerBase>(); }
+
+void HomeAreaDragController::OnCreate() {
+    if (instance) return Destroy(GetEntity());
+    instance = this;
+}
+
+void HomeAreaDragController::OnDestroy() {
+    if (instance.GetObjectId() == GetObjectId()) instance.Reset();
 }
 
 std::string HomeAreaDragController::GetFullPath(const std::string& name, bool isDraggable) {
@@ -81,20 +140,6 @@ Task<ItemDraggableBase*> HomeAreaDragController::LoadPrefab(Ref<DecorItemSO> ite
     const bool draggable = item->IsDraggable;
     co_return co_await AssetsBundleWrapper::LoadAsset<ItemDraggableBase>(
         GetFullPath(name, draggable), draggable ? AssetBundleNames::Items : AssetBundleNames::Decor);
-}
-
-Vec2 HomeAreaDragController::GetMousePosition() const { return WorldPosition(pointerEventData); }
-
-bool HomeAreaDragController::IsMouseOverUI() const { return IsOverPanel(pointerEventData, leftEdgeUI->GetEntity()); }
-
-bool HomeAreaDragController::HasDragStopped() const { return HasStopped(pointerEventData); }
-
-bool HomeAreaDragController::IsMouseOverUIElement(const Entity& element) const {
-    return IsOverElement(pointerEventData, element);
-}
-
-Vec3 HomeAreaDragController::GetWorldPositionFromUI(const UiRect& rect) const {
-    return {Camera::Main()->ScreenToWorld(ScreenPointOf(rect.GetEntity())), 0};
 }
 
 void HomeAreaDragController::StartInitialDrag(DecorItemSO& item, const std::string& prefabName,
