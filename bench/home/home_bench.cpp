@@ -1,11 +1,17 @@
 #include <benchmark/benchmark.h>
 
+#include "dressup/grid/vertical_grid_infinite_scroll_view.h"
+#include "home/catalogue/home_customization_ui_controller.h"
 #include "home/decor/item_home_area.h"
 #include "home/mode/home_area_manager.h"
 #include "platform/assets/content.h"
 #include "platform/core/background.h"
 #include "platform/input/input.h"
+#include "platform/render/batcher.h"
 #include "platform/render/camera.h"
+#include "platform/render/gpu/gpu.h"
+#include "platform/ui/ui_rect.h"
+#include "platform/ui/widgets/scroll_view.h"
 #include "save/home/home_area_savable_component.h"
 
 namespace rozized {
@@ -101,6 +107,48 @@ void HomeDragFrame(benchmark::State& state) {
     Enter("Nowhere");
 }
 BENCHMARK(HomeDragFrame)->Name("Home/DragFrame")->Unit(benchmark::kMillisecond);
+
+/// One frame, without drawing, of a finger scrolling the catalogue's grid up and down among 300 pieces.
+void HomeScrollCatalogueFrame(benchmark::State& state) {
+    EnterFullHome();
+    HomeAreaManager::Instance()->EnterCustomizationMode();
+    auto& catalogue = *HomeCustomizationUIController::Instance();
+    catalogue.OpenCategory(RoomType::WallsFloors, DecorCategory::Wallpapers);
+    for (int frame = 0; frame < 60; ++frame) Application::RunFrame(kFrame);
+    const Rect grid = catalogue.InfiniteScrollView().GetScrollView().Viewport().WorldRect();
+    const Vec2 start = grid.Center();
+    Input::Press(0, start);
+    for (int frame = 0; frame < 3; ++frame) Application::RunFrame(kFrame);
+    const UiRect& content = catalogue.InfiniteScrollView().GetScrollView().Content();
+    const float before = content.AnchoredPosition().y;
+    float moved = 0;
+    for ([[maybe_unused]] auto _ : state) {
+        const float y = static_cast<float>(grid.Size().y * 0.35 * std::sin(Time::Now() * 3));
+        Input::Move(0, start + Vec2(0, y));
+        Application::RunFrame(kFrame);
+        moved = std::max(moved, std::abs(content.AnchoredPosition().y - before));
+    }
+    if (moved < 1 && state.iterations() > 10) state.SkipWithError("The grid did not scroll");
+    Input::ReleaseAll();
+    Application::RunFrame(kFrame);
+    Enter("Nowhere");
+}
+BENCHMARK(HomeScrollCatalogueFrame)->Name("Home/ScrollCatalogueFrame")->Unit(benchmark::kMillisecond);
+
+/// A drawn frame at 1280x720 of the home with 300 pieces, in play.
+void HomeDrawnFrame(benchmark::State& state) {
+    EnterFullHome();
+    for (int frame = 0; frame < 30; ++frame) Application::RunFrame(kFrame, true);
+    gpu::Finish();
+    const int callsBefore = Batcher::DrawCalls();
+    for ([[maybe_unused]] auto _ : state) {
+        Application::RunFrame(kFrame, true);
+        gpu::Finish();
+    }
+    state.counters["draw calls"] = {double(Batcher::DrawCalls() - callsBefore), benchmark::Counter::kAvgIterations};
+    Enter("Nowhere");
+}
+BENCHMARK(HomeDrawnFrame)->Name("Home/DrawnFrame")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace rozized

@@ -1,8 +1,10 @@
 #include "expectations.h"
 
 #include "census.h"
+#include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/storage/files.h"
+#include "platform/ui/ui_image.h"
 
 namespace rozized::drive {
 namespace {
@@ -44,6 +46,9 @@ Verdict Shows(const Entity& entity, const std::string& sprite) {
     std::vector<std::string> shown;
     for (const auto* renderer : entity.GetComponentsInChildren<engine::SpriteRenderer>()) {
         if (renderer->IsActiveAndEnabled() && renderer->GetSprite()) shown.push_back(renderer->GetSprite()->Name());
+    }
+    for (const auto* image : entity.GetComponentsInChildren<engine::UiImage>()) {
+        if (image->IsActiveAndEnabled() && image->ShownSprite()) shown.push_back(image->ShownSprite()->Name());
     }
     return {std::ranges::count(shown, sprite) > 0, engine::Join(shown, ", ")};
 }

@@ -35,10 +35,17 @@ void ColorTabsController::Describe(engine::Type<ColorTabsController>& type) {
 
 void ColorTabsController::ShowColors(ItemBaseSO* item) {
     if (!item) return Hide();
+    ShowTabs([item](int index) -> engine::Material* {
+        const ColorPalette* palette = item->GetCustomColorPalette(index);
+        return palette ? &palette->BaseColor() : nullptr;
+    });
+}
+
+void ColorTabsController::ShowTabs(const std::function<engine::Material*(int)>& materialAt) {
     for (int i = 0; i < std::ssize(colorTabs); ++i) {
-        const ColorPalette* palette = item->GetCustomColorPalette(i);
-        colorTabs[i]->GetEntity().SetActive(palette);
-        if (palette) colorTabs[i]->SetMaterial(palette->BaseColor());
+        engine::Material* material = materialAt(i);
+        colorTabs[i]->GetEntity().SetActive(material);
+        if (material) colorTabs[i]->SetMaterial(*material);
     }
     for (ColorTab* tab : colorTabs | std::views::reverse) OnColorTabClick(*tab);
 }

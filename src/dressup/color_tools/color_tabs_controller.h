@@ -43,8 +43,14 @@ public:
     void Hide();
     void SetSelected(ColorTab& tab);
     /// Also brings the shade slider to that colour.
-    void OnColorTabClick(ColorTab& tab);
+    virtual void OnColorTabClick(ColorTab& tab);
     ColorTab* SelectedColorTab() const { return selectedColorTab; }
+    const std::vector<engine::Ref<ColorTab>>& ColorTabs() const { return colorTabs; }
+
+protected:
+    /// Shows the tabs for which `materialAt(index)` gives a swatch and hides the others, then clicks them all from
+    /// the last to the first, which stays selected.
+    void ShowTabs(const std::function<engine::Material*(int)>& materialAt);
 
 private:
     std::vector<engine::Ref<ColorTab>> colorTabs;

@@ -7,17 +7,6 @@ namespace {
 
 using engine::Color;
 
-/// The colour of the same hue with another saturation and value, neither of them limited to 0..1.
-Color WithSaturationAndValue(Color color, float saturation, float value) {
-    const float high = std::max({color.r, color.g, color.b});
-    const float range = high - std::min({color.r, color.g, color.b});
-    // Greys count as red, the hue 0.
-    const engine::Vec3 belowTop =
-        range > 0 ? (high - engine::Vec3(color.r, color.g, color.b)) / range : engine::Vec3(0, 1, 1);
-    const engine::Vec3 rgb = value * (1.0f - saturation * belowTop);
-    return {rgb.r, rgb.g, rgb.b, 1};
-}
-
 Color Lightened(Color color) { return engine::Lerp(color, Color::White(), 0.3f); }
 
 std::shared_ptr<engine::Material> MakeMaterial(const std::string& name, Color color, std::optional<Color> fadesTo) {
@@ -31,10 +20,10 @@ std::shared_ptr<engine::Material> MakeMaterial(const std::string& name, Color co
 }  // namespace
 
 ColorData ColorData::From(Color main, std::optional<Color> light, std::optional<Color> dark) {
-    const float value = std::max({main.r, main.g, main.b});
-    const float saturation = value > 0 ? 1 - std::min({main.r, main.g, main.b}) / value : 0;
-    return {main, light.value_or(WithSaturationAndValue(main, engine::Clamp(saturation - 0.5f, 0.4f, value + 0.3f), 1)),
-            dark.value_or(WithSaturationAndValue(main, saturation + 0.5f, value - 0.3f))};
+    const engine::Vec3 hsv = main.ToHsv();
+    const float hue = hsv.x, saturation = hsv.y, value = hsv.z;
+    return {main, light.value_or(Color::FromHsv(hue, engine::Clamp(saturation - 0.5f, 0.4f, value + 0.3f), 1)),
+            dark.value_or(Color::FromHsv(hue, saturation + 0.5f, value - 0.3f))};
 }
 
 Color ColorData::Shaded(float value) const {

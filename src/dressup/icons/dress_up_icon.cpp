@@ -30,15 +30,18 @@ void DressUpIcon::UpdateIcon(ItemBaseSO& item) {
 }
 
 DressUpIcon::DressUpIconPart& DressUpIcon::TakePart() {
-    if (usedCount == parts.size()) {
-        engine::Entity& entity = engine::Entity::Create("Part", &GetEntity());
-        entity.AddComponent<engine::UiRect>();
-        parts.push_back({&entity.AddComponent<engine::UiImage>()});
-        parts.back().image->blocksInput = false;
-    }
+    if (usedCount == parts.size()) parts.push_back({&MakePartImage()});
     DressUpIconPart& part = parts[usedCount++];
     part.image->GetEntity().SetActive(true);
     return part;
+}
+
+engine::UiImage& DressUpIcon::MakePartImage() {
+    engine::Entity& entity = engine::Entity::Create("Part", &GetEntity());
+    entity.AddComponent<engine::UiRect>();
+    auto& image = entity.AddComponent<engine::UiImage>();
+    image.blocksInput = false;
+    return image;
 }
 
 void DressUpIcon::UpdateColorPalette(ItemBaseSO& item) {

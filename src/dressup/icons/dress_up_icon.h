@@ -31,6 +31,8 @@ protected:
     };
 
     DressUpIconPart& TakePart();
+    /// Makes the object of a new part below the icon, and gives its image.
+    virtual engine::UiImage& MakePartImage();
 
     /// Back to front. Those beyond `usedCount` are hidden, and kept for the next item.
     std::vector<DressUpIconPart> parts;

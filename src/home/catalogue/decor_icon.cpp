@@ -1,10 +1,9 @@
 #include "home/catalogue/decor_icon.h"
 
+#include "home/catalogue/decor_item_icon_part.h"
 #include "home/catalogue/decor_item_so.h"
 #include "platform/render/material.h"
-#include "platform/render/sprite.h"
 #include "platform/ui/ui_image.h"
-#include "platform/ui/ui_rect.h"
 
 namespace rozized {
 
@@ -12,11 +11,26 @@ using namespace engine;
 
 ENGINE_REGISTER(DecorIcon);
 
-void DecorIcon::UpdateIcon(const DecorItemSO& item) {
+void DecorIcon::Describe(Type<DecorIcon>& type) {
+    type.Field("iconPartPNG", &DecorIcon::iconPartPNG).Required();
+    type.Field("iconPartSVG", &DecorIcon::iconPartSVG).Required();
+}
+
+UiImage& DecorIcon::MakePartImage() {
+    // Every part is a drawing's, whatever its picture; so the pool holds one kind only.
+    return iconPartSVG.Instantiate({.parent = &GetEntity()}).Image();
+}
+
+std::vector<DecorItemIconPartBase*> DecorIcon::UsedIconParts() const {
+    std::vector<DecorItemIconPartBase*> used;
     for (const DressUpIconPart& part : std::span(parts).first(usedCount)) {
-        part.image->SetSprite(nullptr);
-        part.image->SetMaterial(nullptr);
+        used.push_back(part.image->GetComponent<DecorItemIconPartBase>());
     }
+    return used;
+}
+
+void DecorIcon::UpdateIcon(const DecorItemSO& item) {
+    for (DecorItemIconPartBase* part : UsedIconParts()) part->ResetImage();
     ClearPlaceholders();
     paintableSurfaces.clear();
     currentPalette = nullptr;
@@ -27,23 +41,16 @@ void DecorIcon::UpdateIcon(const DecorItemSO& item) {
     }
     std::ranges::stable_sort(pictures, {}, [](const auto* picture) { return picture->IconData.IconChildIndex; });
     for (const DecorAttachmentData* picture : pictures) {
-        DressUpIconPart& part = TakePart();
-        const DecorIconData& layout = picture->IconData;
-        part = {part.image, -1, picture->IsHighlight, layout.IconMaterial.Get() != nullptr};
-        UiImage& image = *part.image;
-        if (picture->IsSVGFormat && !part.hasOwnMaterial) AddToPaintableSurface(picture->PartType, image);
-        image.SetSprite(picture->sprite);
-        image.SetMaterial(layout.IconMaterial);
-        image.keepAspect = true;
-        image.GetEntity().SetLocalEulerAngles({0, layout.RotationY, layout.RotationZ});
-        UiRect& rect = *image.GetComponent<UiRect>();
-        if (layout.IconSizeDelta == Vec2(0)) {
-            image.SetNativeSize();
-        } else {
-            rect.SetSize(layout.IconSizeDelta);
-        }
-        rect.SetAnchoredPosition(item.IconAnchoredPosition + layout.IconAnchoredPosition);
-        image.GetEntity().SetLocalScale(Vec3(item.IconParentScale * layout.IconScale));
+        DressUpIconPart& slot = TakePart();
+        slot = {slot.image, -1, picture->IsHighlight, picture->IconData.IconMaterial.Get() != nullptr};
+        auto& part = *slot.image->GetComponent<DecorItemIconPartBase>();
+        // A material of the layout is kept whatever the palette.
+        if (picture->IsSVGFormat && !slot.hasOwnMaterial) AddToPaintableSurface(picture->PartType, part.Image());
+        part.EnableImage();
+        part.Image().clipped = clipped;
+        part.UpdateIconPart(*picture, item, true);
+        part.SetImagesLocalScale(Vec3(item.IconParentScale * picture->IconData.IconScale));
+        part.GetEntity().SetActive(true);
     }
 }
 
@@ -56,19 +63,32 @@ void DecorIcon::AddToPaintableSurface(PaintablePartType partType, UiImage& image
 void DecorIcon::ChangeColor(const DecorColorPalette* palette, int stencilRef, int stencilComp) {
     if (!palette) return;
     currentPalette = const_cast<DecorColorPalette*>(palette);
+    clipped = stencilComp != FREE_STENCIL_COMP;
+    for (DecorItemIconPartBase* part : UsedIconParts()) part->Image().clipped = clipped;
+    materialCopies.clear();
     for (const DecorColorData& entry : palette->ColorsData()) {
-        const auto surface = std::ranges::find(paintableSurfaces, entry.PartType, &PaintableSurfaceUI::PartType);
-        if (surface == paintableSurfaces.end()) continue;
-        for (const auto& image : surface->ChangeableParts) {
-            if (!image) continue;
-            // Each image has its own copy, so that one icon's colour is no other's.
-            image->SetMaterial(entry.MainColorMaterial.get());
-            Material& copy = image->OwnMaterial();
-            copy.SetName(entry.MainColorMaterial->Name() + "_copy");
-            copy.SetFloat("_StencilRef", static_cast<float>(stencilRef));
-            copy.SetFloat("_StencilComp", static_cast<float>(stencilComp));
-        }
+        if (entry.MainColorMaterial)
+            ChangeSurfaceColor(entry.PartType, *entry.MainColorMaterial, stencilRef, stencilComp);
     }
+}
+
+void DecorIcon::ChangeSurfaceColor(PaintablePartType type, const Material& color, int stencilRef, int stencilComp) {
+    const std::shared_ptr<Material>& copy =
+        materialCopies.emplace_back(DuplicateMaterial(color, stencilRef, stencilComp));
+    const auto surface = std::ranges::find(paintableSurfaces, type, &PaintableSurfaceUI::PartType);
+    if (surface == paintableSurfaces.end()) return;
+    for (const auto& image : surface->ChangeableParts) {
+        if (image) image->SetMaterial(copy.get());
+    }
+}
+
+std::shared_ptr<Material> DecorIcon::DuplicateMaterial(const Material& originalMaterial, int stencilRef,
+                                                       int stencilComp) {
+    std::shared_ptr<Material> copy = originalMaterial.Copy();
+    copy->SetName(originalMaterial.Name() + "_copy");
+    copy->SetFloat("_StencilRef", static_cast<float>(stencilRef));
+    copy->SetFloat("_StencilComp", static_cast<float>(stencilComp));
+    return copy;
 }
 
 void DecorIcon::SetDefaultColorPalette(const DecorItemSO& item) {

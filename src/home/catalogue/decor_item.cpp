@@ -10,6 +10,7 @@
 #include "home/mode/home_area_manager.h"
 #include "items/location/scroll_controller.h"
 #include "platform/input/input.h"
+#include "platform/ui/ui_group.h"
 #include "platform/ui/ui_rect.h"
 #include "save/items/savable_item.h"
 #include "save/scene/savable_item_loader.h"
@@ -57,6 +58,8 @@ void DecorItem::OnDataChanged() {
     }
     itemBase = entry;
     itemPrefabName = entry->PrefabName;
+    if (auto* group = GetComponent<UiGroup>())
+        group->SetAlpha(!entry->IsWallsOrFloorsItem() && GetAllItemsCount() > SPAWNED_ITEMS_LIMIT ? FULL_ALPHA : 1);
     decorIcon->GetEntity().SetLocalScale(
         {IconScale() / entry->IconParentScale, IconScale() / entry->IconParentScale, 0});
     decorIcon->UpdateIcon(*entry);
@@ -92,12 +95,35 @@ void DecorItem::UpdateSelectedItemIndicator() {
     for (DecorItem* cell : catalogue->LiveCells()) cell->selectedIndicator->SetActive(catalogue->IsItemSelected(*cell));
 }
 
-bool DecorItem::IsRefused(bool surfacesAllowed) const {
+bool DecorItem::IsRefused(bool surfacesAllowed) {
     if (!itemBase) return true;
     const bool surface = itemBase->IsWallsOrFloorsItem();
-    if (GetAllItemsCount() > SPAWNED_ITEMS_LIMIT && !(surfacesAllowed && surface)) return true;
+    const bool full = GetAllItemsCount() > SPAWNED_ITEMS_LIMIT;
+    if (!surface) ShowRoomFull(full);
+    if (full && !(surfacesAllowed && surface)) {
+        ShowRefusal();
+        return true;
+    }
     const auto* selection = ItemsSelectionController::Instance().Get();
     return selection && selection->IsSelectedItemDragged();
+}
+
+void DecorItem::ShowRoomFull(bool full) {
+    const auto* catalogue = HomeCustomizationUIController::Instance().Get();
+    if (!catalogue) return;
+    for (DecorItem* cell : catalogue->LiveCells()) {
+        auto* group = cell->GetComponent<UiGroup>();
+        if (group && cell->itemBase && !cell->itemBase->IsWallsOrFloorsItem()) group->SetAlpha(full ? FULL_ALPHA : 1);
+    }
+}
+
+void DecorItem::ShowRefusal() {
+    if (refusal.IsRunning()) return;
+    Entity& icon = decorIcon->GetEntity();
+    refusal = Tween::Run(this, REFUSAL_DURATION, [&icon](float t) {
+        const float turn = 12 * std::sin(t * 6 * std::numbers::pi_v<float>) * (1 - t);
+        icon.SetLocalEulerAngles({0, 0, turn});
+    });
 }
 
 void DecorItem::OnPointerDown(const PointerEvent& event) { OnCellPressed(event); }

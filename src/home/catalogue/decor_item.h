@@ -19,6 +19,9 @@ public:
     static constexpr float HORIZONTAL_DRAG_TOLERANCE_IN_DEGREES = 30;
     static constexpr float MINIMUM_DISTANCE_FOR_DRAG = 20;
     static constexpr int SPAWNED_ITEMS_LIMIT = 300;
+    /// How a furniture cell looks while the room is full, and how long a refused cell shakes.
+    static constexpr float FULL_ALPHA = 0.45f;
+    static constexpr float REFUSAL_DURATION = 0.5f;
 
     static void Describe(engine::Type<DecorItem>& type);
 
@@ -46,7 +49,11 @@ private:
     engine::Routine DetectDrag(int fingerId);
     void OnDragStarted();
     float IconScale() const;
-    bool IsRefused(bool surfacesAllowed) const;
+    bool IsRefused(bool surfacesAllowed);
+    /// The room is full: every furniture cell fades, and this one shakes its head.
+    void ShowRefusal();
+    /// Fades the furniture cells while the room is full, and brings them back once it is not.
+    static void ShowRoomFull(bool full);
 
     engine::Ref<DecorIcon> decorIcon;
     engine::Ref<engine::Entity> selectedIndicator;
@@ -62,6 +69,7 @@ private:
     std::string itemPrefabName;
     engine::RoutineHandle detection;
     engine::Tween iconScale;
+    engine::Tween refusal;
 };
 
 }  // namespace rozized

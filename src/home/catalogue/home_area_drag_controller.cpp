@@ -28,6 +28,7 @@ namespace rozized {
 using namespace engine;
 
 ENGINE_REGISTER(DraggableDecorIcon);
+ENGINE_REGISTER(HomeAreaDragControllerBase);
 ENGINE_REGISTER(HomeAreaDragController);
 
 namespace {
@@ -94,37 +95,27 @@ void DraggableDecorIcon::FollowMouse() {
     rectTransform->SetAnchoredPosition({local.x, local.y + yOffset});
 }
 
-void HomeAreaDragController::Describe(Type<HomeAreaDragController>& type) {
-    type.Field("draggableDecorIcon", &HomeAreaDragController::draggableDecorIcon).Required();
-    type.Field("leftEdgeUI", &HomeAreaDragController::leftEdgeUI).Required();
-    type.Field("dragCancelationUIElement", &HomeAreaDragController::dragCancelationUIElement).Required();
+void HomeAreaDragControllerBase::Describe(Type<HomeAreaDragControllerBase>& type) {
+    type.Field("draggableDecorIcon", &HomeAreaDragControllerBase::draggableDecorIcon).Required();
+    type.Field("leftEdgeUI", &HomeAreaDragControllerBase::leftEdgeUI).Required();
+    type.Field("dragCancelationUIElement", &HomeAreaDragControllerBase::dragCancelationUIElement).Required();
 }
 
-std::string HomeAreaDragController::GetFullPath(const std::string& name, bool isDraggable) {
-    return (isDraggable ? DRAGGABLES_PATH : ITEMS_PATH) + GetFullName(name);
-}
-
-Task<ItemDraggableBase*> HomeAreaDragController::LoadPrefab(Ref<DecorItemSO> item, std::string name) {
-    const bool draggable = item->IsDraggable;
-    co_return co_await AssetsBundleWrapper::LoadAsset<ItemDraggableBase>(
-        GetFullPath(name, draggable), draggable ? AssetBundleNames::Items : AssetBundleNames::Decor);
-}
-
-Vec2 HomeAreaDragController::GetMousePosition() const {
+Vec2 HomeAreaDragControllerBase::GetMousePosition() const {
     return Camera::Main()->ScreenToWorld(PointerScreenPosition(pointerEventData));
 }
 
-bool HomeAreaDragController::IsMouseOverUI() const {
+bool HomeAreaDragControllerBase::IsMouseOverUI() const {
     return PointerScreenPosition(pointerEventData).x > ScreenPointOf(leftEdgeUI->GetEntity()).x;
 }
 
 // A finger that is gone has stopped too, so that no drag outlives it.
-bool HomeAreaDragController::HasDragStopped() const {
+bool HomeAreaDragControllerBase::HasDragStopped() const {
     const Touch* touch = FingerOf(pointerEventData);
     return !touch || touch->phase == TouchPhase::Ended;
 }
 
-bool HomeAreaDragController::IsMouseOverUIElement(const Entity& element) const {
+bool HomeAreaDragControllerBase::IsMouseOverUIElement(const Entity& element) const {
     const Canvas* canvas = CanvasOf(element);
     if (!canvas) return false;
     for (const UiGraphic* hit : canvas->Raycast(PointerScreenPosition(pointerEventData))) {
@@ -135,8 +126,29 @@ bool HomeAreaDragController::IsMouseOverUIElement(const Entity& element) const {
     return false;
 }
 
-Vec3 HomeAreaDragController::GetWorldPositionFromUI(const UiRect& rect) const {
+Vec3 HomeAreaDragControllerBase::GetWorldPositionFromUI(const UiRect& rect) const {
     return {Camera::Main()->ScreenToWorld(ScreenPointOf(rect.GetEntity())), 0};
+}
+
+void HomeAreaDragController::Describe(Type<HomeAreaDragController>& type) { type.Base<HomeAreaDragControllerBase>(); }
+
+void HomeAreaDragController::OnCreate() {
+    if (instance) return Destroy(GetEntity());
+    instance = this;
+}
+
+void HomeAreaDragController::OnDestroy() {
+    if (instance.GetObjectId() == GetObjectId()) instance.Reset();
+}
+
+std::string HomeAreaDragController::GetFullPath(const std::string& name, bool isDraggable) {
+    return (isDraggable ? DRAGGABLES_PATH : ITEMS_PATH) + GetFullName(name);
+}
+
+Task<ItemDraggableBase*> HomeAreaDragController::LoadPrefab(Ref<DecorItemSO> item, std::string name) {
+    const bool draggable = item->IsDraggable;
+    co_return co_await AssetsBundleWrapper::LoadAsset<ItemDraggableBase>(
+        GetFullPath(name, draggable), draggable ? AssetBundleNames::Items : AssetBundleNames::Decor);
 }
 
 void HomeAreaDragController::StartInitialDrag(DecorItemSO& item, const std::string& prefabName,
@@ -302,19 +314,27 @@ void HomeAreaDragController::AddItemDataToSaveManager(const DecorItemSO& item) {
 
 void HomeAreaDragController::SendAnalytics(ItemDraggableBase&, bool placedByDragging) {
     // The entry that was used, not the first that shares its template, as the paints all do.
-    const DecorItemSO* entry = decorItemSO;
+    if (decorItemSO) SendPlacementAnalytics(decorItemSO->Name(), placedByDragging, false, 500);
+}
+
+void HomeAreaDragController::SendPlacementAnalytics(const std::string& itemName, bool placedByDragging, bool everyTime,
+                                                    int limit) {
     const auto* catalogue = HomeCustomizationUIController::Instance().Get();
-    if (!entry || !catalogue) return;
-    const std::string name = ToLower(entry->Name());
+    if (!catalogue) return;
     const std::string room = ToLower(EnumName(catalogue->CurrentRoomType()));
-    ZentBeaconWrapper::SendOnceEvent({EventNames::PLAYER_BEHAVIOUR, Categories::AREA_NAME,
-                                      SubCategories::OPTIONS_SELECTED, name + "_chosen_in_" + room});
+    const PlayTimeEventInfo chosen{EventNames::PLAYER_BEHAVIOUR, Categories::AREA_NAME, SubCategories::OPTIONS_SELECTED,
+                                   ToLower(itemName) + "_chosen_in_" + room};
+    if (everyTime) {
+        ZentBeaconWrapper::SendCustomEvent(chosen);
+    } else {
+        ZentBeaconWrapper::SendOnceEvent(chosen);
+    }
     ZentBeaconWrapper::SendLimitedEvent(
         {EventNames::PLAYER_BEHAVIOUR, Categories::AREA_NAME, SubCategories::INTERACTIONS,
          placedByDragging ? "placed_item_by_dragging" : "placed_item_by_clicking"},
-        500);
+        limit);
     ZentBeaconWrapper::SendIntervalEvent(
-        {EventNames::PLAYER_BEHAVIOUR, Categories::AREA_NAME, SubCategories::INTERACTIONS, "placed_items"}, 5, 500);
+        {EventNames::PLAYER_BEHAVIOUR, Categories::AREA_NAME, SubCategories::INTERACTIONS, "placed_items"}, 5, limit);
 }
 
 }  // namespace rozized

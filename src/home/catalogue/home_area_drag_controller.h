@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/pools/singleton_behaviour.h"
 #include "platform/input/pointer.h"
+#include "platform/scene/component.h"
 
 namespace engine {
 class Camera;
@@ -35,9 +35,38 @@ private:
     bool isDragging = false;
 };
 
+/// What brings catalogue entries into the room by a finger: the panel's edge, its bin and the icon that follows.
+class HomeAreaDragControllerBase : public engine::Component, public engine::PointerHandler {
+public:
+    static void Describe(engine::Type<HomeAreaDragControllerBase>& type);
+
+    void OnBeginDrag(const engine::PointerEvent& event) override { startDragPosition = event.position; }
+    virtual void StartDrag(DecorItemSO& item, const std::string& prefabName, const engine::PointerEvent& press,
+                           DecorColorPalette* palette) = 0;
+    virtual void OnDragEnd() {}
+
+protected:
+    engine::Vec2 GetMousePosition() const;
+    /// The finger is right of the panel's left edge.
+    bool IsMouseOverUI() const;
+    bool HasDragStopped() const;
+    bool IsMouseOverUIElement(const engine::Entity& element) const;
+    engine::Vec3 GetWorldPositionFromUI(const engine::UiRect& rect) const;
+
+    engine::Ref<DraggableDecorIcon> draggableDecorIcon;
+    engine::Ref<engine::UiRect> leftEdgeUI;
+    engine::Ref<engine::UiRect> dragCancelationUIElement;
+    engine::PointerEvent pointerEventData;
+    bool hasDragStarted = false;
+    bool isDraggingInWorldSpace = false;
+    bool isDragingOverCancelArea = false;
+    engine::Ref<DecorItemSO> decorItemSO;
+    engine::Vec2 startDragPosition{0};
+};
+
 /// Brings catalogue entries into the room: pulled out of the panel with a finger, or put in front of the camera by a
 /// tap. What it brings is saved from then on.
-class HomeAreaDragController : public SingletonBehaviour<HomeAreaDragController> {
+class HomeAreaDragController : public HomeAreaDragControllerBase {
 public:
     static constexpr auto ITEMS_PATH = "Assets/Prefabs/Item/HomeAreaItems/Draggable/";
     static constexpr auto DRAGGABLES_PATH = "Assets/Prefabs/Item/Draggables/";
@@ -46,23 +75,35 @@ public:
     static constexpr float SPAWN_RADIUS = 2;
 
     static void Describe(engine::Type<HomeAreaDragController>& type);
+    /// The home's; a second destroys itself.
+    static engine::Ref<HomeAreaDragController> Instance() { return instance; }
 
     /// Does nothing while another drag is under way.
     void StartInitialDrag(DecorItemSO& item, const std::string& prefabName, const engine::PointerEvent& press,
                           DecorColorPalette* palette);
     void SpawnItemAtCameraCenter(DecorItemSO& item, DecorColorPalette* palette);
+    void StartDrag(DecorItemSO& item, const std::string& prefabName, const engine::PointerEvent& press,
+                   DecorColorPalette* palette) override {
+        StartInitialDrag(item, prefabName, press, palette);
+    }
     void StartDragInWorldSpace();
-    void OnDragEnd();
+    void OnDragEnd() override;
 
     static std::string GetFullPath(const std::string& name, bool isDraggable);
     static std::string GetFullName(const std::string& name) { return name + PREFAB_EXTENSION; }
     /// The view width's quarter left of the middle, higher for what hangs on the wall.
     static engine::Vec3 GetSpawnPositionOffset(const DecorItemSO& item, const ItemDraggableBase& prefab);
 
+    /// The stats of a placement: the entry chosen in the room type open (once, or each time), and the counts of
+    /// placements, sent up to `limit` times.
+    static void SendPlacementAnalytics(const std::string& itemName, bool placedByDragging, bool everyTime, int limit);
+
     bool IsDragInProgress() const { return hasDragStarted || isDraggingInWorldSpace; }
     ItemDraggableBase* CurrentItem() const { return currentItem; }
 
 private:
+    void OnCreate() override;
+    void OnDestroy() override;
     void OnUpdate() override;
     engine::Task<ItemDraggableBase*> LoadPrefab(engine::Ref<DecorItemSO> item, std::string name);
     engine::Task<> BeginDrag(engine::Ref<DecorItemSO> item, std::string prefabName,
@@ -70,24 +111,12 @@ private:
     engine::Task<> Spawn(engine::Ref<DecorItemSO> item, engine::Ref<DecorColorPalette> palette);
     DecorColorPalette* ChangeItemsColor(const DecorItemSO& item, DecorColorPalette* palette);
     void AddItemDataToSaveManager(const DecorItemSO& item);
-    engine::Vec2 GetMousePosition() const;
-    bool IsMouseOverUI() const;
-    bool HasDragStopped() const;
-    bool IsMouseOverUIElement(const engine::Entity& element) const;
-    engine::Vec3 GetWorldPositionFromUI(const engine::UiRect& rect) const;
     void SendAnalytics(ItemDraggableBase& item, bool placedByDragging);
     /// Ends a drag that has no item, and so nothing to put down.
     void EndEmptyDrag();
 
-    engine::Ref<DraggableDecorIcon> draggableDecorIcon;
-    engine::Ref<engine::UiRect> leftEdgeUI;
-    engine::Ref<engine::UiRect> dragCancelationUIElement;
+    static inline engine::Ref<HomeAreaDragController> instance;
 
-    engine::PointerEvent pointerEventData;
-    bool hasDragStarted = false;
-    bool isDraggingInWorldSpace = false;
-    bool isDragingOverCancelArea = false;
-    engine::Ref<DecorItemSO> decorItemSO;
     engine::Ref<ItemDraggableBase> currentItem;
     /// The item of the drag under way; empty while its template loads.
     engine::Ref<ItemDraggableBase> draggedItem;

@@ -2,6 +2,7 @@
 
 #include "dressup/grid/vertical_grid_infinite_scroll_view.h"
 #include "dressup/screen/custom_dress_up_safe_area.h"
+#include "home/catalogue/decor_color_tabs.h"
 #include "home/catalogue/decor_icon.h"
 #include "home/catalogue/decor_item.h"
 #include "home/colors/decor_colors_controller.h"
@@ -99,6 +100,8 @@ void DecorCategoriesController::ShowCategoriesSelection(const DecorSubcategories
         ++index;
     }
     subcategoriesSelection->SetActive(show);
+    // Another room's row starts at its first button, not where the last one was left.
+    if (auto* row = subcategoriesSelection->GetComponent<ScrollView>()) row->SetNormalizedPosition({0, 0});
 }
 
 void DecorCategoriesController::OpenRoomType(RoomType room) {
@@ -306,6 +309,7 @@ void HomeCustomizationUIController::SelectItem(const std::string& itemId, DecorC
         EnableColorSelection();
         colorsController->UpdateColors(palette, entry->GetColorPalettes());
         cell->UpdateIconColorPalette(*palette);
+        if (auto* tabs = DecorColorTabsController::Decor()) tabs->ShowColors(entry);
     } else {
         DisableColorSelection();
     }
@@ -403,6 +407,7 @@ void HomeCustomizationUIController::EnableColorSelection() {
 void HomeCustomizationUIController::DisableColorSelection() {
     if (auto* categories = DecorCategoriesController::Instance().Get()) categories->MaximizeItemsScrollView(false);
     colorsSelectionScrollView->SetActive(false);
+    if (auto* tabs = DecorColorTabsController::Decor()) tabs->Hide();
 }
 
 }  // namespace rozized

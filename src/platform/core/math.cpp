@@ -21,6 +21,40 @@ std::string Color::ToHex() const {
     return fmt::format("{:02X}{:02X}{:02X}", byte(r), byte(g), byte(b));
 }
 
+Vec3 Color::ToHsv() const {
+    const float high = std::max({r, g, b});
+    const float range = high - std::min({r, g, b});
+    float hue = 0;
+    if (range > 0) {
+        if (high == r) {
+            hue = (g - b) / range;
+        } else if (high == g) {
+            hue = 2 + (b - r) / range;
+        } else {
+            hue = 4 + (r - g) / range;
+        }
+        hue = Repeat(hue / 6, 1);
+    }
+    return {hue == 1 ? 0 : hue, high > 0 ? range / high : 0, high};
+}
+
+Color Color::FromHsv(float hue, float saturation, float value) {
+    const float sixths = Repeat(hue, 1) * 6;
+    const int sector = static_cast<int>(std::floor(sixths)) % 6;
+    const float along = sixths - std::floor(sixths);
+    const float low = value * (1 - saturation);
+    const float falling = value * (1 - saturation * along);
+    const float rising = value * (1 - saturation * (1 - along));
+    switch (sector) {
+        case 0: return {value, rising, low, 1};
+        case 1: return {falling, value, low, 1};
+        case 2: return {low, value, rising, 1};
+        case 3: return {low, falling, value, 1};
+        case 4: return {rising, low, value, 1};
+        default: return {value, low, falling, 1};
+    }
+}
+
 Rect Rect::Transformed(const Mat4& matrix) const {
     const Vec2 center = matrix * Vec4(Center(), 0, 1);
     return Around(center, glm::abs(Vec2(matrix[0])) * Size().x + glm::abs(Vec2(matrix[1])) * Size().y);

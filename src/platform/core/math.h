@@ -34,6 +34,11 @@ struct Color {
 
     /// "RRGGBB", upper case.
     std::string ToHex() const;
+    /// Hue, saturation and value, each from 0 to 1; greys have the hue 0. Alpha is left out.
+    Vec3 ToHsv() const;
+    /// From hue, saturation and value, opaque. Neither they nor the components are limited to 0..1, so a saturation
+    /// above 1 or a negative value gives components below 0.
+    static Color FromHsv(float hue, float saturation, float value);
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
 
     bool operator==(const Color&) const = default;

@@ -36,7 +36,13 @@ void VisitGraphics(const Entity& entity, Context context, const Visitor& visit) 
     }
     for (Component* component : entity.Components()) {
         if (auto* graphic = dynamic_cast<UiGraphic*>(component); graphic && graphic->IsEnabled()) {
-            visit(*graphic, context);
+            if (graphic->clipped) {
+                visit(*graphic, context);
+            } else {
+                Context whole = context;
+                whole.clip.reset();
+                visit(*graphic, whole);
+            }
         }
     }
     if (entity.Children().empty()) return;

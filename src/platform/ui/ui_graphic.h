@@ -22,6 +22,8 @@ public:
 
     /// Off: the pointer passes through.
     bool blocksInput = true;
+    /// Off: no UiClip above it cuts its drawing or its touch area, so that it may leave a scrolling list.
+    bool clipped = true;
 
 private:
     Color color = Color::White();

@@ -113,6 +113,16 @@ TEST_F(CanvasTest, ClippingFadingAndSweepsShowInThePixels) {
     EXPECT_EQ(picture->GetPixel({630, 450}).r, 0);
 }
 
+TEST_F(CanvasTest, AnUnclippedGraphicLeavesItsWindowWhole) {
+    Build(R"({Window: {UiRect: {anchor: BottomLeft, pivot: [0, 0], size: [100, 100]}, UiClip: {},
+                       children: {Big: {UiRect: {size: [400, 400]}, UiImage: {clipped: false}}}}})");
+    const auto picture = Frame::Capture();
+    EXPECT_EQ(picture->GetPixel({90, 90}).r, 255);
+    EXPECT_EQ(picture->GetPixel({210, 210}).r, 255);
+    EXPECT_EQ(picture->GetPixel({260, 260}).r, 0);
+    EXPECT_FALSE(At<Canvas>("Canvas").Raycast({210, 210}).empty());
+}
+
 TEST_F(CanvasTest, ASliderFollowsTheFingerAndTellsOnlyOfNewValues) {
     Build(R"({Slider: {UiRect: {size: [200, 50]}, UiGraphic: {}, UiSlider: {handle: Knob, range: [-1, 1]},
                        children: {Knob: {UiRect: {size: [20, 20]}}}}})");

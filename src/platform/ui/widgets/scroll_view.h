@@ -16,6 +16,7 @@ public:
     static void Describe(Type<ScrollView>& type);
 
     UiRect& Content() const { return *content; }
+    Direction GetDirection() const { return direction; }
     /// The content's parent.
     UiRect& Viewport() const;
     /// In the viewport's units a second.

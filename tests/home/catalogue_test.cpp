@@ -1,0 +1,221 @@
+#include "dressup/grid/vertical_grid_infinite_scroll_view.h"
+#include "home/catalogue/catalogue_widgets.h"
+#include "home/catalogue/decor_color_tabs.h"
+#include "home/catalogue/decor_icon.h"
+#include "home/catalogue/decor_item.h"
+#include "home/catalogue/decor_item_icon_part.h"
+#include "home/catalogue/decor_item_so.h"
+#include "home/catalogue/home_customization_ui_controller.h"
+#include "home/decor/items_selection_controller.h"
+#include "home/mode/home_area_manager.h"
+#include "items/drag/item_draggable.h"
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
+#include "platform/render/material.h"
+#include "platform/ui/ui_group.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_rect.h"
+#include "platform/ui/widgets/scroll_view.h"
+#include "shell/scenes/scene_names.h"
+#include "support/game_test.h"
+
+namespace rozized {
+namespace {
+
+using namespace engine;
+
+/// The shipped home's catalogue, open on the living room's sofas.
+class CatalogueTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        Enter(SceneNames::HomeAreaMain);
+        HomeAreaManager::Instance()->EnterCustomizationMode();
+        RunFor(1);
+        Catalogue().OpenCategory(RoomType::Livingroom, DecorCategory::Sofas);
+        RunFrames(2);
+    }
+    static HomeCustomizationUIController& Catalogue() { return *HomeCustomizationUIController::Instance(); }
+    static DecorItemSO& Entry(const std::string& name) { return *Ref(Assets::Find<DecorItemSO>(name)); }
+    static PointerEvent Press(Vec2 at) { return {.pointerId = 3, .position = at, .pressPosition = at}; }
+};
+
+TEST_F(CatalogueTest, AnIconIsMadeOfDrawingsGroupedByWhatThePaletteColours) {
+    DecorIcon& icon = Catalogue().LiveCells().front()->Icon();
+    const DecorItemSO& sofa = *Catalogue().LiveCells().front()->ItemBaseSO();
+    ASSERT_EQ(icon.UsedIconParts().size(), 2u);
+    for (const DecorItemIconPartBase* part : icon.UsedIconParts()) {
+        EXPECT_NE(dynamic_cast<const DecorItemIconPartSVG*>(part), nullptr);
+        EXPECT_TRUE(part->Image().IsEnabled());
+        EXPECT_NE(part->GetImageSprite(), nullptr);
+    }
+    ASSERT_EQ(icon.Surfaces().size(), 2u);
+
+    // Each colouring gives each kind of part a copy of its own, with the stencil settings.
+    const DecorColorPalette& palette = *sofa.GetColorPalette(1);
+    icon.ChangeColor(&palette, DecorIcon::FREE_STENCIL_REF, DecorIcon::FREE_STENCIL_COMP);
+    const Material* base = icon.Surfaces()[0].ChangeableParts[0]->GetMaterial();
+    const Material* accent = icon.Surfaces()[1].ChangeableParts[0]->GetMaterial();
+    ASSERT_NE(base, nullptr);
+    ASSERT_NE(accent, nullptr);
+    EXPECT_NE(base, accent);
+    EXPECT_EQ(base->Name(), palette.GetColorByType(icon.Surfaces()[0].PartType)->Name() + "_copy");
+    EXPECT_EQ(base->GetFloat("_StencilComp"), DecorIcon::FREE_STENCIL_COMP);
+    EXPECT_EQ(base->GetColor(DecorColorPalette::COLOR_PROPERTY),
+              palette.GetColorByType(icon.Surfaces()[0].PartType)->GetColor(DecorColorPalette::COLOR_PROPERTY));
+    // An icon that shows wherever it is is never cut to the grid's window.
+    EXPECT_FALSE(icon.UsedIconParts()[0]->Image().clipped);
+    icon.ChangeColor(&palette, DecorIcon::CELL_STENCIL_REF, DecorIcon::CELL_STENCIL_COMP);
+    EXPECT_NE(icon.Surfaces()[0].ChangeableParts[0]->GetMaterial(), base);
+    EXPECT_TRUE(icon.UsedIconParts()[0]->Image().clipped);
+
+    // Rebuilt for a lamp of one flat picture, the icon keeps none of the sofa's surfaces, makes none for the picture,
+    // which still has a drawing's part, and hides the parts it no longer needs.
+    icon.UpdateIcon(Entry("Decor_CeilingLamp1"));
+    ASSERT_EQ(icon.UsedIconParts().size(), 1u);
+    EXPECT_NE(dynamic_cast<const DecorItemIconPartSVG*>(icon.UsedIconParts()[0]), nullptr);
+    EXPECT_TRUE(icon.Surfaces().empty());
+    int shown = 0;
+    for (const Entity* child : icon.GetEntity().Children()) shown += child->IsActiveSelf();
+    EXPECT_EQ(shown, 1);
+}
+
+TEST_F(CatalogueTest, AFlatPartKeepsItsOwnMaterialAndLaysOutWithoutItsPicture) {
+    auto& part = Template<DecorItemIconPartBase>("DecorIconPartPNG").Instantiate({.parent = &Catalogue().GetEntity()});
+    const DecorItemSO& sofa = Entry("Decor_Sofa1");
+    DecorAttachmentData picture = sofa.AttachmentsData.front();
+    picture.IconData.RotationY = 40;
+    picture.IconData.RotationZ = 15;
+    picture.IconData.IconSizeDelta = {200, 100};
+
+    part.UpdateIconPart(picture, sofa, false);
+    EXPECT_EQ(part.RectTransform().Size(), Vec2(200, 100));
+    EXPECT_NEAR(part.GetEntity().LocalEulerAngles().z, 15, 1e-3f);
+    EXPECT_NEAR(part.GetEntity().LocalEulerAngles().y, 0, 1e-3f);
+    EXPECT_EQ(part.GetImageSprite(), nullptr);
+
+    // A part of fixed colour keeps the layout's material, none here, whatever the entry's palettes.
+    part.UpdateIconPart(picture, sofa, true);
+    EXPECT_EQ(part.GetImageSprite(), picture.sprite.Get());
+    EXPECT_EQ(part.Image().GetMaterial(), nullptr);
+    part.ColorIndex = 1;
+    part.UpdateIconPart(picture, sofa, true);
+    EXPECT_EQ(part.Image().GetMaterial(), sofa.GetColorPalette(1)->GetColorByType(PaintablePartType::Base));
+
+    part.ResetImage();
+    EXPECT_EQ(part.GetImageSprite(), nullptr);
+    EXPECT_FALSE(part.Image().IsEnabled());
+}
+
+TEST_F(CatalogueTest, TheColourTabsShowTheSelectedPiecesPalettes) {
+    Catalogue().EnableColorSelection();
+    RunFrames();
+    DecorColorTabsController* tabs = DecorColorTabsController::Decor();
+    ASSERT_NE(tabs, nullptr);
+    tabs->ShowColors(&Entry("Decor_Sofa1"));
+    int shown = 0;
+    for (const ColorTab* tab : tabs->ColorTabs()) shown += tab->GetEntity().IsActiveSelf();
+    EXPECT_EQ(shown, static_cast<int>(Entry("Decor_Sofa1").GetColorPalettes().size()));
+    EXPECT_EQ(tabs->SelectedColorTab(), tabs->ColorTabs().front().Get());
+    EXPECT_EQ(ColorTabsController::SelectedColorIndex, 0);
+
+    Click("Tabs/Tab3");
+    EXPECT_EQ(ColorTabsController::SelectedColorIndex, 2);
+    EXPECT_EQ(tabs->ColorTabs()[2]->GetComponent<UiImage>()->GetColor(), ColorTab::SELECTED_COLOR);
+    EXPECT_EQ(tabs->ColorTabs()[0]->GetComponent<UiImage>()->GetColor(), ColorTab::UNSELECTED_COLOR);
+
+    tabs->ShowColors(&Entry("Decor_CeilingLamp1"));
+    for (const ColorTab* tab : tabs->ColorTabs()) EXPECT_FALSE(tab->GetEntity().IsActiveSelf());
+}
+
+TEST_F(CatalogueTest, ASpriteScrollsWithinItsRangeAndGlidesToAStop) {
+    auto& scroll =
+        Spawn<SpriteScrollController>("{SpriteScrollController: {scrollRangeTop: 2, scrollRangeBottom: -2}}");
+    Input::Press(0, {600, 300});
+    RunFrames(2);
+    Input::Move(0, {600, 400});
+    RunFrames();
+    EXPECT_NEAR(scroll.GetEntity().LocalPosition().y, 1, 1e-4f);
+    Input::Move(0, {600, 900});
+    RunFrames();
+    EXPECT_FLOAT_EQ(scroll.GetEntity().LocalPosition().y, 2);
+
+    Input::Move(0, {600, 850});
+    RunFrames();
+    Input::Release(0);
+    RunFrames(2);
+    const float released = scroll.GetEntity().LocalPosition().y;
+    RunFor(3);
+    const float stopped = scroll.GetEntity().LocalPosition().y;
+    EXPECT_LT(stopped, released);
+    EXPECT_GE(stopped, -2);
+    RunFor(1);
+    EXPECT_FLOAT_EQ(scroll.GetEntity().LocalPosition().y, stopped);
+}
+
+TEST_F(CatalogueTest, OnlyADragThatIsClearlyAcrossTheRowGoesToTheGrid) {
+    Named("Subcategories").SetActive(true);
+    auto& override = *Named("Subcategories").GetComponent<ScrollRectOverrideController>();
+    auto& row = *Named("Subcategories").GetComponent<ScrollView>();
+    auto& grid = Catalogue().InfiniteScrollView().GetScrollView();
+    const auto begin = [&](Vec2 move) {
+        PointerEvent event = Press({500, 500});
+        event.position += move;
+        override.OnBeginDrag(event);
+        return event;
+    };
+    begin({10, 10.5f});
+    EXPECT_TRUE(row.IsEnabled());
+    EXPECT_FALSE(grid.IsEnabled());
+    override.OnEndDrag(Press({500, 500}));
+    EXPECT_TRUE(grid.IsEnabled());
+
+    begin({10, 12});
+    EXPECT_FALSE(row.IsEnabled());
+    EXPECT_TRUE(grid.IsEnabled());
+    override.OnEndDrag(Press({500, 500}));
+    EXPECT_TRUE(row.IsEnabled());
+}
+
+// The ball button puts a loose ball down a quarter of the view left of its middle, and selects it.
+TEST_F(CatalogueTest, TheBallButtonPutsALooseBallLeftOfTheMiddle) {
+    const float middle = Camera::Main()->Position().x;
+    Click("Ball");
+    ASSERT_TRUE(RunUntil([] { return Scenes::FindEntity("I_8900_0_JugglingBall") != nullptr; }, 3));
+    RunFor(2);
+    const Entity& ball = Named("I_8900_0_JugglingBall");
+    EXPECT_LT(ball.Position().x, middle - 2);
+    EXPECT_NE(ball.GetComponent<ItemDraggable>(), nullptr);
+    EXPECT_EQ(ItemsSelectionController::Instance()->GetSelectedItem(), ball.GetComponent<ItemBase>());
+}
+
+// A full room fades the furniture cells and shakes the one that was pressed; walls and floors still come.
+TEST_F(CatalogueTest, AFullRoomShowsThatItRefuses) {
+    std::vector<Ref<Entity>> made;
+    const int missing = DecorItem::SPAWNED_ITEMS_LIMIT + 1 - DecorItem::GetAllItemsCount();
+    for (int i = 0; i < missing; ++i) {
+        made.emplace_back(&Template<>("I_6049_0_LandscapePicture").Instantiate({.position = Vec3(0, 4, 0)}));
+    }
+    RunFrames();
+    DecorItem& cell = *Catalogue().LiveCells().front();
+    cell.OnPointerDown(Press({100, 100}));
+    RunFor(0.1f);
+    EXPECT_FLOAT_EQ(cell.GetComponent<UiGroup>()->Alpha(), DecorItem::FULL_ALPHA);
+    EXPECT_GT(std::abs(cell.Icon().GetEntity().LocalEulerAngles().z), 0.5f);
+
+    Catalogue().OpenCategory(RoomType::WallsFloors, DecorCategory::Paint);
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(Catalogue().LiveCells().front()->GetComponent<UiGroup>()->Alpha(), 1);
+
+    Destroy(*made.back());
+    RunFrames(2);
+    Catalogue().OpenCategory(RoomType::Livingroom, DecorCategory::Sofas);
+    RunFrames(2);
+    DecorItem& again = *Catalogue().LiveCells().front();
+    again.OnPointerDown(Press({100, 100}));
+    RunFrames();
+    EXPECT_FLOAT_EQ(again.GetComponent<UiGroup>()->Alpha(), 1);
+}
+
+}  // namespace
+}  // namespace rozized
