@@ -70,11 +70,10 @@ private:
         }
     }
     void OnStart() override {
-        if (AllSwingsFilled()) {
-            Open(true);
-        } else if (animControl->GetAnimationName(DOOR_TRACK).empty()) {
-            ApplyClosedState();
-        }
+        // What the café restored shows at once, also for what came into the hollow after the swings.
+        if (!AllSwingsFilled()) return ApplyClosedState(true);
+        if (IsOpen()) return ApplyOpenState();
+        Open(true);
     }
 
     bool DoorShows(std::initializer_list<const char*> names) {
@@ -96,13 +95,13 @@ private:
 
     void OnSwingItemPlaced(ItemBase&, bool onSceneStart) {
         if (AllSwingsFilled()) return Open(onSceneStart);
-        ApplyClosedState();
+        ApplyClosedState(onSceneStart);
     }
 
     void OnSwingItemRemoved(ItemBase&) {
         if (AllSwingsFilled()) return;
         if (DoorShows({CLOSE_ANIM_NAME, IDLE_CLOSED_ANIM_NAME})) return Shake();
-        animControl->SetAnimation(CLOSE_ANIM_NAME, DOOR_TRACK).SetOnComplete(this, [this] { ApplyClosedState(); });
+        animControl->SetAnimation(CLOSE_ANIM_NAME, DOOR_TRACK).SetOnComplete(this, [this] { ApplyClosedState(false); });
         SoundManager::PlaySoundSpatial(AudioClipName::SFX_TreeDoorClose, GetEntity());
     }
 
@@ -127,9 +126,10 @@ private:
         overlapInteraction->SetBlockInteraction(false);
     }
 
-    void ApplyClosedState() {
+    /// `atOnce` while the café loads: the door then rests shut without rattling.
+    void ApplyClosedState(bool atOnce) {
         treeItemsContainer->DisableAllItemsInside(ItemDisableType::DisableBoth);
-        if (DoorShows({IDLE_CLOSED_ANIM_NAME})) {
+        if (!atOnce && DoorShows({IDLE_CLOSED_ANIM_NAME})) {
             Shake();
         } else {
             ShowClosedIdle();
