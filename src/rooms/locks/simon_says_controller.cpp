@@ -80,6 +80,7 @@ public:
         type.Method("CurrentLevel", &Self::CurrentLevel);
         type.Method("IsPlayingSequence", &Self::IsPlayingSequence);
         type.Method("InGame", &Self::InGame);
+        type.Method("NextKey", &Self::NextKey);
     }
 
     bool IsCompleted() const { return completed; }
@@ -87,6 +88,11 @@ public:
     bool IsPlayingSequence() const { return isPlayingSequence; }
     bool InGame() const { return gameInProgress; }
     const std::vector<int>& Sequence() const { return sequence; }
+    /// The name of the key that the next tap of the round must be; empty while none is awaited.
+    std::string NextKey() const {
+        if (!gameInProgress || isPlayingSequence || playerIndex >= static_cast<int>(sequence.size())) return "";
+        return simonSaysKeys[sequence[playerIndex]].KeyClick->GetEntity().Name();
+    }
 
     void CancelClickAction() override {}
     void ExecuteClickAction() override {
