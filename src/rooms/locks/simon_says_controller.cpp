@@ -178,6 +178,10 @@ private:
             sequence.push_back(engine::Random::Range(0, static_cast<int>(simonSaysKeys.size())));
         }
         waitingForSequence = false;
+        // Flashes of keys tapped before the game began end here, with whatever else the piano still runs; this
+        // routine itself ends on its own, as it waits no more.
+        StopAllRoutines();
+        keyFlashingIndexList.clear();
         Start(ShowSequence());
     }
 
@@ -238,7 +242,7 @@ private:
         Solve();
     }
 
-    engine::Task<> TapFlashAwaitable(int k) {
+    engine::Routine TapFlashAwaitable(int k) {
         Flash(k);
         co_await engine::Seconds(CLICK_FLASH_TIME_ON);
         ResetKey(k);
@@ -269,7 +273,7 @@ private:
         isModified = true;
     }
 
-    engine::Task<> Fail() {
+    engine::Routine Fail() {
         isPlayingSequence = true;
         bgKeysRenderer->SetColor(nonClickedKeyColor);
         SoundManager::PlaySoundSpatial(failAudio, Position());
