@@ -47,6 +47,45 @@ int CountOf(const std::string& templateName) {
     return count;
 }
 
+using Checkout = ItemTest;
+
+TEST_F(Checkout, ItemsThatAlreadyRestOnABeltWhenItStartsMakeNoBeltSound) {
+    const auto counter = [](float x) -> Entity& {
+        return Spawn(fmt::format(R"(
+children:
+  Checkout: {{extends: MarketCheckoutCounter, position: [{0}, -8.6], cashier: Cashier/Spot, register: Scanner}}
+  Cashier: {{extends: MarketCashierSpot, position: [{1}, -6.1]}}
+  Scanner: {{extends: MarketCashRegister, position: [{2}, -4.5]}}
+)",
+                                 x, x + 1.3f, x - 1.4f));
+    };
+    Spawn("extends: SoundService");
+    const auto belt = [](Entity& room) -> Entity& { return *room.Find("Checkout")->Find("LeftBelt"); };
+    const auto container = [&](Entity& room) { return belt(room).GetComponent<ItemsContainer>(); };
+    Entity& first = counter(-20);
+    RunFrames();
+    ItemDraggable& carried = Item({-24, -8});
+    container(first)->AddItem(carried);
+    RunFrames(3);
+    EXPECT_NE(belt(first).Find("Sound"), nullptr) << "a belt that carries something sounds";
+    RunFor(6);
+    ASSERT_EQ(belt(first).Find("Sound"), nullptr);
+    const Vec3 rest = carried.GetEntity().Position() - belt(first).Position();
+
+    // Back in the market, its restore lays the item there again before the belt has started.
+    engine::Destroy(first);
+    RunFrames();
+    Entity& second = counter(20);
+    ItemDraggable& restored = Item({0, 0});
+    restored.GetEntity().SetPosition(belt(second).Position() + rest);
+    container(second)->AddItem(restored, true);
+    for (int frame = 0; frame < 10; ++frame) {
+        RunFrames();
+        EXPECT_EQ(belt(second).Find("Sound"), nullptr) << frame;
+    }
+    EXPECT_TRUE(IsAt(restored, Vec2(belt(second).Position() + rest)));
+}
+
 using Tree = ItemTest;
 
 TEST_F(Tree, RestoredSwingsShowTheDoorAtRestAndWhatIsInTheHollowStaysBlocked) {
