@@ -1,7 +1,9 @@
 #include "actions/tap/click_action_state_changer.h"
+#include "actions/tap/state_changer_kinds.h"
 #include "analytics/events/zent_beacon_wrapper.h"
 #include "foundation/animation/animations_controller.h"
 #include "items/model/click_handler.h"
+#include "platform/render/sprite_renderer.h"
 #include "rooms/bins/trash_bin_controller.h"
 #include "rooms/locks/lock_controller.h"
 #include "save/items/savable_component.h"
@@ -239,6 +241,37 @@ children:
     RunFor(1);
     EXPECT_TRUE(BoolOf(controller, "IsDoorOpen"));
     EXPECT_TRUE(ZentBeaconWrapper::WasOnceEventSent("found_security_key"));
+}
+
+using Panel = ItemTest;
+
+TEST_F(Panel, ARestoredSwitchDimsAtOnceAndOneThePlayerTurnsFadesAtTheDimmersPace) {
+    Entity& room = Spawn(R"(
+children:
+  Dimmer: {SpriteRenderer: {color: "#00000000"}, FadeEffect: {fadeInAlpha: 0.4, animationDuration: 1}}
+  Panel:
+    extends: FreezerElectricalPanel
+    position: [0, -4.5]
+    ElectricalPanelController: {fadeOffEffects: [/Dimmer]}
+    children: {Tap: {ClickActionObjectChanger: {currentState: 0}}}
+)");
+    const auto alpha = [&] { return room.Find("Dimmer")->GetComponent<SpriteRenderer>()->GetColor().a; };
+    RunFrames(2);
+    EXPECT_NEAR(alpha(), 0.4f, 1e-4) << "restored off: dim at once";
+    EXPECT_FALSE(ZentBeaconWrapper::WasOnceEventSent("turned_off_freezer_area"));
+
+    auto& changer = *room.Find("Panel")->Find("Tap")->GetComponent<ClickActionObjectChanger>();
+    changer.SetClickState(1, true);
+    // The way from 0.4 to 0 takes 0.4 of the dimmer's second.
+    RunFor(0.2f);
+    EXPECT_GT(alpha(), 0.01f);
+    EXPECT_LT(alpha(), 0.39f);
+    RunFor(0.6f);
+    EXPECT_NEAR(alpha(), 0, 1e-4);
+    changer.SetClickState(0, true);
+    RunFor(1.2f);
+    EXPECT_NEAR(alpha(), 0.4f, 1e-4);
+    EXPECT_TRUE(ZentBeaconWrapper::WasOnceEventSent("turned_off_freezer_area"));
 }
 
 using Mannequin = ItemTest;

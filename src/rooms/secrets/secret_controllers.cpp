@@ -412,12 +412,15 @@ private:
         for (const Ref<ShakeEffect>& shake : shakeEffects) {
             if (shake) shake->SetShakeActiveState(isOn);
         }
-        const float duration = playerClicked ? 0.4f : 0.0f;
-        for (const Ref<FadeEffect>& fade : fadeOnEffects) {
-            if (fade) fade->SetEffectActiveState(isOn, duration);
+        // A switch the player turns fades at each effect's own pace; a restored one shows its end at once.
+        const auto fade = [playerClicked](FadeEffect& effect, bool in) {
+            playerClicked ? effect.SetEffectActiveState(in) : effect.SetEffectActiveState(in, 0);
+        };
+        for (const Ref<FadeEffect>& effect : fadeOnEffects) {
+            if (effect) fade(*effect, isOn);
         }
-        for (const Ref<FadeEffect>& fade : fadeOffEffects) {
-            if (fade) fade->SetEffectActiveState(!isOn, duration);
+        for (const Ref<FadeEffect>& effect : fadeOffEffects) {
+            if (effect) fade(*effect, !isOn);
         }
     }
 
