@@ -49,10 +49,10 @@ public:
 
     void PrepareNewDeliveryOrder();
     const std::vector<ItemDraggable*>& CurrentOrder() const { return currentOrder; }
-    const std::vector<DeliveryItemsSO*> DeliveryItems() const;
-    int OrderSize() const { return static_cast<int>(currentOrder.size()); }
     /// The templates that the current order asks for.
     std::vector<std::string> OrderPrefabNames() const;
+    const std::vector<DeliveryItemsSO*> DeliveryItems() const;
+    int OrderSize() const { return static_cast<int>(currentOrder.size()); }
     /// Of each kind at most as many as the order lists go; the rest come back. Empty when the order is not met.
     static std::vector<ItemDraggable*> ItemsToConsume(const std::vector<ItemDraggable*>& order,
                                                       const std::vector<ItemDraggable*>& delivered);
