@@ -1,3 +1,5 @@
+#include "analytics/events/zent_beacon_wrapper.h"
+#include "dressup/grid/vertical_grid_infinite_scroll_view.h"
 #include "home/catalogue/decor_item.h"
 #include "home/catalogue/home_area_drag_controller.h"
 #include "home/catalogue/home_customization_ui_controller.h"
@@ -15,7 +17,13 @@
 #include "items/location/ground_height_manager.h"
 #include "items/location/scroll_controller.h"
 #include "items/tuning/global_params.h"
+#include "platform/input/input.h"
 #include "platform/physics/collider.h"
+#include "platform/render/camera.h"
+#include "platform/ui/widgets/scroll_view.h"
+#include "save/home/home_area_savable_component.h"
+#include "services/assets/asset_delivery.h"
+#include "shell/bundles/assets_bundle_wrapper.h"
 #include "shell/scenes/scene_names.h"
 #include "support/game_test.h"
 
@@ -40,8 +48,45 @@ protected:
         RunFrames();
         return item;
     }
-    static PointerEvent Press(Vec2 at) { return {.pointerId = 3, .position = at, .pressPosition = at}; }
+    static constexpr int kFinger = 3;
+    static PointerEvent Press(Vec2 at) { return {.pointerId = kFinger, .position = at, .pressPosition = at}; }
     static float HoldTime() { return GlobalParams::Params().pickupThresholdDuration + 0.1f; }
+
+    static DecorItemSO& Entry(std::string_view id) {
+        return *Ref(HomeCustomizationUIController::Instance()->SearchForItemSOById(std::string(id)));
+    }
+    /// A finger goes down on the panel, off its grid, and a drag of `entry` with that template begins under it.
+    static void PressOnThePanel(DecorItemSO& entry, const std::string& prefabName) {
+        const Vec2 at = Vec2(Named("RoomTypes/Bathroom").Position());
+        Input::Press(kFinger, at);
+        HomeAreaDragController::Instance()->StartInitialDrag(entry, prefabName, Press(at), nullptr);
+        RunFrames();
+    }
+    /// The world under a point of the screen left of the panel, `share` of the way from the screen's edge.
+    static Vec2 InTheRoom(float share) {
+        const Vec2 edge = Vec2(Named("Sidebar/Edge").Position());
+        return Camera::Main()->ScreenToWorld({edge.x * share, edge.y});
+    }
+    static void MoveFinger(Vec2 world) {
+        Input::Move(kFinger, Camera::Main()->WorldToScreen(world));
+        RunFrames();
+    }
+    static void Lift() {
+        Input::Release(kFinger);
+        RunFrames();
+    }
+    /// Decor templates are on their way until the bundle has come again, some frames on.
+    static void HoldBackDecor() {
+        AssetDelivery::UnloadAsset("decor");
+        AssetsBundleWrapper::Init();
+    }
+    static bool PanelIsOut() { return IsShown("Sidebar/CollapseButton"); }
+    static int Surfaces(std::string_view area) {
+        int surfaces = 0;
+        for (const Entity* child : Named(area).Children())
+            surfaces += child->GetComponent<CustomizableSurfaceBase>() != nullptr;
+        return surfaces;
+    }
 };
 
 TEST_F(HomeTest, TheModeSwitchesHandlersAndHidesPlayObjects) {
@@ -70,7 +115,18 @@ TEST_F(HomeTest, OnlyAPressInTheModePicksDecorUp) {
     RunFor(HoldTime());
     EXPECT_FALSE(sofa.IsDragging());
 
+    // A pause puts the piece down, and the finger that held it is forgotten.
     Manager().EnterCustomizationMode();
+    sofa.OnPointerDown(Press({600, 200}));
+    RunFor(HoldTime());
+    ASSERT_TRUE(sofa.IsDragging());
+    Application::SetPaused(true);
+    Application::SetPaused(false);
+    RunFrames();
+    EXPECT_FALSE(sofa.IsDragging());
+    RunFor(HoldTime());
+    EXPECT_FALSE(sofa.IsDragging());
+
     sofa.OnPointerDown(Press({600, 200}));
     RunFor(HoldTime());
     EXPECT_TRUE(sofa.IsDragging());
@@ -146,6 +202,17 @@ TEST_F(HomeTest, CurtainsHangOnePairAHolder) {
     stray.PlacementController().PlaceToAvailablePosition();
     RunFor(1);
     EXPECT_FALSE(strayRef);
+
+    // Judged on bare wall first and then hung, a pair is kept.
+    ItemHomeArea& kept = Make("I_6037_0_Curtains3", {-40, 6});
+    Ref<ItemHomeArea> keptRef = &kept;
+    kept.FindAvailablePlacementPos();
+    const Vec2 rod = Named("KitchenWindow/Holder").GetComponent<CurtainsHolder>()->PlacePos();
+    kept.GetEntity().SetPosition({rod + Vec2(0.5f, -1), 0});
+    kept.PlacementController().PlaceToAvailablePosition();
+    RunFor(1);
+    ASSERT_TRUE(keptRef);
+    EXPECT_EQ(manager->CurtainsOn("ktwin1"), &kept);
 }
 
 TEST_F(HomeTest, FlippingTheSameWayAgainMirrorsNothingAndALoadedFalseCounts) {
@@ -219,15 +286,32 @@ TEST_F(HomeTest, ObstacleBoxesRaiseAndComeBack) {
 
 TEST_F(HomeTest, AnUnknownPaletteGivesTheEntrysFirst) {
     auto& colors = *Decor("Sofa").GetActionOfType<ActionColorChange>();
+    const DecorItemSO& entry = Entry("I_6001_0");
+    ASSERT_NE(entry.GetColorPalette(1), nullptr);
+    colors.ChangeColor(*entry.GetColorPalette(1));
     colors.LoadComponentDataFromJSON(R"({"<Name>k__BackingField":"","<ColorPaletteId>k__BackingField":"Gone"})");
-    ASSERT_NE(colors.GetCurrentPalette(), nullptr);
-    const DecorItemSO* entry = HomeCustomizationUIController::Instance()->SearchForItemSOById("I_6001_0");
-    EXPECT_EQ(colors.GetCurrentPalette(), entry->GetColorPalette(0));
+    EXPECT_EQ(colors.GetCurrentPalette(), entry.GetColorPalette(0));
+}
+
+// Decor that the scene places under names of its own is known to the catalogue by its template: it takes its entry's
+// first palette, and selecting it shows its entry where that entry belongs.
+TEST_F(HomeTest, SceneDecorIsKnownByItsTemplate) {
+    ItemHomeArea& table = Decor("LivingTable");
+    EXPECT_EQ(ItemHomeArea::CatalogueId(table), "I_6011_0");
+    EXPECT_EQ(table.GetActionOfType<ActionColorChange>()->GetCurrentPalette(), Entry("I_6011_0").GetColorPalette(0));
+    EXPECT_EQ(ItemHomeArea::CatalogueId(Make("I_6006_0_Chair1", {0, -9})), "I_6006_0");
+
+    auto& catalogue = *HomeCustomizationUIController::Instance();
+    ASSERT_TRUE(ItemsSelectionController::Instance()->TryToSelect(table, false));
+    RunFrames(2);
+    EXPECT_EQ(catalogue.CurrentRoomType(), RoomType::Kitchen);
+    EXPECT_EQ(catalogue.CurrentCategory(), DecorCategory::Tables);
 }
 
 // A saved covering that arrives while the default one is still loading is the one that stays.
 TEST_F(HomeTest, ASavedCoveringOvertakesTheDefault) {
     auto& wall = *Named("LivingWall/Paintable").GetComponent<ActionPaintReceive>();
+    HoldBackDecor();
     wall.LoadComponentDataFromJSON(R"({"<Name>k__BackingField":"","<ColorPaletteId>k__BackingField":""})");
     wall.LoadComponentDataFromJSON(
         R"({"<Name>k__BackingField":"WallpaperBrick","<ColorPaletteId>k__BackingField":"Wallpaper9"})");
@@ -236,10 +320,174 @@ TEST_F(HomeTest, ASavedCoveringOvertakesTheDefault) {
     EXPECT_EQ(wall.CurrentColorPaletteId(), "Wallpaper9");
     EXPECT_EQ(wall.GetComponentDataJSON(),
               R"({"<Name>k__BackingField":"WallpaperBrick","<ColorPaletteId>k__BackingField":"Wallpaper9"})");
-    int surfaces = 0;
-    for (const Entity* child : Named("LivingWall").Children())
-        surfaces += child->GetComponent<CustomizableSurfaceBase>() != nullptr;
-    EXPECT_EQ(surfaces, 1);
+    EXPECT_EQ(Surfaces("LivingWall"), 1);
+}
+
+// A covering let go while its template is still on its way goes on when the template comes; one whose template
+// cannot be had leaves the wall, and its record, as they were.
+TEST_F(HomeTest, ACoveringDroppedBeforeItsTemplateGoesOnWhenItComes) {
+    auto& wall = *Named("LivingWall/Paintable").GetComponent<ActionPaintReceive>();
+    const Vec2 middle = Vec2(wall.Position()) + Vec2(0, -8);
+    auto& squares = Assets::Get<RoomSurfaceProperties>("Wallpaper1Surface");
+    const std::string before = wall.GetComponentDataJSON();
+    ASSERT_NE(wall.CurrentTexturePattern(), TexturePattern::Square);
+
+    HoldBackDecor();
+    wall.TryToApplyPaint(squares, middle);
+    RunFrames();
+    ASSERT_EQ(wall.PreviewSurface(), nullptr) << "the template came at once";
+    EXPECT_EQ(wall.GetComponentDataJSON(), before);
+    RunFor(2);
+    EXPECT_EQ(wall.CurrentTexturePattern(), TexturePattern::Square);
+    EXPECT_EQ(wall.GetComponentDataJSON(),
+              R"({"<Name>k__BackingField":"WallpaperSquare","<ColorPaletteId>k__BackingField":"Wallpaper1"})");
+    EXPECT_FALSE(wall.HasPreview());
+    EXPECT_EQ(Surfaces("LivingWall"), 1);
+
+    auto& lost = Assets::Get<RoomSurfaceProperties>("Wallpaper2Surface");
+    lost.TexturePatternType = TexturePattern::BricksDamaged;
+    const CustomizableSurfaceBase* shown = wall.CurrentSurface();
+    wall.TryToApplyPaint(lost, middle);
+    RunFor(2);
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("BricksDamaged")));
+    EXPECT_EQ(wall.CurrentSurface(), shown);
+    EXPECT_EQ(wall.CurrentTexturePattern(), TexturePattern::Square);
+    EXPECT_EQ(wall.GetComponentDataJSON(),
+              R"({"<Name>k__BackingField":"WallpaperSquare","<ColorPaletteId>k__BackingField":"Wallpaper1"})");
+    EXPECT_FALSE(wall.HasPreview());
+    EXPECT_EQ(Surfaces("LivingWall"), 1);
+}
+
+// A drag with no piece under the finger, because its template cannot be had or is still on its way, ends like any
+// other: the panel comes back, the grid scrolls, the icon goes, and the piece of the drag before stays put. A
+// template that comes after the finger has lifted makes nothing.
+TEST_F(HomeTest, ADragWithoutItsTemplateEndsCleanlyAndALateOneMakesNothing) {
+    auto& drag = *HomeAreaDragController::Instance();
+    DecorItemSO& chair = Entry("I_6006_0");
+    PressOnThePanel(chair, chair.PrefabName);
+    MoveFinger(InTheRoom(0.3f));
+    Lift();
+    Ref<ItemDraggableBase> earlier = drag.CurrentItem();
+    ASSERT_TRUE(earlier);
+    RunFor(1);
+    const Vec3 earlierAt = earlier->Position();
+    const int count = Manager().GetStaticItemsCount();
+    const auto endedCleanly = [&] {
+        EXPECT_FALSE(drag.IsDragInProgress());
+        EXPECT_TRUE(PanelIsOut());
+        EXPECT_FALSE(IsShown("DragIcon"));
+        EXPECT_TRUE(HomeCustomizationUIController::Instance()->InfiniteScrollView().GetScrollView().IsEnabled());
+        ASSERT_TRUE(earlier);
+        EXPECT_EQ(earlier->Position(), earlierAt);
+        EXPECT_FALSE(earlier->IsDragging());
+        EXPECT_EQ(drag.CurrentItem(), earlier.Get());
+        EXPECT_EQ(Manager().GetStaticItemsCount(), count);
+    };
+
+    PressOnThePanel(chair, "I_6999_0_Nothing");
+    MoveFinger(Vec2(earlierAt) + Vec2(0.5f, 0.5f));
+    Lift();
+    RunFor(1);
+    endedCleanly();
+
+    HoldBackDecor();
+    PressOnThePanel(chair, chair.PrefabName);
+    MoveFinger(Vec2(earlierAt) + Vec2(0.5f, 0.5f));
+    ASSERT_EQ(drag.CurrentItem(), earlier.Get()) << "the template came before the finger lifted";
+    Lift();
+    RunFor(1);
+    endedCleanly();
+}
+
+// Over the panel only the icon shows a piece that is pulled out, and in the room the piece itself. Leaving the mode
+// meanwhile puts the piece down, and the panel stays away.
+TEST_F(HomeTest, LeavingTheModeMidDragKeepsThePanelAway) {
+    auto& drag = *HomeAreaDragController::Instance();
+    DecorItemSO& chair = Entry("I_6006_0");
+    PressOnThePanel(chair, chair.PrefabName);
+    Ref<ItemDraggableBase> made = drag.CurrentItem();
+    ASSERT_TRUE(made);
+    const Entity& visual = *static_cast<ItemHomeArea&>(*made).VisualContainer();
+    EXPECT_FALSE(visual.IsActiveSelf());
+    EXPECT_TRUE(IsShown("DragIcon"));
+    MoveFinger(InTheRoom(0.3f));
+    EXPECT_TRUE(visual.IsActiveSelf());
+    EXPECT_FALSE(IsShown("DragIcon"));
+    ASSERT_TRUE(made && made->IsDragging());
+    Manager().ConfirmAndExitCustomization();
+    RunFor(1);
+    EXPECT_FALSE(drag.IsDragInProgress());
+    EXPECT_FALSE(IsShown("DecorCanvas"));
+    ASSERT_TRUE(made);
+    EXPECT_FALSE(made->IsDragging());
+    Lift();
+    RunFor(1);
+    EXPECT_FALSE(IsShown("DecorCanvas"));
+    EXPECT_TRUE(made);
+}
+
+// The paints share one template; each is reported as itself.
+TEST_F(HomeTest, EachPaintIsReportedAsItself) {
+    for (const std::string name : {"Decor_PaintRose", "Decor_PaintLemon"}) {
+        DecorItemSO& paint = Assets::Get<DecorItemSO>(name);
+        PressOnThePanel(paint, paint.PrefabName);
+        MoveFinger(InTheRoom(0.5f));
+        Lift();
+        RunFor(2);
+        EXPECT_TRUE(ZentBeaconWrapper::WasOnceEventSent(ToLower(name) + "_chosen_in_wallsfloors")) << name;
+    }
+}
+
+// The flip and discard buttons go with the piece they are over, and do nothing once it is gone.
+TEST_F(HomeTest, TheButtonsGoWithTheirPiece) {
+    auto& selection = *ItemsSelectionController::Instance();
+    auto& canvas = selection.Canvas();
+    ItemHomeArea& plant = Decor("LivingPlant");
+    ASSERT_TRUE(selection.TryToSelect(plant, false));
+    RunFrames();
+    ASSERT_TRUE(canvas.IsShown());
+    plant.DestroyItem(true);
+    RunFrames(2);
+    EXPECT_FALSE(canvas.IsShown());
+
+    ItemHomeArea& mirror = Decor("BathMirror");
+    ASSERT_TRUE(selection.TryToSelect(mirror, false));
+    auto& flip = *mirror.GetActionOfType<ItemFlipController>();
+    mirror.DestroyItem(true);
+    canvas.OnFlipButtonClick();
+    canvas.OnDiscardButtonClick();
+    EXPECT_FALSE(flip.IsFlipped());
+    EXPECT_FALSE(canvas.IsShown());
+    RunFrames(2);
+    EXPECT_FALSE(canvas.IsShown());
+}
+
+// Decor that has no colours to save keeps its moves and flips too, also when it was read back from its records.
+TEST_F(HomeTest, PlainDecorKeepsItsMovesAndFlips) {
+    Manager().ConfirmAndExitCustomization();
+    Enter(SceneNames::MainMap);
+    Enter(SceneNames::HomeAreaMain);
+    Manager().EnterCustomizationMode();
+    RunFor(1);
+    ItemHomeArea& plant = Decor("LivingPlant");
+    ASSERT_FALSE(plant.GetActionOfType<ActionColorChange>());
+    EXPECT_EQ(plant.SavableComponent().IsModified(), ComponentState::Unmodified);
+    plant.EnterDraggingState();
+    plant.GetEntity().SetPosition({22, -9, 0});
+    plant.ExitDraggingState();
+    RunFor(1);
+    const Vec2 placed = Vec2(plant.Position());
+    ASSERT_GT(glm::distance(placed, Vec2(26, -7)), 1);
+    EXPECT_EQ(plant.SavableComponent().IsModified(), ComponentState::Modified);
+    ItemHomeArea& mirror = Decor("BathMirror");
+    ASSERT_FALSE(mirror.GetActionOfType<ActionColorChange>());
+    mirror.GetActionOfType<ItemFlipController>()->FlipObject();
+
+    Manager().ConfirmAndExitCustomization();
+    Enter(SceneNames::MainMap);
+    Enter(SceneNames::HomeAreaMain);
+    EXPECT_LT(glm::distance(Vec2(Decor("LivingPlant").Position()), placed), 1e-3f);
+    EXPECT_TRUE(Decor("BathMirror").GetActionOfType<ItemFlipController>()->IsFlipped());
 }
 
 // Beyond 300 pieces the catalogue brings no more furniture; one thrown away makes room for one more.

@@ -44,6 +44,15 @@ Vec2 ScreenPointOf(const Entity& entity) {
 
 const Touch* FingerOf(const PointerEvent& press) { return Input::FindTouch(press.pointerId); }
 
+/// While the finger is still over the panel the icon stands for the piece, which would otherwise peek out from behind
+/// the panel's edge.
+void ShowInTheRoom(ItemDraggableBase& item, bool shown) {
+    Entity* visual = nullptr;
+    if (auto* decor = dynamic_cast<ItemHomeArea*>(&item)) visual = decor->VisualContainer();
+    if (auto* loose = dynamic_cast<ItemDraggable*>(&item)) visual = loose->VisualContainer();
+    if (visual) visual->SetActive(shown);
+}
+
 Vec2 PointerScreenPosition(const PointerEvent& press) {
     const Touch* touch = FingerOf(press);
     return touch ? touch->position : press.position;
@@ -171,6 +180,8 @@ Task<> HomeAreaDragController::BeginDrag(Ref<DecorItemSO> item, std::string pref
     if (isDraggingInWorldSpace) {
         made.GetEntity().SetPosition(Vec3(GetMousePosition(), 0));
         draggableDecorIcon->DisableIcon();
+    } else {
+        ShowInTheRoom(made, false);
     }
 }
 
@@ -195,6 +206,7 @@ void HomeAreaDragController::StartDragInWorldSpace() {
     hasDragStarted = false;
     isDraggingInWorldSpace = true;
     if (!draggedItem) return;
+    ShowInTheRoom(*draggedItem, true);
     draggedItem->GetEntity().SetPosition(Vec3(GetMousePosition(), 0));
     draggableDecorIcon->DisableIcon();
     SendAnalytics(*draggedItem, true);
@@ -249,9 +261,11 @@ void HomeAreaDragController::SpawnItemAtCameraCenter(DecorItemSO& item, DecorCol
 Task<> HomeAreaDragController::Spawn(Ref<DecorItemSO> item, Ref<DecorColorPalette> palette) {
     ItemDraggableBase* source = co_await LoadPrefab(item, item->PrefabName);
     if (!source || !item) co_return;
+    // A template that comes after the mode has ended makes nothing.
     const auto* manager = HomeAreaManager::Instance().Get();
     if (!manager || !manager->IsInCustomizationMode()) co_return;
     decorItemSO = item;
+    // The tapping finger may be gone by now: the piece glides out from the middle of the view.
     ItemDraggableBase& made = Instantiate(*source, {.position = Vec3(Vec2(Camera::Main()->Position()), 0)});
     currentItem = &made;
     AddItemDataToSaveManager(*item);

@@ -107,6 +107,7 @@ void DecorCategoriesController::OpenRoomType(RoomType room) {
     }
 }
 
+// Only among the buttons shown: a hidden one may still hold a category of another room.
 void DecorCategoriesController::OpenDecorCategory(DecorCategory category) {
     for (const auto& button : categoryButtonsPool) {
         if (button->GetEntity().IsActiveSelf() && button->Category() == category) return button->OpenCategory();
@@ -291,6 +292,7 @@ void HomeCustomizationUIController::SelectItem(const std::string& itemId, DecorC
         itemsToShow, [&](const InfiniteCellData& data) { return Matches(*data.ItemData<DecorItemSO>(), itemId); });
     RoomType room{};
     DecorCategory category{};
+    // Also from an empty listing, which would otherwise keep the piece's entry out of sight.
     if (!listedHere && SearchForCategoryById(itemId, room, category)) {
         if (room == RoomType::WallsFloors && category == DecorCategory::Item) return;
         OpenCategory(room, category);

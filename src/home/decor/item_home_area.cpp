@@ -29,6 +29,9 @@ ENGINE_REGISTER(ItemHomeArea);
 
 namespace {
 
+/// As many characters of a template's name as tell decor apart.
+constexpr std::size_t kCatalogueIdLength = 8;
+
 /// What decor a height above the ground line is raised by, so that nothing is put down behind it.
 constexpr float kObstacleRaise = 30;
 constexpr float kRaiseShare = 0.7f;
@@ -168,7 +171,9 @@ void ItemHomeArea::EnterDraggingState() {
     ResetObstacleColliders();
     placementController->StopPlacement(false);
     dragController->StartDragging();
-    GetOrderController().ResetOrder(*this);
+    // Held decor is drawn above the room, so that nothing hides what the finger carries; its placement gives it its
+    // place in the order back.
+    GetOrderController().PrepareForPickup(*this);
     for (const auto& handler : playModeClickHandlers) {
         if (handler) handler->CancelClickActions();
     }
@@ -193,6 +198,12 @@ void ItemHomeArea::OnPlaced() {
 
 void ItemHomeArea::FindNewPlacementAtCameraCenter(Vec2 offset) {
     placementController->PlaceToAvailablePositionAt({ScrollController::GetCameraXPos() + offset.x, offset.y});
+}
+
+std::string ItemHomeArea::CatalogueId(const ItemBase& item) {
+    const std::string& source = item.GetEntity().TemplateName();
+    if (!dynamic_cast<const ItemHomeArea*>(&item) || source.empty()) return item.GetOriginalItemID();
+    return std::string(Utf16Prefix(source, kCatalogueIdLength));
 }
 
 Vec2 ItemHomeArea::FindAvailablePlacementPos() const { return placementController->GetAvailablePlacementPos(); }

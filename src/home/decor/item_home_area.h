@@ -39,6 +39,10 @@ public:
     void OnPointerUp(const engine::PointerEvent& event);
     void OnDrag(const engine::PointerEvent& event);
 
+    /// What the catalogue knows a piece by: the start of its template's name, also for a piece that the scene places
+    /// under a name of its own. Other items answer their own id.
+    static std::string CatalogueId(const ItemBase& item);
+
     ItemSpriteRenderersOriginal* GetItemSpriteRenderers() const override { return itemSpriteRenderersOriginal; }
     engine::Entity* VisualContainer() const { return visualContainer; }
     class SavableStaticItem& SavableStaticItem() const { return *savableStaticItem; }

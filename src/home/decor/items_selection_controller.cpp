@@ -77,7 +77,8 @@ void ItemCustomizationCanvasController::FindCanvasOffset() {
 float ItemCustomizationCanvasController::FindYPosition() const {
     const float h = flipButtonRect->WorldRect().Size().y;
     const Vec2 bounds = AreaBoundsManager::Instance()->AreaYBounds();
-    // Without a picture the item's own position stands for its top.
+    // From the middle of the picture, not its pivot, which decor has at its base. Without a picture the item's own
+    // position stands in.
     const float base = highestSpriteRenderer ? highestSpriteRenderer->Bounds().Center().y : targetItem->Position().y;
     const float y = base + canvasOffset.y;
     if (y < bounds.y + h) return bounds.y + h;
@@ -138,7 +139,7 @@ bool ItemsSelectionController::TryToSelect(ItemBase& item, bool expandSidebar) {
     auto* catalogue = HomeCustomizationUIController::Instance().Get();
     if (catalogue) {
         if (auto* colors = item.GetActionOfType<ActionColorChange>()) {
-            catalogue->SelectItem(item.GetOriginalItemID(), colors->GetCurrentPalette());
+            catalogue->SelectItem(ItemHomeArea::CatalogueId(item), colors->GetCurrentPalette());
         } else {
             if (dynamic_cast<ItemDraggable*>(&item)) catalogue->SelectItem(item.GetOriginalItemID(), nullptr);
             catalogue->DisableColorSelection();

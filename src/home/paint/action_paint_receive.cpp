@@ -13,9 +13,9 @@ ENGINE_REGISTER(ActionPaintReceive);
 
 namespace {
 
-// Keys of the callbacks on a surface's mask.
-const char kApplyKey = 0;
-const char kSoundKey = 0;
+// Keys of the callbacks on a surface's mask; only their addresses count.
+const char kApplyKey = 'a';
+const char kSoundKey = 's';
 
 }  // namespace
 
@@ -54,12 +54,9 @@ void ActionPaintReceive::PrepareForPreview(RoomSurfaceProperties& properties, En
 
 Task<> ActionPaintReceive::PreparePreview(Ref<RoomSurfaceProperties> properties, Ref<Entity> paintItem,
                                           bool startPreviewAfterDelay, int request) {
-    previewLoading = true;
     CustomizableSurfaceBase* source =
         co_await GetCustomizableSurface(homeCustomizationPrefabReferences->GetFullPath(properties->TexturePatternType));
-    if (request != previewRequest || !properties) co_return;
-    previewLoading = false;
-    if (!source) co_return;
+    if (request != previewRequest || !properties || !source) co_return;
     DestroyPreviewSurface();
     CustomizableSurfaceBase& surface = Instantiate(*source, {.parent = GetEntity().Parent()});
     surface.GetEntity().SetLocalPosition({0, 0, 0});
@@ -116,6 +113,7 @@ void ActionPaintReceive::CommitDrop(RoomSurfaceProperties& properties, Vec2 mask
         StartSoundLoop(properties.DecorateAudio);
     }
     hasSoundPlayed = false;
+    // A covering that has grown already goes on at once, rather than waiting under the old one for the next paint.
     if (previewSurface->IsPreviewApplied()) return ApplyPaint();
     previewSurface->StartPaintPreview(maskStartPos);
 }

@@ -77,7 +77,6 @@ private:
     /// Each load and each preview request has a number; one overtaken by a newer one is dropped.
     int surfaceLoad = 0;
     int previewRequest = 0;
-    bool previewLoading = false;
 };
 
 }  // namespace rozized

@@ -3,6 +3,7 @@
 #include "home/catalogue/decor_item_so.h"
 #include "home/catalogue/home_customization_ui_controller.h"
 #include "home/colors/decor_colors_controller.h"
+#include "home/decor/item_home_area.h"
 #include "items/model/item_base.h"
 #include "platform/render/material.h"
 #include "platform/render/sprite_renderer.h"
@@ -56,6 +57,7 @@ void DecorColorItemData::Describe(Type<DecorColorItemData>& type) {
 void ActionColorChange::Describe(Type<ActionColorChange>& type) {
     type.Base<ActionBase>();
     type.Field("paintableSurfaces", &ActionColorChange::paintableSurfaces).Required();
+    type.Method("CurrentPaletteId", &ActionColorChange::CurrentPaletteId);
 }
 
 std::vector<SpriteRenderer*> ActionColorChange::AllRenderers() const {
@@ -81,7 +83,6 @@ void ActionColorChange::OnStart() {
         originalMaterials[renderer] = shown ? DuplicateMaterial(*shown) : nullptr;
         if (shown) Show(*renderer, originalMaterials[renderer]);
     }
-    started = true;
     // Decor that the scene places and no record has coloured yet takes its entry's first palette.
     if (!currentPalette && !itemData) LoadDefaultColor();
 }
@@ -191,7 +192,8 @@ void ActionColorChange::InitItemData() {
 
 void ActionColorChange::LoadDefaultColor() {
     const auto* catalogue = HomeCustomizationUIController::Instance().Get();
-    const DecorItemSO* entry = catalogue ? catalogue->SearchForItemSOById(SelfItem().GetOriginalItemID()) : nullptr;
+    const DecorItemSO* entry =
+        catalogue ? catalogue->SearchForItemSOById(ItemHomeArea::CatalogueId(SelfItem())) : nullptr;
     if (const DecorColorPalette* palette = entry ? entry->GetColorPalette(0) : nullptr) ChangeColor(*palette);
 }
 

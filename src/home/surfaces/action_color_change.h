@@ -44,6 +44,8 @@ public:
 
     void ChangeColor(const DecorColorPalette& colorPalette);
     DecorColorPalette* GetCurrentPalette() const { return currentPalette; }
+    /// Empty before a palette has been applied.
+    std::string CurrentPaletteId() const { return currentPalette ? currentPalette->PaletteID() : std::string(); }
     const std::vector<PaintableSurfaceSprite>& GetSurfaces() const { return paintableSurfaces; }
 
     void UpdateEffectMaterialsColorDictionary();
@@ -71,7 +73,6 @@ private:
 
     engine::Ref<DecorColorPalette> currentPalette;
     std::optional<DecorColorItemData> itemData;
-    bool started = false;
     /// Materials that the renderers show. Null stands for the picture as drawn.
     std::map<engine::SpriteRenderer*, std::shared_ptr<engine::Material>> originalMaterials;
     std::optional<std::map<engine::SpriteRenderer*, std::shared_ptr<engine::Material>>> effectMaterials;

@@ -66,6 +66,7 @@ void ActionCustomizable::DiscardItem() {
     if (auto* saving = SavableItemsManager::Instance().Get()) {
         saving->RemoveSavableStaticItemFromSavableList(&item->SavableStaticItem());
     }
+    // What rests on it is let go first, so that none of it goes with it.
     item->DropStackedItems();
     item->DestroyItem(true);
 }

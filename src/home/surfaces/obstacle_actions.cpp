@@ -48,6 +48,7 @@ void ActionObstacleController::ResetObstacleCollider() {
 void ActionDragPlacementCheck::Describe(Type<ActionDragPlacementCheck>& type) {
     type.Base<ActionBase>();
     type.Field("incorrectPlacementColor", &ActionDragPlacementCheck::incorrectPlacementColor);
+    type.Method("IsPlacementCorrect", &ActionDragPlacementCheck::IsPlacementCorrect);
 }
 
 // Every enable, not only the first: the home's load hides decor and shows it again.

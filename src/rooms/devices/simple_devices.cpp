@@ -11,6 +11,7 @@
 #include "items/model/click_handler.h"
 #include "items/placement/placement_base.h"
 #include "platform/particles/particle_emitter.h"
+#include "rooms/devices/clock_hands.h"
 #include "rooms/devices/light_controller.h"
 #include "save/items/savable_component.h"
 
@@ -164,20 +165,23 @@ private:
     enum class Step { SpinUp, Loop, End };
 
     void OnCreate() override {
-        clickActionStateChanger->OnClickStateChanged.Add(this, [this](int state, bool) { Apply(state != 0); });
-        Apply(clickActionStateChanger->CurrentState() != 0);
+        clickActionStateChanger->OnClickStateChanged.Add(
+            this, [this](int state, bool playerClicked) { Apply(state != 0, playerClicked); });
+        Apply(clickActionStateChanger->CurrentState() != 0, false);
     }
 
     bool Shows(const std::string& name) {
         return animationsController->GetAnimationName(DEFAULT_ANIMATION_TRACK) == name;
     }
 
-    void Apply(bool on) {
+    void Apply(bool on, bool playerClicked) {
         for (const Ref<engine::ParticleEmitter>& emitter : particles) {
             if (!emitter) continue;
             on ? emitter->Play() : emitter->Stop();
         }
         if (on) {
+            // A state that is restored or applied again shows the fan turning at once, without the spin-up.
+            if (!playerClicked && !Shows(startAnim) && !Shows(spinAnim) && !Shows(endAnim)) return Run(Step::Loop);
             if (Shows(endAnim)) {
                 queue = {Step::SpinUp};
             } else if (!Shows(startAnim) && !Shows(spinAnim)) {
@@ -334,12 +338,15 @@ public:
     }
 
 private:
+    // The state was restored before the start, so it is shown here too, at once: the washer shows its state on return.
     void OnStart() override {
-        stateChanger->OnClickStateChanged.Add(this, [this](int state, bool playerClicked) {
-            const bool on = state != 0;
-            if (timeFadeEffect) timeFadeEffect->SetEffectActiveState(on, playerClicked ? 0.4f : 0.0f);
-            if (shakeEffect) shakeEffect->SetShakeActiveState(on);
-        });
+        stateChanger->OnClickStateChanged.Add(this, &WashingMachineController::Apply);
+        Apply(stateChanger->CurrentState(), false);
+    }
+    void Apply(int state, bool playerClicked) {
+        const bool on = state != 0;
+        if (timeFadeEffect) timeFadeEffect->SetEffectActiveState(on, playerClicked ? 0.4f : 0.0f);
+        if (shakeEffect) shakeEffect->SetShakeActiveState(on);
     }
 
     Ref<ClickActionStateChanger> stateChanger;
@@ -382,11 +389,12 @@ public:
         type.Field("flushParticles", &Self::flushParticles).Required();
         type.Field("flushButtonPressed", &Self::flushButtonPressed).Required();
         type.Field("flushButtonReleased", &Self::flushButtonReleased).Required();
-        type.Field("flushDuration", &Self::flushDuration);
     }
 
 private:
     void OnCreate() override {
+        // The button stays down for as long as the flush runs.
+        flushDuration = flushParticles->Duration();
         clickHandler->OnClick.Add(this, [this] {
             flushButtonPressed->SetActive(true);
             flushButtonReleased->SetActive(false);
@@ -402,7 +410,7 @@ private:
     Ref<ClickHandler> clickHandler;
     Ref<engine::ParticleEmitter> flushParticles;
     Ref<engine::Entity> flushButtonPressed, flushButtonReleased;
-    float flushDuration = 1.5f;
+    float flushDuration = 0;
     engine::Tween release;
 };
 
@@ -467,11 +475,14 @@ public:
     }
 
 private:
+    // The state was restored before the start, so it is shown here too: the phone rings on where it was left ringing.
     void OnStart() override {
-        stateChanger->OnClickStateChanged.Add(this, [this](int state, bool) {
-            if (state == 1) ringScreen->SetActive(true), shakeEffect->SetShakeActiveState(true);
-            if (state == 0) ringScreen->SetActive(false), shakeEffect->SetShakeActiveState(false);
-        });
+        stateChanger->OnClickStateChanged.Add(this, &MobilePhoneController::Apply);
+        Apply(stateChanger->CurrentState(), false);
+    }
+    void Apply(int state, bool) {
+        if (state == 1) ringScreen->SetActive(true), shakeEffect->SetShakeActiveState(true);
+        if (state == 0) ringScreen->SetActive(false), shakeEffect->SetShakeActiveState(false);
     }
 
     Ref<ClickActionStateChanger> stateChanger;
@@ -589,12 +600,6 @@ public:
         type.Field("updateInterval", &Self::updateInterval);
     }
 
-    /// The hands' angles at this hour and minute.
-    static engine::Vec2 ArmAngles(int hour, int minute) {
-        return {-(minute * LONG_ARM_DEGREES_PER_MINUTE),
-                -((hour % 12) * SHORT_ARM_DEGREES_PER_HOUR + minute * LONG_ARM_DEGREES_PER_MINUTE / 12)};
-    }
-
 private:
     void OnStart() override {
         SetTime();
@@ -617,7 +622,7 @@ private:
             continuousTimeUpdate = false;
             return;
         }
-        const engine::Vec2 angles = ArmAngles(local.tm_hour, local.tm_min);
+        const engine::Vec2 angles = ClockArmAngles(local.tm_hour, local.tm_min);
         TransformExtensions::SetLocalEulerAnglesZ(*longArm, angles.x);
         TransformExtensions::SetLocalEulerAnglesZ(*shortArm, angles.y);
     }
@@ -626,6 +631,12 @@ private:
     bool continuousTimeUpdate = true;
     float updateInterval = 10;
 };
+
+engine::Vec2 ClockArmAngles(int hour, int minute) {
+    constexpr float perMinute = WallClockController::LONG_ARM_DEGREES_PER_MINUTE;
+    constexpr float perHour = WallClockController::SHORT_ARM_DEGREES_PER_HOUR;
+    return {-(minute * perMinute), -((hour % 12) * perHour + minute * perMinute / 12)};
+}
 
 ENGINE_REGISTER(LightController);
 ENGINE_REGISTER(FanController);

@@ -253,10 +253,16 @@ private:
         selfItem->SetDisableState(ItemDisableType::DisableObject);
         const engine::Vec2 at(selfItem->Position());
         const engine::Vec2 origin = spawnOriginInfo.GetPos(at);
+        std::vector<ItemDraggable*> parts;
         for (const ItemDraggable::Template& part : onDisconnectSpawnItems) {
-            ItemDraggable::InstantiateItemAtTargetPos(part, origin, spawnTargetInfo.GetPos(at))
-                .SetDisableState(ItemDisableType::DisableInteractions);
+            ItemDraggable& spawned =
+                ItemDraggable::InstantiateItemAtTargetPos(part, origin, spawnTargetInfo.GetPos(at));
+            spawned.SetDisableState(ItemDisableType::DisableInteractions);
+            parts.push_back(&spawned);
         }
+        // The parts come to life together, once the last one is out, and the kit is gone for good.
+        for (ItemDraggable* part : parts) part->EnableItem();
+        selfItem->DestroyItem();
     }
 
     Ref<ItemDraggable> selfItem;

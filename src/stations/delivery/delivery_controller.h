@@ -53,7 +53,8 @@ public:
     std::vector<std::string> OrderPrefabNames() const;
     const std::vector<DeliveryItemsSO*> DeliveryItems() const;
     int OrderSize() const { return static_cast<int>(currentOrder.size()); }
-    /// Of each kind at most as many as the order lists go; the rest come back. Empty when the order is not met.
+    /// Of each kind at most as many as the order lists go; the rest come back, since the order did not ask for them.
+    /// Empty when the order is not met.
     static std::vector<ItemDraggable*> ItemsToConsume(const std::vector<ItemDraggable*>& order,
                                                       const std::vector<ItemDraggable*>& delivered);
     void TestCorrectOrder();

@@ -133,6 +133,7 @@ DrawingSurface::LoadResult DrawingSurface::Load(std::string_view itemId, Vec2i s
         }
         return LoadResult::Unreadable;
     }
+    // A drawing of another size is scaled to this surface, so that the canvas or board keeps its size on the screen.
     if (picture->Size() != texture->Size()) picture = picture->Resized(texture->Size());
     texture->SetPixels({0, 0}, texture->Size(), picture->Pixels());
     return LoadResult::Loaded;

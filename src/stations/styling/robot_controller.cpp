@@ -315,6 +315,11 @@ PalettePtr DidiZazodeRobotController::GetCurrentHairsprayColorPalette() const {
 
 void DidiZazodeRobotController::OnHandItemChanged(RudoRobotHandType hand, ItemBase* item) {
     CancelTiredIfNeeded();
+    if (item && isAnimationPlaying) {
+        // Taken while the robot was free, it arrives only now that it is busy, and a busy robot takes nothing: the
+        // hand lets it fall again, so that the work or the learning under way is not cut short.
+        return HandOf(hand).RemoveCurrentItem(0);
+    }
     ItemOf(hand) = item;
     if (item) {
         HandOf(hand).HandPlacement().UpdateHandPlacement(*item);

@@ -1,7 +1,9 @@
 #include "stations/styling/robot_controller.h"
 
 #include "actions/tap/click_action_state_changer.h"
+#include "items/interactions/interactions_controller.h"
 #include "platform/render/sprite_renderer.h"
+#include "stations/styling/robot_hand.h"
 #include "support/item_test.h"
 
 namespace rozized {
@@ -73,6 +75,31 @@ TEST_F(RobotTest, ATapOnTheDarkScreenOnlyWakesItAndAnEmptyChairGetsARefusal) {
     EXPECT_FALSE(robot->IsInputLocked());
     EXPECT_EQ(robot->CurrentRudoRobotState(), RudoRobotState::Idle);
     EXPECT_FALSE(Screen().ScreenEnabled());
+}
+
+TEST_F(RobotTest, AnItemThatArrivesWhileItLearnsIsLetFallAndTheLearningGoesOn) {
+    const Vec2 left = robot->GetEntity().Find("LeftHand/Grip")->Position();
+    const Vec2 right = robot->GetEntity().Find("RightHand/Grip")->Position();
+    ItemDraggable& card = Shipped("I_5026_0_CardBuns", left + Vec2(-1, 0));
+    ItemDraggable& spray = Shipped("I_5001_0_SprayPink", right + Vec2(16, 0));
+    RunFrames();
+    // Both are taken while the robot is free; the spray has far to glide and lands while it learns from the card.
+    card.FindPlacementAtTargetPos(card.Position(), left);
+    spray.FindPlacementAtTargetPos(spray.Position(), right);
+    ASSERT_TRUE(spray.GetInteractionsController().IsItemBeingPlaced());
+    bool landedWhileBusy = false;
+    for (int frame = 0; frame < 600 && spray.GetInteractionsController().IsItemBeingPlaced(); ++frame) {
+        RunFrames();
+        landedWhileBusy = robot->IsInputLocked();
+    }
+    ASSERT_TRUE(landedWhileBusy) << "the spray must land during the learning";
+
+    RunFor(6);
+    EXPECT_EQ(Screen().UnlockedNames().back(), "style_space_buns") << "the card was read to the end";
+    EXPECT_EQ(robot->CurrentRudoRobotState(), RudoRobotState::Interfacing);
+    EXPECT_FALSE(robot->IsInputLocked());
+    EXPECT_EQ(robot->GetEntity().Find("RightHand")->GetComponent<RudoRobotHand>()->GetCurrentItem(), nullptr);
+    EXPECT_LT(spray.Position().y, right.y) << "it fell below the hand";
 }
 
 TEST_F(RobotTest, TheBarberPoleScrollsWithoutASeamWhileItsSwitchIsOn) {

@@ -1,0 +1,71 @@
+#include "actions/tap/click_action_state_changer.h"
+#include "items/colliders/item_colliders.h"
+#include "items/containers/order_controller.h"
+#include "platform/physics/collider.h"
+#include "support/item_test.h"
+
+namespace rozized {
+namespace {
+
+using namespace engine;
+
+using Doors = ItemTest;
+
+/// A cupboard with a hinged door and a shelf behind it; `fully` says how much what is inside rests while it is shut.
+std::string Cupboard(bool fully) {
+    return std::string(R"(
+children:
+  Shelf: {extends: Shelf, position: [0, 0.2], width: 2, reach: 1.5}
+  Closed: {}
+  Opened: {active: false}
+  Tap:
+    ClickActionStateChanger: {loopStates: true}
+    DoorController:
+      closedGO: Closed
+      openedGO: Opened
+      boundsCollider: Bounds
+      openedColliderOffset: [-0.5, 1]
+      openedColliderSize: [3, 2]
+      closedBlockInteractions: "Shelf:OverlapInteraction"
+      containersBehindDoors: Shelf
+      fullyDisableItemsAfterClosing: )") +
+           (fully ? "true" : "false") + "\n";
+}
+
+TEST_F(Doors, AHingedDoorSwapsItsPicturesAndBoundsAndRestsWhatIsBehindIt) {
+    for (const bool fully : {true, false}) {
+        SCOPED_TRACE(fully ? "fully" : "interactions only");
+        ItemBase& cupboard = Furniture({0, kGround}, Cupboard(fully));
+        auto& door = Part<ClickActionStateChanger>(cupboard);
+        const BoxCollider& bounds = Part<BoundsCollider>(cupboard).GetBoxCollider();
+        const Entity& closed = *cupboard.GetEntity().Find("Closed");
+        RunFrames();
+        const Vec2 closedSize = bounds.Size();
+
+        door.HandleClick();
+        EXPECT_FALSE(closed.IsActiveSelf());
+        EXPECT_TRUE(cupboard.GetEntity().Find("Opened")->IsActiveSelf());
+        EXPECT_EQ(bounds.Size(), Vec2(3, 2));
+        EXPECT_EQ(bounds.Offset(), Vec2(-0.5f, 1));
+        ItemDraggable& cup = Item({6, kGround});
+        Settle();
+        Drag(cup, {0, kGround + 0.5f});
+        ASSERT_TRUE(cup.GetOrderController().CurrentContainer());
+
+        door.HandleClick();
+        EXPECT_TRUE(closed.IsActiveSelf());
+        EXPECT_EQ(bounds.Size(), closedSize);
+        EXPECT_EQ(cup.GetEntity().IsActiveSelf(), !fully) << "a shut door hides what is behind it only when told";
+        EXPECT_NE(cup.GetDisableState().current, ItemDisableType::None);
+
+        door.HandleClick();
+        EXPECT_TRUE(cup.GetEntity().IsActiveSelf());
+        EXPECT_EQ(cup.GetDisableState().current, ItemDisableType::None);
+        DestroyNow(cupboard.GetEntity());
+        DestroyNow(cup.GetEntity());
+        RunFrames();
+    }
+}
+
+}  // namespace
+}  // namespace rozized
