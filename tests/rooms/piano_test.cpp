@@ -1,6 +1,7 @@
 #include "actions/tap/click_action_state_changer.h"
 #include "analytics/events/zent_beacon_wrapper.h"
 #include "items/model/click_action_base.h"
+#include "platform/render/sprite_renderer.h"
 #include "support/item_test.h"
 
 namespace rozized {
@@ -63,6 +64,17 @@ TEST_F(PianoGame, SevenRoundsOpenTheSafeAndTapsBetweenRoundsAreIgnored) {
     RunFor(3);
     EXPECT_EQ(SafeState(), 1);
     EXPECT_TRUE(ZentBeaconWrapper::WasOnceEventSent("arts_class_solved_piano_puzzle"));
+}
+
+TEST_F(PianoGame, AKeyTappedJustBeforeTheGameLeavesTheRowBeingShownAlone) {
+    const SpriteRenderer& keyboard = *piano->GetEntity().Find("Bar")->GetComponent<SpriteRenderer>();
+    Press("Key1");
+    RunFor(0.1f);
+    Part("Start").HandleClick();
+    // The row's first key lights from 0.2 s to 1.2 s; the early tap's flash would have ended at 0.7 s.
+    RunFor(0.8f);
+    EXPECT_NE(keyboard.GetColor(), Color::White()) << "the keyboard stays dimmed while the row is shown";
+    EXPECT_TRUE(piano->GetEntity().Find("Key1")->GetComponent<SpriteRenderer>()->IsEnabled());
 }
 
 }  // namespace

@@ -36,7 +36,9 @@ TEST_F(DriveTest, ASeedAndAScriptDecideTheWholeRun) {
 }
 
 TEST_F(DriveTest, AScriptFailsAtTheLineThatCannotBeCarriedOut) {
-    for (const char* line : {"tap Nobody", "expect scene MainMap", "expect not exists Logo", "jump", "wait soon"}) {
+    for (const char* line :
+         {"tap Nobody", "expect scene MainMap", "expect not exists Logo", "jump", "wait soon",
+          "read x Nobody Thing.member", "repeat wait 0.1 until exists Nobody", "repeat until exists Logo"}) {
         EXPECT_EQ(Run("rozized-drive", "-", fmt::format("wait 0.1\n{}\n", line)), 1) << line;
         EXPECT_THAT(output, HasSubstr(fmt::format("-:2: {}", line)));
     }

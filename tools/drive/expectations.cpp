@@ -29,19 +29,6 @@ Verdict Compare(const std::string& actual, Words words) {
     throw ScriptError(fmt::format("'{}' is not a comparison", relation));
 }
 
-/// `Class.member`, of the first such component at or below the object.
-std::string MemberText(Entity& entity, const std::string& member) {
-    const std::vector<std::string> parts = engine::Split(member, '.');
-    for (auto* component : entity.GetComponentsInChildren<engine::Component>(engine::Inactive::Include)) {
-        if (parts.size() < 2 || component->GetType().name != parts[0]) continue;
-        std::optional<engine::Node> value = engine::ReadMember(*component, parts[1]);
-        if (!value) break;
-        for (std::size_t i = 2; i < parts.size(); ++i) value = engine::Node((*value)[parts[i]]);
-        return value->IsScalar() ? value->Text() : value->ToJson();
-    }
-    throw ScriptError(fmt::format("'{}' has no described {}", entity.Path(), member));
-}
-
 Verdict Shows(const Entity& entity, const std::string& sprite) {
     std::vector<std::string> shown;
     for (const auto* renderer : entity.GetComponentsInChildren<engine::SpriteRenderer>()) {
@@ -76,6 +63,25 @@ Verdict JudgeObject(const std::string& form, Entity& entity, Words rest, const T
 }
 
 }  // namespace
+
+std::string MemberText(Entity& entity, const std::string& member) {
+    const std::vector<std::string> parts = engine::Split(member, '.');
+    for (auto* component : entity.GetComponentsInChildren<engine::Component>(engine::Inactive::Include)) {
+        if (parts.size() < 2 || component->GetType().name != parts[0]) continue;
+        std::optional<engine::Node> value = engine::ReadMember(*component, parts[1]);
+        if (!value) break;
+        for (std::size_t i = 2; i < parts.size(); ++i) {
+            const std::optional<int> index = engine::ParseInt(parts[i]);
+            if (value->IsList() && index && *index >= 0 && *index < static_cast<int>(value->Items().size())) {
+                value = engine::Node(value->Items()[static_cast<std::size_t>(*index)]);
+            } else {
+                value = engine::Node((*value)[parts[i]]);
+            }
+        }
+        return value->IsScalar() ? value->Text() : value->ToJson();
+    }
+    throw ScriptError(fmt::format("'{}' has no described {}", entity.Path(), member));
+}
 
 LogRecord::LogRecord()
     : hook(engine::AddLogHook([this](const engine::LogLine& line) {

@@ -32,6 +32,10 @@ struct Verdict {
     std::string seen = {};
 };
 
+/// The text of `Class.member` of the first such component at or below the object; a further `.key` or `.N` reads
+/// into a map or a list.
+std::string MemberText(engine::Entity& entity, const std::string& member);
+
 /// Judges the words after `expect`.
 Verdict Judge(std::span<const std::string> words, const Targets& targets, LogRecord& log);
 

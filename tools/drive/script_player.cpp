@@ -22,6 +22,7 @@ using engine::Node;
 constexpr float kLongestWait = 30;
 constexpr float kAwaitPatience = 15;
 constexpr float kDragSeconds = 0.4f;
+constexpr int kMostRepeats = 30;
 
 bool WaitUntil(const std::function<bool()>& condition, float seconds) {
     for (int frames = engine::RoundToInt(seconds * kFramesPerSecond); !condition(); --frames) {
@@ -121,7 +122,29 @@ void ScriptPlayer::Expect(Words words, float patience) {
     if (!WaitUntil(holds, patience)) throw ScriptError(verdict.seen.empty() ? "not so" : "not so: " + verdict.seen);
 }
 
-void ScriptPlayer::Run(const std::vector<std::string>& line) {
+std::vector<std::string> ScriptPlayer::WithValues(const std::vector<std::string>& line) const {
+    std::vector<std::string> words = line;
+    for (std::string& word : words) {
+        for (const auto& [name, text] : values) word = engine::ReplaceAll(word, "$" + name, text);
+    }
+    return words;
+}
+
+void ScriptPlayer::Repeat(Words words) {
+    const auto until = std::ranges::find(words, "until");
+    if (until == words.begin() || until == words.end() || until + 1 == words.end()) {
+        throw ScriptError("repeat is COMMAND... until FORM...");
+    }
+    const std::vector<std::string> command(words.begin(), until);
+    const Words form(until + 1, words.end());
+    for (int times = 0; !Judge(form, targets, log).holds; ++times) {
+        if (times == kMostRepeats) throw ScriptError(fmt::format("not so after {} times", kMostRepeats));
+        Run(command);
+    }
+}
+
+void ScriptPlayer::Run(const std::vector<std::string>& original) {
+    const std::vector<std::string> line = WithValues(original);
     const Words words = Words(line).subspan(1);
     const auto finger = [&] { return static_cast<int>(Number(words[0])); };
     const auto secondsAt = [&](std::size_t i) { return i < words.size() ? Number(words[i]) : kDragSeconds; };
@@ -168,6 +191,8 @@ void ScriptPlayer::Run(const std::vector<std::string>& line) {
         {"census", 1, 1, [&] { TakeCensus(words[0]); }},
         {"memory", 0, 0, [] { fmt::print("memory {}\n", HeapBytesInUse()); }},
         {"let", 2, 2, [&] { targets.Alias(words[0], targets.Get(words[1])); }},
+        {"read", 3, 3, [&] { values[words[0]] = MemberText(targets.Get(words[1]), words[2]); }},
+        {"repeat", 3, 100, [&] { Repeat(words); }},
         {"spawn", 3, 3,
          [&] {
              const engine::Template<> source(words[1]);

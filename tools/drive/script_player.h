@@ -23,11 +23,17 @@ private:
     /// Brought back whenever it strays from `home`, unless that is empty.
     void Monkey(float seconds, const std::string& home);
     void Expect(Words words, float patience);
+    /// The words with each `$NAME` that `read` has filled in replaced by its text.
+    std::vector<std::string> WithValues(const std::vector<std::string>& line) const;
+    /// Runs the command before `until` as long as what follows it does not hold.
+    void Repeat(Words words);
 
     LogRecord& log;
     Targets targets;
     Fingers fingers;
     std::uint64_t monkeys = 0;
+    /// What `read` has taken from the game, by name.
+    std::map<std::string, std::string> values;
     /// Those that `serve` started; they answer until the script ends.
     std::vector<std::unique_ptr<engine::LoopbackServer>> servers;
 };

@@ -110,9 +110,13 @@ float ConveyerPlacementController::TargetX(const ItemBase& item, const ItemBase*
     return p + half;
 }
 
-engine::Routine ConveyerPlacementController::MoveBelt() {
+void ConveyerPlacementController::StartSound() {
     if (audioSourceId.empty() && audioClip != AudioClipName::None)
         audioSourceId = SoundManager::PlaySoundSpatial(audioClip, GetEntity()).SetLoop().Id();
+}
+
+engine::Routine ConveyerPlacementController::MoveBelt() {
+    // The belt sounds once something on it moves: items that a visit finds at rest stay quiet.
     stationaryObjects = 0;
     while (true) {
         if (!container->HasItemsInside() || stationaryObjects >= container->GetItemsCount()) break;
@@ -129,6 +133,7 @@ engine::Routine ConveyerPlacementController::MoveBelt() {
                 if (!closest) OnTargetReachedPlacementSide.Raise(*item);
                 continue;
             }
+            StartSound();
             local.x = std::clamp(local.x + step, target, local.x);
             entity.SetLocalPosition(local);
             if (auto* draggable = dynamic_cast<ItemDraggable*>(item)) draggable->UpdateLastValidPosition();

@@ -33,6 +33,7 @@ private:
     void OnItemPlaced(ItemBase& item);
     void OnItemRemoved(ItemBase& item);
     void StartBelt();
+    void StartSound();
     void StopSound();
     engine::Routine MoveBelt();
     ItemBase* FindClosestItem(const ItemBase& item, const std::vector<ItemBase*>& items) const;

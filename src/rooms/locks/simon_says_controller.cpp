@@ -80,6 +80,7 @@ public:
         type.Method("CurrentLevel", &Self::CurrentLevel);
         type.Method("IsPlayingSequence", &Self::IsPlayingSequence);
         type.Method("InGame", &Self::InGame);
+        type.Method("NextKey", &Self::NextKey);
     }
 
     bool IsCompleted() const { return completed; }
@@ -87,6 +88,11 @@ public:
     bool IsPlayingSequence() const { return isPlayingSequence; }
     bool InGame() const { return gameInProgress; }
     const std::vector<int>& Sequence() const { return sequence; }
+    /// The name of the key that the next tap of the round must be; empty while none is awaited.
+    std::string NextKey() const {
+        if (!gameInProgress || isPlayingSequence || playerIndex >= static_cast<int>(sequence.size())) return "";
+        return simonSaysKeys[sequence[playerIndex]].KeyClick->GetEntity().Name();
+    }
 
     void CancelClickAction() override {}
     void ExecuteClickAction() override {
@@ -172,6 +178,10 @@ private:
             sequence.push_back(engine::Random::Range(0, static_cast<int>(simonSaysKeys.size())));
         }
         waitingForSequence = false;
+        // Flashes of keys tapped before the game began end here, with whatever else the piano still runs; this
+        // routine itself ends on its own, as it waits no more.
+        StopAllRoutines();
+        keyFlashingIndexList.clear();
         Start(ShowSequence());
     }
 
@@ -232,7 +242,7 @@ private:
         Solve();
     }
 
-    engine::Task<> TapFlashAwaitable(int k) {
+    engine::Routine TapFlashAwaitable(int k) {
         Flash(k);
         co_await engine::Seconds(CLICK_FLASH_TIME_ON);
         ResetKey(k);
@@ -263,7 +273,7 @@ private:
         isModified = true;
     }
 
-    engine::Task<> Fail() {
+    engine::Routine Fail() {
         isPlayingSequence = true;
         bgKeysRenderer->SetColor(nonClickedKeyColor);
         SoundManager::PlaySoundSpatial(failAudio, Position());

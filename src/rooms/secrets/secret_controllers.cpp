@@ -70,11 +70,10 @@ private:
         }
     }
     void OnStart() override {
-        if (AllSwingsFilled()) {
-            Open(true);
-        } else if (animControl->GetAnimationName(DOOR_TRACK).empty()) {
-            ApplyClosedState();
-        }
+        // What the café restored shows at once, also for what came into the hollow after the swings.
+        if (!AllSwingsFilled()) return ApplyClosedState(true);
+        if (IsOpen()) return ApplyOpenState();
+        Open(true);
     }
 
     bool DoorShows(std::initializer_list<const char*> names) {
@@ -96,13 +95,13 @@ private:
 
     void OnSwingItemPlaced(ItemBase&, bool onSceneStart) {
         if (AllSwingsFilled()) return Open(onSceneStart);
-        ApplyClosedState();
+        ApplyClosedState(onSceneStart);
     }
 
     void OnSwingItemRemoved(ItemBase&) {
         if (AllSwingsFilled()) return;
         if (DoorShows({CLOSE_ANIM_NAME, IDLE_CLOSED_ANIM_NAME})) return Shake();
-        animControl->SetAnimation(CLOSE_ANIM_NAME, DOOR_TRACK).SetOnComplete(this, [this] { ApplyClosedState(); });
+        animControl->SetAnimation(CLOSE_ANIM_NAME, DOOR_TRACK).SetOnComplete(this, [this] { ApplyClosedState(false); });
         SoundManager::PlaySoundSpatial(AudioClipName::SFX_TreeDoorClose, GetEntity());
     }
 
@@ -127,9 +126,10 @@ private:
         overlapInteraction->SetBlockInteraction(false);
     }
 
-    void ApplyClosedState() {
+    /// `atOnce` while the café loads: the door then rests shut without rattling.
+    void ApplyClosedState(bool atOnce) {
         treeItemsContainer->DisableAllItemsInside(ItemDisableType::DisableBoth);
-        if (DoorShows({IDLE_CLOSED_ANIM_NAME})) {
+        if (!atOnce && DoorShows({IDLE_CLOSED_ANIM_NAME})) {
             Shake();
         } else {
             ShowClosedIdle();
@@ -412,12 +412,15 @@ private:
         for (const Ref<ShakeEffect>& shake : shakeEffects) {
             if (shake) shake->SetShakeActiveState(isOn);
         }
-        const float duration = playerClicked ? 0.4f : 0.0f;
-        for (const Ref<FadeEffect>& fade : fadeOnEffects) {
-            if (fade) fade->SetEffectActiveState(isOn, duration);
+        // A switch the player turns fades at each effect's own pace; a restored one shows its end at once.
+        const auto fade = [playerClicked](FadeEffect& effect, bool in) {
+            playerClicked ? effect.SetEffectActiveState(in) : effect.SetEffectActiveState(in, 0);
+        };
+        for (const Ref<FadeEffect>& effect : fadeOnEffects) {
+            if (effect) fade(*effect, isOn);
         }
-        for (const Ref<FadeEffect>& fade : fadeOffEffects) {
-            if (fade) fade->SetEffectActiveState(!isOn, duration);
+        for (const Ref<FadeEffect>& effect : fadeOffEffects) {
+            if (effect) fade(*effect, !isOn);
         }
     }
 

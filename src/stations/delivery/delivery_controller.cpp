@@ -80,6 +80,7 @@ void DeliveryController::Describe(Type<DeliveryController>& type) {
     type.Field("mainAreaDeliveryItems", &Self::mainAreaDeliveryItems).Required();
     type.Field("deliveryItems", &Self::deliveryItems).Required();
     type.Method("OrderSize", &Self::OrderSize);
+    type.Method("OrderPrefabNames", &Self::OrderPrefabNames);
     type.Method("TestCorrectOrder", &Self::TestCorrectOrder);
 }
 
@@ -91,9 +92,15 @@ const std::vector<DeliveryItemsSO*> DeliveryController::DeliveryItems() const {
     return items;
 }
 
+std::vector<std::string> DeliveryController::OrderPrefabNames() const {
+    std::vector<std::string> names;
+    for (const ItemDraggable* item : currentOrder) names.push_back(item->PrefabName());
+    return names;
+}
+
 OrderSaveData DeliveryController::CaptureState() {
     OrderSaveData record;
-    for (const ItemDraggable* item : currentOrder) record.orderPrefabNames.push_back(item->PrefabName());
+    record.orderPrefabNames = OrderPrefabNames();
     return record;
 }
 

@@ -49,6 +49,8 @@ public:
 
     void PrepareNewDeliveryOrder();
     const std::vector<ItemDraggable*>& CurrentOrder() const { return currentOrder; }
+    /// The templates that the current order asks for.
+    std::vector<std::string> OrderPrefabNames() const;
     const std::vector<DeliveryItemsSO*> DeliveryItems() const;
     int OrderSize() const { return static_cast<int>(currentOrder.size()); }
     /// Of each kind at most as many as the order lists go; the rest come back, since the order did not ask for them.
