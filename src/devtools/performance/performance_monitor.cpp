@@ -30,9 +30,9 @@ bool PerformanceMonitor::GraphShown() const { return mask && mask->IsActiveSelf(
 
 void PerformanceMonitor::OnStart() {
     if (created) return;
-    if (engine::Scenes::FindAll<PerformanceMonitor>(engine::Inactive::Include).size() >= 2) {
-        return engine::DestroyComponent(*this);
-    }
+    // One strip for the whole run: a scene entered again, or a second component, finds it made already.
+    static engine::Ref<PerformanceMonitor> made;
+    if (made) return engine::DestroyComponent(*this);
     const engine::Vec2i screen = engine::Application::ScreenSize();
     engine::Entity& canvas =
         engine::InstantiateYaml(fmt::format("Canvas: {{order: 2800, size: [{}, {}]}}\n", screen.x, screen.y));
@@ -44,6 +44,7 @@ void PerformanceMonitor::OnStart() {
     fresh.fpsUpdateRate = fpsUpdateRate;
     fresh.maxMsCount = std::max(maxMsCount, 1);
     fresh.Build();
+    made = &fresh;
     engine::DestroyComponent(*this);
 }
 
