@@ -128,6 +128,24 @@ TEST_F(ConsoleTest, ARowShowsItsFirstLineCutAtAHundredCharacters) {
     EXPECT_EQ(Logs().AddLog("\nstarts with a break", 3).ShortText(), "\nstarts with a break");
 }
 
+TEST_F(ConsoleTest, CollectedLogsEndWithTheSwitchesOfAdvertisingAndLeaveTheServiceRowsApart) {
+    TheConsole().Show();
+    RunFrames();
+    Logs().AddLog("a line of the game", 3);
+    engine::Scenes::FindEntity("Tab-SDK Debugging Logs", engine::Inactive::Include)
+        ->GetComponent<ContentText>()
+        ->AddLog("a line of a service", 0, 0);
+    const std::string text = ContentText::GetLogsText(false);
+    EXPECT_THAT(text, testing::HasSubstr("a line of the game\n"));
+    EXPECT_THAT(text, testing::HasSubstr("AppConfig.settings.ads_enabled: False\n"));
+    EXPECT_THAT(text, testing::HasSubstr("AppConfig.settings.interstitial_ads_enabled: False\n"));
+    EXPECT_THAT(text, testing::HasSubstr("AdServices.state: "));
+    EXPECT_THAT(text, testing::Not(testing::HasSubstr("a line of a service")));
+    // The lines it printed are rows of the Logs tab, before the collection was made.
+    EXPECT_LT(text.find("a line of the game"), text.find("AdServices.state: "));
+    EXPECT_EQ(ContentText::GetLogsText(true), "a line of a service\n");
+}
+
 TEST_F(ConsoleTest, AShownListKeepsFiftyRowsAndAHiddenOneTrimsWhenShown) {
     TheConsole().Show();
     TheConsole().GetConsole().ShowHideButtons();

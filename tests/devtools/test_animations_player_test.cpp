@@ -34,5 +34,28 @@ TEST(TestAnimationsPlayerTest, AFilterKeepsTheSkeletonsOrder) {
     EXPECT_TRUE(TestAnimationsPlayer::Matching(names, "06item").empty());
 }
 
+TEST(TestAnimationsPlayerTest, ClipsNamedByFolderArePlacedByTheFirstCategoryThatFits) {
+    const std::vector<std::string> categories = {"01emotion", "04pose_body", "05miscellaneous"};
+    const std::vector<ClipCategory> rules = {
+        {"01emotion", "", {"emotions/"}},
+        {"04pose_body", "dances", {"poses/dance", "poses/"}},
+        {"05miscellaneous", "lower", {"poses/sit"}},  // never reached: the rule above takes every pose
+    };
+    struct Case {
+        const char* clip;
+        const char* listed;
+    };
+    const Case cases[] = {
+        {"emotions/happy", "01emotion/emotions/happy"},     // the folder is the group
+        {"poses/sit_loop", "04pose_body/dances/sit_loop"},  // the rule's group, the first rule that fits
+        {"05miscellaneous/height/height", "05miscellaneous/height/height"},  // named by category already
+        {"items/eat", "items/eat"},                                          // no rule: as it is, in no category
+        {"emotionsx", "emotionsx"},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(TestAnimationsPlayer::BrowserName(each.clip, rules, categories), each.listed) << each.clip;
+    }
+}
+
 }  // namespace
 }  // namespace rozized

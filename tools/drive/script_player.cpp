@@ -7,6 +7,7 @@
 
 #include "census.h"
 #include "game_access.h"
+#include "platform/device/device.h"
 #include "platform/input/keyboard.h"
 #include "platform/render/frame.h"
 #include "platform/storage/files.h"
@@ -172,6 +173,17 @@ void ScriptPlayer::Run(const std::vector<std::string>& original) {
              auto& server = servers.emplace_back(std::make_unique<engine::LoopbackServer>());
              server->Serve("/", {.body = engine::Join(std::vector<std::string>(words.begin() + 1, words.end()), " ")});
              engine::Settings::Set(words[0], server->Url("/"));
+         }},
+        {"link", 1, 1,
+         [&] {
+             engine::Device::OnLink.Raise(words[0]);
+             Wait(0.1f);
+         }},
+        {"snapshots", 3, 3,
+         [&] {
+             auto& service =
+                 snapshotServices.emplace_back(std::make_unique<engine::SnapshotService>(words[1], words[2]));
+             engine::Settings::Set(words[0], service->Url());
          }},
         {"type", 1, 100,
          [&] {

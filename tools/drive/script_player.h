@@ -5,6 +5,7 @@
 #include "expectations.h"
 #include "fingers.h"
 #include "support/loopback_server.h"
+#include "support/snapshot_service.h"
 
 namespace rozized::drive {
 
@@ -36,6 +37,7 @@ private:
     std::map<std::string, std::string> values;
     /// Those that `serve` started; they answer until the script ends.
     std::vector<std::unique_ptr<engine::LoopbackServer>> servers;
+    std::vector<std::unique_ptr<engine::SnapshotService>> snapshotServices;
 };
 
 /// Without the comment, which starts at a word that starts with "#".

@@ -82,7 +82,7 @@ void Indicator::OnStart() {
 }
 
 void Indicator::SetValue(std::string_view characters, float value) {
-    valueLabel->SetText(std::string(characters));
+    valueLabel->SetText(characters);
     if (!graph) return;
     graph->AddValue(value);
     if (image) image->SetColor(graph->GetColorForIndicator());

@@ -5,6 +5,7 @@
 
 #include "platform/ui/ui_label.h"
 #include "platform/ui/widgets/ui_button.h"
+#include "platform/ui/widgets/ui_dropdown.h"
 #include "platform/ui/widgets/ui_input_field.h"
 
 namespace rozized {
@@ -42,7 +43,6 @@ ENGINE_REGISTER(ConfirmationDialogPopup);
 ENGINE_REGISTER(CreateSnapshotPopup);
 ENGINE_REGISTER(SavedDataSnapshotEntry);
 ENGINE_REGISTER(LoginForm);
-ENGINE_REGISTER(ConsoleDropdown);
 ENGINE_REGISTER(ContentSavedData);
 
 // The yes-or-no popup.
@@ -232,50 +232,6 @@ engine::Routine LoginForm::HideSoon() {
     GetEntity().SetActive(false);
 }
 
-// The dropdown.
-
-void ConsoleDropdown::Describe(engine::Type<ConsoleDropdown>& type) {
-    type.Field("button", &ConsoleDropdown::button).Required();
-    type.Field("caption", &ConsoleDropdown::caption).Required();
-    type.Field("list", &ConsoleDropdown::list).Required();
-    type.Field("optionPrefab", &ConsoleDropdown::optionPrefab).Required();
-    type.Method("Toggle", &ConsoleDropdown::Toggle);
-    type.Method("Pick", &ConsoleDropdown::Pick);
-}
-
-void ConsoleDropdown::OnCreate() {
-    button->OnClick.Add(this, &ConsoleDropdown::Toggle);
-    list->SetActive(false);
-}
-
-void ConsoleDropdown::SetOptions(std::vector<std::string> names) {
-    options = std::move(names);
-    for (engine::Entity* child : std::vector(list->Children())) engine::DestroyNow(*child);
-    for (int i = 0; i < static_cast<int>(options.size()); ++i) {
-        engine::Entity& option = optionPrefab.Instantiate({.parent = list.Get()});
-        option.SetName(options[i]);
-        if (auto* text = option.GetComponentInChildren<engine::UiLabel>()) text->SetText(options[i]);
-        if (auto* pick = option.GetComponent<engine::UiButton>()) pick->OnClick.Add(this, [this, i] { Pick(i); });
-    }
-    SetValueWithoutNotify(0);
-}
-
-void ConsoleDropdown::SetValueWithoutNotify(int index) {
-    value = std::clamp(index, 0, std::max(0, static_cast<int>(options.size()) - 1));
-    Show();
-}
-
-void ConsoleDropdown::Toggle() { list->SetActive(!list->IsActiveSelf()); }
-
-void ConsoleDropdown::Pick(int index) {
-    list->SetActive(false);
-    const int before = value;
-    SetValueWithoutNotify(index);
-    if (value != before) OnValueChanged.Raise(value);
-}
-
-void ConsoleDropdown::Show() { caption->SetText(options.empty() ? "" : options[value]); }
-
 // The panel.
 
 void ContentSavedData::Describe(engine::Type<ContentSavedData>& type) {
@@ -295,8 +251,8 @@ void ContentSavedData::Describe(engine::Type<ContentSavedData>& type) {
 }
 
 void ContentSavedData::OnCreate() {
-    sort_parameter_dropdown->SetOptions({"Name", "Date"});
-    sort_order_dropdown->SetOptions({"ASC", "DSC"});
+    sort_parameter_dropdown->SetOptions({{"Name"}, {"Date"}});
+    sort_order_dropdown->SetOptions({{"ASC"}, {"DSC"}});
     sort_parameter_dropdown->SetValueWithoutNotify(static_cast<int>(SortByParameter::Date));
     sort_order_dropdown->SetValueWithoutNotify(static_cast<int>(SortByOrder::DSC));
     if (refresh_entries_button) {
@@ -312,8 +268,8 @@ void ContentSavedData::OnCreate() {
 
 void ContentSavedData::OnEnable() {
     listeners = {
-        sort_parameter_dropdown->OnValueChanged.Add(this, &ContentSavedData::OnSortByChanged),
-        sort_order_dropdown->OnValueChanged.Add(this, &ContentSavedData::OnSortByChanged),
+        sort_parameter_dropdown->OnChanged.Add(this, &ContentSavedData::OnSortByChanged),
+        sort_order_dropdown->OnChanged.Add(this, &ContentSavedData::OnSortByChanged),
         create_snapshot_popup->ConfirmedEvent.Add(this, &ContentSavedData::OnSaveSnapshot),
         Controller::MessageEvent.Add(this, &ContentSavedData::OnMessage),
         Controller::OnSnapshotDeletedEvent.Add(this, &ContentSavedData::OnSnapshotDeleted),
@@ -323,8 +279,8 @@ void ContentSavedData::OnEnable() {
 
 void ContentSavedData::OnDisable() {
     DestroyEntries();
-    sort_parameter_dropdown->OnValueChanged.Remove(listeners[0]);
-    sort_order_dropdown->OnValueChanged.Remove(listeners[1]);
+    sort_parameter_dropdown->OnChanged.Remove(listeners[0]);
+    sort_order_dropdown->OnChanged.Remove(listeners[1]);
     create_snapshot_popup->ConfirmedEvent.Remove(listeners[2]);
     Controller::MessageEvent.Remove(listeners[3]);
     Controller::OnSnapshotDeletedEvent.Remove(listeners[4]);

@@ -5,6 +5,7 @@
 
 namespace engine {
 class UiButton;
+class UiDropdown;
 class UiInputField;
 class UiLabel;
 }  // namespace engine
@@ -104,31 +105,6 @@ private:
     engine::Ref<engine::UiLabel> info_message;
 };
 
-/// A small choice of named options: a tap on it opens the list, a tap on an option picks it.
-class ConsoleDropdown : public engine::Component {
-public:
-    static void Describe(engine::Type<ConsoleDropdown>& type);
-
-    void SetOptions(std::vector<std::string> names);
-    int Value() const { return value; }
-    void SetValueWithoutNotify(int index);
-    void Toggle();
-    void Pick(int index);
-
-    engine::Event<int> OnValueChanged;
-
-private:
-    void OnCreate() override;
-    void Show();
-
-    engine::Ref<engine::UiButton> button;
-    engine::Ref<engine::UiLabel> caption;
-    engine::Ref<engine::Entity> list;
-    engine::Template<> optionPrefab;
-    std::vector<std::string> options;
-    int value = 0;
-};
-
 /// One panel of the Saved Data tab, for local or online snapshots: lists them, sorted, and makes, loads, deletes and
 /// resets through the snapshot controller.
 class ContentSavedData : public engine::Component {
@@ -166,8 +142,8 @@ private:
     engine::Ref<engine::UiLabel> info_text;
     engine::Ref<engine::Entity> snapshots_group;
     engine::Ref<CreateSnapshotPopup> create_snapshot_popup;
-    engine::Ref<ConsoleDropdown> sort_parameter_dropdown;
-    engine::Ref<ConsoleDropdown> sort_order_dropdown;
+    engine::Ref<engine::UiDropdown> sort_parameter_dropdown;
+    engine::Ref<engine::UiDropdown> sort_order_dropdown;
     engine::Ref<engine::UiButton> refresh_entries_button;
     engine::Ref<LoginForm> login_screen;
     std::vector<engine::Ref<SavedDataSnapshotEntry>> entries;

@@ -48,8 +48,15 @@ void TestAnimationButton::OnClick() {
     if (TestAnimationsPlayer* player = TestAnimationsPlayer::Instance()) player->OnButtonClick(*this);
 }
 
+void ClipCategory::Describe(engine::Type<ClipCategory>& type) {
+    type.Field("category", &ClipCategory::category);
+    type.Field("group", &ClipCategory::group);
+    type.Field("clips", &ClipCategory::clips);
+}
+
 void TestAnimationsPlayer::Describe(engine::Type<TestAnimationsPlayer>& type) {
     type.Field("testAnimationButton", &TestAnimationsPlayer::testAnimationButton).Required();
+    type.Field("clipCategories", &TestAnimationsPlayer::clipCategories);
     type.Field("skeletonAnimation", &TestAnimationsPlayer::skeletonAnimation).Required();
     type.Field("eventText", &TestAnimationsPlayer::eventText).Required();
     type.Method("Back", &TestAnimationsPlayer::Back);
@@ -83,10 +90,29 @@ TestAnimationButton& TestAnimationsPlayer::MakeButton() {
                                {.parent = testAnimationButton->GetEntity().Parent(), .active = true});
 }
 
-std::vector<std::string> TestAnimationsPlayer::AnimationNames() const {
-    std::vector<std::string> names;
-    for (const auto& [name, clip] : skeletonAnimation->GetRig().Clips()) names.push_back(name);
-    return names;
+std::string TestAnimationsPlayer::BrowserName(const std::string& clip, const std::vector<ClipCategory>& clipCategories,
+                                              const std::vector<std::string>& categories) {
+    for (const std::string& category : categories) {
+        if (clip.starts_with(category + "/")) return clip;
+    }
+    for (const ClipCategory& rule : clipCategories) {
+        const bool fits =
+            std::ranges::any_of(rule.clips, [&](const std::string& prefix) { return clip.starts_with(prefix); });
+        if (!fits) continue;
+        const std::size_t slash = clip.find('/');
+        const std::string folder = slash == std::string::npos ? std::string() : clip.substr(0, slash);
+        const std::string rest = slash == std::string::npos ? clip : clip.substr(slash + 1);
+        return rule.category + "/" + (rule.group.empty() ? folder : rule.group) + "/" + rest;
+    }
+    return clip;
+}
+
+std::vector<std::pair<std::string, std::string>> TestAnimationsPlayer::Animations() const {
+    std::vector<std::pair<std::string, std::string>> animations;
+    for (const auto& [name, clip] : skeletonAnimation->GetRig().Clips()) {
+        animations.emplace_back(BrowserName(name, clipCategories, categories), name);
+    }
+    return animations;
 }
 
 std::vector<std::string> TestAnimationsPlayer::Matching(const std::vector<std::string>& names, std::string_view text) {
@@ -110,7 +136,9 @@ void TestAnimationsPlayer::OnButtonClick(TestAnimationButton& button) {
 
 void TestAnimationsPlayer::FilterAnimations(const std::string& text) {
     ++Level;
-    const std::vector<std::string> found = Matching(AnimationNames(), text);
+    std::vector<std::string> names;
+    for (const auto& [name, clip] : Animations()) names.push_back(name);
+    const std::vector<std::string> found = Matching(names, text);
     for (const auto& button : buttons) button->GetEntity().SetActive(false);
     for (std::size_t i = 0; i < found.size(); ++i) {
         if (i < buttons.size()) {
@@ -134,7 +162,10 @@ void TestAnimationsPlayer::FilterAnimations(const std::string& text) {
 }
 
 void TestAnimationsPlayer::PlayAnimation(const std::string& name) {
-    const engine::Clip* clip = skeletonAnimation->GetRig().FindClip(name);
+    const std::vector<std::pair<std::string, std::string>> animations = Animations();
+    const auto listed = std::ranges::find(animations, name, &std::pair<std::string, std::string>::first);
+    const engine::Clip* clip =
+        listed == animations.end() ? nullptr : skeletonAnimation->GetRig().FindClip(listed->second);
     if (!clip) return;
     eventText->SetText("");
     engine::PlaybackPtr entry = skeletonAnimation->Tracks().Set(0, *clip, true);

@@ -33,8 +33,19 @@ private:
     std::string animationName;
 };
 
+/// Where the browser lists the clips whose names begin with one of `clips`: under the category, in the group (the
+/// clip's folder when it is empty), by the rest of the clip's name.
+struct ClipCategory {
+    static void Describe(engine::Type<ClipCategory>& type);
+
+    std::string category;
+    std::string group;
+    std::vector<std::string> clips;
+};
+
 /// The development scene that plays any animation of the avatar: a category, then a group, then an animation, which
-/// loops and shows the names of its events as they fire.
+/// loops and shows the names of its events as they fire. A clip named "category/group/name" is listed as it is; the
+/// skeleton's others, named "folder/name", are placed by `clipCategories`, the first that fits.
 class TestAnimationsPlayer : public engine::Component {
 public:
     static constexpr const char* CATEGORY_EMOTION = "01emotion";
@@ -50,6 +61,10 @@ public:
     static void Describe(engine::Type<TestAnimationsPlayer>& type);
     static TestAnimationsPlayer* Instance();
 
+    /// The name under which the browser lists a clip; the clip's own when no category takes it.
+    static std::string BrowserName(const std::string& clip, const std::vector<ClipCategory>& clipCategories,
+                                   const std::vector<std::string>& categories);
+
     /// The animations whose names hold the text, in the skeleton's order.
     static std::vector<std::string> Matching(const std::vector<std::string>& names, std::string_view text);
 
@@ -63,12 +78,14 @@ private:
     void OnStart() override;
     void OnDestroy() override;
     TestAnimationButton& MakeButton();
-    std::vector<std::string> AnimationNames() const;
+    /// The browser's names of the skeleton's clips, in its order, with the clip of each.
+    std::vector<std::pair<std::string, std::string>> Animations() const;
 
     engine::Ref<TestAnimationButton> testAnimationButton;
     engine::Ref<engine::Puppet> skeletonAnimation;
     engine::Ref<engine::UiLabel> eventText;
     std::vector<std::string> categories;
+    std::vector<ClipCategory> clipCategories;
     std::vector<engine::Ref<TestAnimationButton>> buttons;
 };
 

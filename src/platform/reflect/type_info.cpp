@@ -67,6 +67,7 @@ FieldInfo& AddField(TypeInfo& info, std::string_view name, std::ptrdiff_t offset
 }
 
 void AddBase(TypeInfo& info, const TypeInfo& base, std::ptrdiff_t offset) {
+    info.base = &base;
     for (const FieldInfo& field : base.fields) info.fields.emplace_back(field).offset += offset;
     for (const MethodInfo& method : base.methods) info.methods.emplace_back(method).offset += offset;
     info.shorthand = base.shorthand;

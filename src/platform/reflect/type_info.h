@@ -144,8 +144,10 @@ public:
     /// Null for abstract classes and plain records.
     std::unique_ptr<Object> (*create)() = nullptr;
     bool isComponent = false;
+    /// The described class it derives from, if any.
+    const TypeInfo* base = nullptr;
 
-    // Learnt while the game runs.
+    // Learnt while the game runs. A class is used by content also where content uses a class derived from it.
     mutable bool usedByContent = false;
     mutable unsigned unusedHooks = 0;
 };

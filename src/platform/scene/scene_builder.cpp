@@ -79,7 +79,7 @@ Entity& SceneBuilder::MakeEntity(const Blueprint& blueprint, Entity* parent) {
             ReportContentError(part.source, fmt::format("there is no component class '{}'", part.key));
             continue;
         }
-        type->usedByContent = true;
+        for (const TypeInfo* used = type; used; used = used->base) used->usedByContent = true;
         Component& component = entity.Attach(*type);
         componentKeys[&component] = part.key;
         pendings.push_back({&component, &blueprint, &part});

@@ -24,9 +24,10 @@ UiLabel::UiLabel() {
     SetColor(Color::FromBytes(0x4A, 0x33, 0x47));
 }
 
-void UiLabel::SetText(std::string value) {
-    if (text != value) Invalidate();
-    text = std::move(value);
+void UiLabel::SetText(std::string_view value) {
+    if (text == value) return;
+    Invalidate();
+    text.assign(value);
 }
 
 void UiLabel::SetFontSize(float value) {

@@ -13,7 +13,8 @@ public:
     UiLabel();
 
     const std::string& Text() const { return text; }
-    void SetText(std::string value);
+    /// In place: a text that changes every frame in a buffer of its own costs no allocation.
+    void SetText(std::string_view value);
     float FontSize() const { return size; }
     void SetFontSize(float value);
     void SetBold(bool value);

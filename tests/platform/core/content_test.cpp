@@ -59,7 +59,27 @@ struct Needy : Component {
 };
 ENGINE_REGISTER(Needy);
 
+struct Plain : Component {
+    static void Describe(Type<Plain>&) {}
+};
+ENGINE_REGISTER(Plain);
+
+struct Fancy : Plain {
+    static void Describe(Type<Fancy>& type) { type.Base<Plain>(); }
+};
+ENGINE_REGISTER(Fancy);
+
 using ContentTest = EngineTest;
+
+TEST_F(ContentTest, AClassIsInUseWhereContentUsesItOrAClassDerivedFromIt) {
+    const auto unused = [](std::string_view name) { return std::ranges::count(Content::UnusedComponents(), name); };
+    EXPECT_EQ(unused("Plain"), 1);
+    EXPECT_EQ(unused("Fancy"), 1);
+    Spawn("Fancy: {}");
+    EXPECT_EQ(unused("Plain"), 0);
+    EXPECT_EQ(unused("Fancy"), 0);
+    EXPECT_EQ(unused("Needy"), 1);
+}
 
 TEST_F(ContentTest, ATemplateExtendsAnotherAndFillsItsParameters) {
     Content::Define("templates/test.yaml", R"(
