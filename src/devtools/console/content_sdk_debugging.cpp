@@ -1,5 +1,6 @@
 #include "devtools/console/content_sdk_debugging.h"
 
+#include "platform/assets/not_placed.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_label.h"
 #include "platform/ui/widgets/scroll_view.h"
@@ -30,6 +31,7 @@ std::vector<engine::Ref<SDKDebuggingLogEntry>>& LogRows() {
 
 ENGINE_REGISTER(SDKDebuggingEntry);
 ENGINE_REGISTER(SDKDebuggingLogEntry);
+ENGINE_NOT_PLACED(SDKDebuggingLogEntry, "made by code: a row of the SDK debugging logs");
 ENGINE_REGISTER(ContentSDKDebugging);
 
 void SDKDebuggingEntry::Describe(engine::Type<SDKDebuggingEntry>& type) {

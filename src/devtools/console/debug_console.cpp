@@ -10,6 +10,7 @@
 #include "devtools/console/content_sdk_debugging.h"
 #include "devtools/console/content_text.h"
 #include "devtools/saved_data/content_saved_data.h"
+#include "platform/assets/not_placed.h"
 #include "platform/device/device.h"
 #include "platform/input/input.h"
 #include "platform/net/crypto.h"
@@ -282,6 +283,7 @@ engine::Ref<DebugErrorText>& Banner() {
 }  // namespace
 
 ENGINE_REGISTER(DebugErrorText);
+ENGINE_NOT_PLACED(DebugErrorText, "made by code: the console adds it to its own object");
 
 void DebugErrorText::Show(const std::string& text) {
     if (!DebugConsole::IsOpen() || !DebugConsole::Instance()) return;
