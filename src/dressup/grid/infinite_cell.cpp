@@ -1,13 +1,11 @@
 #include "dressup/grid/infinite_cell.h"
 
-#include "platform/assets/not_placed.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/widgets/ui_button.h"
 
 namespace rozized {
 
 ENGINE_REGISTER(InfiniteCell);
-ENGINE_NOT_PLACED(InfiniteCell, "a base: the cells of the catalogues");
 
 void InfiniteCell::Describe(engine::Type<InfiniteCell>& type) {
     type.Field("button", &InfiniteCell::button).Wire(engine::Wiring::Children).Required();

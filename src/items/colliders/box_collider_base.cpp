@@ -2,7 +2,6 @@
 
 #include "items/model/item_base.h"
 #include "items/rotation/action_fully_rotate.h"
-#include "platform/assets/not_placed.h"
 #include "platform/physics/collider.h"
 
 namespace rozized {
@@ -10,7 +9,6 @@ namespace rozized {
 using namespace engine;
 
 ENGINE_REGISTER(BoxColliderBase);
-ENGINE_NOT_PLACED(BoxColliderBase, "a base: the bounds, ground and placement colliders");
 
 void BoxColliderBase::Describe(Type<BoxColliderBase>& type) {
     type.Field("col", &BoxColliderBase::col).Wire(Wiring::Self).Required();
