@@ -1,9 +1,12 @@
 #include "devtools/console/console.h"
 
+#include "ads/services/ad_services.h"
 #include "devtools/console/content_text.h"
 #include "devtools/console/debug_console.h"
+#include "platform/device/device.h"
 #include "platform/input/input.h"
 #include "platform/net/crypto.h"
+#include "platform/storage/files.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/widgets/ui_input_field.h"
@@ -146,6 +149,33 @@ TEST_F(ConsoleTest, AShownListKeepsFiftyRowsAndAHiddenOneTrimsWhenShown) {
         *engine::Ref(engine::Scenes::FindEntity("Tab-Logs", engine::Inactive::Include)));
     RunFrames();
     EXPECT_EQ(LogRows().size(), 50u);
+}
+
+TEST_F(ConsoleTest, CollectedLogsEndWithTheAdsStateAndOnlyAGoodWriteSaysSaved) {
+    TheConsole().Show();
+    Logs().AddLog("a row", 3);
+    Logs().CopyLogs(false);
+    const std::string copied = engine::Device::Clipboard();
+    EXPECT_THAT(copied, testing::HasSubstr("a row\n"));
+    for (const char* flag : {"ads_enabled", "rewarded_ads_enabled", "interstitial_ads_enabled"}) {
+        EXPECT_THAT(copied, testing::ContainsRegex(fmt::format("AppConfig.settings.{}: (True|False)\n", flag)));
+    }
+    EXPECT_THAT(copied, testing::HasSubstr(fmt::format("AdServices.state: {}\n", AdServices::state)));
+
+    // A folder in the file's place makes the write fail, and the log says so with the path.
+    engine::Time::SetWall(std::chrono::system_clock::now());
+    const std::string path = fmt::format("{}/_{}_{}_logs.txt", engine::Application::PersistentDataPath(),
+                                         engine::Device::BundleId(), FormatLocalTime(engine::Time::Wall(), "%H:%M"));
+    engine::files::MakeFolders(path);
+    Logs().SaveLogs(false);
+    ASSERT_TRUE(RunUntil([&] { return Logged("Logs could not be saved in: " + path); }, 5));
+    TakeErrors();
+    EXPECT_FALSE(Logged("Logs were saved in"));
+
+    engine::files::Remove(path);
+    Logs().SaveLogs(false);
+    ASSERT_TRUE(RunUntil([&] { return Logged("Logs were saved in: " + path); }, 5));
+    EXPECT_THAT(engine::files::Read(path).value_or(""), testing::HasSubstr("a row\n"));
 }
 
 TEST_F(ConsoleTest, RemovingAndAddingATabAgainLeavesOneButton) {

@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "ads/services/ad_services.h"
 #include "devtools/console/console.h"
 #include "devtools/console/content_sdk_debugging.h"
 #include "devtools/console/debug_console.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/widgets/scroll_view.h"
 #include "platform/ui/widgets/ui_button.h"
+#include "services/config/app_config.h"
 #include "services/logging/zent_logger.h"
 #include "services/storage/file_wrapper.h"
 
@@ -172,6 +174,15 @@ void ContentText::PrintLog(const std::string& value) {
 }
 
 std::string ContentText::GetLogsText(bool debug_logs) {
+    if (!debug_logs) {
+        const auto flag = [](bool on) { return on ? "True" : "False"; };
+        const AppConfigSettings& settings = AppConfig::settings;
+        PrintLog(std::string("AppConfig.settings.ads_enabled: ") + flag(settings.ads_enabled));
+        PrintLog(std::string("AppConfig.settings.rewarded_ads_enabled: ") + flag(settings.rewarded_ads_enabled));
+        PrintLog(std::string("AppConfig.settings.interstitial_ads_enabled: ") +
+                 flag(settings.interstitial_ads_enabled));
+        PrintLog("AdServices.state: " + std::to_string(AdServices::state));
+    }
     std::string all;
     for (const engine::Ref<LogEntry>& row : Rows()) {
         if (row && row->is_debug_log == debug_logs) all += row->FullText() + "\n";
