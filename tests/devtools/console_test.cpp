@@ -1,6 +1,7 @@
 #include "devtools/console/console.h"
 
 #include "ads/services/ad_services.h"
+#include "devtools/console/content_general.h"
 #include "devtools/console/content_text.h"
 #include "devtools/console/debug_console.h"
 #include "platform/device/device.h"
@@ -176,6 +177,28 @@ TEST_F(ConsoleTest, CollectedLogsEndWithTheAdsStateAndOnlyAGoodWriteSaysSaved) {
     Logs().SaveLogs(false);
     ASSERT_TRUE(RunUntil([&] { return Logged("Logs were saved in: " + path); }, 5));
     EXPECT_THAT(engine::files::Read(path).value_or(""), testing::HasSubstr("a row\n"));
+}
+
+TEST_F(ConsoleTest, TheSpeedFieldClampsWhatIsTypedAndIgnoresWhatIsNoNumber) {
+    ContentGeneral& general = *engine::Ref(engine::Scenes::FindEntity("Tab-General", engine::Inactive::Include))
+                                   ->GetComponent<ContentGeneral>();
+    const engine::UiInputField& field = *general.GetEntity().GetComponentInChildren<engine::UiInputField>();
+    struct Case {
+        const char* typed;
+        float scale;
+        const char* shown;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"10", 5, "5"}, {"1.5", 1.5f, "1.5"}, {"abc", 1.5f, "1.5"}, {"", 1.5f, "1.5"}, {"0.1", 0.25f, "0.25"}}) {
+        general.ChangeGameSpeed(c.typed);
+        EXPECT_FLOAT_EQ(engine::Time::Scale(), c.scale) << c.typed;
+        EXPECT_EQ(field.Text(), c.shown) << c.typed;
+    }
+    general.DecreaseGameSpeed(-0.25f);
+    EXPECT_FLOAT_EQ(engine::Time::Scale(), 0.25f);
+    EXPECT_EQ(field.Text(), "0.25");
+    general.IncreaseGameSpeed(0.5f);
+    EXPECT_EQ(field.Text(), "0.75");
 }
 
 TEST_F(ConsoleTest, RemovingAndAddingATabAgainLeavesOneButton) {
