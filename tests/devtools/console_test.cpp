@@ -1,6 +1,7 @@
 #include "devtools/console/console.h"
 
 #include "ads/services/ad_services.h"
+#include "devtools/console/content_ab.h"
 #include "devtools/console/content_general.h"
 #include "devtools/console/content_text.h"
 #include "devtools/console/debug_console.h"
@@ -10,7 +11,11 @@
 #include "platform/storage/files.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/ui_image.h"
+#include "platform/ui/ui_label.h"
+#include "platform/ui/widgets/ui_button.h"
 #include "platform/ui/widgets/ui_input_field.h"
+#include "services/config/ab_testing.h"
+#include "services/config/app_config.h"
 #include "services/storage/saved_data.h"
 #include "support/game_test.h"
 
@@ -199,6 +204,51 @@ TEST_F(ConsoleTest, TheSpeedFieldClampsWhatIsTypedAndIgnoresWhatIsNoNumber) {
     EXPECT_EQ(field.Text(), "0.25");
     general.IncreaseGameSpeed(0.5f);
     EXPECT_EQ(field.Text(), "0.75");
+}
+
+TEST_F(ConsoleTest, ATestRowCountsItsVariantsAndAssignsTheOneChosenOrNone) {
+    AppConfigABTest two{.test_id = 7, .percentage = 0.5, .enabled_countries = "DE", .variants = {{1, "a"}, {2, "b"}}};
+    AppConfig::settings.ab_tests.tests = {two, AppConfigABTest{.test_id = 8}};
+    TheConsole().Show();
+    RunFrames();
+    TheConsole().GetConsole().ShowHideButtons();
+    RunFrames();
+    // The tab's name holds a slash, so it is reached through the console rather than by a path.
+    TheConsole().GetConsole().GetButtonForTab("A/B")->GetComponent<engine::UiButton>()->Click();
+    ContentAB& tab = *engine::Scenes::FindFirst<ContentAB>();
+    tab.InitEntries();
+    RunFrames();
+    const std::vector<ABTestGroup*> rows = engine::Scenes::FindAll<ABTestGroup>();
+    ASSERT_EQ(rows.size(), 2u);
+    std::vector<std::string> texts;
+    for (const engine::UiLabel* label : rows[0]->GetEntity().GetComponentsInChildren<engine::UiLabel>()) {
+        texts.push_back(label->Text());
+    }
+    EXPECT_THAT(texts, testing::Contains("Test 7: DE, 50.00 %, 2 variants"));
+
+    engine::Ref(rows[0]->GetEntity().Find("Head/Expand"))->GetComponent<engine::UiButton>()->Click();
+    RunFrames();
+    const std::vector<ABTestVariantGroup*> variants = engine::Scenes::FindAll<ABTestVariantGroup>();
+    ASSERT_EQ(variants.size(), 2u);
+    variants[1]->GetEntity().GetComponentInChildren<engine::UiButton>()->Click();
+    EXPECT_EQ(ABTesting::test_id, 7);
+    EXPECT_EQ(ABTesting::variant_id, 2);
+    EXPECT_EQ(ABTesting::variant_parameters, "b");
+    EXPECT_EQ(SavedData::GetInt("ab_test_variant_id"), 2);
+    EXPECT_EQ(SavedData::GetString("ab_test_variant_parameters"), "b");
+
+    // A test without variants is assigned whole, as variant 0.
+    engine::Entity& lone = rows[1]->GetEntity();
+    EXPECT_FALSE(engine::Ref(lone.Find("Head/Expand"))->IsActiveSelf());
+    engine::Ref(lone.Find("Head/Assign"))->GetComponent<engine::UiButton>()->Click();
+    EXPECT_EQ(ABTesting::test_id, 8);
+    EXPECT_EQ(ABTesting::variant_id, 0);
+    RunFrames();
+    texts.clear();
+    for (const engine::UiLabel* label : tab.GetEntity().GetComponentsInChildren<engine::UiLabel>()) {
+        texts.push_back(label->Text());
+    }
+    EXPECT_THAT(texts, testing::IsSupersetOf({"Current test: 8", "Current variant: 0"}));
 }
 
 TEST_F(ConsoleTest, RemovingAndAddingATabAgainLeavesOneButton) {
