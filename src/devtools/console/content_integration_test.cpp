@@ -285,6 +285,7 @@ void IntegrationTestController::Run(ContentIntegrationTest& tab) {
             std::ranges::copy(test->GetScriptingSymbolsResults(), std::back_inserter(symbols));
         } catch (const std::exception& exception) {
             all_tests_passed = false;
+            // What is thrown carries no stack: the second line names it by its message.
             tab.UpdateTestResult({{test->name.empty() ? "Failed test" : test->name, Result::Failed},
                                   {std::string("exception: ") + exception.what(), Result::Failed}});
         }
