@@ -1,12 +1,21 @@
 #include "devtools/console/console.h"
 
+#include "ads/services/ad_services.h"
+#include "devtools/console/content_ab.h"
+#include "devtools/console/content_general.h"
 #include "devtools/console/content_text.h"
 #include "devtools/console/debug_console.h"
+#include "platform/device/device.h"
 #include "platform/input/input.h"
 #include "platform/net/crypto.h"
+#include "platform/storage/files.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/ui_image.h"
+#include "platform/ui/ui_label.h"
+#include "platform/ui/widgets/ui_button.h"
 #include "platform/ui/widgets/ui_input_field.h"
+#include "services/config/ab_testing.h"
+#include "services/config/app_config.h"
 #include "services/storage/saved_data.h"
 #include "support/game_test.h"
 
@@ -164,6 +173,100 @@ TEST_F(ConsoleTest, AShownListKeepsFiftyRowsAndAHiddenOneTrimsWhenShown) {
         *engine::Ref(engine::Scenes::FindEntity("Tab-Logs", engine::Inactive::Include)));
     RunFrames();
     EXPECT_EQ(LogRows().size(), 50u);
+}
+
+TEST_F(ConsoleTest, CollectedLogsEndWithTheAdsStateAndOnlyAGoodWriteSaysSaved) {
+    TheConsole().Show();
+    Logs().AddLog("a row", 3);
+    Logs().CopyLogs(false);
+    const std::string copied = engine::Device::Clipboard();
+    EXPECT_THAT(copied, testing::HasSubstr("a row\n"));
+    for (const char* flag : {"ads_enabled", "rewarded_ads_enabled", "interstitial_ads_enabled"}) {
+        EXPECT_THAT(copied, testing::ContainsRegex(fmt::format("AppConfig.settings.{}: (True|False)\n", flag)));
+    }
+    EXPECT_THAT(copied, testing::HasSubstr(fmt::format("AdServices.state: {}\n", AdServices::state)));
+
+    // A folder in the file's place makes the write fail, and the log says so with the path.
+    engine::Time::SetWall(std::chrono::system_clock::now());
+    const std::string path = fmt::format("{}/_{}_{}_logs.txt", engine::Application::PersistentDataPath(),
+                                         engine::Device::BundleId(), FormatLocalTime(engine::Time::Wall(), "%H:%M"));
+    engine::files::MakeFolders(path);
+    Logs().SaveLogs(false);
+    ASSERT_TRUE(RunUntil([&] { return Logged("Logs could not be saved in: " + path); }, 5));
+    TakeErrors();
+    EXPECT_FALSE(Logged("Logs were saved in"));
+
+    engine::files::Remove(path);
+    Logs().SaveLogs(false);
+    ASSERT_TRUE(RunUntil([&] { return Logged("Logs were saved in: " + path); }, 5));
+    EXPECT_THAT(engine::files::Read(path).value_or(""), testing::HasSubstr("a row\n"));
+}
+
+TEST_F(ConsoleTest, TheSpeedFieldClampsWhatIsTypedAndIgnoresWhatIsNoNumber) {
+    ContentGeneral& general = *engine::Ref(engine::Scenes::FindEntity("Tab-General", engine::Inactive::Include))
+                                   ->GetComponent<ContentGeneral>();
+    const engine::UiInputField& field = *general.GetEntity().GetComponentInChildren<engine::UiInputField>();
+    struct Case {
+        const char* typed;
+        float scale;
+        const char* shown;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"10", 5, "5"}, {"1.5", 1.5f, "1.5"}, {"abc", 1.5f, "1.5"}, {"", 1.5f, "1.5"}, {"0.1", 0.25f, "0.25"}}) {
+        general.ChangeGameSpeed(c.typed);
+        EXPECT_FLOAT_EQ(engine::Time::Scale(), c.scale) << c.typed;
+        EXPECT_EQ(field.Text(), c.shown) << c.typed;
+    }
+    general.DecreaseGameSpeed(-0.25f);
+    EXPECT_FLOAT_EQ(engine::Time::Scale(), 0.25f);
+    EXPECT_EQ(field.Text(), "0.25");
+    general.IncreaseGameSpeed(0.5f);
+    EXPECT_EQ(field.Text(), "0.75");
+}
+
+TEST_F(ConsoleTest, ATestRowCountsItsVariantsAndAssignsTheOneChosenOrNone) {
+    AppConfigABTest two{.test_id = 7, .percentage = 0.5, .enabled_countries = "DE", .variants = {{1, "a"}, {2, "b"}}};
+    AppConfig::settings.ab_tests.tests = {two, AppConfigABTest{.test_id = 8}};
+    TheConsole().Show();
+    RunFrames();
+    TheConsole().GetConsole().ShowHideButtons();
+    RunFrames();
+    // The tab's name holds a slash, so it is reached through the console rather than by a path.
+    TheConsole().GetConsole().GetButtonForTab("A/B")->GetComponent<engine::UiButton>()->Click();
+    ContentAB& tab = *engine::Scenes::FindFirst<ContentAB>();
+    tab.InitEntries();
+    RunFrames();
+    const std::vector<ABTestGroup*> rows = engine::Scenes::FindAll<ABTestGroup>();
+    ASSERT_EQ(rows.size(), 2u);
+    std::vector<std::string> texts;
+    for (const engine::UiLabel* label : rows[0]->GetEntity().GetComponentsInChildren<engine::UiLabel>()) {
+        texts.push_back(label->Text());
+    }
+    EXPECT_THAT(texts, testing::Contains("Test 7: DE, 50.00 %, 2 variants"));
+
+    engine::Ref(rows[0]->GetEntity().Find("Head/Expand"))->GetComponent<engine::UiButton>()->Click();
+    RunFrames();
+    const std::vector<ABTestVariantGroup*> variants = engine::Scenes::FindAll<ABTestVariantGroup>();
+    ASSERT_EQ(variants.size(), 2u);
+    variants[1]->GetEntity().GetComponentInChildren<engine::UiButton>()->Click();
+    EXPECT_EQ(ABTesting::test_id, 7);
+    EXPECT_EQ(ABTesting::variant_id, 2);
+    EXPECT_EQ(ABTesting::variant_parameters, "b");
+    EXPECT_EQ(SavedData::GetInt("ab_test_variant_id"), 2);
+    EXPECT_EQ(SavedData::GetString("ab_test_variant_parameters"), "b");
+
+    // A test without variants is assigned whole, as variant 0.
+    engine::Entity& lone = rows[1]->GetEntity();
+    EXPECT_FALSE(engine::Ref(lone.Find("Head/Expand"))->IsActiveSelf());
+    engine::Ref(lone.Find("Head/Assign"))->GetComponent<engine::UiButton>()->Click();
+    EXPECT_EQ(ABTesting::test_id, 8);
+    EXPECT_EQ(ABTesting::variant_id, 0);
+    RunFrames();
+    texts.clear();
+    for (const engine::UiLabel* label : tab.GetEntity().GetComponentsInChildren<engine::UiLabel>()) {
+        texts.push_back(label->Text());
+    }
+    EXPECT_THAT(texts, testing::IsSupersetOf({"Current test: 8", "Current variant: 0"}));
 }
 
 TEST_F(ConsoleTest, RemovingAndAddingATabAgainLeavesOneButton) {

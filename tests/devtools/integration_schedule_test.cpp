@@ -1,6 +1,8 @@
 #include "devtools/console/console.h"
 #include "devtools/console/content_integration_test.h"
 #include "devtools/console/debug_console.h"
+#include "platform/ui/ui_rect.h"
+#include "platform/ui/widgets/scroll_view.h"
 #include "support/game_test.h"
 
 namespace rozized {
@@ -58,6 +60,27 @@ TEST_F(IntegrationScheduleTest, RunsWithGrowingPausesUntilNoTestFails) {
                            testing::HasSubstr("Advertising ID Test"), testing::HasSubstr("Android API Level 34"),
                            testing::HasSubstr("Flaky Test"), testing::HasSubstr("Scripting Define Symbols")));
     EXPECT_EQ(ContentIntegrationTest::HtmlColor(Result::Warning), "FFEB04FF");
+}
+
+TEST_F(IntegrationScheduleTest, TheListFollowsNewReportsOnlyWhileScrolledToItsEnd) {
+    DebugConsole::Instance()->Show();
+    RunFrames();
+    DebugConsole::Instance()->GetConsole().ShowHideButtons();
+    RunFrames();
+    Click("Button-Integration tests");
+    ContentIntegrationTest& tab = *DebugConsole::Instance()->GetConsole().IntegrationTests();
+    engine::ScrollView& view = *Named("Tab-Integration tests/View").GetComponent<engine::ScrollView>();
+    const auto report = [&](int i) {
+        tab.UpdateTestResult({{fmt::format("Report {}", i), Result::Succeeded}});
+        RunFrames(4);
+    };
+    for (int i = 0; i < 40; ++i) report(i);
+    ASSERT_GT(view.Content().Size().y, 2 * view.Viewport().LocalRect().Size().y);
+    EXPECT_LT(view.NormalizedPosition().y, 0.01f);
+
+    view.SetNormalizedPosition({0, 1});
+    report(40);
+    EXPECT_GT(view.NormalizedPosition().y, 0.99f);
 }
 
 TEST_F(IntegrationScheduleTest, AClassTheGameLacksFailsAndNoDataRunsNothing) {

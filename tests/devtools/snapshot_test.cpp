@@ -277,6 +277,17 @@ TEST_F(OnlineSnapshotTest, RepliesThatCannotBeUsedLeaveTheStateAndSaySo) {
     service.ServeReply("/saved_data_manager/get", "<html>oops</html>");
     EXPECT_THAT(List(), IsEmpty());
 
+    // A refused upload still takes its temporary snapshot and archive away.
+    messages.clear();
+    deleted.clear();
+    service.ServeReply("/saved_data_manager/upload", "<html>oops</html>");
+    Controller::CreateSnapshot("b", SnapshotStorageType::Online);
+    ASSERT_TRUE(WaitForMessages(2));
+    EXPECT_EQ(messages[1], "Failed uploading to server");
+    ASSERT_EQ(deleted.size(), 1U);
+    EXPECT_FALSE(fs::exists(Data(deleted[0])));
+    EXPECT_THAT(Controller::GetLocalSnapshots(), IsEmpty());
+
     service.ServeReply("/saved_data_manager/login", "<html>oops</html>");
     EXPECT_FALSE(LogIn("p@ss word"));
     EXPECT_EQ(Controller::SessionToken(), service.Token());

@@ -1,7 +1,9 @@
 #include "devtools/cheats/spawn_item_by_id.h"
 
 #include "devtools/cheats/cheats.h"
-#include "support/engine_test.h"
+#include "items/drag/item_draggable.h"
+#include "platform/ui/widgets/ui_input_field.h"
+#include "support/game_test.h"
 
 namespace rozized {
 namespace {
@@ -16,6 +18,44 @@ TEST(SpawnItemByIdTest, AnIdFindsTheFirstNameThatHoldsItInAnyCase) {
         {"I_99_9", std::nullopt},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(data.GetPrefabName(text), expected) << text;
+}
+
+class SpawnItemByIdGameTest : public GameTest {
+protected:
+    static int ItemsNamed(std::string_view id) {
+        return static_cast<int>(
+            std::ranges::count_if(engine::Scenes::FindAll<ItemDraggable>(),
+                                  [&](ItemDraggable* item) { return engine::Contains(item->GetEntity().Name(), id); }));
+    }
+    static int AllItems() { return static_cast<int>(engine::Scenes::FindAll<ItemDraggable>().size()); }
+};
+
+TEST_F(SpawnItemByIdGameTest, EachLineWithAKnownIdSpawnsOneItemInALocationOnly) {
+    // Blank lines, a trailing break among them, and an unknown id are skipped; the two others spawn once each.
+    const std::string text = "I_7070_0\r\n\nI_99999_9\rI_7071_0\n";
+
+    // On the map nothing happens and the text stays for another try.
+    auto* tool = &engine::Template<SpawnItemByIDManager>("SpawnItemPanel").Instantiate();
+    engine::UiInputField* field = tool->GetEntity().GetComponentInChildren<engine::UiInputField>();
+    field->SetTextWithoutNotify(text);
+    const int onMap = AllItems();
+    tool->OnSubmit(text);
+    RunFor(1);
+    EXPECT_EQ(AllItems(), onMap);
+    EXPECT_EQ(field->Text(), text);
+
+    Enter(SceneNames::DazarOvovMain);
+    tool = &engine::Template<SpawnItemByIDManager>("SpawnItemPanel").Instantiate();
+    field = tool->GetEntity().GetComponentInChildren<engine::UiInputField>();
+    field->SetTextWithoutNotify(text);
+    const int before = AllItems();
+    const int pot = ItemsNamed("I_7070_0");
+    const int can = ItemsNamed("I_7071_0");
+    tool->OnSubmit(text);
+    ASSERT_TRUE(RunUntil([&] { return field->Text().empty(); }));
+    EXPECT_EQ(AllItems(), before + 2);
+    EXPECT_EQ(ItemsNamed("I_7070_0"), pot + 1);
+    EXPECT_EQ(ItemsNamed("I_7071_0"), can + 1);
 }
 
 TEST(CheatsTest, TheHeightShowsTwoDecimalsAndAPercentSign) {

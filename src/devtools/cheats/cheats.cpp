@@ -127,7 +127,10 @@ void HeightSliderCanvas::OnSliderMoved(float value) {
     // without a save.
     height->SetHeightAlpha(value);
     heightText->SetText(HeightText(value));
-    if (const auto* saved = avatar.GetComponent<SavableStaticItem>()) height->SaveAvatarHeight(saved->InstanceID());
+    // The record belongs to the avatar's top object, above the figure that the wheel works.
+    if (const auto* saved = avatar.GetEntity().GetComponentInParent<SavableStaticItem>()) {
+        height->SaveAvatarHeight(saved->InstanceID());
+    }
 }
 
 void CheatShowAllStylingPalettes::Describe(engine::Type<CheatShowAllStylingPalettes>& type) {

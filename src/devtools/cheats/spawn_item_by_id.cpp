@@ -107,6 +107,7 @@ engine::Routine SpawnItemByIDManager::Spawn(std::string text) {
         const engine::Camera* camera = engine::Camera::Main();
         if (!prototype || !camera) continue;
         const engine::Vec3 at = camera->GetEntity().Position() + engine::Vec3(0, 2, 0);
+        // On the items' plane, not at the camera's depth.
         SavableItem& copy = engine::Instantiate(*prototype, {.position = engine::Vec3(at.x, at.y, 0)});
         if (auto* item = copy.GetComponent<ItemDraggable>()) {
             item->FindNewPlacementAtCameraCenter({engine::Random::Range(-2.0f, 2.0f), 0});

@@ -12,6 +12,7 @@
 #include "platform/reflect/node.h"
 #include "platform/ui/ui_label.h"
 #include "platform/ui/ui_rect.h"
+#include "platform/ui/widgets/scroll_view.h"
 #include "platform/ui/widgets/ui_button.h"
 
 namespace rozized {
@@ -20,6 +21,9 @@ namespace {
 using Result = IntegrationTestResult::Result;
 constexpr float kRowPadding = 8;
 constexpr std::size_t kMostNameLength = 100;
+/// A list scrolled to within this many units of its end follows new entries.
+constexpr float kStickToBottom = 40;
+constexpr int kScrollDownFrames = 3;
 
 std::map<std::string, std::function<std::unique_ptr<IntegrationTest>()>>& Registry() {
     [[clang::no_destroy]] static std::map<std::string, std::function<std::unique_ptr<IntegrationTest>()>> registry;
@@ -126,6 +130,7 @@ void IntegrationTestEntry::FitHeight() {
 void ContentIntegrationTest::Describe(engine::Type<ContentIntegrationTest>& type) {
     type.Field("transform_content_list", &ContentIntegrationTest::transform_content_list).Required();
     type.Field("prefab_log_entry", &ContentIntegrationTest::prefab_log_entry).Required();
+    type.Field("scrollRect", &ContentIntegrationTest::scrollRect).Required();
     type.Field("status", &ContentIntegrationTest::status).Required();
     type.Method("TogglePause", &ContentIntegrationTest::TogglePause);
     type.Method("ClearWarningIndicator", &ContentIntegrationTest::ClearWarningIndicator);
@@ -193,6 +198,24 @@ void ContentIntegrationTest::UpdateTestResult(const std::vector<IntegrationTestR
         integration_test_entries.emplace_back(entry);
     }
     entry->Init(full);
+    const float height = scrollRect->Content().Size().y;
+    if (height > 0 && scrollRect->NormalizedPosition().y <= kStickToBottom / height) KeepAtBottom();
+}
+
+void ContentIntegrationTest::OnEnable() {
+    KeepAtBottom();
+    scrollRect->SetNormalizedPosition({0, 0});
+}
+
+void ContentIntegrationTest::OnUpdate() {
+    if (shouldScrollDown <= 0) return;
+    --shouldScrollDown;
+    scrollRect->SetNormalizedPosition({scrollRect->NormalizedPosition().x, 0});
+}
+
+void ContentIntegrationTest::KeepAtBottom() {
+    scrollRect->SetNormalizedPosition({scrollRect->NormalizedPosition().x, 0});
+    shouldScrollDown = kScrollDownFrames;
 }
 
 // The schedule.
@@ -262,6 +285,7 @@ void IntegrationTestController::Run(ContentIntegrationTest& tab) {
             std::ranges::copy(test->GetScriptingSymbolsResults(), std::back_inserter(symbols));
         } catch (const std::exception& exception) {
             all_tests_passed = false;
+            // What is thrown carries no stack: the second line names it by its message.
             tab.UpdateTestResult({{test->name.empty() ? "Failed test" : test->name, Result::Failed},
                                   {std::string("exception: ") + exception.what(), Result::Failed}});
         }

@@ -4,6 +4,7 @@
 #include "platform/engine.h"
 
 namespace engine {
+class ScrollView;
 class UiButton;
 class UiLabel;
 class UiRect;
@@ -57,9 +58,15 @@ public:
     const std::vector<engine::Ref<IntegrationTestEntry>>& Entries() const { return integration_test_entries; }
 
 private:
+    void OnEnable() override;
+    void OnUpdate() override;
     ConsoleButton* TabButton();
+    /// To the end of the list, now and for the next few frames, while the rows' layout settles.
+    void KeepAtBottom();
 
     engine::Ref<engine::Entity> transform_content_list;
+    engine::Ref<engine::ScrollView> scrollRect;
+    int shouldScrollDown = 0;
     engine::Template<IntegrationTestEntry> prefab_log_entry;
     engine::Ref<engine::UiLabel> status;
     engine::Ref<ConsoleButton> tabButton;

@@ -136,6 +136,7 @@ bool ZipUtils::Zip(const std::string& sourceFolderPath, const std::string& desti
         return true;
     } catch (const std::exception& exception) {
         LogError(std::string("ZipUtils::Zip, Failed zipping folder with message: ") + exception.what());
+        // A half-written archive would later pass for a whole one.
         std::error_code ignored;
         fs::remove(destinationZipPath, ignored);
         return false;
@@ -148,6 +149,7 @@ bool ZipUtils::Extract(const std::string& archivePath, const std::string& destin
         ExtractToDirectory(archive.get(), destinationFolder, false);
         return true;
     } catch (const std::exception& exception) {
+        // What is thrown here carries no stack, so both forms log the message alone.
         LogError(std::string("ZipUtils::Extract, Failed unzipping archive with message: ") + exception.what());
         return false;
     }
