@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "platform/core/screen_size.h"
+
 namespace engine::gpu {
 namespace {
 
@@ -41,6 +43,8 @@ SDL_Window& OpenWindow(const std::string& title, Vec2i size, bool fullscreen) {
         throw std::runtime_error("No usable display");
     }
     const Uint32 mode = fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+    SDL_Rect room{};
+    if (!fullscreen && SDL_GetDisplayUsableBounds(0, &room) == 0) size = FitScreenSize(size, {room.w, room.h});
     SDL_Window& window = CreateContext(title, size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | mode);
     shownWindow = &window;
     return window;
