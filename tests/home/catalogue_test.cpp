@@ -1,3 +1,5 @@
+#include <numbers>
+
 #include "dressup/grid/vertical_grid_infinite_scroll_view.h"
 #include "home/catalogue/catalogue_widgets.h"
 #include "home/catalogue/decor_color_tabs.h"
@@ -5,6 +7,7 @@
 #include "home/catalogue/decor_item.h"
 #include "home/catalogue/decor_item_icon_part.h"
 #include "home/catalogue/decor_item_so.h"
+#include "home/catalogue/home_area_drag_controller.h"
 #include "home/catalogue/home_customization_ui_controller.h"
 #include "home/decor/items_selection_controller.h"
 #include "home/mode/home_area_manager.h"
@@ -78,6 +81,58 @@ TEST_F(CatalogueTest, AnIconIsMadeOfDrawingsGroupedByWhatThePaletteColours) {
     int shown = 0;
     for (const Entity* child : icon.GetEntity().Children()) shown += child->IsActiveSelf();
     EXPECT_EQ(shown, 1);
+
+    // Once its picture is there a part takes the entry's scale in place of its layout's.
+    std::unique_ptr<DecorItemSO> larger = Assets::Copy(Entry("Decor_CeilingLamp1"));
+    larger->IconParentScale = 1.5f;
+    larger->AttachmentsData.front().IconData.IconScale = 2;
+    icon.UpdateIcon(*larger);
+    EXPECT_EQ(icon.UsedIconParts()[0]->GetImagesLocalScale(), Vec3(1.5f));
+}
+
+// An icon grows in to its cell's size, also when it is asked to again before it has got there.
+TEST_F(CatalogueTest, AnIconGrowsToItsCellsSizeEvenWhenCutShort) {
+    RunFor(0.5f);
+    DecorItem& cell = *Catalogue().LiveCells().front();
+    const float full = cell.GetRect().Size().x / DecorItem::DEFAULT_ICON_HEIGHT * cell.ItemBaseSO()->IconParentScale;
+    EXPECT_NEAR(cell.Icon().GetEntity().LocalScale().x, full, 1e-4f);
+    cell.PlayScaleInAnimation();
+    RunFor(0.1f);
+    cell.PlayScaleInAnimation();
+    RunFor(0.5f);
+    EXPECT_NEAR(cell.Icon().GetEntity().LocalScale().x, full, 1e-4f);
+    EXPECT_NEAR(cell.Icon().GetEntity().LocalScale().y, full, 1e-4f);
+}
+
+// A press pulls the entry out of the panel once the finger has gone more than 20 pixels, no steeper than 60 degrees;
+// a steeper move is the grid's, and a tap after it brings nothing.
+TEST_F(CatalogueTest, APressGoesOutOfThePanelOnlyWhenItMovesFarAndSideways) {
+    auto& drag = *HomeAreaDragController::Instance();
+    struct Case {
+        float distance, degrees;
+        bool drags;
+    };
+    for (const Case& move : {Case{21, 45, true}, Case{21, 135, true}, Case{21, 70, false}, Case{20, 0, false}}) {
+        SCOPED_TRACE(testing::Message() << move.distance << " pixels at " << move.degrees << " degrees");
+        DecorItem& cell = *Catalogue().LiveCells().front();
+        const Vec2 at = cell.GetRect().WorldRect().Center();
+        const float turn = move.degrees * std::numbers::pi_v<float> / 180;
+        Input::Press(3, at);
+        cell.OnPointerDown(Press(at));
+        RunFrames();
+        Input::Move(3, at + move.distance * Vec2(std::cos(turn), std::sin(turn)));
+        RunFrames(3);
+        EXPECT_EQ(drag.IsDragInProgress(), move.drags);
+        if (move.distance > DecorItem::MINIMUM_DISTANCE_FOR_DRAG && !move.drags) {
+            const ItemDraggableBase* before = drag.CurrentItem();
+            cell.InvokeSelected();
+            RunFor(1);
+            EXPECT_EQ(drag.CurrentItem(), before);
+        }
+        Input::Release(3);
+        RunFor(0.5f);
+        EXPECT_FALSE(drag.IsDragInProgress());
+    }
 }
 
 TEST_F(CatalogueTest, AFlatPartKeepsItsOwnMaterialAndLaysOutWithoutItsPicture) {

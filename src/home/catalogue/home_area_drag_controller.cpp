@@ -126,6 +126,15 @@ bool HomeAreaDragControllerBase::IsMouseOverUIElement(const Entity& element) con
     return false;
 }
 
+void HomeAreaDragControllerBase::SetupPaintPreview(ItemDraggableBase& item, const DecorItemSO& entry) {
+    if (!entry.SurfaceProperties) return;
+    if (auto* preview = item.GetActionOfType<ActionProvidePaintPreview>()) {
+        const DecorAttachmentData* first = entry.AttachmentsData.empty() ? nullptr : &entry.AttachmentsData.front();
+        preview->SetupPaintPreview(first ? first->sprite.Get() : nullptr, *entry.SurfaceProperties);
+    }
+    if (auto* paint = item.GetActionOfType<ActionPaintProvide>()) paint->SetupPaint(*entry.SurfaceProperties);
+}
+
 Vec3 HomeAreaDragControllerBase::GetWorldPositionFromUI(const UiRect& rect) const {
     return {Camera::Main()->ScreenToWorld(ScreenPointOf(rect.GetEntity())), 0};
 }
@@ -181,13 +190,7 @@ Task<> HomeAreaDragController::BeginDrag(Ref<DecorItemSO> item, std::string pref
     made.EnterDraggingState();
     draggableDecorIcon->SetIcon(*item);
     draggableDecorIcon->UpdateSelectedItemIconColor(used);
-    if (item->SurfaceProperties) {
-        if (auto* preview = made.GetActionOfType<ActionProvidePaintPreview>()) {
-            const DecorAttachmentData* first = item->AttachmentsData.empty() ? nullptr : &item->AttachmentsData.front();
-            preview->SetupPaintPreview(first ? first->sprite.Get() : nullptr, *item->SurfaceProperties);
-        }
-        if (auto* paint = made.GetActionOfType<ActionPaintProvide>()) paint->SetupPaint(*item->SurfaceProperties);
-    }
+    SetupPaintPreview(made, *item);
     // A room entered before the template came.
     if (isDraggingInWorldSpace) {
         made.GetEntity().SetPosition(Vec3(GetMousePosition(), 0));

@@ -52,6 +52,8 @@ protected:
     bool HasDragStopped() const;
     bool IsMouseOverUIElement(const engine::Entity& element) const;
     engine::Vec3 GetWorldPositionFromUI(const engine::UiRect& rect) const;
+    /// For paint, wallpaper and flooring: the preview shows the entry's first picture, and the paint its covering.
+    static void SetupPaintPreview(ItemDraggableBase& item, const DecorItemSO& entry);
 
     engine::Ref<DraggableDecorIcon> draggableDecorIcon;
     engine::Ref<engine::UiRect> leftEdgeUI;
