@@ -7,14 +7,17 @@
 #include "home/catalogue/decor_item.h"
 #include "home/catalogue/decor_item_icon_part.h"
 #include "home/catalogue/decor_item_so.h"
+#include "home/catalogue/draggable_item_drag_controller.h"
 #include "home/catalogue/home_area_drag_controller.h"
 #include "home/catalogue/home_customization_ui_controller.h"
 #include "home/decor/items_selection_controller.h"
 #include "home/mode/home_area_manager.h"
+#include "home/paint/action_paint_provide.h"
 #include "items/drag/item_draggable.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/ui/ui_group.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_rect.h"
@@ -242,6 +245,25 @@ TEST_F(CatalogueTest, TheBallButtonPutsALooseBallLeftOfTheMiddle) {
     EXPECT_LT(ball.Position().x, middle - 2);
     EXPECT_NE(ball.GetComponent<ItemDraggable>(), nullptr);
     EXPECT_EQ(ItemsSelectionController::Instance()->GetSelectedItem(), ball.GetComponent<ItemBase>());
+}
+
+// A loose paint pulled out of the panel shows its swatch under the finger, and carries its covering.
+TEST_F(CatalogueTest, ALoosePaintPulledOutShowsItsSwatch) {
+    auto& loose = *DraggableItemDragController::Instance();
+    DecorItemSO& paint = Entry("Decor_PaintCream");
+    const Vec2 onThePanel = Vec2(Named("RoomTypes/Bathroom").Position());
+    Input::Press(3, onThePanel);
+    loose.StartDrag(paint, paint.PrefabName, Press(onThePanel), nullptr);
+    RunFor(0.5f);
+    Input::Move(3, {Named("Sidebar/Edge").Position().x * 0.3f, onThePanel.y + 200});
+    RunFrames(3);
+    ItemDraggable* made = loose.DraggableItem();
+    ASSERT_NE(made, nullptr);
+    const auto* thumb = made->GetEntity().Find("Visual/Thumb")->GetComponent<SpriteRenderer>();
+    EXPECT_EQ(thumb->GetSprite(), paint.AttachmentsData.front().sprite.Get());
+    EXPECT_EQ(made->GetActionOfType<ActionPaintProvide>()->GetRoomSurfaceProperties(), paint.SurfaceProperties.Get());
+    Input::Release(3);
+    RunFrames(2);
 }
 
 // A full room fades the furniture cells and shakes the one that was pressed; walls and floors still come.
