@@ -14,6 +14,7 @@
 #include "home/mode/home_area_manager.h"
 #include "home/paint/action_paint_provide.h"
 #include "items/drag/item_draggable.h"
+#include "platform/core/application.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
@@ -245,6 +246,23 @@ TEST_F(CatalogueTest, TheBallButtonPutsALooseBallLeftOfTheMiddle) {
     EXPECT_LT(ball.Position().x, middle - 2);
     EXPECT_NE(ball.GetComponent<ItemDraggable>(), nullptr);
     EXPECT_EQ(ItemsSelectionController::Instance()->GetSelectedItem(), ball.GetComponent<ItemBase>());
+}
+
+// On a screen wider than 16:9 the panel and its cells keep the size they have at 16:9, against the right edge.
+TEST_F(CatalogueTest, OnAWiderScreenThePanelKeepsItsSize) {
+    const auto panel = [] { return Named("Sidebar/Body").GetComponent<UiRect>()->WorldRect(); };
+    Application::SetScreenSize({1280, 720});
+    RunFrames(3);
+    const Rect usual = panel();
+    const Vec2 cell = Catalogue().CellSize();
+    Application::SetScreenSize({1680, 720});
+    RunFrames(3);
+    EXPECT_NEAR(panel().Size().x, usual.Size().x, 1);
+    EXPECT_NEAR(panel().max.x, usual.max.x + 400, 1);
+    EXPECT_EQ(Catalogue().CellSize(), cell);
+    Application::SetScreenSize({960, 720});
+    RunFrames(3);
+    EXPECT_NEAR(panel().Size().x, usual.Size().x * 0.75f, 1);
 }
 
 // A loose paint pulled out of the panel shows its swatch under the finger, and carries its covering.
