@@ -248,6 +248,24 @@ TEST_F(CatalogueTest, TheBallButtonPutsALooseBallLeftOfTheMiddle) {
     EXPECT_EQ(ItemsSelectionController::Instance()->GetSelectedItem(), ball.GetComponent<ItemBase>());
 }
 
+// The icon under the finger follows the finger that pulls the entry out, not another that rests on the room.
+TEST_F(CatalogueTest, TheIconFollowsTheFingerThatPulls) {
+    Input::Press(1, {100, 300});
+    RunFrames();
+    DecorItem& cell = *Catalogue().LiveCells().front();
+    const Vec2 at = cell.GetRect().WorldRect().Center();
+    Input::Press(3, at);
+    cell.OnPointerDown(Press(at));
+    RunFrames();
+    Input::Move(3, at + Vec2(-30, 5));
+    RunFor(0.5f);
+    ASSERT_TRUE(IsShown("DragIcon"));
+    EXPECT_NEAR(Named("DragIcon").Position().x, at.x - 30, 2);
+    Input::Release(3);
+    Input::Release(1);
+    RunFrames(2);
+}
+
 // On a screen wider than 16:9 the panel and its cells keep the size they have at 16:9, against the right edge.
 TEST_F(CatalogueTest, OnAWiderScreenThePanelKeepsItsSize) {
     const auto panel = [] { return Named("Sidebar/Body").GetComponent<UiRect>()->WorldRect(); };

@@ -23,7 +23,8 @@ ENGINE_REGISTER(LimitWidthToAspect);
 
 namespace {
 
-Vec2 PointerPosition() {
+Vec2 PointerPosition(std::optional<int> fingerId = std::nullopt) {
+    if (const Touch* finger = fingerId ? Input::FindTouch(*fingerId) : nullptr) return finger->position;
     const auto& touches = Input::Touches();
     return touches.empty() ? Input::PrimaryPosition() : touches.front().position;
 }
@@ -107,7 +108,7 @@ void MatchSVGImageSizeToSprite::OnStart() {
 }
 
 void MatchSVGImageSizeToSprite::OnUpdate() {
-    const Vec2 pointer = PointerPosition();
+    const Vec2 pointer = PointerPosition(fingerId);
     if (mainCamera && spriteRenderer) {
         Entity& sprite = spriteRenderer->GetEntity();
         const Vec3 at = sprite.Position();

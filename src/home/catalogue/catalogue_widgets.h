@@ -64,6 +64,8 @@ public:
     /// No corner of the picture lies in the selected area.
     bool IsOutsideSelectedArea() const;
     bool IsMouseOverArea() const { return isMouseOverArea; }
+    /// Follows that finger rather than the first one down, while it is there.
+    void FollowFinger(int id) { fingerId = id; }
 
 private:
     void OnStart() override;
@@ -76,6 +78,7 @@ private:
     engine::Ref<engine::Camera> mainCamera;
     engine::Ref<engine::Entity> selectedArea;
     bool isMouseOverArea = false;
+    std::optional<int> fingerId;
 };
 
 /// Slides its object up and down under a finger, within a range, and lets it glide on.

@@ -46,7 +46,7 @@ void DraggableItemDragController::StartDrag(DecorItemSO& item, const std::string
     decorItemSO = &item;
     itemPrefab = nullptr;
     LoadTemplate(&item, prefabName);
-    draggableDecorIcon->SetIcon(item);
+    draggableDecorIcon->SetIcon(item, press);
 }
 
 void DraggableItemDragController::OnUpdate() {

@@ -3,6 +3,7 @@
 #include "analytics/events/event_vocabulary.h"
 #include "analytics/events/zent_beacon_wrapper.h"
 #include "foundation/ui/collapsable_sidebar.h"
+#include "home/catalogue/catalogue_widgets.h"
 #include "home/catalogue/decor_icon.h"
 #include "home/catalogue/home_customization_ui_controller.h"
 #include "home/decor/item_home_area.h"
@@ -67,7 +68,9 @@ void DraggableDecorIcon::Describe(Type<DraggableDecorIcon>& type) {
     type.Field("yOffset", &DraggableDecorIcon::yOffset);
 }
 
-void DraggableDecorIcon::SetIcon(const DecorItemSO& item) {
+void DraggableDecorIcon::SetIcon(const DecorItemSO& item, const PointerEvent& press) {
+    fingerId = press.pointerId;
+    if (auto* picture = GetComponent<MatchSVGImageSizeToSprite>()) picture->FollowFinger(fingerId);
     decorIcon->UpdateIcon(item);
     isDragging = true;
     FollowMouse();
@@ -91,7 +94,8 @@ void DraggableDecorIcon::FollowMouse() {
     const Canvas* canvas = CanvasOf(GetEntity());
     const Entity* parent = GetEntity().Parent();
     if (!canvas || !parent) return LogError("Failed to convert screen point to canvas point.");
-    const Vec2 local = canvas->ScreenToLocal(*parent, Input::PrimaryPosition());
+    const Touch* finger = Input::FindTouch(fingerId);
+    const Vec2 local = canvas->ScreenToLocal(*parent, finger ? finger->position : Input::PrimaryPosition());
     rectTransform->SetAnchoredPosition({local.x, local.y + yOffset});
 }
 
@@ -188,7 +192,7 @@ Task<> HomeAreaDragController::BeginDrag(Ref<DecorItemSO> item, std::string pref
     if (auto* loose = dynamic_cast<ItemDraggable*>(&made)) loose->SetPointerDownParams(pointerEventData);
     if (auto* decor = dynamic_cast<ItemHomeArea*>(&made)) decor->FollowPointer(pointerEventData);
     made.EnterDraggingState();
-    draggableDecorIcon->SetIcon(*item);
+    draggableDecorIcon->SetIcon(*item, pointerEventData);
     draggableDecorIcon->UpdateSelectedItemIconColor(used);
     SetupPaintPreview(made, *item);
     // A room entered before the template came.

@@ -20,7 +20,8 @@ class DraggableDecorIcon : public engine::Component {
 public:
     static void Describe(engine::Type<DraggableDecorIcon>& type);
 
-    void SetIcon(const DecorItemSO& item);
+    /// It follows the finger of `press`, whichever others are down.
+    void SetIcon(const DecorItemSO& item, const engine::PointerEvent& press);
     void UpdateSelectedItemIconColor(const DecorColorPalette* palette);
     void DisableIcon();
     DecorIcon& Icon() const { return *decorIcon; }
@@ -33,6 +34,7 @@ private:
     engine::Ref<engine::UiRect> rectTransform;
     float yOffset = 120;
     bool isDragging = false;
+    int fingerId = 0;
 };
 
 /// What brings catalogue entries into the room by a finger: the panel's edge, its bin and the icon that follows.
