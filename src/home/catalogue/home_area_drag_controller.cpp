@@ -119,6 +119,7 @@ bool HomeAreaDragControllerBase::HasDragStopped() const {
     return !touch || touch->phase == TouchPhase::Ended;
 }
 
+// The press is kept rather than replaced by a fresh event: it tells which finger the drag is.
 bool HomeAreaDragControllerBase::IsMouseOverUIElement(const Entity& element) const {
     const Canvas* canvas = CanvasOf(element);
     if (!canvas) return false;
