@@ -1,3 +1,5 @@
+#include <numbers>
+
 #include "dressup/grid/vertical_grid_infinite_scroll_view.h"
 #include "home/catalogue/catalogue_widgets.h"
 #include "home/catalogue/decor_color_tabs.h"
@@ -5,13 +7,18 @@
 #include "home/catalogue/decor_item.h"
 #include "home/catalogue/decor_item_icon_part.h"
 #include "home/catalogue/decor_item_so.h"
+#include "home/catalogue/draggable_item_drag_controller.h"
+#include "home/catalogue/home_area_drag_controller.h"
 #include "home/catalogue/home_customization_ui_controller.h"
 #include "home/decor/items_selection_controller.h"
 #include "home/mode/home_area_manager.h"
+#include "home/paint/action_paint_provide.h"
 #include "items/drag/item_draggable.h"
+#include "platform/core/application.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/ui/ui_group.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_rect.h"
@@ -78,6 +85,58 @@ TEST_F(CatalogueTest, AnIconIsMadeOfDrawingsGroupedByWhatThePaletteColours) {
     int shown = 0;
     for (const Entity* child : icon.GetEntity().Children()) shown += child->IsActiveSelf();
     EXPECT_EQ(shown, 1);
+
+    // Once its picture is there a part takes the entry's scale in place of its layout's.
+    std::unique_ptr<DecorItemSO> larger = Assets::Copy(Entry("Decor_CeilingLamp1"));
+    larger->IconParentScale = 1.5f;
+    larger->AttachmentsData.front().IconData.IconScale = 2;
+    icon.UpdateIcon(*larger);
+    EXPECT_EQ(icon.UsedIconParts()[0]->GetImagesLocalScale(), Vec3(1.5f));
+}
+
+// An icon grows in to its cell's size, also when it is asked to again before it has got there.
+TEST_F(CatalogueTest, AnIconGrowsToItsCellsSizeEvenWhenCutShort) {
+    RunFor(0.5f);
+    DecorItem& cell = *Catalogue().LiveCells().front();
+    const float full = cell.GetRect().Size().x / DecorItem::DEFAULT_ICON_HEIGHT * cell.ItemBaseSO()->IconParentScale;
+    EXPECT_NEAR(cell.Icon().GetEntity().LocalScale().x, full, 1e-4f);
+    cell.PlayScaleInAnimation();
+    RunFor(0.1f);
+    cell.PlayScaleInAnimation();
+    RunFor(0.5f);
+    EXPECT_NEAR(cell.Icon().GetEntity().LocalScale().x, full, 1e-4f);
+    EXPECT_NEAR(cell.Icon().GetEntity().LocalScale().y, full, 1e-4f);
+}
+
+// A press pulls the entry out of the panel once the finger has gone more than 20 pixels, no steeper than 60 degrees;
+// a steeper move is the grid's, and a tap after it brings nothing.
+TEST_F(CatalogueTest, APressGoesOutOfThePanelOnlyWhenItMovesFarAndSideways) {
+    auto& drag = *HomeAreaDragController::Instance();
+    struct Case {
+        float distance, degrees;
+        bool drags;
+    };
+    for (const Case& move : {Case{21, 45, true}, Case{21, 135, true}, Case{21, 70, false}, Case{20, 0, false}}) {
+        SCOPED_TRACE(testing::Message() << move.distance << " pixels at " << move.degrees << " degrees");
+        DecorItem& cell = *Catalogue().LiveCells().front();
+        const Vec2 at = cell.GetRect().WorldRect().Center();
+        const float turn = move.degrees * std::numbers::pi_v<float> / 180;
+        Input::Press(3, at);
+        cell.OnPointerDown(Press(at));
+        RunFrames();
+        Input::Move(3, at + move.distance * Vec2(std::cos(turn), std::sin(turn)));
+        RunFrames(3);
+        EXPECT_EQ(drag.IsDragInProgress(), move.drags);
+        if (move.distance > DecorItem::MINIMUM_DISTANCE_FOR_DRAG && !move.drags) {
+            const ItemDraggableBase* before = drag.CurrentItem();
+            cell.InvokeSelected();
+            RunFor(1);
+            EXPECT_EQ(drag.CurrentItem(), before);
+        }
+        Input::Release(3);
+        RunFor(0.5f);
+        EXPECT_FALSE(drag.IsDragInProgress());
+    }
 }
 
 TEST_F(CatalogueTest, AFlatPartKeepsItsOwnMaterialAndLaysOutWithoutItsPicture) {
@@ -187,6 +246,60 @@ TEST_F(CatalogueTest, TheBallButtonPutsALooseBallLeftOfTheMiddle) {
     EXPECT_LT(ball.Position().x, middle - 2);
     EXPECT_NE(ball.GetComponent<ItemDraggable>(), nullptr);
     EXPECT_EQ(ItemsSelectionController::Instance()->GetSelectedItem(), ball.GetComponent<ItemBase>());
+}
+
+// The icon under the finger follows the finger that pulls the entry out, not another that rests on the room.
+TEST_F(CatalogueTest, TheIconFollowsTheFingerThatPulls) {
+    Input::Press(1, {100, 300});
+    RunFrames();
+    DecorItem& cell = *Catalogue().LiveCells().front();
+    const Vec2 at = cell.GetRect().WorldRect().Center();
+    Input::Press(3, at);
+    cell.OnPointerDown(Press(at));
+    RunFrames();
+    Input::Move(3, at + Vec2(-30, 5));
+    RunFor(0.5f);
+    ASSERT_TRUE(IsShown("DragIcon"));
+    EXPECT_NEAR(Named("DragIcon").Position().x, at.x - 30, 2);
+    Input::Release(3);
+    Input::Release(1);
+    RunFrames(2);
+}
+
+// On a screen wider than 16:9 the panel and its cells keep the size they have at 16:9, against the right edge.
+TEST_F(CatalogueTest, OnAWiderScreenThePanelKeepsItsSize) {
+    const auto panel = [] { return Named("Sidebar/Body").GetComponent<UiRect>()->WorldRect(); };
+    Application::SetScreenSize({1280, 720});
+    RunFrames(3);
+    const Rect usual = panel();
+    const Vec2 cell = Catalogue().CellSize();
+    Application::SetScreenSize({1680, 720});
+    RunFrames(3);
+    EXPECT_NEAR(panel().Size().x, usual.Size().x, 1);
+    EXPECT_NEAR(panel().max.x, usual.max.x + 400, 1);
+    EXPECT_EQ(Catalogue().CellSize(), cell);
+    Application::SetScreenSize({960, 720});
+    RunFrames(3);
+    EXPECT_NEAR(panel().Size().x, usual.Size().x * 0.75f, 1);
+}
+
+// A loose paint pulled out of the panel shows its swatch under the finger, and carries its covering.
+TEST_F(CatalogueTest, ALoosePaintPulledOutShowsItsSwatch) {
+    auto& loose = *DraggableItemDragController::Instance();
+    DecorItemSO& paint = Entry("Decor_PaintCream");
+    const Vec2 onThePanel = Vec2(Named("RoomTypes/Bathroom").Position());
+    Input::Press(3, onThePanel);
+    loose.StartDrag(paint, paint.PrefabName, Press(onThePanel), nullptr);
+    RunFor(0.5f);
+    Input::Move(3, {Named("Sidebar/Edge").Position().x * 0.3f, onThePanel.y + 200});
+    RunFrames(3);
+    ItemDraggable* made = loose.DraggableItem();
+    ASSERT_NE(made, nullptr);
+    const auto* thumb = made->GetEntity().Find("Visual/Thumb")->GetComponent<SpriteRenderer>();
+    EXPECT_EQ(thumb->GetSprite(), paint.AttachmentsData.front().sprite.Get());
+    EXPECT_EQ(made->GetActionOfType<ActionPaintProvide>()->GetRoomSurfaceProperties(), paint.SurfaceProperties.Get());
+    Input::Release(3);
+    RunFrames(2);
 }
 
 // A full room fades the furniture cells and shakes the one that was pressed; walls and floors still come.

@@ -19,10 +19,12 @@ ENGINE_REGISTER(MatchSpriteSizeToUI);
 ENGINE_REGISTER(MatchSVGImageSizeToSprite);
 ENGINE_REGISTER(SpriteScrollController);
 ENGINE_REGISTER(ScrollRectOverrideController);
+ENGINE_REGISTER(LimitWidthToAspect);
 
 namespace {
 
-Vec2 PointerPosition() {
+Vec2 PointerPosition(std::optional<int> fingerId = std::nullopt) {
+    if (const Touch* finger = fingerId ? Input::FindTouch(*fingerId) : nullptr) return finger->position;
     const auto& touches = Input::Touches();
     return touches.empty() ? Input::PrimaryPosition() : touches.front().position;
 }
@@ -42,6 +44,29 @@ void MatchImageSizeToSprite::SetToSpriteSize(const SpriteRenderer* renderer, con
     const Vec2 topLeft = camera->WorldToScreen({bounds.min.x, bounds.max.y});
     const Vec2 bottomRight = camera->WorldToScreen({bounds.max.x, bounds.min.y});
     rectTransform->SetSize(glm::abs(bottomRight - topLeft) / canvas->ScaleFactor());
+}
+
+void LimitWidthToAspect::Describe(Type<LimitWidthToAspect>& type) {
+    type.Field("maxAspect", &LimitWidthToAspect::maxAspect);
+    type.Field("rectTransform", &LimitWidthToAspect::rectTransform).Wire(Wiring::Self).Required();
+}
+
+void LimitWidthToAspect::OnCreate() {
+    if (auto* parent = GetEntity().Parent() ? GetEntity().Parent()->GetComponent<UiRect>() : nullptr) {
+        parent->OnResized.Add(this, &LimitWidthToAspect::Apply);
+    }
+    Apply();
+}
+
+void LimitWidthToAspect::Apply() {
+    const Entity* parent = GetEntity().Parent();
+    if (!parent) return;
+    const Vec2 room = UiRect::AreaOf(*parent).Size();
+    const float cut = std::max(0.0f, room.x - room.y * maxAspect);
+    rectTransform->SetAnchors({.min = {0, 0}, .max = {1, 1}});
+    if (rectTransform->OffsetMin() != Vec2(cut, 0) || rectTransform->OffsetMax() != Vec2(0)) {
+        rectTransform->SetOffsets({cut, 0}, {0, 0});
+    }
 }
 
 void MatchSpriteSizeToUI::Describe(Type<MatchSpriteSizeToUI>& type) {
@@ -83,7 +108,7 @@ void MatchSVGImageSizeToSprite::OnStart() {
 }
 
 void MatchSVGImageSizeToSprite::OnUpdate() {
-    const Vec2 pointer = PointerPosition();
+    const Vec2 pointer = PointerPosition(fingerId);
     if (mainCamera && spriteRenderer) {
         Entity& sprite = spriteRenderer->GetEntity();
         const Vec3 at = sprite.Position();

@@ -27,6 +27,21 @@ private:
     engine::Ref<engine::UiRect> rectTransform;
 };
 
+/// Keeps a rectangle that fills its parent no wider than its height times `maxAspect`, against the parent's right
+/// edge: on a wider screen the panel, and the cells sized from it, stay as they are at that shape.
+class LimitWidthToAspect : public engine::Component {
+public:
+    static void Describe(engine::Type<LimitWidthToAspect>& type);
+
+    float maxAspect = 16.0f / 9;
+
+private:
+    void OnCreate() override;
+    void Apply();
+
+    engine::Ref<engine::UiRect> rectTransform;
+};
+
 /// Keeps a sprite in the world over a piece of the interface, and as large; it shows while that piece does.
 class MatchSpriteSizeToUI : public engine::Component {
 public:
@@ -49,6 +64,8 @@ public:
     /// No corner of the picture lies in the selected area.
     bool IsOutsideSelectedArea() const;
     bool IsMouseOverArea() const { return isMouseOverArea; }
+    /// Follows that finger rather than the first one down, while it is there.
+    void FollowFinger(int id) { fingerId = id; }
 
 private:
     void OnStart() override;
@@ -61,6 +78,7 @@ private:
     engine::Ref<engine::Camera> mainCamera;
     engine::Ref<engine::Entity> selectedArea;
     bool isMouseOverArea = false;
+    std::optional<int> fingerId;
 };
 
 /// Slides its object up and down under a finger, within a range, and lets it glide on.

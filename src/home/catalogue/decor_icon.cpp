@@ -49,7 +49,8 @@ void DecorIcon::UpdateIcon(const DecorItemSO& item) {
         part.EnableImage();
         part.Image().clipped = clipped;
         part.UpdateIconPart(*picture, item, true);
-        part.SetImagesLocalScale(Vec3(item.IconParentScale * picture->IconData.IconScale));
+        // The entry's scale takes the place of the layout's once the picture is there.
+        part.SetImagesLocalScale(Vec3(item.IconParentScale));
         part.GetEntity().SetActive(true);
     }
 }

@@ -60,8 +60,7 @@ void DecorItem::OnDataChanged() {
     itemPrefabName = entry->PrefabName;
     if (auto* group = GetComponent<UiGroup>())
         group->SetAlpha(!entry->IsWallsOrFloorsItem() && GetAllItemsCount() > SPAWNED_ITEMS_LIMIT ? FULL_ALPHA : 1);
-    decorIcon->GetEntity().SetLocalScale(
-        {IconScale() / entry->IconParentScale, IconScale() / entry->IconParentScale, 0});
+    decorIcon->GetEntity().SetLocalScale({IconScale(), IconScale(), 0});
     decorIcon->UpdateIcon(*entry);
     const auto* catalogue = HomeCustomizationUIController::Instance().Get();
     selectedIndicator->SetActive(catalogue && catalogue->IsItemSelected(*this));
@@ -76,9 +75,10 @@ void DecorItem::OnDataChanged() {
 void DecorItem::PlayScaleInAnimation() {
     const auto* catalogue = HomeCustomizationUIController::Instance().Get();
     selectedIndicator->SetActive(catalogue && catalogue->IsItemSelected(*this));
-    const Vec3 target = decorIcon->GetEntity().LocalScale();
-    iconScale.Cancel();
+    // Towards the size of a refresh, not the present one, which an animation cut short leaves too small.
+    const Vec3 target{IconScale(), IconScale(), 0};
     decorIcon->GetEntity().SetLocalScale({0, 0, 0});
+    iconScale.Cancel();
     iconScale =
         Tween::Scale(decorIcon->GetEntity(), target, ICON_SCALE_IN_DURATION).SetEase(Ease::OutBack).SetOvershoot(0.3f);
 }
@@ -143,8 +143,8 @@ Routine DecorItem::DetectDrag(int fingerId) {
         const Touch* touch = Input::FindTouch(fingerId);
         if (!touch || touch->phase == TouchPhase::Ended || !isTryingToStartDrag) co_return;
         const Vec2 move = touch->position - startDragPosition;
+        if (move != Vec2(0)) currentDragPosition = touch->position;
         if (glm::length(move) <= MINIMUM_DISTANCE_FOR_DRAG) continue;
-        currentDragPosition = touch->position;
         const float angle = std::abs(std::atan2(move.y, move.x)) * 180 / std::numbers::pi_v<float>;
         isTryingToStartDrag = false;
         // Up and down is left to the grid, which scrolls.

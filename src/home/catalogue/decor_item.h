@@ -46,6 +46,7 @@ protected:
 
 private:
     void OnCellPressed(const engine::PointerEvent& event);
+    /// Watches the finger that pressed, whichever others are down or lift meanwhile.
     engine::Routine DetectDrag(int fingerId);
     void OnDragStarted();
     float IconScale() const;

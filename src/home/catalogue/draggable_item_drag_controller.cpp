@@ -46,7 +46,7 @@ void DraggableItemDragController::StartDrag(DecorItemSO& item, const std::string
     decorItemSO = &item;
     itemPrefab = nullptr;
     LoadTemplate(&item, prefabName);
-    draggableDecorIcon->SetIcon(item);
+    draggableDecorIcon->SetIcon(item, press);
 }
 
 void DraggableItemDragController::OnUpdate() {
@@ -66,10 +66,7 @@ Routine DraggableItemDragController::BringIntoRoom() {
     made.GetEntity().SetLocalScale(Vec3(0));
     Tween::Scale(made.GetEntity(), Vec3(1), SCALE_IN_TWEEN_DURATION);
     if (auto* catalogue = HomeCustomizationUIController::Instance().Get()) catalogue->DisableScrollRect();
-    if (decorItemSO && decorItemSO->SurfaceProperties) {
-        if (auto* paint = made.GetActionOfType<ActionPaintProvide>())
-            paint->SetupPaint(*decorItemSO->SurfaceProperties);
-    }
+    if (decorItemSO) SetupPaintPreview(made, *decorItemSO);
     co_await EndOfFrame();
     isBringingIntoRoom = false;
     if (!draggableItem || !hasDragStarted) co_return;
@@ -92,17 +89,21 @@ void DraggableItemDragController::OnDragEnd() {
             draggableItem->DestroyItem(true);
         }
         draggableDecorIcon->DisableIcon();
-    } else if (draggableItem) {
-        draggableItem->ResetPointerDownParams();
-        draggableItem->ExitDraggingState();
-        if (draggableItem->GetActionOfType<ActionProvidePaintPreview>()) {
-            draggableItem->DestroyItem(true);
-        } else if (auto* selection = ItemsSelectionController::Instance().Get()) {
-            selection->TryToSelect(*draggableItem, false);
+        if (catalogue) catalogue->EnableScrollRect();
+    } else {
+        const bool placed = draggableItem;
+        if (placed) {
+            draggableItem->ResetPointerDownParams();
+            draggableItem->ExitDraggingState();
+            if (draggableItem->GetActionOfType<ActionProvidePaintPreview>()) {
+                draggableItem->DestroyItem(true);
+            } else if (auto* selection = ItemsSelectionController::Instance().Get()) {
+                selection->TryToSelect(*draggableItem, false);
+            }
         }
-        if (auto* sidebar = CollapsableSidebar::Instance().Get()) sidebar->Expand();
+        if (catalogue) catalogue->EnableScrollRect();
+        if (auto* sidebar = CollapsableSidebar::Instance().Get(); sidebar && placed) sidebar->Expand();
     }
-    if (catalogue) catalogue->EnableScrollRect();
     hasDragStarted = isDraggingInWorldSpace = false;
     draggableItem = itemPrefab = nullptr;
 }

@@ -3,6 +3,7 @@
 #include "analytics/events/event_vocabulary.h"
 #include "analytics/events/zent_beacon_wrapper.h"
 #include "foundation/ui/collapsable_sidebar.h"
+#include "home/catalogue/catalogue_widgets.h"
 #include "home/catalogue/decor_icon.h"
 #include "home/catalogue/home_customization_ui_controller.h"
 #include "home/decor/item_home_area.h"
@@ -67,7 +68,9 @@ void DraggableDecorIcon::Describe(Type<DraggableDecorIcon>& type) {
     type.Field("yOffset", &DraggableDecorIcon::yOffset);
 }
 
-void DraggableDecorIcon::SetIcon(const DecorItemSO& item) {
+void DraggableDecorIcon::SetIcon(const DecorItemSO& item, const PointerEvent& press) {
+    fingerId = press.pointerId;
+    if (auto* picture = GetComponent<MatchSVGImageSizeToSprite>()) picture->FollowFinger(fingerId);
     decorIcon->UpdateIcon(item);
     isDragging = true;
     FollowMouse();
@@ -91,7 +94,8 @@ void DraggableDecorIcon::FollowMouse() {
     const Canvas* canvas = CanvasOf(GetEntity());
     const Entity* parent = GetEntity().Parent();
     if (!canvas || !parent) return LogError("Failed to convert screen point to canvas point.");
-    const Vec2 local = canvas->ScreenToLocal(*parent, Input::PrimaryPosition());
+    const Touch* finger = Input::FindTouch(fingerId);
+    const Vec2 local = canvas->ScreenToLocal(*parent, finger ? finger->position : Input::PrimaryPosition());
     rectTransform->SetAnchoredPosition({local.x, local.y + yOffset});
 }
 
@@ -115,6 +119,7 @@ bool HomeAreaDragControllerBase::HasDragStopped() const {
     return !touch || touch->phase == TouchPhase::Ended;
 }
 
+// The press is kept rather than replaced by a fresh event: it tells which finger the drag is.
 bool HomeAreaDragControllerBase::IsMouseOverUIElement(const Entity& element) const {
     const Canvas* canvas = CanvasOf(element);
     if (!canvas) return false;
@@ -124,6 +129,15 @@ bool HomeAreaDragControllerBase::IsMouseOverUIElement(const Entity& element) con
         }
     }
     return false;
+}
+
+void HomeAreaDragControllerBase::SetupPaintPreview(ItemDraggableBase& item, const DecorItemSO& entry) {
+    if (!entry.SurfaceProperties) return;
+    if (auto* preview = item.GetActionOfType<ActionProvidePaintPreview>()) {
+        const DecorAttachmentData* first = entry.AttachmentsData.empty() ? nullptr : &entry.AttachmentsData.front();
+        preview->SetupPaintPreview(first ? first->sprite.Get() : nullptr, *entry.SurfaceProperties);
+    }
+    if (auto* paint = item.GetActionOfType<ActionPaintProvide>()) paint->SetupPaint(*entry.SurfaceProperties);
 }
 
 Vec3 HomeAreaDragControllerBase::GetWorldPositionFromUI(const UiRect& rect) const {
@@ -179,15 +193,9 @@ Task<> HomeAreaDragController::BeginDrag(Ref<DecorItemSO> item, std::string pref
     if (auto* loose = dynamic_cast<ItemDraggable*>(&made)) loose->SetPointerDownParams(pointerEventData);
     if (auto* decor = dynamic_cast<ItemHomeArea*>(&made)) decor->FollowPointer(pointerEventData);
     made.EnterDraggingState();
-    draggableDecorIcon->SetIcon(*item);
+    draggableDecorIcon->SetIcon(*item, pointerEventData);
     draggableDecorIcon->UpdateSelectedItemIconColor(used);
-    if (item->SurfaceProperties) {
-        if (auto* preview = made.GetActionOfType<ActionProvidePaintPreview>()) {
-            const DecorAttachmentData* first = item->AttachmentsData.empty() ? nullptr : &item->AttachmentsData.front();
-            preview->SetupPaintPreview(first ? first->sprite.Get() : nullptr, *item->SurfaceProperties);
-        }
-        if (auto* paint = made.GetActionOfType<ActionPaintProvide>()) paint->SetupPaint(*item->SurfaceProperties);
-    }
+    SetupPaintPreview(made, *item);
     // A room entered before the template came.
     if (isDraggingInWorldSpace) {
         made.GetEntity().SetPosition(Vec3(GetMousePosition(), 0));

@@ -20,7 +20,8 @@ class DraggableDecorIcon : public engine::Component {
 public:
     static void Describe(engine::Type<DraggableDecorIcon>& type);
 
-    void SetIcon(const DecorItemSO& item);
+    /// It follows the finger of `press`, whichever others are down.
+    void SetIcon(const DecorItemSO& item, const engine::PointerEvent& press);
     void UpdateSelectedItemIconColor(const DecorColorPalette* palette);
     void DisableIcon();
     DecorIcon& Icon() const { return *decorIcon; }
@@ -33,6 +34,7 @@ private:
     engine::Ref<engine::UiRect> rectTransform;
     float yOffset = 120;
     bool isDragging = false;
+    int fingerId = 0;
 };
 
 /// What brings catalogue entries into the room by a finger: the panel's edge, its bin and the icon that follows.
@@ -52,6 +54,8 @@ protected:
     bool HasDragStopped() const;
     bool IsMouseOverUIElement(const engine::Entity& element) const;
     engine::Vec3 GetWorldPositionFromUI(const engine::UiRect& rect) const;
+    /// For paint, wallpaper and flooring: the preview shows the entry's first picture, and the paint its covering.
+    static void SetupPaintPreview(ItemDraggableBase& item, const DecorItemSO& entry);
 
     engine::Ref<DraggableDecorIcon> draggableDecorIcon;
     engine::Ref<engine::UiRect> leftEdgeUI;
