@@ -2,6 +2,7 @@
 #include "actions/food/item_ingredients.h"
 #include "actions/tap/click_action_state_changer.h"
 #include "items/containers/items_container.h"
+#include "platform/particles/particle_emitter.h"
 #include "save/items/savable_component.h"
 #include "support/item_test.h"
 
@@ -81,6 +82,24 @@ TEST_F(FoodMachines, OnlyAPressPoursCoffeeAndAnEmptyTankStaysEmptyAndBlocked) {
         EXPECT_EQ(level(), c.level) << c.json;
         EXPECT_EQ(button.BlockInteraction(), c.blocked) << c.json;
     }
+}
+
+// A tap saved while it poured: at the start it shows itself switched off, and only a press pours again.
+TEST_F(FoodMachines, ATapSavedWhilePouringComesBackOffAndPoursNothing) {
+    ItemBase& sink = Furniture({0, -8}, R"(
+children:
+  Basin: {extends: Spout, pours: Water}
+  Tap: {ClickActionStateChanger: {loopStates: true, currentState: 1}}
+)");
+    auto& button = Part<ClickActionStateChanger>(sink);
+    const auto& stream = Part<ParticleEmitter>(sink);
+    RunFrames();
+    EXPECT_EQ(button.CurrentState(), 0);
+    EXPECT_FALSE(stream.IsPlaying());
+
+    button.SetClickState(1, true);
+    RunFrames();
+    EXPECT_TRUE(stream.IsPlaying());
 }
 
 TEST_F(FoodMachines, TheMicrowaveHeatsWhatItsDoorIsShutOnAndOpeningItStopsTheHeat) {

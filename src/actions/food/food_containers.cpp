@@ -40,7 +40,13 @@ void LiquidFillContainer::Describe(engine::Type<LiquidFillContainer>& type) {
 void LiquidFillContainer::OnStart() {
     ContainerActionBase::OnStart();
     clickStateChanger->OnClickStateChanged.Add(this, &LiquidFillContainer::OnStateChanged);
-    OnStateChanged();
+    // A pour that was going when the location was saved is over by now: the tap comes back switched off, and
+    // pours nothing into what stands below it.
+    if (clickStateChanger->CurrentState() != 0) {
+        clickStateChanger->SetClickState(0, false);
+    } else {
+        OnStateChanged();
+    }
     for (ShakeEffect* shake : shakeEffects) shake->SetShakeDuration(FILL_DURATION);
 }
 

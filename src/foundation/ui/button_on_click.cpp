@@ -57,6 +57,9 @@ void ButtonOnClick::OnDisable() {
 }
 
 void ButtonOnClick::OnPointerDown(const engine::PointerEvent&) {
+    // A button that something else had shrunk to nothing when it was made takes its full size from its first press,
+    // so that the press does not shrink it to nothing and blow its click bounds up over the whole screen.
+    if (initialScale->x == 0) initialScale = Target().LocalScale();
     const float percent = overrideScaleDownPercent ? scaleDownPercent : DEFAULT_SCALE_DOWN_PERCENT;
     if (btn->IsEnabled()) AnimateScale(*initialScale * (1 - percent / 100), false);
 }

@@ -118,6 +118,11 @@ std::vector<Canvas*> Canvas::Enabled() {
     return canvases;
 }
 
+bool Canvas::IsOverInterface(Vec2 screenPoint) {
+    return std::ranges::any_of(enabledCanvases,
+                               [&](const Ref<Canvas>& each) { return each && !each->Raycast(screenPoint).empty(); });
+}
+
 Camera* Canvas::GetCamera() const { return camera ? camera.Get() : Camera::Main(); }
 
 float Canvas::ScaleFactor() const {

@@ -38,6 +38,8 @@ public:
 
     /// Those that are active and enabled, from back to front.
     static std::vector<Canvas*> Enabled();
+    /// Whether a graphic of any enabled canvas takes the pointer there, so that the world below should not.
+    static bool IsOverInterface(Vec2 screenPoint);
     bool IsOverlay() const { return mode == Mode::Overlay; }
 
     Rect Bounds() const override;

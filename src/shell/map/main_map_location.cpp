@@ -4,6 +4,7 @@
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
+#include "platform/ui/canvas.h"
 #include "shell/map/intro_manager.h"
 #include "shell/map/pulse_effect.h"
 #include "shell/scenes/loading_screen.h"
@@ -25,7 +26,9 @@ void MainMapLocation::OnUpdate() {
     if (IntroManager::Instance()->State() != IntroState::Map || (flow && flow->IsLoading()) || isPopUpActive) return;
     if (engine::Input::Touches().empty()) return;
     const engine::Touch& touch = engine::Input::Touches().front();
-    if (touch.phase == engine::TouchPhase::Began && IsAt(touch.position)) {
+    // A press on interface that lies over the map, such as a popup or a window, is not for the buildings.
+    if (touch.phase == engine::TouchPhase::Began && !engine::Canvas::IsOverInterface(touch.position) &&
+        IsAt(touch.position)) {
         isPointerDown = true;
         isDragging = false;
         initialTouchPosition = touch.position;

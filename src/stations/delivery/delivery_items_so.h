@@ -26,6 +26,7 @@ public:
     const Amounts& GetFilteredOriginalSceneItemsAmounts();
 
     SceneNames ItemsScene() const { return itemsScene; }
+    const std::vector<std::string>& AllowedItemPrefabNames() const { return allowedItemPrefabNames; }
     /// For each start amount, how many fewer there are now.
     static Amounts MissingAmounts(const Amounts& current, const Amounts& original);
     /// The templates of up to `count` names, each at most once.

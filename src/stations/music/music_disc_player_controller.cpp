@@ -34,7 +34,7 @@ void MusicDiscPlayerController::OnStart() {
     container->OnItemRemoved.Add(this, &MusicDiscPlayerController::OnDiscRemoved);
     container->OnItemPlacedViaSave.Add(this, &MusicDiscPlayerController::OnDiscPlaced);
     if (MusicObjectsController* music = MusicObjectsController::Instance()) music->AddMusicDiscPlayer(*this);
-    if (IsPlaying()) StartPlaying();
+    if (IsPlaying()) StartPlaying(true);
 }
 
 void MusicDiscPlayerController::OnDestroy() {
@@ -53,9 +53,9 @@ void MusicDiscPlayerController::TurnOffMusicDiscPlayer() {
     if (started && stateChanger->CurrentState() != 0) stateChanger->SetClickState(0, true);
 }
 
-void MusicDiscPlayerController::OnStateChanged(int state, bool) {
+void MusicDiscPlayerController::OnStateChanged(int state, bool playerClicked) {
     if (state != 0) {
-        StartPlaying();
+        StartPlaying(!playerClicked);
     } else {
         StopPlaying();
     }
@@ -70,7 +70,7 @@ void MusicDiscPlayerController::OnDiscRemoved(ItemBase& disc) {
     StopPlaying(&disc);
 }
 
-void MusicDiscPlayerController::StartPlaying() {
+void MusicDiscPlayerController::StartPlaying(bool atOnce) {
     if (!container->HasItemsInside()) {
         stateChanger->SetClickState(0, true);
         return;
@@ -83,6 +83,11 @@ void MusicDiscPlayerController::StartPlaying() {
     }
     if (MusicObjectsController* objects = MusicObjectsController::Instance())
         objects->PlayCustomSoundtrack(*this, music->SoundtrackClipName());
+    // A state shown again from the saved data is already playing: the turntable turns without its start.
+    if (atOnce) {
+        animController->SetAnimation(playLoopAnim, 1).SetLoop();
+        return;
+    }
     animController->SetAnimation(playStartAnim, 1).SetOnComplete(this, [this] {
         animController->SetAnimation(playLoopAnim, 1).SetLoop();
     });

@@ -26,7 +26,8 @@ private:
     void OnStateChanged(int state, bool playerClicked);
     void OnDiscPlaced(ItemBase& disc, bool onSceneStart);
     void OnDiscRemoved(ItemBase& disc);
-    void StartPlaying();
+    /// At once: in its loop, without the start, as a state that is shown again.
+    void StartPlaying(bool atOnce = false);
     void StopPlaying(ItemBase* disc = nullptr);
 
     engine::Ref<ItemBase> selfItem;

@@ -1,7 +1,12 @@
+#include "items/colliders/item_colliders.h"
 #include "items/containers/items_container.h"
+#include "items/drag/drag_controller.h"
 #include "items/drag/item_draggable.h"
+#include "items/location/scroll_controller.h"
 #include "items/model/click_handler.h"
 #include "items/placement/placement_base.h"
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
 #include "services/storage/saved_data.h"
 #include "stations/delivery/delivery_controller.h"
 #include "stations/delivery/delivery_conveyor.h"
@@ -99,6 +104,49 @@ TEST_F(DeliveryTest, OnlyAsManyOfAKindAsOrderedAreTakenAndTheRestComeBackThemsel
     EXPECT_TRUE(OnRestock(*c));
     EXPECT_EQ(SavedData::GetInt(DeliveryController::ORDERS_COMPLETED_SAVE_KEY), 1);
     EXPECT_FALSE(Belt("OrderBelt").IsActive());
+}
+
+// Anything that an order may ask for stays on the order belt when a finger brings it there: the finger at a point of
+// the belt, or the item's foot.
+TEST_F(DeliveryTest, EveryKindThatMayBeOrderedGoesOnTheOrderBelt) {
+    const auto& belt = *Named("DeliveryStation/OrderBelt/Top").GetComponent<ItemsContainer>();
+    const Vec3 at = Belt("OrderBelt").Position();
+    ScrollController::Instance()->SetCameraXPos(at.x);
+    RunFrames();
+    const auto screen = [](Vec2 point) { return Camera::Main()->WorldToScreen(point); };
+    std::vector<std::string> refused;
+    for (DeliveryItemsSO* catalogue : Station().DeliveryItems()) {
+        for (const std::string& name : catalogue->AllowedItemPrefabNames()) {
+            for (const bool byFoot : {false, true}) {
+                for (const float x : {1.0f, 3.5f}) {
+                    ItemDraggable& item =
+                        Template<ItemDraggable>(name).Instantiate({.position = Vec3(at.x - 5, -8, 0)});
+                    const Ref<ItemDraggable> kept = &item;
+                    RunFor(1);
+                    ASSERT_TRUE(kept) << name;
+                    // Held by its middle.
+                    const Vec2 grip = item.GetBoundsCollider().GetCenterPos() - Vec2(item.Position());
+                    const Vec2 from = Vec2(item.Position()) + grip;
+                    Input::Press(0, screen(from));
+                    RunFor(0.25f);
+                    const float lift = item.IsDragging() ? item.GetDragController().GetHeightOffset() : 0;
+                    const Vec2 point{at.x + x, at.y + 1.4f};
+                    const Vec2 to = byFoot ? point + grip - Vec2(0, lift) : point;
+                    for (int step = 1; step <= 10; ++step) {
+                        Input::Move(0, screen(Lerp(from, to, step / 10.0f)));
+                        RunFrames();
+                    }
+                    Input::Release(0);
+                    RunFor(1.5f);
+                    if (!kept || !belt.Contains(*kept)) {
+                        refused.push_back(fmt::format("{} at {}{}", name, x, byFoot ? " by its foot" : ""));
+                    }
+                    if (kept) DestroyNow(kept->GetEntity());
+                }
+            }
+        }
+    }
+    EXPECT_THAT(refused, testing::IsEmpty());
 }
 
 TEST_F(DeliveryTest, AWrongOrderComesBackWholeAndTheOrderStays) {
