@@ -15,15 +15,22 @@ TEST_F(ReadersTest, AcceptTheirSamplesAndOutliveDamagedOnes) {
     for (const Reader& reader : Readers()) {
         SCOPED_TRACE(reader.name);
         const std::string sample = reader.sample();
+        const auto takeErrors = [&] {
+            if (reader.logsErrors) TakeErrors();
+        };
         EXPECT_TRUE(reader.read(sample));
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty());
         EXPECT_EQ(reader.read(""), reader.acceptsEmpty);
+        takeErrors();
         EXPECT_NO_THROW(reader.read(R"({"a":)" + std::string(200000, '[')));
+        takeErrors();
         for (int round = 0; round < 300; ++round) {
             std::string bytes = sample;
             for (int damage = 0; damage <= round % 3; ++damage)
                 bytes[dice() % bytes.size()] = static_cast<char>(dice());
             if (round % 4 == 0) bytes.resize(dice() % bytes.size());
             EXPECT_NO_THROW(reader.read(bytes)) << testing::PrintToString(bytes);
+            takeErrors();
         }
     }
 }
