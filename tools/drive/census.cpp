@@ -8,6 +8,7 @@
 #include "platform/storage/files.h"
 #include "save/items/savable_avatar_selection_slot.h"
 #include "save/items/savable_item.h"
+#include "save/scene/savable_item_loader.h"
 #include "save/scene/savable_items_manager.h"
 #include "save/store/data_manager.h"
 
@@ -62,13 +63,43 @@ bool IsBeingSwallowed(const SavableItem& item) {
     });
 }
 
+/// What the location no longer holds: an item sent to another one, and what that holds.
+bool HasLeft(const SavableItem& item) {
+    const ItemBase* outermost = item.GetItemBase();
+    while (outermost && outermost->GetParentContainer() && outermost->GetParentContainer()->SelfItem()) {
+        outermost = outermost->GetParentContainer()->SelfItem();
+    }
+    const SavableItem* savable = outermost ? outermost->GetSavableItem() : nullptr;
+    const auto isIt = [&](const SavableItem* loaded) { return loaded == savable; };
+    return savable && !savable->GetEntity().IsActiveSelf() && !savable->CurrentContainer() &&
+           std::ranges::none_of(SavableItemLoader::LoadedItems(), isIt);
+}
+
+/// In the home, the decor that is out, with its paint, curtains, side and place, and the paint of the rooms: what
+/// its saves hold, so not a piece still on its way out of the catalogue.
+void CountHomeStates(Census& census) {
+    const SavableItemsManager* location = SavableItemsManager::Instance();
+    if (!location || engine::Scenes::Active().Name() != SavableStaticItem::HOME_AREA_ITEMS) return;
+    const auto count = [&](const SavableStaticItem* object) {
+        if (!object || !object->GetEntity().IsActive()) return;
+        for (const auto& [key, component] : object->SavableComponents()) {
+            if (component)
+                census.insert(
+                    fmt::format("{} has {} {}", object->InstanceID(), key, component->GetComponentDataJSON()));
+        }
+    };
+    std::ranges::for_each(location->SavableStaticItems(), count);
+    std::ranges::for_each(location->SavableContainers(), count);
+}
+
 Census Count() {
     Census census;
     std::set<std::string> ids;
+    CountHomeStates(census);
     for (engine::Entity* root : engine::Scenes::AllRoots(engine::Inactive::Skip)) {
         for (const auto* item : root->GetComponentsInChildren<SavableItem>(engine::Inactive::Include)) {
             if (!ids.insert(item->InstanceID()).second) throw ScriptError("there are two of " + item->InstanceID());
-            if (IsBeingSwallowed(*item)) continue;
+            if (IsBeingSwallowed(*item) || HasLeft(*item)) continue;
             census.insert(fmt::format("{} ({}) in {}", item->InstanceID(), item->PrefabName(), PlaceOf(*item)));
         }
         for (const auto* container : root->GetComponentsInChildren<ItemsContainer>(engine::Inactive::Include)) {
