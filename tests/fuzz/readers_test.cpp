@@ -1,5 +1,6 @@
 #include "fuzz/readers.h"
 
+#include <algorithm>
 #include <random>
 
 #include "support/engine_test.h"
@@ -32,6 +33,22 @@ TEST_F(ReadersTest, AcceptTheirSamplesAndOutliveDamagedOnes) {
             EXPECT_NO_THROW(reader.read(bytes)) << testing::PrintToString(bytes);
             takeErrors();
         }
+    }
+}
+
+/// What the fuzzer has found, so that it stays mended; the sanitizers tell most of these.
+TEST_F(ReadersTest, OutliveWhatTheFuzzerFound) {
+    engine::SetPrintedLogLevel(engine::LogLevel::Error);
+    const std::pair<std::string_view, std::string> findings[] = {
+        // A year that the clock cannot hold overflowed it.
+        {"snapshot-reply", R"({"status":"success","files":[{"creation_date":"1013-05-02","name":"a","url":""}]})"},
+    };
+    for (const auto& [name, bytes] : findings) {
+        SCOPED_TRACE(name);
+        const auto reader = std::ranges::find(Readers(), name, &Reader::name);
+        ASSERT_NE(reader, Readers().end());
+        EXPECT_NO_THROW(reader->read(bytes));
+        if (reader->logsErrors) TakeErrors();
     }
 }
 
