@@ -63,6 +63,21 @@ bool IsBeingSwallowed(const SavableItem& item) {
     });
 }
 
+/// The buffet fills a dish that is empty at each start, so what its dishes hold is left out.
+bool IsOnTheBuffet(const SavableItem& item) {
+    const ItemsContainer* container = item.CurrentContainer();
+    for (const engine::Entity* entity = container ? &container->GetEntity() : nullptr; entity;
+         entity = entity->Parent()) {
+        const auto& components = entity->Components();
+        if (std::ranges::any_of(components, [](const engine::Component* component) {
+                return component && component->GetType().name == "BuffetSpawnController";
+            })) {
+            return true;
+        }
+    }
+    return false;
+}
+
 /// What the location no longer holds: an item sent to another one, and what that holds.
 bool HasLeft(const SavableItem& item) {
     const ItemBase* outermost = item.GetItemBase();
@@ -99,7 +114,7 @@ Census Count() {
     for (engine::Entity* root : engine::Scenes::AllRoots(engine::Inactive::Skip)) {
         for (const auto* item : root->GetComponentsInChildren<SavableItem>(engine::Inactive::Include)) {
             if (!ids.insert(item->InstanceID()).second) throw ScriptError("there are two of " + item->InstanceID());
-            if (IsBeingSwallowed(*item) || HasLeft(*item)) continue;
+            if (IsBeingSwallowed(*item) || HasLeft(*item) || IsOnTheBuffet(*item)) continue;
             census.insert(fmt::format("{} ({}) in {}", item->InstanceID(), item->PrefabName(), PlaceOf(*item)));
         }
         for (const auto* container : root->GetComponentsInChildren<ItemsContainer>(engine::Inactive::Include)) {
