@@ -78,15 +78,16 @@ bool IsOnTheBuffet(const SavableItem& item) {
     return false;
 }
 
-/// What the location no longer holds: an item sent to another one, and what that holds.
-bool HasLeft(const SavableItem& item) {
+/// What the location does not keep: an item sent to another one, or a tool such as the home's paint, which neither it
+/// nor any container lists, and what that holds.
+bool IsKeptByNoOne(const SavableItem& item) {
     const ItemBase* outermost = item.GetItemBase();
     while (outermost && outermost->GetParentContainer() && outermost->GetParentContainer()->SelfItem()) {
         outermost = outermost->GetParentContainer()->SelfItem();
     }
     const SavableItem* savable = outermost ? outermost->GetSavableItem() : nullptr;
     const auto isIt = [&](const SavableItem* loaded) { return loaded == savable; };
-    return savable && !savable->GetEntity().IsActiveSelf() && !savable->CurrentContainer() &&
+    return savable && !savable->IsAvatar() && !savable->CurrentContainer() &&
            std::ranges::none_of(SavableItemLoader::LoadedItems(), isIt);
 }
 
@@ -107,14 +108,32 @@ void CountHomeStates(Census& census) {
     std::ranges::for_each(location->SavableContainers(), count);
 }
 
-Census Count() {
+/// Whether the item is in the bar or in a portal, or inside what is, which other locations show and save too.
+bool IsShared(const SavableItem& item) {
+    if (SavableAvatarSelectionSlot::IsAvatarInsideContainer(item.InstanceID())) return true;
+    for (const ItemBase* level = item.GetItemBase(); level && level->GetParentContainer();
+         level = level->GetParentContainer()->SelfItem()) {
+        const auto* owner = level->GetParentContainer()->GetEntity().GetComponentInParent<SavableStaticContainer>();
+        // The bar's shelves are items_slot_00 and items_slot_10.
+        if (owner && (owner->InstanceID().starts_with("items_slot_") ||
+                      dynamic_cast<const SavableStaticContainerPortal*>(owner))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+enum class Shared { Counted, LeftOut };
+
+Census Count(Shared shared = Shared::Counted) {
     Census census;
     std::set<std::string> ids;
     CountHomeStates(census);
     for (engine::Entity* root : engine::Scenes::AllRoots(engine::Inactive::Skip)) {
         for (const auto* item : root->GetComponentsInChildren<SavableItem>(engine::Inactive::Include)) {
             if (!ids.insert(item->InstanceID()).second) throw ScriptError("there are two of " + item->InstanceID());
-            if (IsBeingSwallowed(*item) || HasLeft(*item) || IsOnTheBuffet(*item)) continue;
+            if (IsBeingSwallowed(*item) || IsKeptByNoOne(*item) || IsOnTheBuffet(*item)) continue;
+            if (shared == Shared::LeftOut && IsShared(*item)) continue;
             census.insert(fmt::format("{} ({}) in {}", item->InstanceID(), item->PrefabName(), PlaceOf(*item)));
         }
         for (const auto* container : root->GetComponentsInChildren<ItemsContainer>(engine::Inactive::Include)) {
@@ -127,11 +146,14 @@ Census Count() {
 std::string Text(const Census& census) { return engine::Join({census.begin(), census.end()}, "\n"); }
 
 // Every save notes its census and its scene in the same step as its records, so that whatever stops the game, the
-// census "saved" is that of what the next start finds.
+// census "saved" is that of what the next start finds, and "saved-<scene>" that of each location.
 const engine::PhaseHook noteSaves(engine::Phase::BeforeSplash, [] {
     SavableItemsManager::OnSaveGathered.Add(engine::Owner::Process(), [] {
+        const std::string& scene = engine::Scenes::Active().Name();
         DataManager::Batch::WriteFile(PathOf(kLastSave), Text(Count()));
-        DataManager::Batch::WriteFile(PathOf(kLastSave) + ".scene", engine::Scenes::Active().Name());
+        DataManager::Batch::WriteFile(PathOf(kLastSave) + ".scene", scene);
+        // The bar and the portals show in more than one location, and the last save of any of them changes them.
+        DataManager::Batch::WriteFile(PathOf(std::string(kLastSave) + "-" + scene), Text(Count(Shared::LeftOut)));
     });
 });
 
@@ -142,7 +164,7 @@ void TakeCensus(const std::string& name) { engine::files::WriteAtomically(PathOf
 Verdict MatchesCensus(const std::string& name) {
     const std::optional<std::string> text = engine::files::Read(PathOf(name));
     if (!text) throw ScriptError(fmt::format("no census '{}' has been taken", name));
-    Census now = Count();
+    Census now = Count(name.starts_with(std::string(kLastSave) + "-") ? Shared::LeftOut : Shared::Counted);
     std::string differences;
     for (const std::string& line : engine::Split(*text, '\n')) {
         if (!line.empty() && now.erase(line) == 0) differences += "\n  was: " + line;
