@@ -42,6 +42,7 @@ TEST_F(ReadersTest, OutliveWhatTheFuzzerFound) {
     const std::pair<std::string_view, std::string> findings[] = {
         // A year that the clock cannot hold overflowed it.
         {"snapshot-reply", R"({"status":"success","files":[{"creation_date":"1013-05-02","name":"a","url":""}]})"},
+        {"rewards", R"({"<GiftsLeft>k__BackingField":0,"<TimerStartTime>k__BackingField":"02/28/7026 03:01:25"})"},
     };
     for (const auto& [name, bytes] : findings) {
         SCOPED_TRACE(name);
