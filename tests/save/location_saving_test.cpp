@@ -257,6 +257,18 @@ TEST_F(LocationSaving, ARecordThatPutsAnItemOffTheMapOrNamesAPathOutsideIsLogged
     EXPECT_TRUE(Logged("puts it off the map"));
 }
 
+TEST_F(LocationSaving, AnItemDeepInWhatHoldsItStaysWhereItWas) {
+    Enter();
+    Enter(kNextRoom);
+    // Deep, as what hangs high in its holder is, but not far across the picture.
+    auto record = DataManager::LoadData<SavableItemData>("held", DataManager::DRAGGABLE_ITEMS).value();
+    record.position = {1.5f, 0.5f, 106};
+    record.Save();
+    Enter();
+    EXPECT_EQ(Vec2(Item("held").GetEntity().LocalPosition()), Vec2(1.5f, 0.5f));
+    EXPECT_FALSE(Logged("puts it off the map"));
+}
+
 TEST_F(LocationSaving, ItemsKeepTheirSidesInAPortal) {
     Enter();
     for (int round = 0; round < 2; ++round) {
