@@ -110,9 +110,10 @@ void CountHomeStates(Census& census) {
 
 /// Whether the item is in the bar or in a portal, or inside what is, which other locations show and save too.
 bool IsShared(const SavableItem& item) {
-    if (SavableAvatarSelectionSlot::IsAvatarInsideContainer(item.InstanceID())) return true;
-    for (const ItemBase* level = item.GetItemBase(); level && level->GetParentContainer();
-         level = level->GetParentContainer()->SelfItem()) {
+    for (const ItemBase* level = item.GetItemBase(); level; level = level->GetParentContainer()->SelfItem()) {
+        const SavableItem* savable = level->GetSavableItem();
+        if (savable && SavableAvatarSelectionSlot::IsAvatarInsideContainer(savable->InstanceID())) return true;
+        if (!level->GetParentContainer()) return false;
         const auto* owner = level->GetParentContainer()->GetEntity().GetComponentInParent<SavableStaticContainer>();
         // The bar's shelves are items_slot_00 and items_slot_10.
         if (owner && (owner->InstanceID().starts_with("items_slot_") ||
