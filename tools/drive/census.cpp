@@ -108,11 +108,13 @@ void CountHomeStates(Census& census) {
     std::ranges::for_each(location->SavableContainers(), count);
 }
 
-/// Whether the item is in the bar or in a portal, or inside what is, which other locations show and save too.
+/// Whether the item is an avatar, in the bar or in a portal, or inside one of these, which other locations show and
+/// save too.
 bool IsShared(const SavableItem& item) {
     for (const ItemBase* level = item.GetItemBase(); level; level = level->GetParentContainer()->SelfItem()) {
         const SavableItem* savable = level->GetSavableItem();
-        if (savable && SavableAvatarSelectionSlot::IsAvatarInsideContainer(savable->InstanceID())) return true;
+        // An avatar goes wherever the player takes it, from the bar of any location.
+        if (savable && savable->IsAvatar()) return true;
         if (!level->GetParentContainer()) return false;
         const auto* owner = level->GetParentContainer()->GetEntity().GetComponentInParent<SavableStaticContainer>();
         // The bar's shelves are items_slot_00 and items_slot_10.
