@@ -19,7 +19,7 @@ void DrawFrame() {
 }
 
 /// The start scene brings the services, and the default records of all locations.
-void Enter(const std::string& scene) {
+void StartOnce() {
     [[maybe_unused]] static const bool started = [] {
         Application::RunPhase(engine::Phase::BeforeFirstScene);
         engine::Scenes::LoadNow(engine::EnumName(SceneNames::_Start));
@@ -27,8 +27,18 @@ void Enter(const std::string& scene) {
         for (int i = 0; i < 60; ++i) DrawFrame();
         return true;
     }();
+}
+
+void Enter(const std::string& scene) {
+    StartOnce();
     engine::Scenes::LoadNow(scene);
     DrawFrame();
+}
+
+/// From the map to the end of the location's first drawn frame, the first time this process shows it.
+void FirstVisit(benchmark::State& state, const std::string& scene) {
+    Enter(engine::EnumName(SceneNames::MainMap));
+    for ([[maybe_unused]] auto _ : state) Enter(scene);
 }
 
 void DrawnFrame(benchmark::State& state, const std::string& scene) {
@@ -53,6 +63,15 @@ void Change(benchmark::State& state, const std::string& scene) {
 }  // namespace
 
 void RegisterShippedLocations() {
+    // First, so that each is the first visit of its location.
+    for (const SceneNames scene : engine::EnumValues<SceneNames>()) {
+        if (!IsAreaScene(scene)) continue;
+        const std::string name = engine::EnumName(scene);
+        benchmark::RegisterBenchmark(fmt::format("Shipped/FirstVisit/{}", name).c_str(), FirstVisit, name)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(1);
+    }
     for (const SceneNames scene : engine::EnumValues<SceneNames>()) {
         if (!IsAreaScene(scene)) continue;
         const std::string name = engine::EnumName(scene);

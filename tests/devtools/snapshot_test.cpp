@@ -2,9 +2,11 @@
 #include <zip.h>
 
 #include <filesystem>
+#include <map>
 
 #include "devtools/saved_data/game_snapshot_controller.h"
 #include "platform/storage/settings.h"
+#include "save/store/data_manager.h"
 #include "services/storage/saved_data.h"
 #include "support/engine_test.h"
 #include "support/snapshot_service.h"
@@ -138,6 +140,47 @@ TEST_F(SnapshotTest, FailuresKeepTheStateAndTheOldSnapshot) {
     Controller::Load(Local("gone"));
     EXPECT_THAT(messages, ElementsAre("Failed loading 'gone' snapshot. Path doesn't exist."));
     EXPECT_EQ(Read(Data("rooms/cafe.json")), "cup on the floor");
+}
+
+TEST_F(SnapshotTest, ALoadCutShortAtAnyStepLeavesTheStateBeforeOrTheWholeSnapshotAfterTheNextStart) {
+    WriteAtomically(Data("rooms/hall.json"), "lamp on");
+    Controller::CreateSnapshot("a", SnapshotStorageType::Local);
+    using Files = std::map<std::string, std::string>;
+    const auto live = [] {
+        Files found;
+        for (const std::string& name : engine::files::ListFiles(Data("rooms")))
+            found[name] = *Read(Data("rooms/" + name));
+        return found;
+    };
+    const Files snapshot = live();
+    const auto playOn = [] {
+        WriteAtomically(Data("rooms/cafe.json"), "cup on the floor");
+        WriteAtomically(Data("rooms/later.json"), "made after");
+        engine::files::Remove(Data("rooms/hall.json"));
+    };
+    playOn();
+    const Files before = live();
+
+    for (int step = 1;; ++step) {
+        SCOPED_TRACE(step);
+        int steps = 0;
+        engine::files::SetFaultHook([&](const std::string&) { return ++steps == step; });
+        Controller::Load(Local("a"));
+        engine::files::SetFaultHook({});
+        // What a kill at that step would leave is what the next start finishes.
+        DataManager::FinishInterruptedSave();
+        const Files now = live();
+        EXPECT_TRUE(now == before || now == snapshot) << testing::PrintToString(now);
+        EXPECT_FALSE(IsFile(Data("records.journal")));
+        if (steps < step) break;
+        // A step after the load's own, such as the preferences', fails on its own.
+        if (messages.back() == "Failed to load 'a'") {
+            EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("The snapshot could not be put in whole")));
+        }
+        playOn();
+    }
+    EXPECT_EQ(live(), snapshot);
+    EXPECT_EQ(messages.back(), "Loaded 'a'");
 }
 
 TEST_F(SnapshotTest, RefusesNamesThatLeaveTheSnapshotsFolder) {

@@ -14,6 +14,8 @@ struct Reader {
     bool (*read)(const std::string& bytes);
     /// Whether an empty input is a sound one, as a settings file of nothing is.
     bool acceptsEmpty = false;
+    /// Whether a damaged input is logged as an error, as an archive that cannot be unpacked is.
+    bool logsErrors = false;
 };
 
 std::span<const Reader> Readers();

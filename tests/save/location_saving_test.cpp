@@ -154,6 +154,37 @@ TEST_F(LocationSaving, PlacesContentsAndStatesComeBack) {
     EXPECT_EQ(SavableItemsHelper::GetCurrentSavableItemsDataFromScene(SceneNames::DazarOvovBakery).size(), 5u);
 }
 
+TEST_F(LocationSaving, AnItemThatIsHiddenWhenItsLocationIsSavedIsWrittenAndComesBack) {
+    Enter();
+    // New, so that no record of them exists yet: one lies loose, the other on a shelf.
+    SavableItem& loose = Template<SavableItem>("Mug").Instantiate({.position = Vec3(-7, -9, 0)});
+    SavableItem& held = Template<SavableItem>("Mug").Instantiate({.position = Vec3(10, -8, 0)});
+    On<ItemsContainer>("Desk/Low").AddItem(*held.GetItemBase());
+    const std::string looseID = loose.InstanceID(), heldID = held.InstanceID();
+    loose.GetItemBase()->SetDisableState(ItemDisableType::DisableObject);
+    held.GetItemBase()->SetDisableState(ItemDisableType::DisableObject);
+
+    Enter();
+    EXPECT_TRUE(files::IsFile(FileOf(looseID)));
+    EXPECT_TRUE(files::IsFile(FileOf(heldID)));
+    EXPECT_THAT(LoadedIds(), testing::IsSupersetOf({looseID, heldID}));
+    EXPECT_EQ(Item(heldID).CurrentContainer(), &On<ItemsContainer>("Desk/Low"));
+    EXPECT_FALSE(Logged("SavableItemData is null"));
+}
+
+TEST_F(LocationSaving, AnItemSentToAnotherLocationIsInOnlyThatOneWhenTheGameIsKilledRightAfter) {
+    Enter();
+    Enter();
+    SavableItemLoader::SaveItemToOtherScene(SceneNames::DazarOvovStaffRoom, {2, -7, 0}, &Item("loose"));
+    // Killed before the room is saved again: the next start finds the records as the sending left them.
+    Scenes::LoadNow(kRoom);
+    RunFrames();
+    EXPECT_FALSE(SavableItemLoader::GetItemByID("loose"));
+    EXPECT_TRUE(SavableItemLoader::GetItemByID("held"));
+    Enter(kNextRoom);
+    EXPECT_EQ(Vec2(Item("loose").Position()), Vec2(2, -7));
+}
+
 TEST_F(LocationSaving, AChangeThatIsUndoneAfterAPauseIsWrittenAgain) {
     Enter();
     Enter();
@@ -224,6 +255,18 @@ TEST_F(LocationSaving, ARecordThatPutsAnItemOffTheMapOrNamesAPathOutsideIsLogged
     EXPECT_FALSE(SavableItemLoader::GetItemByID("platter"));
     EXPECT_TRUE(Logged("names a template outside the items"));
     EXPECT_TRUE(Logged("puts it off the map"));
+}
+
+TEST_F(LocationSaving, AnItemDeepInWhatHoldsItStaysWhereItWas) {
+    Enter();
+    Enter(kNextRoom);
+    // Deep, as what hangs high in its holder is, but not far across the picture.
+    auto record = DataManager::LoadData<SavableItemData>("held", DataManager::DRAGGABLE_ITEMS).value();
+    record.position = {1.5f, 0.5f, 106};
+    record.Save();
+    Enter();
+    EXPECT_EQ(Vec2(Item("held").GetEntity().LocalPosition()), Vec2(1.5f, 0.5f));
+    EXPECT_FALSE(Logged("puts it off the map"));
 }
 
 TEST_F(LocationSaving, ItemsKeepTheirSidesInAPortal) {

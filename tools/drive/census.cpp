@@ -8,6 +8,7 @@
 #include "platform/storage/files.h"
 #include "save/items/savable_avatar_selection_slot.h"
 #include "save/items/savable_item.h"
+#include "save/scene/savable_item_loader.h"
 #include "save/scene/savable_items_manager.h"
 #include "save/store/data_manager.h"
 
@@ -62,13 +63,80 @@ bool IsBeingSwallowed(const SavableItem& item) {
     });
 }
 
-Census Count() {
+/// The buffet fills a dish that is empty at each start, so what its dishes hold is left out.
+bool IsOnTheBuffet(const SavableItem& item) {
+    const ItemsContainer* container = item.CurrentContainer();
+    for (const engine::Entity* entity = container ? &container->GetEntity() : nullptr; entity;
+         entity = entity->Parent()) {
+        const auto& components = entity->Components();
+        if (std::ranges::any_of(components, [](const engine::Component* component) {
+                return component && component->GetType().name == "BuffetSpawnController";
+            })) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// What the location does not keep: an item sent to another one, or a tool such as the home's paint, which neither it
+/// nor any container lists, and what that holds.
+bool IsKeptByNoOne(const SavableItem& item) {
+    const ItemBase* outermost = item.GetItemBase();
+    while (outermost && outermost->GetParentContainer() && outermost->GetParentContainer()->SelfItem()) {
+        outermost = outermost->GetParentContainer()->SelfItem();
+    }
+    const SavableItem* savable = outermost ? outermost->GetSavableItem() : nullptr;
+    const auto isIt = [&](const SavableItem* loaded) { return loaded == savable; };
+    return savable && !savable->IsAvatar() && !savable->CurrentContainer() &&
+           std::ranges::none_of(SavableItemLoader::LoadedItems(), isIt);
+}
+
+/// In the home, the decor that is out, with its paint, curtains, side and place, and the paint of the rooms: what
+/// its saves hold, so not a piece still on its way out of the catalogue.
+void CountHomeStates(Census& census) {
+    const SavableItemsManager* location = SavableItemsManager::Instance();
+    if (!location || engine::Scenes::Active().Name() != SavableStaticItem::HOME_AREA_ITEMS) return;
+    const auto count = [&](const SavableStaticItem* object) {
+        if (!object || !object->GetEntity().IsActive()) return;
+        for (const auto& [key, component] : object->SavableComponents()) {
+            if (component)
+                census.insert(
+                    fmt::format("{} has {} {}", object->InstanceID(), key, component->GetComponentDataJSON()));
+        }
+    };
+    std::ranges::for_each(location->SavableStaticItems(), count);
+    std::ranges::for_each(location->SavableContainers(), count);
+}
+
+/// Whether the item is an avatar, in the bar or in a portal, or inside one of these, which other locations show and
+/// save too.
+bool IsShared(const SavableItem& item) {
+    for (const ItemBase* level = item.GetItemBase(); level; level = level->GetParentContainer()->SelfItem()) {
+        const SavableItem* savable = level->GetSavableItem();
+        // An avatar goes wherever the player takes it, from the bar of any location.
+        if (savable && savable->IsAvatar()) return true;
+        if (!level->GetParentContainer()) return false;
+        const auto* owner = level->GetParentContainer()->GetEntity().GetComponentInParent<SavableStaticContainer>();
+        // The bar's shelves are items_slot_00 and items_slot_10.
+        if (owner && (owner->InstanceID().starts_with("items_slot_") ||
+                      dynamic_cast<const SavableStaticContainerPortal*>(owner))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+enum class Shared { Counted, LeftOut };
+
+Census Count(Shared shared = Shared::Counted) {
     Census census;
     std::set<std::string> ids;
+    CountHomeStates(census);
     for (engine::Entity* root : engine::Scenes::AllRoots(engine::Inactive::Skip)) {
         for (const auto* item : root->GetComponentsInChildren<SavableItem>(engine::Inactive::Include)) {
             if (!ids.insert(item->InstanceID()).second) throw ScriptError("there are two of " + item->InstanceID());
-            if (IsBeingSwallowed(*item)) continue;
+            if (IsBeingSwallowed(*item) || IsKeptByNoOne(*item) || IsOnTheBuffet(*item)) continue;
+            if (shared == Shared::LeftOut && IsShared(*item)) continue;
             census.insert(fmt::format("{} ({}) in {}", item->InstanceID(), item->PrefabName(), PlaceOf(*item)));
         }
         for (const auto* container : root->GetComponentsInChildren<ItemsContainer>(engine::Inactive::Include)) {
@@ -81,11 +149,14 @@ Census Count() {
 std::string Text(const Census& census) { return engine::Join({census.begin(), census.end()}, "\n"); }
 
 // Every save notes its census and its scene in the same step as its records, so that whatever stops the game, the
-// census "saved" is that of what the next start finds.
+// census "saved" is that of what the next start finds, and "saved-<scene>" that of each location.
 const engine::PhaseHook noteSaves(engine::Phase::BeforeSplash, [] {
     SavableItemsManager::OnSaveGathered.Add(engine::Owner::Process(), [] {
+        const std::string& scene = engine::Scenes::Active().Name();
         DataManager::Batch::WriteFile(PathOf(kLastSave), Text(Count()));
-        DataManager::Batch::WriteFile(PathOf(kLastSave) + ".scene", engine::Scenes::Active().Name());
+        DataManager::Batch::WriteFile(PathOf(kLastSave) + ".scene", scene);
+        // The bar and the portals show in more than one location, and the last save of any of them changes them.
+        DataManager::Batch::WriteFile(PathOf(std::string(kLastSave) + "-" + scene), Text(Count(Shared::LeftOut)));
     });
 });
 
@@ -96,7 +167,7 @@ void TakeCensus(const std::string& name) { engine::files::WriteAtomically(PathOf
 Verdict MatchesCensus(const std::string& name) {
     const std::optional<std::string> text = engine::files::Read(PathOf(name));
     if (!text) throw ScriptError(fmt::format("no census '{}' has been taken", name));
-    Census now = Count();
+    Census now = Count(name.starts_with(std::string(kLastSave) + "-") ? Shared::LeftOut : Shared::Counted);
     std::string differences;
     for (const std::string& line : engine::Split(*text, '\n')) {
         if (!line.empty() && now.erase(line) == 0) differences += "\n  was: " + line;

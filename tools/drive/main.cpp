@@ -59,9 +59,9 @@ std::string ReadScript(const std::string& path) {
 /// Stands in for a kill at the most telling moment: in the midst of writing the records.
 void KillAtWrite(int count) {
     if (count <= 0) return;
-    engine::files::SetFaultHook([count, steps = 0](const std::string& path) mutable {
+    engine::files::SetFaultHook([count](const std::string& path) {
         const bool isRecord = engine::Contains(path, "/files/Data/") || path.ends_with(".journal");
-        if (isRecord && ++steps == count) raise(SIGKILL);
+        if (isRecord && ++writesSinceAim == count) raise(SIGKILL);
         return false;
     });
 }
@@ -138,7 +138,8 @@ int main(int argc, char** argv) {
     parser.add_option("--link", arguments.launch.link, "The link that the game is started with");
     parser.add_flag("--verbose", arguments.verbose, "Print information lines of the log too");
     parser.add_option("--kill-at-write", arguments.killAtWrite,
-                      "Kill the game just before the Nth file that it writes, renames or removes among the records");
+                      "Kill the game just before the Nth file that it writes, renames or removes among the records, "
+                      "counted from the start or the script's last aim");
     parser.add_option("--first-line", arguments.firstLine)->group("");
     parser.add_flag("--own-data-dir", arguments.ownsDataDir)->group("");
     CLI::Option_group& job = *parser.add_option_group("Job");

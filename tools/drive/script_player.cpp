@@ -199,6 +199,7 @@ void ScriptPlayer::Run(const std::vector<std::string>& original) {
          }},
         {"pause", 0, 0, [] { engine::Application::SetPaused(true); }},
         {"resume", 0, 0, [] { engine::Application::SetPaused(false); }},
+        {"aim", 0, 0, [] { writesSinceAim = 0; }},
         {"monkey", 1, 2, [&] { Monkey(Number(words[0]), words.size() > 1 ? words[1] : ""); }},
         {"census", 1, 1, [&] { TakeCensus(words[0]); }},
         {"memory", 0, 0, [] { fmt::print("memory {}\n", HeapBytesInUse()); }},

@@ -40,6 +40,9 @@ private:
     std::vector<std::unique_ptr<engine::SnapshotService>> snapshotServices;
 };
 
+/// The steps of writing records since the start or the script's last "aim", which `--kill-at-write` counts.
+inline int writesSinceAim = 0;
+
 /// Without the comment, which starts at a word that starts with "#".
 std::vector<std::string> WordsOf(std::string_view line);
 

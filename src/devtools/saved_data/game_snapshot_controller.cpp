@@ -16,8 +16,10 @@
 #include "platform/net/uri.h"
 #include "platform/reflect/node.h"
 #include "platform/storage/files.h"
+#include "platform/storage/preferences.h"
 #include "platform/storage/settings.h"
 #include "platform/storage/zip_utils.h"
+#include "save/store/data_manager.h"
 #include "services/storage/saved_data.h"
 
 namespace rozized {
@@ -46,7 +48,12 @@ std::chrono::system_clock::time_point ParseDate(const std::string& text) {
         stream >> std::get_time(&parts, format);
         if (!stream.fail()) {
             parts.tm_isdst = -1;
-            return std::chrono::system_clock::from_time_t(std::mktime(&parts));
+            // A year that the clock cannot hold, as 1013, reads as no date.
+            constexpr auto kLimit =
+                std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::duration::max()).count();
+            const std::time_t seconds = std::mktime(&parts);
+            if (seconds <= -kLimit || seconds >= kLimit) return {};
+            return std::chrono::system_clock::from_time_t(seconds);
         }
     }
     return {};
@@ -298,20 +305,34 @@ void GameSnapshotController::ResetSavedData() {
     Raise("Saved data resetted", Type::Success);
 }
 
-void GameSnapshotController::ReplaceStateWith(const std::string& stagingFolder) {
-    ResetSavedData();
-    std::vector<fs::path> staged;
-    for (const auto& entry : fs::recursive_directory_iterator(stagingFolder)) {
-        if (!entry.is_directory()) staged.push_back(entry.path());
-    }
-    for (const fs::path& file : staged) {
-        const fs::path target = fs::path(Data()) / file.lexically_relative(stagingFolder);
-        fs::create_directories(target.parent_path());
-        fs::rename(file, target);
-    }
+bool GameSnapshotController::ReplaceStateWith(const std::string& stagingFolder) {
+    // Every file goes out and every staged one in through the records' journal, so that a kill or a full disk
+    // leaves the state before or the whole snapshot, never a mix; a start finishes a journal that was ready.
+    SavedData::WaitForWrites();
     std::error_code ignored;
+    try {
+        DataManager::Batch batch;
+        for (const std::string& entry : GetCachedFiles()) {
+            if (!fs::is_directory(entry)) DataManager::Batch::RemoveFile(entry);
+        }
+        for (const auto& entry : fs::recursive_directory_iterator(stagingFolder)) {
+            if (entry.is_directory()) continue;
+            const std::optional<std::string> bytes = engine::files::Read(entry.path().string());
+            if (!bytes) throw engine::files::Error("Cannot read the staged " + entry.path().string());
+            const fs::path target = fs::path(Data()) / entry.path().lexically_relative(stagingFolder);
+            DataManager::Batch::WriteFile(target.string(), *bytes);
+        }
+        batch.Commit();
+    } catch (const engine::files::Error& error) {
+        engine::LogError(fmt::format("The snapshot could not be put in whole: {}", error.what()));
+        fs::remove_all(stagingFolder, ignored);
+        return false;
+    }
     fs::remove_all(stagingFolder, ignored);
+    engine::Preferences::Clear();
+    Raise("Saved data resetted", Type::Success);
     SavedData::Init();
+    return true;
 }
 
 void GameSnapshotController::LoadLocal(const GameSnapshot& snapshot) {
@@ -334,7 +355,7 @@ void GameSnapshotController::LoadLocal(const GameSnapshot& snapshot) {
         Raise("Failed to load '" + name + "'", Type::Error);
         return;
     }
-    ReplaceStateWith(staging);
+    if (!ReplaceStateWith(staging)) return Raise("Failed to load '" + name + "'", Type::Error);
     Raise("Loaded '" + name + "'", Type::Success);
 }
 
@@ -557,7 +578,7 @@ void GameSnapshotController::LoadOnline(const GameSnapshot& snapshot) {
             Raise("Failed to load '" + name + "'", Type::Error);
             return;
         }
-        ReplaceStateWith(staging);
+        if (!ReplaceStateWith(staging)) return Raise("Failed to load '" + name + "'", Type::Error);
         Raise("Loaded '" + name + "' snapshot", Type::Success);
     });
 }

@@ -117,8 +117,9 @@ private:
     static void RemoveOnline(const GameSnapshot& snapshot);
     static void GetOnline(std::function<void(std::vector<GameSnapshot>)> onDone);
 
-    /// Empties the saved state and moves the staged files in; the folder is gone afterwards.
-    static void ReplaceStateWith(const std::string& stagingFolder);
+    /// Empties the saved state and puts the staged files in, all in one step; the folder is gone afterwards. False,
+    /// logged, when that could not be done, and then the state is as it was.
+    static bool ReplaceStateWith(const std::string& stagingFolder);
     static void DeleteCachedFiles();
     static std::string NewStagingFolder();
     static bool CheckToken();

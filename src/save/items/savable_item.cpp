@@ -124,7 +124,10 @@ void SavableItem::KeepPositionOnTheMap(SavableItemData& data) {
     const auto finite = [](float value) { return std::isfinite(value); };
     Vec3 inside = at;
     if (data.isInsideOtherObject) {
-        if (!finite(at.x) || !finite(at.y) || !finite(at.z) || glm::length(at) > kFarFromItsHolder) inside = Vec3(0);
+        // Only across the picture: the depth of what hangs high in its holder is large.
+        if (!finite(at.x) || !finite(at.y) || !finite(at.z) || glm::length(Vec2(at)) > kFarFromItsHolder) {
+            inside = Vec3(0);
+        }
     } else {
         const AreaBoundsManager* area = AreaBoundsManager::Instance();
         const engine::Rect bounds =

@@ -38,6 +38,10 @@ public:
 
     /// Null when there is none under the key.
     ISavableComponent* GetSavableComponent(std::string_view componentKey) const;
+    /// Every savable component, by the key that the record files its text under.
+    const engine::OrderedMap<std::string, engine::Ref<ISavableComponent>>& SavableComponents() const {
+        return componentsData;
+    }
 
 protected:
     void OnWire() override;

@@ -6,6 +6,7 @@
 #include "foundation/helpers/collection_extensions.h"
 #include "items/drag/item_draggable.h"
 #include "save/items/savable_avatar.h"
+#include "save/scene/savable_items_manager.h"
 #include "save/scene/scene_records.h"
 #include "save/store/data_manager.h"
 #include "shell/bundles/assets_bundle_wrapper.h"
@@ -110,15 +111,24 @@ SavableItemLoader::ItemTask SavableItemLoader::CloneSavableItem(Ref<SavableItem>
 
 void SavableItemLoader::SaveItemToOtherScene(SceneNames scene, engine::Vec3 position, SavableItem* item) {
     if (!item) return;
-    // The item and what it holds are listed by the other location in the same step, or not at all.
+    // The item and what it holds are listed by the other location, and left out by this one, in the same step or
+    // not at all: no start finds it in both.
     DataManager::Batch batch;
     SavableItemData record = item->GetSavableItemData();
     record.position = position;
     record.isInsideOtherObject = false;
     item->SaveData(record);
     SceneSavableItemsData::UpdateData({record.id}, engine::EnumName(scene));
-    batch.Commit();
+    RemoveItemFromList(item);
     item->GetEntity().SetActive(false);
+    try {
+        if (SavableItemsManager* location = SavableItemsManager::Instance()) location->SaveNow();
+        batch.Commit();
+    } catch (...) {
+        item->GetEntity().SetActive(true);
+        AddLoadedItemToList(item);
+        throw;
+    }
 }
 
 ItemDraggable* SavableItemLoader::SpawnItemDraggable(engine::Vec3 worldPosition, const ItemBaseSO& item) {

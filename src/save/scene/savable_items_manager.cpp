@@ -55,10 +55,13 @@ void GuardSave(const SavableStaticItem& object, Save save) {
     }
 }
 
+/// A fixed object that is hidden is not in the location (the home hides the decor it has no record of); a loose item
+/// that is hidden still is, and the location's list or its container names it, so its record is written all the same.
 template <class T>
 void TrySaveSceneData(std::vector<Ref<T>> objects) {
     for (T* object : objects) {
-        if (object && object->GetEntity().IsActiveSelf()) GuardSave(*object, [&] { object->TrySaveData(); });
+        constexpr bool loose = std::is_same_v<T, SavableItem>;
+        if (object && (loose || object->GetEntity().IsActiveSelf())) GuardSave(*object, [&] { object->TrySaveData(); });
     }
 }
 
@@ -306,6 +309,13 @@ void SavableItemsManager::TrySaveData(bool validatePositions, bool invokePreSave
             fmt::format("The save of {} could not be written whole: {}", engine::Scenes::Active().Name(), error.what()),
             this);
     }
+}
+
+void SavableItemsManager::SaveNow() {
+    if (!IsLoadFinished()) return;
+    BeforeEverySave.Raise();
+    ValidateItemsLists();
+    SaveData();
 }
 
 void SavableItemsManager::SaveData() {

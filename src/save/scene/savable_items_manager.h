@@ -24,12 +24,16 @@ public:
     void TrySaveData(bool validatePositions, bool invokePreSaveAction);
     /// Also what the items hold.
     bool IsLoadFinished() const;
+    /// Writes the location at once, whether it was saved since the last resume or not, and in the batch that is
+    /// open; nothing while its load has not finished.
+    void SaveNow();
 
     void AddSavableStaticItemToSavableList(SavableStaticItem* item);
     void RemoveSavableStaticItemFromSavableList(SavableStaticItem* item);
     const std::vector<engine::Ref<SavableStaticContainer>>& SavableContainers() const {
         return savableStaticContainers;
     }
+    const std::vector<engine::Ref<SavableStaticItem>>& SavableStaticItems() const { return savableStaticItems; }
     /// Without `item`, the container is looked up by the record's id.
     engine::Task<> LoadSavableStaticItemContainer(SavableStaticContainerData data,
                                                   engine::Ref<SavableStaticContainer> item, bool isPortal);

@@ -30,6 +30,8 @@ public:
         void Commit();
         /// A file other than a record that must go in with them.
         static void WriteFile(const std::string& path, std::string bytes);
+        /// The same for a removal.
+        static void RemoveFile(const std::string& path);
 
     private:
         bool isOutermost;

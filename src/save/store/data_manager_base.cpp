@@ -79,6 +79,11 @@ void DataManagerBase::Batch::WriteFile(const std::string& path, std::string byte
     openBatch->Write(path, std::move(bytes));
 }
 
+void DataManagerBase::Batch::RemoveFile(const std::string& path) {
+    if (!openBatch) return void(files::Remove(path));
+    openBatch->Remove(path);
+}
+
 void DataManagerBase::FinishInterruptedSave() {
     try {
         if (files::FinishBatch(JournalPath())) engine::LogInfo("The save that was interrupted has been completed");

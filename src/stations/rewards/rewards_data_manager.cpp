@@ -67,7 +67,9 @@ std::optional<WallTime> RewardsDataManager::ParseLocalTime(const std::string& te
     if (!in.eof()) return std::nullopt;
     local.tm_isdst = -1;
     const std::time_t seconds = std::mktime(&local);
-    if (seconds == static_cast<std::time_t>(-1)) return std::nullopt;
+    // Also a year that the clock cannot hold, some three centuries away.
+    constexpr auto kLimit = std::chrono::duration_cast<std::chrono::seconds>(Time::WallClock::duration::max()).count();
+    if (seconds == static_cast<std::time_t>(-1) || seconds <= -kLimit || seconds >= kLimit) return std::nullopt;
     return Time::WallClock::from_time_t(seconds);
 }
 
