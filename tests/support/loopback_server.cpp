@@ -1,8 +1,11 @@
 #include "support/loopback_server.h"
 
-#include <httplib.h>
+#include "support/serving_thread.h"
 
+#include <functional>
 #include <future>
+#include <list>
+#include <mutex>
 
 namespace engine {
 
@@ -30,33 +33,22 @@ struct LoopbackServer::State {
                                       });
     }
 
-    httplib::Server server;
-    int port = 0;
-    std::thread thread;
     std::promise<void> close;
     std::shared_future<void> closing = close.get_future();
     std::mutex mutex;
     std::list<std::pair<std::string, Answer>> answers;
     std::vector<Request> requests;
+    httplib::Server server;
+    // Last, so that it stops serving before anything a handler uses goes.
+    ServingThread serving{server, std::bind_front(&State::Handle, this)};
 };
 
-LoopbackServer::LoopbackServer() : state(std::make_unique<State>()) {
-    const auto handle = std::bind_front(&State::Handle, state.get());
-    state->server.Get(".*", handle).Post(".*", handle).set_keep_alive_max_count(1);
-    state->port = state->server.bind_to_any_port("127.0.0.1");
-    state->thread = std::thread([this] { state->server.listen_after_bind(); });
-    while (!state->server.is_running()) std::this_thread::yield();
-}
+LoopbackServer::LoopbackServer() : state(std::make_unique<State>()) {}
 
-LoopbackServer::~LoopbackServer() {
-    state->close.set_value();
-    state->server.stop();
-    state->thread.join();
-}
+// A handler that hangs is let go first.
+LoopbackServer::~LoopbackServer() { state->close.set_value(); }
 
-std::string LoopbackServer::Url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(state->port) + path;
-}
+std::string LoopbackServer::Url(const std::string& path) const { return state->serving.Url(path); }
 
 void LoopbackServer::Serve(const std::string& pathStart, Answer answer) {
     const std::lock_guard lock(state->mutex);

@@ -1,14 +1,14 @@
 #include "support/snapshot_service.h"
 
-#include <httplib.h>
+#include "support/serving_thread.h"
 
 #include <fmt/format.h>
 
 #include <cctype>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
-#include <thread>
 
 namespace engine {
 
@@ -26,17 +26,19 @@ std::string Escaped(const std::string& name) {
 }  // namespace
 
 struct SnapshotService::State {
+    State(std::string username, std::string password) : username(std::move(username)), password(std::move(password)) {}
+
     std::string username;
     std::string password;
     std::string token = "c0ffee-session";
-    httplib::Server server;
-    int port = 0;
-    std::thread thread;
     mutable std::mutex mutex;
     std::vector<Request> requests;
     std::map<std::string, std::string> archives;
     std::optional<std::pair<std::string, std::string>> download;
     std::map<std::string, std::string> replies;
+    httplib::Server server;
+    // Last, so that it stops serving before anything a handler uses goes.
+    ServingThread serving{server, std::bind_front(&State::Handle, this)};
 
     bool Authorised(const httplib::Request& request) const {
         return request.target.find("?" + token + "&bundle_id=") != std::string::npos;
@@ -79,8 +81,7 @@ struct SnapshotService::State {
             std::string files;
             for (const auto& [name, bytes] : archives) {
                 files += std::string(files.empty() ? "" : ",") + R"({"creation_date":"2026-12-24 10:30:00","name":")" +
-                         name + R"(","url":"http://127.0.0.1:)" + std::to_string(port) + "/files/" + Escaped(name) +
-                         "\"}";
+                         name + R"(","url":")" + serving.Url("/files/" + Escaped(name)) + "\"}";
             }
             return json(R"({"status":"success","files":[)" + files + "]}");
         }
@@ -101,24 +102,12 @@ struct SnapshotService::State {
     }
 };
 
-SnapshotService::SnapshotService(std::string username, std::string password) : state(std::make_unique<State>()) {
-    state->username = std::move(username);
-    state->password = std::move(password);
-    const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
-        state->Handle(request, response);
-    };
-    state->server.Get(".*", handle).Post(".*", handle).set_keep_alive_max_count(1);
-    state->port = state->server.bind_to_any_port("127.0.0.1");
-    state->thread = std::thread([this] { state->server.listen_after_bind(); });
-    while (!state->server.is_running()) std::this_thread::yield();
-}
+SnapshotService::SnapshotService(std::string username, std::string password)
+    : state(std::make_unique<State>(std::move(username), std::move(password))) {}
 
-SnapshotService::~SnapshotService() {
-    state->server.stop();
-    state->thread.join();
-}
+SnapshotService::~SnapshotService() = default;
 
-std::string SnapshotService::Url() const { return "http://127.0.0.1:" + std::to_string(state->port); }
+std::string SnapshotService::Url() const { return state->serving.Url(); }
 std::string SnapshotService::Token() const { return state->token; }
 
 std::vector<SnapshotService::Request> SnapshotService::Requests() const {

@@ -12,6 +12,7 @@
 #include <iterator>
 #include <memory>
 #include <stdexcept>
+#include <tuple>
 #include <vector>
 
 #include "platform/core/log.h"
@@ -132,7 +133,8 @@ bool ZipUtils::Zip(const std::string& sourceFolderPath, const std::string& desti
             AddEntryTime(archive.get(), index, LastWriteTime(path.string()));
         }
         if (zip_close(archive.get()) != 0) throw std::runtime_error(ArchiveError(archive.get()));
-        archive.release();
+        // A closed archive is freed: it must not be discarded as well.
+        std::ignore = archive.release();
         return true;
     } catch (const std::exception& exception) {
         LogError(std::string("ZipUtils::Zip, Failed zipping folder with message: ") + exception.what());

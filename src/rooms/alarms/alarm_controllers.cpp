@@ -78,8 +78,6 @@ public:
         type.Method("IsRinging", &Self::IsRinging);
     }
 
-    bool IsRinging() const { return loop.IsPlaying(); }
-
 private:
     void OnCreate() override {
         if (alarmLampSpriteRenderer) alarmLampSpriteRenderer->SetActive(false);
@@ -122,8 +120,6 @@ public:
         type.Field("alarmAudioClipName", &Self::alarmAudioClipName);
         type.Method("IsRinging", &Self::IsRinging);
     }
-
-    bool IsRinging() const { return loop.IsPlaying(); }
 
 private:
     void OnCreate() override {

@@ -21,6 +21,9 @@ private:
 /// The state changer that an alarm listens to, with the start rule shared by the alarms: keep the state (as if the
 /// player had set it again) when the player came from a neighbouring room, else switch off.
 class AlarmBase : public engine::Component {
+public:
+    bool IsRinging() const { return loop.IsPlaying(); }
+
 protected:
     void Listen(ClickActionStateChanger& changer);
     static void ApplyStartRule(ClickActionStateChanger& changer, bool keep);
@@ -40,8 +43,6 @@ public:
 
     /// Every school speaker and sprinkler of the loaded scene hears this; its argument is the alarm's state.
     static inline engine::Event<int> OnAlarmStateChanged;
-
-    bool IsRinging() const { return loop.IsPlaying(); }
 
 private:
     void OnCreate() override;

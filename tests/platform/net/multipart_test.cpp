@@ -6,11 +6,12 @@
 namespace engine {
 namespace {
 
+using namespace std::string_literals;
 using testing::HasSubstr;
 using testing::Not;
 
 TEST(MultipartTest, NamesCannotEndTheirHeaderAndBytesStayWhole) {
-    const std::string bytes("PK\3\4\0\r\n--x", 11);
+    const std::string bytes = "PK\3\4\0\r\n--x"s;
     const MultipartFile form = MultipartFile::Make("a\"\r\nX-Injected: 1", "a\".zip", "application/zip", bytes);
     const std::string boundary = form.contentType.substr(form.contentType.find("boundary=") + 9);
     EXPECT_THAT(form.body, HasSubstr("name=\"a%22%0D%0AX-Injected: 1\"; filename=\"a%22.zip\""));

@@ -26,7 +26,7 @@ void DrawOverlayText(Batcher& batcher, std::string_view text, const Rect& area, 
         ParseRichText(text, TextStyle{.size = size, .bold = bold, .color = color}, false), area, align, true);
     if (outline) {
         for (const Vec2& offset : {Vec2(-1, 0), Vec2(1, 0), Vec2(0, -1), Vec2(0, 1)}) {
-            DrawLayout(batcher, layout, offset, *outline);
+            DrawLayout(batcher, layout, offset, outline);
         }
     }
     DrawLayout(batcher, layout, {0, 0}, std::nullopt);
