@@ -28,6 +28,16 @@ public:
     explicit Material(Shading shading) : shading(shading) {}
     /// With the same name.
     std::unique_ptr<Material> Copy() const { return std::make_unique<Material>(*this); }
+    /// What `shown` should become for its owner to have a material of its own: the copy kept in `owned`, made from
+    /// what is shown now the first time, or again once something else has been shown meanwhile.
+    template <class Shown>
+    static Material& OwnedCopy(Shown& shown, std::unique_ptr<Material>& owned) {
+        if (!owned || shown != owned.get()) {
+            owned = shown ? shown->Copy() : std::make_unique<Material>();
+            shown = owned.get();
+        }
+        return *owned;
+    }
 
     /// White when it is not set.
     Color GetColor(const std::string& property) const;

@@ -23,13 +23,7 @@ const std::vector<Renderer*>& Renderer::All() { return enabledRenderers; }
 
 void Renderer::SetMaterial(Material* shared) { material = shared; }
 
-Material& Renderer::OwnMaterial() {
-    if (!ownMaterial || material != ownMaterial.get()) {
-        ownMaterial = material ? material->Copy() : std::make_unique<Material>();
-        material = ownMaterial.get();
-    }
-    return *ownMaterial;
-}
+Material& Renderer::OwnMaterial() { return Material::OwnedCopy(material, ownMaterial); }
 
 void Renderer::OnEnable() {
     OnHierarchyChanged();

@@ -25,13 +25,7 @@ void UiImage::Describe(Type<UiImage>& type) {
 UiImage::UiImage() = default;
 UiImage::~UiImage() = default;
 
-Material& UiImage::OwnMaterial() {
-    if (!ownMaterial || material != ownMaterial.get()) {
-        ownMaterial = material ? material->Copy() : std::make_unique<Material>();
-        material = ownMaterial.get();
-    }
-    return *ownMaterial;
-}
+Material& UiImage::OwnMaterial() { return Material::OwnedCopy(material, ownMaterial); }
 
 void UiImage::SetNativeSize() {
     if (auto* rect = GetComponent<UiRect>(); rect && ShownSprite()) rect->SetSize(ShownSprite()->PixelSize());
