@@ -330,5 +330,23 @@ TEST_F(CatalogueTest, AFullRoomShowsThatItRefuses) {
     EXPECT_FLOAT_EQ(again.GetComponent<UiGroup>()->Alpha(), 1);
 }
 
+TEST_F(CatalogueTest, EveryRoomThatListsAnEntryHasAButtonForItsCategory) {
+    const auto shown = [](DecorCategory category) {
+        return std::ranges::any_of(
+            Scenes::FindAll<DecorSubcategoryButton>(),
+            [&](const DecorSubcategoryButton* button) { return button->Category() == category; });
+    };
+    for (const DecorCategorySO& group : Ref(Assets::Find<DecorCategoriesSO>("DecorCatalogue"))->Categories) {
+        for (const auto& entry : group.DecorItems) {
+            for (const auto& [room, category] : entry->Categories) {
+                SCOPED_TRACE(entry->PrefabName + " in " + std::string(EnumName(room)));
+                Catalogue().OpenCategory(room, category);
+                RunFrames();
+                EXPECT_TRUE(shown(category));
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace rozized

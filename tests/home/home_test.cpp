@@ -399,6 +399,38 @@ TEST_F(HomeTest, ADragWithoutItsTemplateEndsCleanlyAndALateOneMakesNothing) {
     endedCleanly();
 }
 
+TEST_F(HomeTest, APieceLetGoOverThePanelLeavesNothing) {
+    auto& drag = *HomeAreaDragController::Instance();
+    const int count = Manager().GetStaticItemsCount();
+    DecorItemSO& chair = Entry("I_6006_0");
+    PressOnThePanel(chair, chair.PrefabName);
+    Ref<ItemDraggableBase> made = drag.CurrentItem();
+    ASSERT_TRUE(made);
+    Lift();
+    RunFor(0.5f);
+    EXPECT_FALSE(made);
+    EXPECT_EQ(Manager().GetStaticItemsCount(), count);
+    EXPECT_FALSE(drag.IsDragInProgress());
+    EXPECT_FALSE(IsShown("DragIcon"));
+    EXPECT_TRUE(PanelIsOut());
+}
+
+// A tapped entry comes a quarter of the view left of its middle, away from the panel: wall decor higher, loose
+// things scattered below.
+TEST_F(HomeTest, ATappedEntryIsLookedForLeftOfTheMiddle) {
+    const float quarter = ScrollController::GetCameraWidth() / 4;
+    ItemHomeArea& chair = Make("I_6006_0_Chair1", {0, -6});
+    ItemHomeArea& picture = Make("I_6049_0_LandscapePicture", {0, 4});
+    EXPECT_EQ(HomeAreaDragController::GetSpawnPositionOffset(Entry("I_6006_0"), chair), Vec3(-quarter, 0, 0));
+    EXPECT_EQ(HomeAreaDragController::GetSpawnPositionOffset(Entry("I_6049_0"), picture), Vec3(-quarter, 5, 0));
+    for (int i = 0; i < 20; ++i) {
+        const Vec3 loose = HomeAreaDragController::GetSpawnPositionOffset(Entry("I_1001_0"), chair);
+        EXPECT_LE(std::abs(loose.x + quarter), 2);
+        EXPECT_GE(loose.y, -9);
+        EXPECT_LE(loose.y, -5);
+    }
+}
+
 // Over the panel only the icon shows a piece that is pulled out, and in the room the piece itself. Leaving the mode
 // meanwhile puts the piece down, and the panel stays away.
 TEST_F(HomeTest, LeavingTheModeMidDragKeepsThePanelAway) {

@@ -2,6 +2,9 @@
 #include "items/colliders/item_colliders.h"
 #include "items/containers/order_controller.h"
 #include "platform/physics/collider.h"
+#include "rooms/doors/locked_door_scene_load_controller.h"
+#include "shell/scenes/scenes_management.h"
+#include "support/game_test.h"
 #include "support/item_test.h"
 
 namespace rozized {
@@ -65,6 +68,38 @@ TEST_F(Doors, AHingedDoorSwapsItsPicturesAndBoundsAndRestsWhatIsBehindIt) {
         DestroyNow(cup.GetEntity());
         RunFrames();
     }
+}
+
+/// The market's security door, which its card reader keeps locked on a fresh start.
+using SceneDoors = GameTest;
+
+TEST_F(SceneDoors, ALockedDoorOpensOnlyForItsCardAndShutsFiveSecondsAfterTheLastUnlock) {
+    Enter(SceneNames::ZozUdiZivideMain);
+    auto& door = *Ref(Named("SecurityDoor").GetComponent<LockedDoorSceneLoadController>());
+    const Entity& leaf = *Ref(Named("SecurityDoor").Find("Hinge/Leaf"));
+    const float open = 0.2f, shut = 1;
+    ASSERT_TRUE(door.IsLocked());
+    EXPECT_FLOAT_EQ(leaf.LocalScale().x, shut) << "placed open, it is shut as it is made";
+
+    door.PlayDoorOpenAnimation(true);
+    door.StartSceneLoadingSequence();
+    RunFor(1);
+    EXPECT_FLOAT_EQ(leaf.LocalScale().x, shut) << "an avatar held over a locked door does not open it";
+    EXPECT_FALSE(ScenesManagement::Instance()->IsLoading());
+
+    door.Unlock();
+    RunFor(3);
+    EXPECT_FLOAT_EQ(leaf.LocalScale().x, open);
+    door.Unlock();
+    RunFor(3);
+    EXPECT_FLOAT_EQ(leaf.LocalScale().x, open) << "the second unlock puts off the first one's closing";
+    RunFor(2.5f);
+    EXPECT_FLOAT_EQ(leaf.LocalScale().x, shut);
+
+    door.StartSceneLoadingSequence();
+    EXPECT_TRUE(ScenesManagement::Instance()->IsLoading());
+    Arrive();
+    EXPECT_EQ(ScenesManagement::GetActiveSceneNameEnum(), SceneNames::ZozUdiZivideSecurity);
 }
 
 }  // namespace

@@ -92,6 +92,8 @@ public:
     bool IsListedIn(RoomType room) const { return Categories.Contains(room); }
     bool IsListedAs(DecorCategory category) const;
 
+    /// The icon's pictures, held as sprites rather than found by file name in a thumbnail folder, so that a missing
+    /// one is caught when the content loads.
     std::vector<DecorAttachmentData> AttachmentsData;
     std::string PrefabName;
     engine::Ref<RoomSurfaceProperties> SurfaceProperties;

@@ -12,8 +12,8 @@ namespace rozized {
 
 class ShakeEffect;
 
-/// A door that leads nowhere while it is locked; a tap then rattles it, when it is given a shake and a sound. The card
-/// receiver beside it locks it, and saves that.
+/// A door that leads nowhere while it is locked; a tap then rattles it, when it is given a shake and a sound, so that a
+/// child who cannot read the log still sees why nothing happens. The card receiver beside it locks it, and saves that.
 class LockedDoorSceneLoadController : public DoorSceneLoadController, public ILockable {
 public:
     static constexpr float CLOSE_DOORS_AFTER_DELAY = 5;
