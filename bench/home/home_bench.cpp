@@ -31,7 +31,7 @@ void Enter(const std::string& scene) {
 void EnterFullHome() {
     Content::Define("scenes/Nowhere.yaml", "children: {}");
     Enter("HomeAreaMain");
-    const char* kinds[] = {"I_6006_0_Chair1", "I_6011_0_Table1", "I_6049_0_LandscapePicture"};
+    const char* kinds[] = {"I_9006_0_Chair1", "I_9011_0_Table1", "I_9049_0_LandscapePicture"};
     for (int index = HomeAreaManager::Instance()->GetStaticItemsCount(); index < kDecor; ++index) {
         const char* kind = kinds[index % 3];
         const Vec3 at(Random::Range(-50.0f, 50.0f), index % 3 == 2 ? 4.0f : Random::Range(-13.0f, -6.0f), 0);

@@ -307,7 +307,7 @@ TEST_F(CatalogueTest, AFullRoomShowsThatItRefuses) {
     std::vector<Ref<Entity>> made;
     const int missing = DecorItem::SPAWNED_ITEMS_LIMIT + 1 - DecorItem::GetAllItemsCount();
     for (int i = 0; i < missing; ++i) {
-        made.emplace_back(&Template<>("I_6049_0_LandscapePicture").Instantiate({.position = Vec3(0, 4, 0)}));
+        made.emplace_back(&Template<>("I_9049_0_LandscapePicture").Instantiate({.position = Vec3(0, 4, 0)}));
     }
     RunFrames();
     DecorItem& cell = *Catalogue().LiveCells().front();

@@ -139,7 +139,7 @@ TEST_F(HomeTest, OnlyAPressInTheModePicksDecorUp) {
 
 TEST_F(HomeTest, DecorThatIsGoneCountsForNothing) {
     const int before = Manager().GetStaticItemsCount();
-    ItemHomeArea& chair = Make("I_6006_0_Chair1", {0, -9});
+    ItemHomeArea& chair = Make("I_9006_0_Chair1", {0, -9});
     EXPECT_EQ(Manager().GetStaticItemsCount(), before + 1);
     chair.DestroyItem(true);
     EXPECT_EQ(Manager().GetStaticItemsCount(), before);
@@ -155,7 +155,7 @@ TEST_F(HomeTest, FloorDecorStandsClearOfWhatIsThere) {
     auto& table = Decor("LivingTable");
     const float sofaFront =
         sofa.GetEntity().Find("HomeObstacle")->GetComponent<ObstacleColliderBox>()->GetLowestYPoint();
-    ItemHomeArea& chair = Make("I_6006_0_Chair1", Vec2(sofa.Position()) + Vec2(0, 0.5f));
+    ItemHomeArea& chair = Make("I_9006_0_Chair1", Vec2(sofa.Position()) + Vec2(0, 0.5f));
     const Vec2 spot = chair.FindAvailablePlacementPos();
     const float depth = chair.PlacementController().SelfObstacle().GetSize(true).y;
     EXPECT_LE(spot.y, sofaFront - depth + 1e-4f);
@@ -163,14 +163,14 @@ TEST_F(HomeTest, FloorDecorStandsClearOfWhatIsThere) {
     // In front of the low table there is no room before the bottom of the view, so a sofa keeps its depth and
     // moves beside it.
     const Vec2 tableAt = Vec2(table.Position());
-    ItemHomeArea& low = Make("I_6001_0_Sofa1", tableAt + Vec2(0.5f, 0.3f));
+    ItemHomeArea& low = Make("I_9001_0_Sofa1", tableAt + Vec2(0.5f, 0.3f));
     const Vec2 aside = low.FindAvailablePlacementPos();
     EXPECT_FLOAT_EQ(aside.y, tableAt.y + 0.3f);
     EXPECT_GT(std::abs(aside.x - tableAt.x), 4);
 }
 
 TEST_F(HomeTest, NothingIsPlacedOutsideTheFloor) {
-    ItemHomeArea& chair = Make("I_6006_0_Chair1", {200, 5});
+    ItemHomeArea& chair = Make("I_9006_0_Chair1", {200, 5});
     const Vec2 spot = chair.FindAvailablePlacementPos();
     EXPECT_LT(spot.x, 56);
     const float depth = chair.PlacementController().SelfObstacle().GetSize(true).y;
@@ -183,7 +183,7 @@ TEST_F(HomeTest, CurtainsHangOnePairAHolder) {
     auto* manager = CurtainsManager::Instance().Get();
     ASSERT_EQ(manager->CurtainsOn("lvwin1"), &first);
 
-    ItemHomeArea& second = Make("I_6036_0_Curtains2", Vec2(first.Position()) + Vec2(0.5f, -1));
+    ItemHomeArea& second = Make("I_9036_0_Curtains2", Vec2(first.Position()) + Vec2(0.5f, -1));
     second.FindAvailablePlacementPos();
     EXPECT_EQ(manager->CurtainsOn("lvwin1"), &first);
 
@@ -194,7 +194,7 @@ TEST_F(HomeTest, CurtainsHangOnePairAHolder) {
     EXPECT_EQ(Vec2(second.Position()), Named("LivingWindow/Holder").GetComponent<CurtainsHolder>()->PlacePos());
 
     // Let go on bare wall, a pair goes once its glide is over.
-    ItemHomeArea& stray = Make("I_6037_0_Curtains3", {-40, 6});
+    ItemHomeArea& stray = Make("I_9037_0_Curtains3", {-40, 6});
     Ref<ItemHomeArea> strayRef = &stray;
     stray.FindAvailablePlacementPos();
     RunFor(1);
@@ -204,7 +204,7 @@ TEST_F(HomeTest, CurtainsHangOnePairAHolder) {
     EXPECT_FALSE(strayRef);
 
     // Judged on bare wall first and then hung, a pair is kept.
-    ItemHomeArea& kept = Make("I_6037_0_Curtains3", {-40, 6});
+    ItemHomeArea& kept = Make("I_9037_0_Curtains3", {-40, 6});
     Ref<ItemHomeArea> keptRef = &kept;
     kept.FindAvailablePlacementPos();
     const Vec2 rod = Named("KitchenWindow/Holder").GetComponent<CurtainsHolder>()->PlacePos();
@@ -286,7 +286,7 @@ TEST_F(HomeTest, ObstacleBoxesRaiseAndComeBack) {
 
 TEST_F(HomeTest, AnUnknownPaletteGivesTheEntrysFirst) {
     auto& colors = *Decor("Sofa").GetActionOfType<ActionColorChange>();
-    const DecorItemSO& entry = Entry("I_6001_0");
+    const DecorItemSO& entry = Entry("I_9001_0");
     ASSERT_NE(entry.GetColorPalette(1), nullptr);
     colors.ChangeColor(*entry.GetColorPalette(1));
     colors.LoadComponentDataFromJSON(R"({"<Name>k__BackingField":"","<ColorPaletteId>k__BackingField":"Gone"})");
@@ -297,9 +297,9 @@ TEST_F(HomeTest, AnUnknownPaletteGivesTheEntrysFirst) {
 // first palette, and selecting it shows its entry where that entry belongs.
 TEST_F(HomeTest, SceneDecorIsKnownByItsTemplate) {
     ItemHomeArea& table = Decor("LivingTable");
-    EXPECT_EQ(ItemHomeArea::CatalogueId(table), "I_6011_0");
-    EXPECT_EQ(table.GetActionOfType<ActionColorChange>()->GetCurrentPalette(), Entry("I_6011_0").GetColorPalette(0));
-    EXPECT_EQ(ItemHomeArea::CatalogueId(Make("I_6006_0_Chair1", {0, -9})), "I_6006_0");
+    EXPECT_EQ(ItemHomeArea::CatalogueId(table), "I_9011_0");
+    EXPECT_EQ(table.GetActionOfType<ActionColorChange>()->GetCurrentPalette(), Entry("I_9011_0").GetColorPalette(0));
+    EXPECT_EQ(ItemHomeArea::CatalogueId(Make("I_9006_0_Chair1", {0, -9})), "I_9006_0");
 
     auto& catalogue = *HomeCustomizationUIController::Instance();
     ASSERT_TRUE(ItemsSelectionController::Instance()->TryToSelect(table, false));
@@ -363,7 +363,7 @@ TEST_F(HomeTest, ACoveringDroppedBeforeItsTemplateGoesOnWhenItComes) {
 // template that comes after the finger has lifted makes nothing.
 TEST_F(HomeTest, ADragWithoutItsTemplateEndsCleanlyAndALateOneMakesNothing) {
     auto& drag = *HomeAreaDragController::Instance();
-    DecorItemSO& chair = Entry("I_6006_0");
+    DecorItemSO& chair = Entry("I_9006_0");
     PressOnThePanel(chair, chair.PrefabName);
     MoveFinger(InTheRoom(0.3f));
     Lift();
@@ -435,7 +435,7 @@ TEST_F(HomeTest, ATappedEntryIsLookedForLeftOfTheMiddle) {
 // meanwhile puts the piece down, and the panel stays away.
 TEST_F(HomeTest, LeavingTheModeMidDragKeepsThePanelAway) {
     auto& drag = *HomeAreaDragController::Instance();
-    DecorItemSO& chair = Entry("I_6006_0");
+    DecorItemSO& chair = Entry("I_9006_0");
     PressOnThePanel(chair, chair.PrefabName);
     Ref<ItemDraggableBase> made = drag.CurrentItem();
     ASSERT_TRUE(made);
@@ -537,7 +537,7 @@ TEST_F(HomeTest, TheCatalogueStopsAtTheLimit) {
     const int missing = DecorItem::SPAWNED_ITEMS_LIMIT + 1 - DecorItem::GetAllItemsCount();
     for (int i = 0; i < missing; ++i) {
         made.emplace_back(
-            &Template<ItemHomeArea>("I_6049_0_LandscapePicture").Instantiate({.position = Vec3(0, 4, 0)}));
+            &Template<ItemHomeArea>("I_9049_0_LandscapePicture").Instantiate({.position = Vec3(0, 4, 0)}));
     }
     RunFrames();
     ASSERT_EQ(DecorItem::GetAllItemsCount(), DecorItem::SPAWNED_ITEMS_LIMIT + 1);

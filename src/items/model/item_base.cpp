@@ -9,6 +9,7 @@
 #include "items/food/item_resource_so.h"
 #include "items/model/item_events.h"
 #include "items/model/item_wiring.h"
+#include "platform/assets/content.h"
 #include "save/items/savable_item.h"
 #include "save/scene/savable_item_loader.h"
 
@@ -24,6 +25,34 @@ int NumberInName(std::string_view name, std::size_t field) {
     const std::vector<std::string> fields = Split(name, '_');
     return field < fields.size() ? ParseInt(fields[field]).value_or(-1) : -1;
 }
+
+/// "I_<item id>_<variation>" at the start of a template's name, or empty when it has none.
+std::string ItemIdOfTemplate(std::string_view name) {
+    const std::vector<std::string> fields = Split(name, '_');
+    const auto isNumber = [](const std::string& field) {
+        return !field.empty() && std::ranges::all_of(field, [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (fields.size() < 3 || fields[0] != "I" || !isNumber(fields[1]) || !isNumber(fields[2])) return "";
+    return fmt::format("I_{}_{}", fields[1], fields[2]);
+}
+
+/// The spawn tool, the decor catalogue, the reports and the saved records know an item by this start of its template's
+/// name, so two templates that share it would be taken for each other.
+void CheckItemIds() {
+    std::map<std::string, const Document*, std::less<>> firstWithId;
+    for (const Document* document : Content::Documents("templates")) {
+        const std::string id = ItemIdOfTemplate(document->name);
+        if (id.empty()) continue;
+        const auto [first, added] = firstWithId.emplace(id, document);
+        // A template named twice is reported as such.
+        if (added || first->second->name == document->name) continue;
+        ReportContentError(document->source,
+                           fmt::format("the templates '{}' and '{}' ({}) share the item id {}", document->name,
+                                       first->second->name, first->second->source.ToString(), id));
+    }
+}
+
+const PhaseHook checkItemIds(Phase::CheckContent, CheckItemIds);
 
 }  // namespace
 

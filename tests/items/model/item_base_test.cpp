@@ -73,4 +73,20 @@ TEST_F(ItemBaseTest, ACatalogueReportsEachSharedId) {
     EXPECT_TRUE(Contains(errors[0], "3 duplicates with id [A1]"));
 }
 
+TEST_F(ItemBaseTest, TheContentCheckFindsTwoTemplatesThatShareAnItemId) {
+    Content::Define("templates/tests/ids.yaml", R"(name: I_9990_0_Sofa
+---
+name: I_9990_1_SofaRed
+---
+name: I_99900_0_Lamp
+---
+name: I_9990_0_Pineapple
+)");
+    Application::RunPhase(Phase::CheckContent);
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(testing::AllOf(
+                    testing::HasSubstr("templates/tests/ids.yaml"), testing::HasSubstr("'I_9990_0_Pineapple'"),
+                    testing::HasSubstr("'I_9990_0_Sofa'"), testing::HasSubstr("the item id I_9990_0"))));
+}
+
 }  // namespace rozized
