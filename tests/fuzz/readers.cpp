@@ -237,7 +237,7 @@ bool ReadRewards(const std::string& bytes) {
 }
 
 const Holders& Decor() {
-    static const Holders holders{"I_6001_0_Sofa1", "I_6035_0_Curtains1", "PaintableArea"};
+    static const Holders holders{"I_9001_0_Sofa1", "I_9035_0_Curtains1", "PaintableArea"};
     return holders;
 }
 

@@ -402,7 +402,7 @@ TEST_F(HomeTest, ADragWithoutItsTemplateEndsCleanlyAndALateOneMakesNothing) {
 TEST_F(HomeTest, APieceLetGoOverThePanelLeavesNothing) {
     auto& drag = *HomeAreaDragController::Instance();
     const int count = Manager().GetStaticItemsCount();
-    DecorItemSO& chair = Entry("I_6006_0");
+    DecorItemSO& chair = Entry("I_9006_0");
     PressOnThePanel(chair, chair.PrefabName);
     Ref<ItemDraggableBase> made = drag.CurrentItem();
     ASSERT_TRUE(made);
@@ -419,10 +419,10 @@ TEST_F(HomeTest, APieceLetGoOverThePanelLeavesNothing) {
 // things scattered below.
 TEST_F(HomeTest, ATappedEntryIsLookedForLeftOfTheMiddle) {
     const float quarter = ScrollController::GetCameraWidth() / 4;
-    ItemHomeArea& chair = Make("I_6006_0_Chair1", {0, -6});
-    ItemHomeArea& picture = Make("I_6049_0_LandscapePicture", {0, 4});
-    EXPECT_EQ(HomeAreaDragController::GetSpawnPositionOffset(Entry("I_6006_0"), chair), Vec3(-quarter, 0, 0));
-    EXPECT_EQ(HomeAreaDragController::GetSpawnPositionOffset(Entry("I_6049_0"), picture), Vec3(-quarter, 5, 0));
+    ItemHomeArea& chair = Make("I_9006_0_Chair1", {0, -6});
+    ItemHomeArea& picture = Make("I_9049_0_LandscapePicture", {0, 4});
+    EXPECT_EQ(HomeAreaDragController::GetSpawnPositionOffset(Entry("I_9006_0"), chair), Vec3(-quarter, 0, 0));
+    EXPECT_EQ(HomeAreaDragController::GetSpawnPositionOffset(Entry("I_9049_0"), picture), Vec3(-quarter, 5, 0));
     for (int i = 0; i < 20; ++i) {
         const Vec3 loose = HomeAreaDragController::GetSpawnPositionOffset(Entry("I_1001_0"), chair);
         EXPECT_LE(std::abs(loose.x + quarter), 2);
