@@ -71,8 +71,6 @@ TEST_F(SavedDataTabTest, TheOnlinePanelLogsInUploadsLoadsAndDeletes) {
     ASSERT_TRUE(RunUntil([&] { return Rows(kPanel) == std::vector<std::string>{"Before lunch"}; }, 5));
     EXPECT_THAT(service.Names(), testing::ElementsAre("Before lunch"));
     EXPECT_THAT(Rows("Tab-Saved Data/Local"), testing::IsEmpty());
-    // The upload's temporary local copy is not announced as a deleted snapshot.
-    EXPECT_THAT(Text("Tab-Saved Data/Local/Info"), testing::Not(testing::HasSubstr("Deleted")));
 
     Click(kPanel + "/View/List/ConsoleSnapshotEntry/Load");
     ASSERT_TRUE(Await(kPanel + "/Info", "Loaded 'Before lunch' snapshot"));

@@ -493,11 +493,10 @@ void GameSnapshotController::CreateOnline(const std::string& name) {
         return;
     }
     const std::string archiveFolder = Data() + "/" + guid;
-    // The temporary copy goes quietly: it was never the tester's snapshot, so the local panel does not announce it.
     auto cleanUp = [archiveFolder, temporary = *temporary] {
         std::error_code ignored;
         fs::remove_all(archiveFolder, ignored);
-        fs::remove_all(temporary.path, ignored);
+        RemoveSnapshot(temporary);
     };
     auto fail = [name, cleanUp](const std::string& why) {
         engine::LogError("Failed creating online snapshot '" + name + "'. Message: " + why);
