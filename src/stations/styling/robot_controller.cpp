@@ -15,6 +15,7 @@
 #include "platform/render/sorting_group.h"
 #include "platform/skeleton/puppet.h"
 #include "save/items/savable_avatar.h"
+#include "save/scene/savable_items_manager.h"
 #include "stations/styling/placement_robot_hand.h"
 
 namespace rozized {
@@ -315,9 +316,12 @@ PalettePtr DidiZazodeRobotController::GetCurrentHairsprayColorPalette() const {
 
 void DidiZazodeRobotController::OnHandItemChanged(RudoRobotHandType hand, ItemBase* item) {
     CancelTiredIfNeeded();
-    if (item && isAnimationPlaying) {
+    const auto* saving = SavableItemsManager::Instance().Get();
+    const bool restoring = saving && !saving->IsLoadFinished();
+    if (item && isAnimationPlaying && !restoring) {
         // Taken while the robot was free, it arrives only now that it is busy, and a busy robot takes nothing: the
-        // hand lets it fall again, so that the work or the learning under way is not cut short.
+        // hand lets it fall again, so that the work or the learning under way is not cut short. What the location
+        // puts back in both hands as it opens stays there, though the first may have set the robot nodding.
         return HandOf(hand).RemoveCurrentItem(0);
     }
     ItemOf(hand) = item;
