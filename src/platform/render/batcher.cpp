@@ -14,8 +14,11 @@ constexpr int kLargestMaskValue = 255;
 constexpr int kMostTiles = 512;
 
 int drawCalls = 0;
-/// The memory of the last pass's vertices, for the next one.
+constexpr std::size_t kMostVertices = 65536;
+
+/// The memory of the last pass's vertices and triangles, for the next one.
 std::vector<gpu::Vertex> spareVertices;
+std::vector<std::uint16_t> spareTriangles;
 
 /// A stretch along one axis of a sliced or tiled sprite, and the part of the picture that it shows.
 struct Stretch {
@@ -69,7 +72,9 @@ float Magnification(Vec2 spriteSize, const Vertex& a, const Vertex& b, const Ver
 }  // namespace
 
 Batcher::Batcher(const RenderTarget* target, const Mat4& toPixels)
-    : pixelsPerUnit(glm::length(Vec2(toPixels[0]))), pending(std::move(spareVertices)) {
+    : pixelsPerUnit(glm::length(Vec2(toPixels[0]))),
+      pending(std::move(spareVertices)),
+      pendingTriangles(std::move(spareTriangles)) {
     const Vec2i size = target ? target->Size() : Application::ScreenSize();
     const Vec2 scale = 2.0f / Vec2(size);
     clipX = Vec2(toPixels[0]) * scale;
@@ -82,7 +87,9 @@ Batcher::~Batcher() {
     Guard(nullptr, [this] { Flush(); });
     gpu::EndPass();
     pending.clear();
+    pendingTriangles.clear();
     spareVertices = std::move(pending);
+    spareTriangles = std::move(pendingTriangles);
 }
 
 int Batcher::DrawCalls() { return drawCalls; }
@@ -153,6 +160,7 @@ void Batcher::AddTriangles(const Texture& texture, std::span<const Vertex> verti
 
 void Batcher::Clear(Color color) {
     pending.clear();
+    pendingTriangles.clear();
     gpu::Clear(color);
 }
 
@@ -192,10 +200,15 @@ void Batcher::EmitQuad(const Source& source, const Quad& quad, const Material* m
         if (!source.image) return;
         const Color tint = material ? material->TintAt(1) : Color::White();
         Select(source, std::ranges::any_of(quad, [&](const Vertex& corner) { return corner.color.a * tint.a < 1; }));
-        const gpu::Vertex first = Place(source, quad[0], tint);
-        const gpu::Vertex opposite = Place(source, quad[2], tint);
-        pending.insert(pending.end(),
-                       {first, Place(source, quad[1], tint), opposite, first, opposite, Place(source, quad[3], tint)});
+        const std::uint16_t first = Room(4);
+        // The corners mostly share one colour.
+        const Pixel shared = Shade(quad[0].color, tint);
+        for (const Vertex& corner : quad) {
+            pending.push_back(
+                Place(source, corner, corner.color == quad[0].color ? shared : Shade(corner.color, tint)));
+        }
+        pendingTriangles.insert(pendingTriangles.end(), {first, std::uint16_t(first + 1), std::uint16_t(first + 2),
+                                                         first, std::uint16_t(first + 2), std::uint16_t(first + 3)});
         return;
     }
 
@@ -218,8 +231,14 @@ void Batcher::EmitQuad(const Source& source, const Quad& quad, const Material* m
 void Batcher::EmitTriangles(const Source& source, std::span<const Vertex> vertices, const Material* material) {
     if (!source.image) return;
     Select(source, true);
-    for (const Vertex& vertex : vertices.first(vertices.size() / 3 * 3)) {
-        pending.push_back(Place(source, vertex, material ? material->TintAt(vertex.uv.y) : Color::White()));
+    for (std::size_t at = 0; at + 3 <= vertices.size(); at += 3) {
+        const std::uint16_t first = Room(3);
+        for (int corner = 0; corner < 3; ++corner) {
+            const Vertex& vertex = vertices[at + corner];
+            const Color tint = material ? material->TintAt(vertex.uv.y) : Color::White();
+            pendingTriangles.push_back(static_cast<std::uint16_t>(first + corner));
+            pending.push_back(Place(source, vertex, Shade(vertex.color, tint)));
+        }
     }
 }
 
@@ -231,17 +250,26 @@ void Batcher::Select(const Source& source, bool translucent) {
     pendingState = state;
 }
 
-gpu::Vertex Batcher::Place(const Source& source, const Vertex& vertex, Color tint) const {
-    const Color color = vertex.color * tint;
+Pixel Batcher::Shade(Color color, Color tint) {
+    color = color * tint;
     const float alpha = Clamp01(color.a);
-    return {ToClip(vertex.position), source.uv.min + vertex.uv * source.uv.Size(),
-            Pixel::From((color * alpha).WithAlpha(alpha))};
+    return Pixel::From((color * alpha).WithAlpha(alpha));
+}
+
+gpu::Vertex Batcher::Place(const Source& source, const Vertex& vertex, Pixel color) const {
+    return {ToClip(vertex.position), source.uv.min + vertex.uv * source.uv.Size(), color};
+}
+
+std::uint16_t Batcher::Room(std::size_t count) {
+    if (pending.size() + count > kMostVertices) Flush();
+    return static_cast<std::uint16_t>(pending.size());
 }
 
 void Batcher::Flush() {
     if (pending.empty()) return;
-    gpu::Draw(pendingState, pending);
+    gpu::Draw(pendingState, pending, pendingTriangles);
     pending.clear();
+    pendingTriangles.clear();
     ++drawCalls;
 }
 

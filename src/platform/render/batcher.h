@@ -73,8 +73,12 @@ private:
     void EmitQuad(const Source& source, const Quad& quad, const Material* material);
     void EmitTriangles(const Source& source, std::span<const Vertex> vertices, const Material* material);
     void Select(const Source& source, bool translucent);
-    gpu::Vertex Place(const Source& source, const Vertex& vertex, Color tint) const;
+    /// The premultiplied colour of a vertex of `color` under `tint`.
+    static Pixel Shade(Color color, Color tint);
+    gpu::Vertex Place(const Source& source, const Vertex& vertex, Pixel color) const;
     Vec2 ToClip(Vec2 position) const { return clipX * position.x + clipY * position.y + clipOrigin; }
+    /// Makes room for `count` more vertices, which the 16-bit indices can reach.
+    std::uint16_t Room(std::size_t count);
     void Flush();
 
     Vec2 clipX, clipY, clipOrigin;
@@ -83,6 +87,7 @@ private:
     int maskValue = 0;
     gpu::DrawState pendingState;
     std::vector<gpu::Vertex> pending;
+    std::vector<std::uint16_t> pendingTriangles;
 };
 
 }  // namespace engine

@@ -142,6 +142,29 @@ TEST_F(DrawingTest, PictureSurvivesTheAtlasOverflowingInMidFrame) {
     EXPECT_EQ(picture->GetPixel({340, 140}), kGreen);
 }
 
+TEST_F(DrawingTest, BatchLongerThanItsIndicesReachIsDrawnWhole) {
+    const RenderTarget target({400, 200});
+    const int before = Batcher::DrawCalls();
+    {
+        Batcher batcher(&target, Mat4(1));
+        const Rect whole{{0, 0}, {1, 1}};
+        // 65532 corners: the second triangle below no longer fits.
+        for (int i = 0; i < 16383; ++i) {
+            batcher.AddQuad(nullptr, Batcher::MakeQuad(Mat4(1), {{0, 0}, {100, 200}}, whole, kRed.ToColor()));
+        }
+        const Color green = kGreen.ToColor(), blue = kBlue.ToColor();
+        const Vertex triangles[] = {{{100, 0}, {0, 0}, green}, {{200, 0}, {0, 0}, green}, {{100, 200}, {0, 0}, green},
+                                    {{300, 0}, {0, 0}, blue},  {{400, 0}, {0, 0}, blue},  {{400, 200}, {0, 0}, blue}};
+        batcher.AddTriangles(nullptr, triangles);
+    }
+    EXPECT_EQ(Batcher::DrawCalls() - before, 2);
+    const std::shared_ptr<Texture> picture = target.ReadPixels();
+    EXPECT_EQ(picture->GetPixel({50, 100}), kRed);
+    EXPECT_EQ(picture->GetPixel({120, 20}), kGreen);
+    EXPECT_EQ(picture->GetPixel({390, 20}), kBlue);
+    EXPECT_EQ(picture->GetPixel({310, 180}), Pixel());
+}
+
 TEST_F(DrawingTest, TargetKeepsTransparencyAndOrientationThroughPng) {
     SpawnSquares(R"(
 children:

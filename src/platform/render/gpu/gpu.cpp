@@ -87,9 +87,10 @@ void Prepare() {
     RequireContext();
     prepared = true;
 
-    GLuint buffer = 0;
-    glGenBuffers(1, &buffer);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    GLuint buffers[2] = {};
+    glGenBuffers(2, buffers);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
     SetAttribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
     SetAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
     SetAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
@@ -168,7 +169,7 @@ void Clear(Color color) {
 
 void ClearStencil() { glClear(GL_STENCIL_BUFFER_BIT); }
 
-void Draw(const DrawState& state, std::span<const Vertex> triangles) {
+void Draw(const DrawState& state, std::span<const Vertex> vertices, std::span<const std::uint16_t> triangles) {
     glUseProgram(ProgramFor(state.stencil));
     glBindTexture(GL_TEXTURE_2D, state.image);
     // A mask leaves the colours alone by blending nothing over them.
@@ -181,8 +182,10 @@ void Draw(const DrawState& state, std::span<const Vertex> triangles) {
         glStencilFunc(state.stencil == Stencil::Inside ? GL_EQUAL : GL_NOTEQUAL, state.stencilValue, 0xFF);
         glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     }
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size_bytes()), triangles.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles.size()));
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size_bytes()), triangles.data(),
+                 GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(triangles.size()), GL_UNSIGNED_SHORT, nullptr);
 }
 
 void EndPass() {

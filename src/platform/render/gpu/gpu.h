@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "platform/render/texture.h"
@@ -64,7 +65,8 @@ int MaxImageSize();
 void BeginPass(const Surface* surface, Vec2i size);
 void Clear(Color color);
 void ClearStencil();
-void Draw(const DrawState& state, std::span<const Vertex> triangles);
+/// Each three indices are a triangle of `vertices`; a quad shares its corners between its two triangles.
+void Draw(const DrawState& state, std::span<const Vertex> vertices, std::span<const std::uint16_t> triangles);
 void EndPass();
 /// Waits until everything has been drawn.
 void Finish();
