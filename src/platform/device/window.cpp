@@ -85,15 +85,15 @@ void Window::Handle(const SDL_Event& event) {
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: return HandleFinger(event);
         case SDL_TEXTINPUT: return Keyboard::Type(event.text.text);
-        case SDL_KEYDOWN: return HandleKey(event.key.keysym.sym);
+        case SDL_KEYDOWN: return HandleKey(event.key.keysym.sym, event.key.keysym.mod);
         default: break;
     }
 }
 
-void Window::HandleKey(int symbol) {
+void Window::HandleKey(int symbol, int modifiers) {
     switch (symbol) {
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return Keyboard::Press(Key::Return);
+        case SDLK_KP_ENTER: return Keyboard::Press((modifiers & KMOD_SHIFT) != 0 ? Key::LineBreak : Key::Return);
         case SDLK_BACKSPACE: return Keyboard::Press(Key::Backspace);
         case SDLK_DELETE: return Keyboard::Press(Key::Delete);
         case SDLK_LEFT: return Keyboard::Press(Key::Left);

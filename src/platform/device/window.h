@@ -27,7 +27,7 @@ private:
     void Handle(const SDL_Event& event);
     void HandleWindowEvent(int kind);
     void HandleFinger(const SDL_Event& event);
-    void HandleKey(int symbol);
+    void HandleKey(int symbol, int modifiers);
     /// `fraction` runs from (0, 0) at the window's top left to (1, 1).
     Vec2 ToScreen(Vec2 fraction) const;
     Vec2 MouseToScreen(int x, int y) const;

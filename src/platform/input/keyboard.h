@@ -7,8 +7,9 @@ namespace engine {
 
 class Entity;
 
-/// The keys that editing text needs; the rest arrive as text.
-enum class Key { Return, Backspace, Delete, Left, Right, Home, End, Escape, Tab };
+/// The keys that editing text needs; the rest arrive as text. A line break is Shift+Return: it breaks the line in a
+/// field of several lines, and is a Return in a field of one.
+enum class Key { Return, Backspace, Delete, Left, Right, Home, End, Escape, Tab, LineBreak };
 
 /// What takes the keyboard while it has the focus. It must also be an Object, so that the focus is a weak reference.
 class TextReceiver {

@@ -266,6 +266,37 @@ TEST_F(InputFieldTest, ReturnSubmitsAndEndsTheEditButBreaksTheLineOfAFieldOfLine
     EXPECT_EQ(heard, "changed:help\n changed:help\nme\nto ");
 }
 
+TEST_F(InputFieldTest, ALineBreakBreaksTheLineOfAFieldOfLinesAndSubmitsAFieldOfOne) {
+    using LineType = UiInputField::LineType;
+    const struct {
+        LineType lineType;
+        std::string text, heard;
+        bool focused;
+    } cases[] = {
+        {LineType::SingleLine, "a", "changed:a submit:a end:a ", false},
+        {LineType::MultiLineSubmit, "a\nb", "changed:a changed:a\n changed:a\nb ", true},
+        {LineType::MultiLineNewline, "a\nb", "changed:a changed:a\n changed:a\nb ", true},
+    };
+    for (const auto& each : cases) {
+        field().SetText("");
+        heard.clear();
+        field().lineType = each.lineType;
+        field().Focus();
+        Type("a");
+        Press(Key::LineBreak);
+        if (field().IsFocused()) Type("b");
+        EXPECT_EQ(field().Text(), each.text) << static_cast<int>(each.lineType);
+        EXPECT_EQ(heard, each.heard) << static_cast<int>(each.lineType);
+        EXPECT_EQ(field().IsFocused(), each.focused) << static_cast<int>(each.lineType);
+        field().Unfocus();
+    }
+    heard.clear();
+    field().lineType = LineType::MultiLineSubmit;
+    field().Focus();
+    Press(Key::Return);
+    EXPECT_EQ(heard, "submit:a\nb end:a\nb ") << "Return still submits the lines";
+}
+
 TEST_F(InputFieldTest, APressElsewhereOrDisablingEndsTheEdit) {
     Tap({640, 680});
     Type("a");

@@ -102,6 +102,9 @@ void UiInputField::OnTextInput(std::string_view typed) { Insert(typed); }
 void UiInputField::OnKeyPressed(Key key) {
     blink = 0;
     switch (key) {
+        case Key::LineBreak:
+            if (lineType != LineType::SingleLine) return Insert("\n");
+            [[fallthrough]];
         case Key::Return:
             if (lineType == LineType::MultiLineNewline) return Insert("\n");
             onSubmit.Invoke(Node(text));
