@@ -1,6 +1,8 @@
 #include <set>
 
+#include "devtools/cheats/cheat_show_all_styling_palettes.h"
 #include "dressup/catalogue/preset_avatar.h"
+#include "dressup/color_tools/colors_controller.h"
 #include "dressup/height/avatars_height_data.h"
 #include "dressup/icons/dress_up_icon.h"
 #include "dressup/outfit_fixture.h"
@@ -37,6 +39,22 @@ TEST_F(WardrobeTest, EveryEntryShowsItsPicturesAndHasColoursThatCanBeSavedAndOff
             EXPECT_NE(PalettesManager::PalettesData().GetColorPalette(color.Palette->PaletteID()), nullptr);
         }
     }
+}
+
+TEST_F(WardrobeTest, AnEntryWithPalettesOfItsOwnOffersOnlyThemUnlessTheCheatShowsAll) {
+    const auto offered = [](std::string_view id) {
+        std::vector<std::string> names;
+        for (const ColorPalette* palette :
+             ColorsController::OfferedPalettes(Entry(id), PalettesManager::PalettesData()))
+            names.push_back(palette->Name());
+        return names;
+    };
+    const std::vector<std::string> all = offered("top_plain");
+    EXPECT_THAT(all, Contains("gold"));
+    EXPECT_THAT(offered("pants_jeans"), ElementsAre("denim", "navy", "sky", "black", "grey"));
+    CheatShowAllStylingPalettes::ShowAllPalettes = true;
+    EXPECT_EQ(offered("pants_jeans"), all);
+    CheatShowAllStylingPalettes::ShowAllPalettes = false;
 }
 
 TEST_F(WardrobeTest, EveryIconFitsItsFrameAndReusesItsParts) {
