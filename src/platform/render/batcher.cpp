@@ -71,8 +71,9 @@ float Magnification(Vec2 spriteSize, const Vertex& a, const Vertex& b, const Ver
 
 }  // namespace
 
-Batcher::Batcher(const RenderTarget* target, const Mat4& toPixels)
+Batcher::Batcher(const RenderTarget* target, const Mat4& toPixels, gpu::Batches* batches)
     : pixelsPerUnit(glm::length(Vec2(toPixels[0]))),
+      batches(batches),
       pending(std::move(spareVertices)),
       pendingTriangles(std::move(spareTriangles)) {
     const Vec2i size = target ? target->Size() : Application::ScreenSize();
@@ -81,6 +82,7 @@ Batcher::Batcher(const RenderTarget* target, const Mat4& toPixels)
     clipY = Vec2(toPixels[1]) * scale;
     clipOrigin = Vec2(toPixels[3]) * scale - 1.0f;
     gpu::BeginPass(target ? &target->GetSurface() : nullptr, size);
+    if (batches) batches->Rewind();
 }
 
 Batcher::~Batcher() {
@@ -267,7 +269,7 @@ std::uint16_t Batcher::Room(std::size_t count) {
 
 void Batcher::Flush() {
     if (pending.empty()) return;
-    gpu::Draw(pendingState, pending, pendingTriangles);
+    gpu::Draw(pendingState, pending, pendingTriangles, batches);
     pending.clear();
     pendingTriangles.clear();
     ++drawCalls;

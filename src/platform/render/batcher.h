@@ -25,8 +25,9 @@ using Quad = std::array<Vertex, 4>;
 /// added in a row from the same image becomes one draw call; all baked sprites but backdrops share an image.
 class Batcher {
 public:
-    /// `toPixels` takes positions to the target's pixels; a null target is the window.
-    Batcher(const RenderTarget* target, const Mat4& toPixels);
+    /// `toPixels` takes positions to the target's pixels; a null target is the window. What draws much the same every
+    /// frame keeps its `batches`, which spares sending again what has not changed.
+    Batcher(const RenderTarget* target, const Mat4& toPixels, gpu::Batches* batches = nullptr);
     Batcher(const Batcher&) = delete;
     ~Batcher();
 
@@ -85,6 +86,7 @@ private:
     float pixelsPerUnit;
     gpu::Stencil stencil = gpu::Stencil::Ignore;
     int maskValue = 0;
+    gpu::Batches* batches;
     gpu::DrawState pendingState;
     std::vector<gpu::Vertex> pending;
     std::vector<std::uint16_t> pendingTriangles;

@@ -14,6 +14,26 @@ namespace {
 /// By depth.
 [[clang::no_destroy]] std::vector<Camera*> enabledCameras;
 
+constexpr std::size_t kFetchedAhead = 8;
+constexpr std::size_t kCacheLine = 64;
+
+/// Asks for the first few lines of an object, which hold what drawing reads.
+template <typename T>
+void Prefetch(const T& object) {
+    const auto* bytes = reinterpret_cast<const char*>(&object);
+    for (std::size_t offset = 0; offset < std::min<std::size_t>(sizeof(T), 4 * kCacheLine); offset += kCacheLine) {
+        __builtin_prefetch(bytes + offset);
+    }
+}
+
+/// Renderers and their entities lie all over memory, and a frame's pixels push them out of the cache: asking for
+/// those a little ahead of `at` lets their fetches overlap.
+template <typename R>
+void PrefetchAhead(std::span<R* const> renderers, std::size_t at) {
+    if (at + 2 * kFetchedAhead < renderers.size()) Prefetch(*renderers[at + 2 * kFetchedAhead]);
+    if (at + kFetchedAhead < renderers.size()) Prefetch(renderers[at + kFetchedAhead]->GetEntity());
+}
+
 std::vector<const Renderer*> VisibleBackToFront(const Rect& view, LayerMask layers) {
     // All keys share one list of steps, which spares an allocation for each renderer.
     struct Entry {
@@ -22,7 +42,10 @@ std::vector<const Renderer*> VisibleBackToFront(const Rect& view, LayerMask laye
     };
     std::vector<Entry> entries;
     std::vector<SortKey::Step> steps;
-    for (const Renderer* renderer : Renderer::All()) {
+    const std::vector<Renderer*>& all = Renderer::All();
+    for (std::size_t at = 0; at < all.size(); ++at) {
+        PrefetchAhead(std::span(all), at);
+        const Renderer* renderer = all[at];
         Guard(renderer, [&] {
             if (!layers.Contains(renderer->GetEntity().Layer()) || !renderer->Bounds().Intersects(view)) return;
             const std::size_t firstStep = steps.size();
@@ -73,6 +96,10 @@ void Camera::Describe(Type<Camera>& type) {
     type.Field("depth", &Camera::depth);
 }
 
+Camera::Camera() : batches(std::make_unique<gpu::Batches>()) {}
+
+Camera::~Camera() = default;
+
 Camera* Camera::Main() {
     Camera* first = nullptr;
     for (Camera* camera : enabledCameras) {
@@ -113,10 +140,12 @@ void Camera::Render(const RenderTarget* into) const {
     const Mat4 toPixels = WorldToPixels(pixels);
     const std::vector<const Renderer*> visible = VisibleBackToFront(SeenThrough(toPixels, pixels), cullingMask);
 
-    Batcher batcher(into, toPixels);
+    Batcher batcher(into, toPixels, batches.get());
     if (clear) batcher.Clear(background);
     std::vector<const SpriteMask*> drawnMasks;
-    for (const Renderer* renderer : visible) {
+    for (std::size_t at = 0; at < visible.size(); ++at) {
+        PrefetchAhead(std::span(visible), at);
+        const Renderer* renderer = visible[at];
         Guard(renderer, [&] {
             if (ApplyMasks(*renderer, batcher, drawnMasks)) renderer->Draw(batcher);
         });

@@ -7,12 +7,17 @@
 namespace engine {
 
 class RenderTarget;
+namespace gpu {
+class Batches;
+}
 
 /// An orthographic view along +z, centred on its entity; it sees things at any z. Screen points are pixels from the
 /// bottom left, and viewport points run from (0, 0) there to (1, 1).
 class Camera : public Component {
 public:
     static void Describe(Type<Camera>& type);
+    Camera();
+    ~Camera() override;
 
     /// The enabled camera tagged "MainCamera", or else the first that draws on the screen; null when there is none.
     static Camera* Main();
@@ -57,6 +62,8 @@ private:
     LayerMask cullingMask = LayerMask::All();
     int depth = 0;
     std::shared_ptr<RenderTarget> target;
+    /// What it drew last, kept for the next frame.
+    std::unique_ptr<gpu::Batches> batches;
 };
 
 }  // namespace engine

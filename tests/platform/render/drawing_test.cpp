@@ -165,6 +165,37 @@ TEST_F(DrawingTest, BatchLongerThanItsIndicesReachIsDrawnWhole) {
     EXPECT_EQ(picture->GetPixel({310, 180}), Pixel());
 }
 
+TEST_F(DrawingTest, FrameAfterFrameShowsWhatMovedChangedOrWentAmongWhatStayed) {
+    Entity& root = SpawnSquares(R"(
+children:
+  Left: {position: [-6, 0], SpriteRenderer: {color: "#FF0000"}}
+  Middle: {position: [0, 0], SpriteRenderer: {color: "#00FF00"}}
+  Right: {position: [6, 0], SpriteRenderer: {color: "#0000FF"}})");
+    EXPECT_EQ(At({-6, 0}), kRed);
+    EXPECT_EQ(At({0, 0}), kGreen);
+
+    root.Find("Middle")->SetPosition({0, 3, 0});
+    EXPECT_EQ(At({0, 0}), kBlack);
+    EXPECT_EQ(At({0, 3}), kGreen);
+    EXPECT_EQ(At({6, 0}), kBlue);
+
+    // A pass that keeps nothing, drawn in between, leaves the next frame alone.
+    const RenderTarget target({10, 10});
+    {
+        Batcher batcher(&target, Mat4(1));
+        batcher.AddQuad(nullptr, Batcher::MakeQuad(Mat4(1), {{0, 0}, {10, 10}}, {{0, 0}, {1, 1}}, kBlue.ToColor()));
+    }
+    root.Find("Right")->GetComponent<SpriteRenderer>()->SetColor(kRed.ToColor());
+    EXPECT_EQ(At({6, 0}), kRed);
+    EXPECT_EQ(At({0, 3}), kGreen);
+    EXPECT_EQ(target.ReadPixels()->GetPixel({5, 5}), kBlue);
+
+    DestroyNow(*root.Find("Left"));
+    EXPECT_EQ(At({-6, 0}), kBlack);
+    EXPECT_EQ(At({0, 3}), kGreen);
+    EXPECT_EQ(At({6, 0}), kRed);
+}
+
 TEST_F(DrawingTest, TargetKeepsTransparencyAndOrientationThroughPng) {
     SpawnSquares(R"(
 children:

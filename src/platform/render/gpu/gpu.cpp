@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstring>
 #include <stdexcept>
 
 #include "platform/render/gpu/context.h"
@@ -41,7 +42,7 @@ void main() {
 
 /// Names whose owners have gone. Owners may be static objects, so this must outlast them all.
 struct Released {
-    std::vector<GLuint> textures, framebuffers, renderbuffers;
+    std::vector<GLuint> textures, framebuffers, renderbuffers, buffers, vertexArrays;
 };
 [[clang::no_destroy]] Released released;
 
@@ -80,6 +81,47 @@ void SetAttribute(GLuint index, GLint count, GLenum type, std::size_t offset) {
     glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
 }
 
+/// The buffers bound to the vertex array that is bound, which gets the attributes of `Vertex`.
+void SetUpVertexArray(GLuint vertexBuffer, GLuint indexBuffer) {
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    SetAttribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
+    SetAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
+    SetAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+}
+
+GLuint streamVertexBuffer = 0;
+GLuint boundVertexArray = 0;
+
+void BindVertexArray(GLuint vertexArray) {
+    if (vertexArray != boundVertexArray) glBindVertexArray(vertexArray);
+    boundVertexArray = vertexArray;
+}
+
+/// Sends to the buffer bound at `target` what differs between `data` and `sent`, its copy of what it holds.
+template <typename T>
+void SendChanges(GLenum target, std::vector<T>& sent, std::span<const T> data) {
+    if (sent.size() != data.size()) {
+        glBufferData(target, static_cast<GLsizeiptr>(data.size_bytes()), data.data(), GL_DYNAMIC_DRAW);
+        sent.assign(data.begin(), data.end());
+        return;
+    }
+    // Compared a block at a time, which memcmp does fastest, from each end towards the other.
+    constexpr std::size_t kBlock = 1024;
+    const auto* now = reinterpret_cast<const std::byte*>(data.data());
+    auto* before = reinterpret_cast<std::byte*>(sent.data());
+    const std::size_t size = data.size_bytes();
+    std::size_t first = 0;
+    while (first < size && std::memcmp(now + first, before + first, std::min(kBlock, size - first)) == 0) {
+        first += kBlock;
+    }
+    if (first >= size) return;
+    std::size_t end = size;
+    while (end - first > kBlock && std::memcmp(now + end - kBlock, before + end - kBlock, kBlock) == 0) end -= kBlock;
+    glBufferSubData(target, static_cast<GLintptr>(first), static_cast<GLsizeiptr>(end - first), now + first);
+    std::memcpy(before + first, now + first, end - first);
+}
+
 /// Sets the state that never changes.
 void Prepare() {
     static bool prepared = false;
@@ -87,13 +129,11 @@ void Prepare() {
     RequireContext();
     prepared = true;
 
+    // Draw calls without batches of their own stream through the default vertex array's buffers.
     GLuint buffers[2] = {};
     glGenBuffers(2, buffers);
-    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
-    SetAttribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
-    SetAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
-    SetAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    streamVertexBuffer = buffers[0];
+    SetUpVertexArray(buffers[0], buffers[1]);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
 }
@@ -169,7 +209,8 @@ void Clear(Color color) {
 
 void ClearStencil() { glClear(GL_STENCIL_BUFFER_BIT); }
 
-void Draw(const DrawState& state, std::span<const Vertex> vertices, std::span<const std::uint16_t> triangles) {
+void Draw(const DrawState& state, std::span<const Vertex> vertices, std::span<const std::uint16_t> triangles,
+          Batches* batches) {
     glUseProgram(ProgramFor(state.stencil));
     glBindTexture(GL_TEXTURE_2D, state.image);
     // A mask leaves the colours alone by blending nothing over them.
@@ -182,9 +223,29 @@ void Draw(const DrawState& state, std::span<const Vertex> vertices, std::span<co
         glStencilFunc(state.stencil == Stencil::Inside ? GL_EQUAL : GL_NOTEQUAL, state.stencilValue, 0xFF);
         glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     }
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size_bytes()), triangles.data(),
-                 GL_STREAM_DRAW);
+    if (batches) {
+        if (batches->next == batches->kept.size()) {
+            Batches::Kept& made = batches->kept.emplace_back();
+            glGenVertexArrays(1, &made.vertexArray);
+            GLuint buffers[2] = {};
+            glGenBuffers(2, buffers);
+            made.vertexBuffer = buffers[0];
+            made.indexBuffer = buffers[1];
+            BindVertexArray(made.vertexArray);
+            SetUpVertexArray(made.vertexBuffer, made.indexBuffer);
+        }
+        Batches::Kept& kept = batches->kept[batches->next++];
+        BindVertexArray(kept.vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, kept.vertexBuffer);
+        SendChanges(GL_ARRAY_BUFFER, kept.vertices, vertices);
+        SendChanges(GL_ELEMENT_ARRAY_BUFFER, kept.triangles, triangles);
+    } else {
+        BindVertexArray(0);
+        glBindBuffer(GL_ARRAY_BUFFER, streamVertexBuffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size_bytes()), triangles.data(),
+                     GL_STREAM_DRAW);
+    }
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(triangles.size()), GL_UNSIGNED_SHORT, nullptr);
 }
 
@@ -192,7 +253,18 @@ void EndPass() {
     glDeleteFramebuffers(static_cast<GLsizei>(released.framebuffers.size()), released.framebuffers.data());
     glDeleteRenderbuffers(static_cast<GLsizei>(released.renderbuffers.size()), released.renderbuffers.data());
     glDeleteTextures(static_cast<GLsizei>(released.textures.size()), released.textures.data());
+    glDeleteBuffers(static_cast<GLsizei>(released.buffers.size()), released.buffers.data());
+    glDeleteVertexArrays(static_cast<GLsizei>(released.vertexArrays.size()), released.vertexArrays.data());
+    // Deleting the bound vertex array binds the default one.
+    if (std::ranges::find(released.vertexArrays, boundVertexArray) != released.vertexArrays.end()) boundVertexArray = 0;
     released = {};
+}
+
+Batches::~Batches() {
+    for (const Kept& each : kept) {
+        released.vertexArrays.push_back(each.vertexArray);
+        released.buffers.insert(released.buffers.end(), {each.vertexBuffer, each.indexBuffer});
+    }
 }
 
 void Finish() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "platform/render/texture.h"
 
@@ -60,15 +61,42 @@ struct DrawState {
     int stencilValue = 0;
 };
 
+class Batches;
+
 int MaxImageSize();
 /// A null surface is the middle of the window.
 void BeginPass(const Surface* surface, Vec2i size);
 void Clear(Color color);
 void ClearStencil();
-/// Each three indices are a triangle of `vertices`; a quad shares its corners between its two triangles.
-void Draw(const DrawState& state, std::span<const Vertex> vertices, std::span<const std::uint16_t> triangles);
+/// Each three indices are a triangle of `vertices`; a quad shares its corners between its two triangles. Without
+/// `batches`, everything is sent anew.
+void Draw(const DrawState& state, std::span<const Vertex> vertices, std::span<const std::uint16_t> triangles,
+          Batches* batches = nullptr);
 void EndPass();
 /// Waits until everything has been drawn.
 void Finish();
+
+/// The buffers of a run of draw calls that mostly repeat from frame to frame, as a camera's do. Each draw call of a
+/// pass keeps its own, and sends only the stretch of vertices and triangles that differs from the last time.
+class Batches {
+public:
+    Batches() = default;
+    Batches(const Batches&) = delete;
+    ~Batches();
+
+    /// The next draw call is the first of a pass again.
+    void Rewind() { next = 0; }
+
+private:
+    friend void Draw(const DrawState&, std::span<const Vertex>, std::span<const std::uint16_t>, Batches*);
+
+    struct Kept {
+        unsigned vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
+        std::vector<Vertex> vertices;
+        std::vector<std::uint16_t> triangles;
+    };
+    std::vector<Kept> kept;
+    std::size_t next = 0;
+};
 
 }  // namespace engine::gpu
