@@ -7,7 +7,9 @@ namespace rozized {
 
 using namespace engine;
 
-/// Selects a piece of decor: with the side bar at a tap, and without it at the start of a drag.
+/// Selects a piece of decor: with the side bar at a tap, and without it at the start of a drag. The tap that ends a
+/// drag of the piece in the room selects nothing; a piece pulled out of the catalogue was pressed in the panel, so no
+/// tap of its own ends that drag.
 class ClickActionSelect : public ClickActionBase {
 public:
     static void Describe(Type<ClickActionSelect>& type) {
@@ -21,7 +23,10 @@ public:
 
 private:
     void OnCreate() override {
-        homeAreaItem->GetDragController().OnDraggingStarted.Add(this, [this] { clickOnDrag = Select(false); });
+        homeAreaItem->GetDragController().OnDraggingStarted.Add(this, [this] {
+            const bool pressedHere = homeAreaItem->IsPressed();
+            clickOnDrag = Select(false) && pressedHere;
+        });
     }
 
     /// False outside the home.

@@ -28,6 +28,8 @@ public:
     /// Loose items and decor that the room holds.
     static int GetAllItemsCount();
     static bool IsDragValid(float angleDegrees);
+    /// Fades the furniture cells while the room is full, and brings them back once it is not.
+    static void ShowRoomFull(bool full);
 
     void OnPointerDown(const engine::PointerEvent& event) override;
     void InvokeSelected() override { OnSelected(); }
@@ -53,8 +55,6 @@ private:
     bool IsRefused(bool surfacesAllowed);
     /// The room is full: every furniture cell fades, and this one shakes its head.
     void ShowRefusal();
-    /// Fades the furniture cells while the room is full, and brings them back once it is not.
-    static void ShowRoomFull(bool full);
 
     engine::Ref<DecorIcon> decorIcon;
     engine::Ref<engine::Entity> selectedIndicator;

@@ -6,6 +6,7 @@
 #include "home/catalogue/decor_icon.h"
 #include "home/catalogue/decor_item.h"
 #include "home/colors/decor_colors_controller.h"
+#include "home/mode/home_area_manager.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_rect.h"
@@ -201,6 +202,13 @@ void HomeCustomizationUIController::OnCreate() {
 void HomeCustomizationUIController::OnDestroy() {
     CustomDressUpSafeArea::OnSafeAreaApplied.Remove(this, &HomeCustomizationUIController::InitUI);
     SingletonBehaviour::OnDestroy();
+}
+
+void HomeCustomizationUIController::OnUpdate() {
+    const auto* manager = HomeAreaManager::Instance().Get();
+    if (!manager || !manager->IsInCustomizationMode()) return;
+    const bool full = DecorItem::GetAllItemsCount() > DecorItem::SPAWNED_ITEMS_LIMIT;
+    if (full != std::exchange(roomShownFull, full)) DecorItem::ShowRoomFull(full);
 }
 
 void HomeCustomizationUIController::OnStart() {

@@ -140,6 +140,8 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
+    /// The furniture cells show at once that a piece placed or thrown away has filled the room or made room in it.
+    void OnUpdate() override;
 
     engine::Ref<VerticalGridInfiniteScrollView> infiniteScrollView;
     engine::Ref<DecorCategoriesSO> categoriesData;
@@ -155,6 +157,7 @@ private:
     DecorCategory currentCategory = DecorCategory::None;
     RoomType currentRoomType = RoomType::WallsFloors;
     engine::Vec2 cellSize{360, 360};
+    bool roomShownFull = false;
 };
 
 }  // namespace rozized

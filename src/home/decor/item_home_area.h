@@ -35,6 +35,8 @@ public:
 
     /// The finger of a press that began elsewhere, which a drag then follows.
     void FollowPointer(const engine::PointerEvent& event) { inputHandler.SetTouchId(event); }
+    /// A finger that went down on the piece in the decorating mode is still down.
+    bool IsPressed() const { return isClicked; }
     void OnPointerDown(const engine::PointerEvent& event);
     void OnPointerUp(const engine::PointerEvent& event);
     void OnDrag(const engine::PointerEvent& event);
