@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 #include <sanitizer/allocator_interface.h>
+#include <sys/resource.h>
 
 #include <sstream>
 
@@ -40,6 +41,13 @@ std::size_t HeapBytesInUse() {
     const struct mallinfo2 heap = mallinfo2();
     return heap.uordblks + heap.hblkhd;
 #endif
+}
+
+/// The most memory the process has held so far, as the system counts it: heap, images and mapped libraries.
+std::size_t PeakResidentBytes() {
+    struct rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<std::size_t>(usage.ru_maxrss) * 1024;
 }
 
 std::vector<std::string> ClassesOn(const Entity& entity) {
@@ -203,6 +211,7 @@ void ScriptPlayer::Run(const std::vector<std::string>& original) {
         {"monkey", 1, 2, [&] { Monkey(Number(words[0]), words.size() > 1 ? words[1] : ""); }},
         {"census", 1, 1, [&] { TakeCensus(words[0]); }},
         {"memory", 0, 0, [] { fmt::print("memory {}\n", HeapBytesInUse()); }},
+        {"peak", 0, 0, [] { fmt::print("peak {}\n", PeakResidentBytes()); }},
         {"let", 2, 2, [&] { targets.Alias(words[0], targets.Get(words[1])); }},
         {"read", 3, 3, [&] { values[words[0]] = MemberText(targets.Get(words[1]), words[2]); }},
         {"repeat", 3, 100, [&] { Repeat(words); }},

@@ -53,9 +53,14 @@ std::string Texture::ToPng(Channels channels) const {
         static_cast<std::string*>(target)->append(static_cast<const char*>(data), length);
     };
     const int count = static_cast<int>(channels);
-    std::vector<std::uint8_t> bytes(pixels.size() * count);
-    for (std::size_t i = 0; i < pixels.size(); ++i) std::memcpy(&bytes[i * count], &pixels[i], count);
-    const std::uint8_t* topRow = &bytes[(size.y - 1) * size.x * count];
+    // Four channels are the pixels as they are, which a screenshot need not copy.
+    std::vector<std::uint8_t> bytes;
+    if (channels != Channels::Rgba) {
+        bytes.resize(pixels.size() * count);
+        for (std::size_t i = 0; i < pixels.size(); ++i) std::memcpy(&bytes[i * count], &pixels[i], count);
+    }
+    const std::uint8_t* first = bytes.empty() ? &pixels[0].r : bytes.data();
+    const std::uint8_t* topRow = first + static_cast<std::size_t>(size.y - 1) * size.x * count;
     stbi_write_png_to_func(append, &png, size.x, size.y, count, topRow, -size.x * count);
     return png;
 }

@@ -1,6 +1,7 @@
 #include "platform/render/batcher.h"
 #include "platform/render/camera.h"
 #include "platform/render/frame.h"
+#include "platform/render/gpu/atlas.h"
 #include "platform/render/material.h"
 #include "platform/render/render_target.h"
 #include "platform/render/sorting_group.h"
@@ -140,6 +141,24 @@ TEST_F(DrawingTest, PictureSurvivesTheAtlasOverflowingInMidFrame) {
     EXPECT_EQ(picture->GetPixel({100, 100}), kRed);
     EXPECT_EQ(picture->GetPixel({2, 2}), Pixel());
     EXPECT_EQ(picture->GetPixel({340, 140}), kGreen);
+}
+
+TEST_F(DrawingTest, AtlasPageThatACrowdedSceneGrewGoesBackToItsFirstSizeWithTheScene) {
+    Atlas& atlas = Atlas::Shared();
+    const Sprite& dot = Assets::Get<Sprite>("particles/dot");
+    // The same picture takes up less of a larger page.
+    const auto shareOfPage = [&] { return atlas.Find(dot, 100, [] {}).uv.Size().y; };
+    const float first = shareOfPage();
+    std::vector<std::unique_ptr<Sprite>> copies;
+    for (bool full = false; !full;) {
+        copies.push_back(Sprite::LoadAsset("particles/puff"));
+        atlas.Find(*copies.back(), 100, [&] { full = true; });
+    }
+    EXPECT_LT(shareOfPage(), first);
+
+    Content::Define("scenes/TestStage.yaml", "children: {Empty: {}}");
+    Scenes::LoadNow("TestStage");
+    EXPECT_FLOAT_EQ(shareOfPage(), first);
 }
 
 TEST_F(DrawingTest, BatchLongerThanItsIndicesReachIsDrawnWhole) {

@@ -2,6 +2,8 @@
 
 #include <zstd.h>
 
+#include <algorithm>
+#include <array>
 #include <fstream>
 
 #include "platform/core/log.h"
@@ -11,14 +13,20 @@ namespace engine {
 namespace {
 
 constexpr int kPageWidth = 4096;
-constexpr int kFirstPageHeight = 2048;
-constexpr int kLargestPageHeight = 4096;
+/// The driver holds every row of a page, filled or not. What one screen of a location shows fits in the first; a
+/// full page makes way for the next, larger one, and a change of scene goes back to the first.
+constexpr std::array kPageHeights{1280, 2048, 4096};
 constexpr int kRowsPerUpload = 32;
 constexpr int kLargestPackedArea = 1024 * 768;
+constexpr int kLongestPackedSide = 2046;
 
 bool IsLarge(const SpriteFileHeader::Level& level) {
-    return level.width * level.height > kLargestPackedArea ||
-           std::max(level.width, level.height) >= kFirstPageHeight - 2;
+    return level.width * level.height > kLargestPackedArea || std::max(level.width, level.height) >= kLongestPackedSide;
+}
+
+/// The page that follows one of `height`; the first page after none.
+std::unique_ptr<gpu::Image> PageAfter(int height) {
+    return std::make_unique<gpu::Image>(Vec2i(kPageWidth, *std::ranges::upper_bound(kPageHeights, height)));
 }
 
 /// Unpacks a level row by row, so that a backdrop never lies in memory twice.
@@ -91,12 +99,12 @@ Atlas& Atlas::Shared() {
     return atlas;
 }
 
-Atlas::Atlas()
-    : maxImageSize(gpu::MaxImageSize()),
-      page(std::make_unique<gpu::Image>(Vec2i(kPageWidth, kFirstPageHeight))),
-      packerNodes(kPageWidth) {
+Atlas::Atlas() : maxImageSize(gpu::MaxImageSize()), page(PageAfter(0)), packerNodes(kPageWidth) {
     Clear();
-    Scenes::OnUnloaded.Add(Owner::Process(), [this](Scene&) { Clear(); });
+    Scenes::OnUnloaded.Add(Owner::Process(), [this](Scene&) {
+        if (page->Size().y > kPageHeights.front()) page = PageAfter(0);
+        Clear();
+    });
 }
 
 void Atlas::Clear() {
@@ -146,7 +154,7 @@ Atlas::Region Atlas::Load(const Sprite& sprite, const Level& level, const std::f
     if (const std::optional<Region> region = Pack(size, pixels)) return *region;
 
     beforeEviction();
-    if (page->Size().y < kLargestPageHeight) page = std::make_unique<gpu::Image>(Vec2i(kPageWidth, kLargestPageHeight));
+    if (page->Size().y < kPageHeights.back()) page = PageAfter(page->Size().y);
     Clear();
     return *Pack(size, pixels);
 }

@@ -140,6 +140,17 @@ void Prepare() {
 
 void Switch(GLenum capability, bool on) { (on ? glEnable : glDisable)(capability); }
 
+void DeleteReleased() {
+    glDeleteFramebuffers(static_cast<GLsizei>(released.framebuffers.size()), released.framebuffers.data());
+    glDeleteRenderbuffers(static_cast<GLsizei>(released.renderbuffers.size()), released.renderbuffers.data());
+    glDeleteTextures(static_cast<GLsizei>(released.textures.size()), released.textures.data());
+    glDeleteBuffers(static_cast<GLsizei>(released.buffers.size()), released.buffers.data());
+    glDeleteVertexArrays(static_cast<GLsizei>(released.vertexArrays.size()), released.vertexArrays.data());
+    // Deleting the bound vertex array binds the default one.
+    if (std::ranges::find(released.vertexArrays, boundVertexArray) != released.vertexArrays.end()) boundVertexArray = 0;
+    released = {};
+}
+
 }  // namespace
 
 Image::Image(Vec2i size, bool pointFiltered) : size(size) {
@@ -197,6 +208,8 @@ int MaxImageSize() {
 
 void BeginPass(const Surface* surface, Vec2i size) {
     Prepare();
+    // What went between two passes, as the images of a scene that was left, goes before anything new is made.
+    DeleteReleased();
     glBindFramebuffer(GL_FRAMEBUFFER, surface ? surface->Id() : 0);
     const Vec2i margin = surface ? Vec2i(0) : (WindowPixels() - size) / 2;
     glViewport(margin.x, margin.y, size.x, size.y);
@@ -249,16 +262,7 @@ void Draw(const DrawState& state, std::span<const Vertex> vertices, std::span<co
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(triangles.size()), GL_UNSIGNED_SHORT, nullptr);
 }
 
-void EndPass() {
-    glDeleteFramebuffers(static_cast<GLsizei>(released.framebuffers.size()), released.framebuffers.data());
-    glDeleteRenderbuffers(static_cast<GLsizei>(released.renderbuffers.size()), released.renderbuffers.data());
-    glDeleteTextures(static_cast<GLsizei>(released.textures.size()), released.textures.data());
-    glDeleteBuffers(static_cast<GLsizei>(released.buffers.size()), released.buffers.data());
-    glDeleteVertexArrays(static_cast<GLsizei>(released.vertexArrays.size()), released.vertexArrays.data());
-    // Deleting the bound vertex array binds the default one.
-    if (std::ranges::find(released.vertexArrays, boundVertexArray) != released.vertexArrays.end()) boundVertexArray = 0;
-    released = {};
-}
+void EndPass() { DeleteReleased(); }
 
 Batches::~Batches() {
     for (const Kept& each : kept) {

@@ -15,7 +15,8 @@ public:
     /// Its content is undefined until it is written. A point-filtered image is sampled at the nearest pixel.
     explicit Image(Vec2i size, bool pointFiltered = false);
     Image(const Image&) = delete;
-    /// The memory is given back at the end of the pass, so triangles that wait to be drawn stay valid.
+    /// The memory is given back at the end of the pass, so triangles that wait to be drawn stay valid, or at the start
+    /// of the next one when no pass is open.
     ~Image();
 
     unsigned Id() const { return id; }
