@@ -19,6 +19,8 @@ Unboxing::Unboxing(ItemDraggable& opened) : box(&opened) {
     container = order.CurrentContainer();
     opened.SetDisableState(ItemDisableType::DisableBoth);
     opened.DropStackedItems();
+    // An open box is gone, though it still shrinks: a save meanwhile must not keep it to be opened again.
+    opened.LeaveTheGame();
 }
 
 void Unboxing::RemoveBox(float duration, Ease ease, const Template<ParticleEmitter>& particles) {

@@ -15,7 +15,8 @@ class ItemsContainer;
 /// How gift boxes of every station open: the box shrinks away and what comes out grows in its place.
 class Unboxing {
 public:
-    /// Notes where the box lies and how it is drawn, switches it off and drops what is stacked on it.
+    /// Notes where the box lies and how it is drawn, switches it off, drops what is stacked on it and takes it out of
+    /// the saved state.
     explicit Unboxing(ItemDraggable& box);
 
     /// Shrinks the box over `duration` and destroys it, with a sound and, when there are any, particles.

@@ -271,11 +271,15 @@ void ItemBase::StopParticles() {
 void ItemBase::DestroyItem(bool) {
     Log::MessageFormat(LogArea::Item, "DESTROY [{0}]", Name(), Colors::lightRed);
     scaleTween.Cancel();
+    LeaveTheGame();
+    Destroy(GetEntity());
+}
+
+void ItemBase::LeaveTheGame() {
+    if (std::exchange(beingDestroyed, true)) return;
     if (savableItem) savableItem->DeleteData();
-    beingDestroyed = true;
     DisableInteractions();
     if (savableItem) SavableItemLoader::RemoveItemFromList(savableItem);
-    Destroy(GetEntity());
 }
 
 void ItemBase::OnDestroy() {

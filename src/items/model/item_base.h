@@ -155,6 +155,9 @@ public:
     void StopParticles();
     /// Deletes the item's record too. With `findNewChildPlacement`, what rests on a draggable item survives it.
     virtual void DestroyItem(bool findNewChildPlacement = false);
+    /// For an item that goes away after an animation: from now on no save names it, and its record goes at the next,
+    /// as if it were destroyed already. DestroyItem does this first.
+    void LeaveTheGame();
     bool IsBeingDestroyed() const { return beingDestroyed; }
     bool DestroyCallbackAdded() const { return beingDestroyed; }
 

@@ -74,6 +74,11 @@ void PackingBoxController::Reveal() {
 }
 
 ItemDraggable* PackingBoxController::LoadPackedItem() {
+    // Saves of earlier versions could keep a box that was being opened, beside the item it had let out.
+    if (SavableItemLoader::GetItemByID(packedItemId)) {
+        LogWarning("The item of this box is out already: " + packedItemId, this);
+        return nullptr;
+    }
     const std::optional<SavableItemData> record =
         DataManager::LoadData<SavableItemData>(packedItemId, DataManager::DRAGGABLE_ITEMS);
     if (!record) {

@@ -79,7 +79,9 @@ void SendingStationController::OnStart() {
 
 ItemDraggable* SendingStationController::GetPackedItem() const {
     for (ItemBase* item : container->GetAllItemsInside(false)) {
-        if (item->HasActionOfType<ActionPackingPaperReceive>()) return dynamic_cast<ItemDraggable*>(item);
+        // A box that is being opened is on its way out.
+        if (item->HasActionOfType<ActionPackingPaperReceive>() && !item->IsBeingDestroyed())
+            return dynamic_cast<ItemDraggable*>(item);
     }
     return nullptr;
 }

@@ -114,6 +114,22 @@ TEST_F(PackingTest, ABoxWhoseItemHasNoRecordStillOpensAndSaysSo) {
     EXPECT_NE(errors[0].find("Couldn't find itemData for id: nothing_here"), std::string::npos);
 }
 
+TEST_F(PackingTest, ABoxSavedBesideTheItemItLetOutOpensEmptyWithoutAnError) {
+    ItemDraggable& teddy = Make("I_8043_0_Teddy", {-17, -11});
+    const std::size_t before = Scenes::FindAll<ItemDraggable>().size();
+    ItemDraggable& box = Make("I_7601_0_GiftBoxSmall", {-15, -10});
+    auto& controller = *box.GetEntity().GetComponent<PackingBoxController>();
+    controller.LoadComponentDataFromJSON(R"({"<PackedItemId>k__BackingField":")" +
+                                         teddy.GetSavableItem()->InstanceID() + "\"}");
+
+    Open(controller);
+
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_TRUE(TakeErrors().empty());
+    EXPECT_TRUE(Listed(teddy));
+    EXPECT_EQ(Scenes::FindAll<ItemDraggable>().size(), before);
+}
+
 TEST_F(PackingTest, WhatCarriesThePackingBlockerIsThrownBackUnwrapped) {
     ItemDraggable& cart = Make("I_6103_0_Cart", {-17, -11});
     PutOnTable(cart);
