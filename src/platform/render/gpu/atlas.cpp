@@ -96,15 +96,22 @@ Atlas::Atlas()
       page(std::make_unique<gpu::Image>(Vec2i(kPageWidth, kFirstPageHeight))),
       packerNodes(kPageWidth) {
     Clear();
-    Scenes::OnUnloaded.Add(Owner::Process(), [this](Scene&) { Clear(); });
+    Scenes::OnUnloaded.Add(Owner::Process(), [this](Scene&) { ReleaseScene(); });
 }
 
 void Atlas::Clear() {
     regions.clear();
+    holdsEarlierScenes = false;
     largeImages.clear();
     stbrp_init_target(&packer, page->Size().x, page->Size().y, packerNodes.data(), kPageWidth);
     const Pixel whitePixel = Pixel::From(Color::White());
     white = *Pack({1, 1}, {&whitePixel, 1});
+}
+
+void Atlas::ReleaseScene() {
+    std::erase_if(regions, [this](const auto& entry) { return entry.second.image != page->Id(); });
+    largeImages.clear();
+    holdsEarlierScenes = true;
 }
 
 Atlas::Region Atlas::Find(const Sprite& sprite, float pixelsPerUnit, const std::function<void()>& beforeEviction) {
@@ -146,7 +153,9 @@ Atlas::Region Atlas::Load(const Sprite& sprite, const Level& level, const std::f
     if (const std::optional<Region> region = Pack(size, pixels)) return *region;
 
     beforeEviction();
-    if (page->Size().y < kLargestPageHeight) page = std::make_unique<gpu::Image>(Vec2i(kPageWidth, kLargestPageHeight));
+    // Only what one scene needs makes the page grow.
+    if (!holdsEarlierScenes && page->Size().y < kLargestPageHeight)
+        page = std::make_unique<gpu::Image>(Vec2i(kPageWidth, kLargestPageHeight));
     Clear();
     return *Pack(size, pixels);
 }

@@ -12,7 +12,8 @@ namespace engine {
 
 /// Keeps the pixels of the baked sprites that are being drawn, each at the level that suits its size on the screen.
 /// They are packed into one page as they are met, so a scene shares a draw call whatever art it mixes; only very large
-/// ones get an image to themselves.
+/// ones get an image to themselves, and those go with the scene. The page outlives scene changes, so a place seen
+/// before comes back without unpacking its art again; it starts over when it is full.
 class Atlas {
 public:
     struct Region {
@@ -32,6 +33,8 @@ public:
     Region White() const { return white; }
     /// Forgets every sprite; those still in use come back as they are drawn.
     void Clear();
+    /// Lets the very large sprites go, and marks what the page holds as left over from earlier scenes.
+    void ReleaseScene();
 
 private:
     using Level = SpriteFileHeader::Level;
@@ -46,6 +49,8 @@ private:
     stbrp_context packer{};
     std::vector<stbrp_node> packerNodes;
     std::vector<std::unique_ptr<gpu::Image>> largeImages;
+    /// The page holds sprites of scenes that are gone: when it is full, it starts over before it grows.
+    bool holdsEarlierScenes = false;
     /// Baked sprites last as long as the process, so the address of a level names it.
     std::unordered_map<const Level*, Region> regions;
     Region white;
