@@ -96,22 +96,35 @@ Atlas::Atlas()
       page(std::make_unique<gpu::Image>(Vec2i(kPageWidth, kFirstPageHeight))),
       packerNodes(kPageWidth) {
     Clear();
-    Scenes::OnUnloaded.Add(Owner::Process(), [this](Scene&) { ReleaseScene(); });
+    Scenes::OnUnloaded.Add(Owner::Process(), [this](Scene& scene) { ReleaseScene(scene.Name()); });
+    Scenes::OnLoaded.Add(Owner::Process(), [this](Scene& scene, LoadMode mode) {
+        if (mode == LoadMode::Single) MakeRoomFor(scene.Name());
+    });
 }
 
 void Atlas::Clear() {
     regions.clear();
     holdsEarlierScenes = false;
+    packedArea = 0;
     largeImages.clear();
     stbrp_init_target(&packer, page->Size().x, page->Size().y, packerNodes.data(), kPageWidth);
     const Pixel whitePixel = Pixel::From(Color::White());
     white = *Pack({1, 1}, {&whitePixel, 1});
 }
 
-void Atlas::ReleaseScene() {
+void Atlas::ReleaseScene(const std::string& scene) {
     std::erase_if(regions, [this](const auto& entry) { return entry.second.image != page->Id(); });
     largeImages.clear();
     holdsEarlierScenes = true;
+    sceneNeeds[scene] = sceneArea;
+}
+
+void Atlas::MakeRoomFor(const std::string& scene) {
+    sceneArea = 0;
+    const auto need = sceneNeeds.find(scene);
+    // Packing leaves gaps, so a tenth of the page is never counted on.
+    const long room = static_cast<long>(page->Size().x) * page->Size().y * 9 / 10 - packedArea;
+    if (need == sceneNeeds.end() || need->second > room) Clear();
 }
 
 Atlas::Region Atlas::Find(const Sprite& sprite, float pixelsPerUnit, const std::function<void()>& beforeEviction) {
@@ -165,6 +178,8 @@ std::optional<Atlas::Region> Atlas::Pack(Vec2i size, std::span<const Pixel> pixe
     place.w = size.x + 2;
     place.h = size.y + 2;
     if (!stbrp_pack_rects(&packer, &place, 1)) return std::nullopt;
+    packedArea += static_cast<long>(place.w) * place.h;
+    sceneArea += static_cast<long>(place.w) * place.h;
 
     page->Write({place.x, place.y}, size + 2, WithGutter(size, pixels).data());
     const Vec2 corner(place.x + 1, place.y + 1);
