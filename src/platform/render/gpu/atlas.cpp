@@ -113,25 +113,37 @@ void Atlas::Clear() {
 }
 
 void Atlas::ReleaseScene(const std::string& scene) {
-    std::erase_if(regions, [this](const auto& entry) { return entry.second.image != page->Id(); });
+    std::erase_if(regions, [this](const auto& entry) { return entry.second.region.image != page->Id(); });
     largeImages.clear();
     holdsEarlierScenes = true;
-    sceneNeeds[scene] = sceneArea;
+    sceneNeeds[scene] = drawn;
 }
 
 void Atlas::MakeRoomFor(const std::string& scene) {
-    sceneArea = 0;
+    drawn.clear();
+    ++sceneLoads;
     const auto need = sceneNeeds.find(scene);
+    if (need == sceneNeeds.end()) return Clear();
+    long missing = 0;
+    for (const Level* level : need->second) {
+        if (!regions.contains(level)) missing += static_cast<long>(level->width + 2) * (level->height + 2);
+    }
     // Packing leaves gaps, so a tenth of the page is never counted on.
-    const long room = static_cast<long>(page->Size().x) * page->Size().y * 9 / 10 - packedArea;
-    if (need == sceneNeeds.end() || need->second > room) Clear();
+    if (missing > static_cast<long>(page->Size().x) * page->Size().y * 9 / 10 - packedArea) Clear();
 }
 
 Atlas::Region Atlas::Find(const Sprite& sprite, float pixelsPerUnit, const std::function<void()>& beforeEviction) {
     const Level& level = ChooseLevel(sprite, pixelsPerUnit);
-    if (const auto found = regions.find(&level); found != regions.end()) return found->second;
+    if (const auto found = regions.find(&level); found != regions.end()) {
+        Placed& placed = found->second;
+        if (placed.shown != sceneLoads && placed.region.image == page->Id()) drawn.push_back(&level);
+        placed.shown = sceneLoads;
+        return placed.region;
+    }
     const Region region = Load(sprite, level, beforeEviction);
-    return regions[&level] = region;
+    if (region.image == page->Id()) drawn.push_back(&level);
+    regions[&level] = {region, sceneLoads};
+    return region;
 }
 
 const Atlas::Level& Atlas::ChooseLevel(const Sprite& sprite, float pixelsPerUnit) const {
@@ -179,7 +191,6 @@ std::optional<Atlas::Region> Atlas::Pack(Vec2i size, std::span<const Pixel> pixe
     place.h = size.y + 2;
     if (!stbrp_pack_rects(&packer, &place, 1)) return std::nullopt;
     packedArea += static_cast<long>(place.w) * place.h;
-    sceneArea += static_cast<long>(place.w) * place.h;
 
     page->Write({place.x, place.y}, size + 2, WithGutter(size, pixels).data());
     const Vec2 corner(place.x + 1, place.y + 1);

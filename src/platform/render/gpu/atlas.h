@@ -35,7 +35,7 @@ public:
     void Clear();
     /// Lets the very large sprites of a scene go, and marks what the page holds as left over from earlier scenes.
     void ReleaseScene(const std::string& scene);
-    /// Starts the page over unless what the scene packed when it was last shown still fits beside what it holds, so
+    /// Starts the page over unless what the scene drew when it was last shown still fits beside what it holds, so
     /// that its first frame seldom has to throw sprites away halfway.
     void MakeRoomFor(const std::string& scene);
 
@@ -54,12 +54,19 @@ private:
     std::vector<std::unique_ptr<gpu::Image>> largeImages;
     /// The page holds sprites of scenes that are gone: when it is full, it starts over before it grows.
     bool holdsEarlierScenes = false;
-    /// In pixels of the page: all that it holds, and what the scenes shown since the last scene load packed.
-    long packedArea = 0, sceneArea = 0;
-    /// What each scene packed while it was shown, the last time.
-    std::unordered_map<std::string, long> sceneNeeds;
+    /// In pixels of the page.
+    long packedArea = 0;
+    int sceneLoads = 0;
+    /// What the scenes shown since the last scene load drew from the page, and what each scene drew the last time.
+    std::vector<const Level*> drawn;
+    std::unordered_map<std::string, std::vector<const Level*>> sceneNeeds;
     /// Baked sprites last as long as the process, so the address of a level names it.
-    std::unordered_map<const Level*, Region> regions;
+    struct Placed {
+        Region region;
+        /// The scene load that last drew it.
+        int shown = 0;
+    };
+    std::unordered_map<const Level*, Placed> regions;
     Region white;
 };
 
