@@ -96,9 +96,10 @@ Atlas::Atlas()
       page(std::make_unique<gpu::Image>(Vec2i(kPageWidth, kFirstPageHeight))),
       packerNodes(kPageWidth) {
     Clear();
-    Scenes::OnUnloaded.Add(Owner::Process(), [this](Scene& scene) { ReleaseScene(scene.Name()); });
-    Scenes::OnLoaded.Add(Owner::Process(), [this](Scene& scene, LoadMode mode) {
-        if (mode == LoadMode::Single) MakeRoomFor(scene.Name());
+    // Raised once the next scene is there, before it is built: what its building draws is kept.
+    Scenes::OnUnloaded.Add(Owner::Process(), [this](Scene& scene) {
+        ReleaseScene(scene.Name());
+        MakeRoomFor(Scenes::Active().Name());
     });
 }
 
