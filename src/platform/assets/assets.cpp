@@ -63,9 +63,10 @@ Asset* Assets::FindData(std::string_view name, TypeFilter filter) {
 
 std::vector<Asset*> Assets::AllData(std::string_view folder) {
     std::vector<Asset*> assets;
+    const std::string below = fmt::format("{}/", folder), file = fmt::format("{}.yaml", folder);
     for (const Document* document : Content::Documents("data")) {
         const std::string_view path = document->path;
-        if (!path.starts_with(fmt::format("{}/", folder)) && path != fmt::format("{}.yaml", folder)) continue;
+        if (!path.starts_with(below) && path != file) continue;
         if (Asset* asset = LoadData(*document)) assets.push_back(asset);
     }
     return assets;

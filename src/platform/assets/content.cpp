@@ -28,6 +28,8 @@ struct ContentState {
     std::map<std::string, std::string, std::less<>> defined;
     std::map<std::string, Node, std::less<>> parsed;
     std::map<std::string, Index, std::less<>> indexes;
+    /// What each listing found, by folder and extension: content does not change while the game runs.
+    std::map<std::pair<std::string, std::string>, std::vector<std::string>, std::less<>> listed;
     std::set<std::string> fileNames;
 };
 
@@ -132,6 +134,8 @@ const Node* Content::ReadYaml(std::string_view path) {
 }
 
 std::vector<std::string> Content::List(std::string_view folder, std::string_view extension) {
+    auto key = std::pair(std::string(folder), std::string(extension));
+    if (const auto found = State().listed.find(key); found != State().listed.end()) return found->second;
     std::set<std::string> paths;
     const std::size_t rootLength = FullPath("").size();
     std::error_code missing;
@@ -142,7 +146,7 @@ std::vector<std::string> Content::List(std::string_view folder, std::string_view
     for (const auto& [path, text] : State().defined) {
         if (path.starts_with(std::string(folder) + "/") && path.ends_with(extension)) paths.insert(path);
     }
-    return {paths.begin(), paths.end()};
+    return State().listed[std::move(key)] = {paths.begin(), paths.end()};
 }
 
 const Node& Content::Project() {
@@ -161,6 +165,7 @@ std::vector<const Document*> Content::FindDocuments(std::string_view folder, std
 void Content::Define(const std::string& path, std::string text) {
     State().defined[path] = std::move(text);
     State().parsed.erase(path);
+    State().listed.clear();
     for (auto& [folder, index] : State().indexes) {
         if (path.starts_with(folder + "/")) IndexFile(index, path);
     }

@@ -101,25 +101,60 @@ Atlas& Atlas::Shared() {
 
 Atlas::Atlas() : maxImageSize(gpu::MaxImageSize()), page(PageAfter(0)), packerNodes(kPageWidth) {
     Clear();
-    Scenes::OnUnloaded.Add(Owner::Process(), [this](Scene&) {
-        if (page->Size().y > kPageHeights.front()) page = PageAfter(0);
-        Clear();
+    // Raised once the next scene is there, before it is built: what its building draws is kept. A page that a
+    // crowded scene grew goes back to the first size with that scene.
+    Scenes::OnUnloaded.Add(Owner::Process(), [this](Scene& scene) {
+        ReleaseScene(scene.Name());
+        if (page->Size().y > kPageHeights.front()) {
+            page = PageAfter(0);
+            return Clear();
+        }
+        MakeRoomFor(Scenes::Active().Name());
     });
 }
 
 void Atlas::Clear() {
     regions.clear();
+    holdsEarlierScenes = false;
+    packedArea = 0;
     largeImages.clear();
     stbrp_init_target(&packer, page->Size().x, page->Size().y, packerNodes.data(), kPageWidth);
     const Pixel whitePixel = Pixel::From(Color::White());
     white = *Pack({1, 1}, {&whitePixel, 1});
 }
 
+void Atlas::ReleaseScene(const std::string& scene) {
+    std::erase_if(regions, [this](const auto& entry) { return entry.second.region.image != page->Id(); });
+    largeImages.clear();
+    holdsEarlierScenes = true;
+    sceneNeeds[scene] = drawn;
+}
+
+void Atlas::MakeRoomFor(const std::string& scene) {
+    drawn.clear();
+    ++sceneLoads;
+    const auto need = sceneNeeds.find(scene);
+    if (need == sceneNeeds.end()) return Clear();
+    long missing = 0;
+    for (const Level* level : need->second) {
+        if (!regions.contains(level)) missing += static_cast<long>(level->width + 2) * (level->height + 2);
+    }
+    // Packing leaves gaps, so a tenth of the page is never counted on.
+    if (missing > static_cast<long>(page->Size().x) * page->Size().y * 9 / 10 - packedArea) Clear();
+}
+
 Atlas::Region Atlas::Find(const Sprite& sprite, float pixelsPerUnit, const std::function<void()>& beforeEviction) {
     const Level& level = ChooseLevel(sprite, pixelsPerUnit);
-    if (const auto found = regions.find(&level); found != regions.end()) return found->second;
+    if (const auto found = regions.find(&level); found != regions.end()) {
+        Placed& placed = found->second;
+        if (placed.shown != sceneLoads && placed.region.image == page->Id()) drawn.push_back(&level);
+        placed.shown = sceneLoads;
+        return placed.region;
+    }
     const Region region = Load(sprite, level, beforeEviction);
-    return regions[&level] = region;
+    if (region.image == page->Id()) drawn.push_back(&level);
+    regions[&level] = {region, sceneLoads};
+    return region;
 }
 
 const Atlas::Level& Atlas::ChooseLevel(const Sprite& sprite, float pixelsPerUnit) const {
@@ -154,7 +189,8 @@ Atlas::Region Atlas::Load(const Sprite& sprite, const Level& level, const std::f
     if (const std::optional<Region> region = Pack(size, pixels)) return *region;
 
     beforeEviction();
-    if (page->Size().y < kPageHeights.back()) page = PageAfter(page->Size().y);
+    // Only what one scene needs makes the page grow.
+    if (!holdsEarlierScenes && page->Size().y < kPageHeights.back()) page = PageAfter(page->Size().y);
     Clear();
     return *Pack(size, pixels);
 }
@@ -164,6 +200,7 @@ std::optional<Atlas::Region> Atlas::Pack(Vec2i size, std::span<const Pixel> pixe
     place.w = size.x + 2;
     place.h = size.y + 2;
     if (!stbrp_pack_rects(&packer, &place, 1)) return std::nullopt;
+    packedArea += static_cast<long>(place.w) * place.h;
 
     page->Write({place.x, place.y}, size + 2, WithGutter(size, pixels).data());
     const Vec2 corner(place.x + 1, place.y + 1);

@@ -12,7 +12,8 @@ namespace engine {
 
 /// Keeps the pixels of the baked sprites that are being drawn, each at the level that suits its size on the screen.
 /// They are packed into one page as they are met, so a scene shares a draw call whatever art it mixes; only very large
-/// ones get an image to themselves.
+/// ones get an image to themselves, and those go with the scene. The page outlives scene changes, so a place seen
+/// before comes back without unpacking its art again; it starts over when it is full.
 class Atlas {
 public:
     struct Region {
@@ -32,6 +33,11 @@ public:
     Region White() const { return white; }
     /// Forgets every sprite; those still in use come back as they are drawn.
     void Clear();
+    /// Lets the very large sprites of a scene go, and marks what the page holds as left over from earlier scenes.
+    void ReleaseScene(const std::string& scene);
+    /// Starts the page over unless what the scene drew when it was last shown still fits beside what it holds, so
+    /// that its first frame seldom has to throw sprites away halfway.
+    void MakeRoomFor(const std::string& scene);
 
 private:
     using Level = SpriteFileHeader::Level;
@@ -46,8 +52,21 @@ private:
     stbrp_context packer{};
     std::vector<stbrp_node> packerNodes;
     std::vector<std::unique_ptr<gpu::Image>> largeImages;
+    /// The page holds sprites of scenes that are gone: when it is full, it starts over before it grows.
+    bool holdsEarlierScenes = false;
+    /// In pixels of the page.
+    long packedArea = 0;
+    int sceneLoads = 0;
+    /// What the scenes shown since the last scene load drew from the page, and what each scene drew the last time.
+    std::vector<const Level*> drawn;
+    std::unordered_map<std::string, std::vector<const Level*>> sceneNeeds;
     /// Baked sprites last as long as the process, so the address of a level names it.
-    std::unordered_map<const Level*, Region> regions;
+    struct Placed {
+        Region region;
+        /// The scene load that last drew it.
+        int shown = 0;
+    };
+    std::unordered_map<const Level*, Placed> regions;
     Region white;
 };
 

@@ -1,0 +1,79 @@
+#include "platform/render/gpu/atlas.h"
+
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+constexpr float kPixelsPerUnit = SpriteFileHeader::kDrawingUnitsPerUnit;
+
+class AtlasTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Content::Define("scenes/StageA.yaml", "children: {A: ~}");
+        Content::Define("scenes/StageB.yaml", "children: {B: ~}");
+        Atlas::Shared();
+    }
+
+    /// Each load of a sprite takes a place of its own on the page.
+    const Sprite& Copy() { return *copies.emplace_back(Sprite::LoadAsset("particles/puff")); }
+
+    Atlas::Region Find(const Sprite& sprite) {
+        return Atlas::Shared().Find(sprite, kPixelsPerUnit, [this] { ++evictions; });
+    }
+
+    /// Packs a share of the first page in copies; the last one's region.
+    Atlas::Region Fill(float share) {
+        const Vec2 size = Find(Copy()).uv.Size();
+        const int count = static_cast<int>(share / ((size.x + 2.0f / 4096) * (size.y + 2.0f / 2048)));
+        Atlas::Region last{};
+        for (int i = 1; i < count; ++i) last = Find(Copy());
+        return last;
+    }
+
+    int evictions = 0;
+    std::vector<std::unique_ptr<Sprite>> copies;
+};
+
+TEST_F(AtlasTest, RepeatVisitFindsWhatItDrewBeforeOnThePage) {
+    // A scene shown for the first time starts on a fresh page.
+    for (const char* stage : {"StageA", "StageB", "StageA"}) Scenes::LoadNow(stage);
+    const Sprite& seen = Copy();
+    const Atlas::Region before = Find(seen);
+    Scenes::LoadNow("StageB");
+    Find(Copy());
+    Scenes::LoadNow("StageA");
+    // Had the page started over, this one would take the place of the first.
+    Find(Copy());
+    const Atlas::Region after = Find(seen);
+    EXPECT_EQ(after.image, before.image);
+    EXPECT_EQ(after.uv.min, before.uv.min);
+    EXPECT_EQ(after.uv.max, before.uv.max);
+    EXPECT_EQ(evictions, 0);
+}
+
+TEST_F(AtlasTest, SceneThatNoLongerFitsBesideEarlierOnesStartsOnAFreshPage) {
+    Scenes::LoadNow("StageA");
+    Fill(0.55f);
+    Scenes::LoadNow("StageB");
+    Fill(0.55f);
+    Scenes::LoadNow("StageA");
+    Fill(0.55f);
+    EXPECT_EQ(evictions, 0) << "the page started over halfway through a frame";
+}
+
+TEST_F(AtlasTest, PageFullOfEarlierScenesStartsOverAtItsSize) {
+    Scenes::LoadNow("StageA");
+    const Vec2 size = Find(Copy()).uv.Size();
+    Scenes::LoadNow("StageB");
+    Fill(0.55f);
+    // The stage needs more now than when it was last shown.
+    Scenes::LoadNow("StageA");
+    const Atlas::Region last = Fill(0.55f);
+    EXPECT_EQ(evictions, 1);
+    EXPECT_FLOAT_EQ(last.uv.Size().y, size.y) << "the page grew for what no scene shows any more";
+}
+
+}  // namespace
+}  // namespace engine
