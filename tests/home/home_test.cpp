@@ -20,8 +20,12 @@
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
+#include "platform/storage/files.h"
 #include "platform/ui/widgets/scroll_view.h"
 #include "save/home/home_area_savable_component.h"
+#include "save/items/savable_item.h"
+#include "save/scene/scene_records.h"
+#include "save/store/data_manager.h"
 #include "services/assets/asset_delivery.h"
 #include "shell/bundles/assets_bundle_wrapper.h"
 #include "shell/scenes/scene_names.h"
@@ -244,6 +248,31 @@ TEST_F(HomeTest, DiscardingDropsWhatRestsOnIt) {
     ASSERT_TRUE(teapot);
     EXPECT_FALSE(teapot->IsInsideContainer() && teapot->GetParentContainer()->SelfItem()->IsBeingDestroyed());
     EXPECT_EQ(ItemsSelectionController::Instance()->GetSelectedItem(), nullptr);
+}
+
+// A piece thrown away keeps its record, and what it held theirs, until the home's next save that goes in: a start
+// before it finds them as the last save left them.
+TEST_F(HomeTest, ThrownAwayDecorLeavesItsRecordWithTheNextSave) {
+    const std::string home = engine::EnumName(SceneNames::HomeAreaMain);
+    ItemHomeArea& table = Decor("LivingTable");
+    const std::string teapot = table.GetItemsDirectlyInside().front()->GetSavableItem()->InstanceID();
+    const auto filed = [&] { return DataManager::HasData<SavableStaticContainerData>("LivingTable", home); };
+    ASSERT_TRUE(filed());
+    table.GetActionOfType<ActionCustomizable>()->DiscardItem();
+    RunFor(1);
+    EXPECT_TRUE(filed());
+
+    files::SetFaultHook([](const std::string& path) { return path.ends_with("records.journal"); });
+    Application::SetPaused(true);
+    files::SetFaultHook(nullptr);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("could not be written whole")));
+    Application::SetPaused(false);
+    EXPECT_TRUE(filed());
+
+    Application::SetPaused(true);
+    EXPECT_FALSE(filed());
+    EXPECT_THAT(SceneSavableItemsData::Load(home)->savableItems.list, testing::Contains(teapot));
+    Application::SetPaused(false);
 }
 
 // The warning comes back on every drag that starts on a bad spot, also after the piece was hidden and shown.

@@ -118,11 +118,6 @@ furniture:
         }
         for (const auto& [path, bytes] : wanted) files::WriteAtomically(path, bytes);
     }
-    /// Makes writing that file fail.
-    static std::string Block(const std::string& path) {
-        files::MakeFolders(path + ".partial/in the way");
-        return path + ".partial";
-    }
     static void PauseAndResume() {
         Application::SetPaused(true);
         Application::SetPaused(false);
@@ -441,11 +436,34 @@ TEST_F(LocationSaving, AnUpdateAddsOnlyItsNewLooseItems) {
     EXPECT_EQ(Vec2(Item("loose").Position()), Vec2(-5, -7));
 }
 
-TEST_F(LocationSaving, AFailedCopyOfTheDefaultsIsMadeUpFor) {
-    const std::string obstacle = Block(FileOf("platter"));
-    EXPECT_FALSE(DefaultItemsLoader::TryCopyDefaultData(kRoom));
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("An error occurred while copying scene items data for scene")));
-    files::Remove(obstacle);
+// Cut short at any file, the copy of a location's defaults leaves none of it, and the next try makes all of it.
+TEST_F(LocationSaving, TheDefaultsGoInWholeOrNotAtAll) {
+    const std::string version = kRoom + "_scene_modified";
+    const Files none = Records();
+    ASSERT_TRUE(DefaultItemsLoader::TryCopyDefaultData(kRoom));
+    const Files all = Records();
+    ASSERT_GT(all.size(), none.size() + 3);
+
+    for (int step = 0;; ++step) {
+        SCOPED_TRACE(step);
+        Put(none);
+        SavedData::SetString(version, "");
+        int steps = 0;
+        files::SetFaultHook([&](const std::string& path) { return IsRecord(path) && steps++ == step; });
+        const bool copied = DefaultItemsLoader::TryCopyDefaultData(kRoom);
+        files::SetFaultHook(nullptr);
+        DataManager::FinishInterruptedSave();
+        const Files found = Records();
+        if (copied) {
+            EXPECT_EQ(found, all);
+            break;
+        }
+        // Once the journal is complete, the start finishes what the failure left.
+        EXPECT_TRUE(found == none || found == all);
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("An error occurred while writing the default data")));
+        EXPECT_TRUE(DefaultItemsLoader::TryCopyDefaultData(kRoom));
+        EXPECT_EQ(Records(), all);
+    }
     Enter();
     EXPECT_THAT(LoadedIds(), UnorderedElementsAre("loose", "platter", "held", "passed"));
 }

@@ -218,10 +218,16 @@ void ItemHomeArea::UpdateSavableComponent(const std::string& path) {
 
 void ItemHomeArea::DestroyItem(bool) {
     const std::string& id = savableStaticItem->InstanceID();
-    if (dynamic_cast<SavableStaticContainer*>(savableStaticItem.Get())) {
-        DataManager::DeleteDataFile<SavableStaticContainerData>(id, SavableStaticItem::HOME_AREA_ITEMS);
-    } else {
-        DataManager::DeleteDataFile<SavableStaticItemData>(id, SavableStaticItem::HOME_AREA_ITEMS);
+    const bool holds = dynamic_cast<SavableStaticContainer*>(savableStaticItem.Get()) != nullptr;
+    const std::string record =
+        holds ? DataManager::GetDataPath<SavableStaticContainerData>(id, SavableStaticItem::HOME_AREA_ITEMS)
+              : DataManager::GetDataPath<SavableStaticItemData>(id, SavableStaticItem::HOME_AREA_ITEMS);
+    // With the home's next save, which also writes where what it held has gone: a start before that save finds the
+    // piece with what it held, as the last save left them.
+    if (SavableItemsManager::Instance()) {
+        SavableItemsManager::DeleteAtNextSave(record);
+    } else if (!record.empty()) {
+        DataManager::Batch::RemoveFile(record);
     }
     placementController->StopPlacement(true);
     ItemBase::DestroyItem(false);

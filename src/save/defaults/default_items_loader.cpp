@@ -186,11 +186,15 @@ bool DefaultItemsLoader::TryCopyDefaultData(const std::string& sceneName) {
     if (stored == engine::Application::Version()) return false;
 
     const bool updateOnly = !stored.empty();
+    // The location's list and every record that it names go in together, or none does; until they have, the copy is
+    // made again at each start. One made again after all went in finds every record there, and writes nothing.
+    DataManager::Batch batch;
     const bool items =
         Attempt("copying scene items data for scene " + sceneName, [&] { CopySceneItemsData(sceneName, updateOnly); });
     const bool avatars =
         Attempt("copying default data for scene " + sceneName, [&] { CopySceneAvatars(sceneName, updateOnly); });
     if (!items || !avatars) return false;
+    if (!Attempt("writing the default data for scene " + sceneName, [&] { batch.Commit(); })) return false;
     SavedData::SetString(VersionKey(sceneName), engine::Application::Version());
     return true;
 }
@@ -198,8 +202,12 @@ bool DefaultItemsLoader::TryCopyDefaultData(const std::string& sceneName) {
 void DefaultItemsLoader::TryCopyAvatarsData() {
     const std::string stored = SavedData::GetString(AVATARS_VERSION_KEY);
     if (stored == engine::Application::Version()) return;
+    // The avatars' list names only those whose records have gone in with it.
     Attempt("copying avatars data", [&] {
-        if (CopyAvatarsData(stored.empty())) SavedData::SetString(AVATARS_VERSION_KEY, engine::Application::Version());
+        DataManager::Batch batch;
+        const bool complete = CopyAvatarsData(stored.empty());
+        batch.Commit();
+        if (complete) SavedData::SetString(AVATARS_VERSION_KEY, engine::Application::Version());
     });
 }
 

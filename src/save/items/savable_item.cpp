@@ -55,7 +55,9 @@ void SavableItem::SaveData(const SavableItemData& data) {
 void SavableItem::DeleteData() {
     const char* folder = IsAvatar() ? DataManager::AVATARS_FOLDER : DataManager::DRAGGABLE_ITEMS;
     if (OriginalID().empty()) return;
-    if (SavableItemsManager::Instance()) return SavableItemsManager::DeleteAtNextSave(OriginalID(), folder);
+    if (SavableItemsManager::Instance()) {
+        return SavableItemsManager::DeleteAtNextSave(DataManager::GetDataPath<SavableItemData>(OriginalID(), folder));
+    }
     DataManager::DeleteDataFile<SavableItemData>(OriginalID(), folder);
 }
 

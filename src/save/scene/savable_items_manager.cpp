@@ -27,8 +27,8 @@ ENGINE_REGISTER(SavableItemsManager);
 
 namespace {
 
-/// Items that have left the game since the last save, by id and record folder.
-std::vector<std::pair<std::string, std::string>> leftTheGame;
+/// The records of what has left the game since the last save that went in.
+std::vector<std::string> leftTheGame;
 
 /// The template that all loose items extend; a record of it shows nothing.
 constexpr std::string_view kGenericTemplate = "Draggable";
@@ -323,8 +323,8 @@ void SavableItemsManager::SaveData() {
     // Every record of the location, the bar and the avatars goes in at once, or none does.
     DataManager::Batch batch;
     // First, so that an item made again under the same id is written after all.
-    for (const auto& [id, folder] : std::exchange(leftTheGame, {}))
-        DataManager::DeleteDataFile<SavableItemData>(id, folder);
+    const std::size_t leaving = leftTheGame.size();
+    for (const std::string& path : leftTheGame) DataManager::Batch::RemoveFile(path);
     engine::Guard(this, [&] { UpdateAvatarsSceneData(); });
     engine::Guard(this, SaveBarShelves);
     TrySaveSceneData(savableStaticContainerPortals);
@@ -334,10 +334,12 @@ void SavableItemsManager::SaveData() {
     TrySaveSceneData(savableStaticContainers);
     engine::Guard(this, [] { OnSaveGathered.Raise(); });
     batch.Commit();
+    // Only now: after a failed commit they are still on file, and go with the next save.
+    leftTheGame.erase(leftTheGame.begin(), leftTheGame.begin() + static_cast<std::ptrdiff_t>(leaving));
 }
 
-void SavableItemsManager::DeleteAtNextSave(std::string itemID, std::string subfolder) {
-    leftTheGame.emplace_back(std::move(itemID), std::move(subfolder));
+void SavableItemsManager::DeleteAtNextSave(std::string recordPath) {
+    if (!recordPath.empty()) leftTheGame.push_back(std::move(recordPath));
 }
 
 // Avatars

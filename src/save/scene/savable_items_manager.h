@@ -38,9 +38,10 @@ public:
     engine::Task<> LoadSavableStaticItemContainer(SavableStaticContainerData data,
                                                   engine::Ref<SavableStaticContainer> item, bool isPortal);
 
-    /// The record of an item that has left the game goes with the next save, so that a start before that save finds
-    /// the item where the last one left it.
-    static void DeleteAtNextSave(std::string itemID, std::string subfolder);
+    /// The record of an item or a piece of decor that has left the game goes with the next save, so that a start
+    /// before that save finds it, and what it held, where the last one left them. Takes the path that
+    /// DataManager::GetDataPath gives.
+    static void DeleteAtNextSave(std::string recordPath);
 
     /// Null when there is no such list.
     AvatarsSceneData* GetAvatarsSceneData() { return avatarsSceneData ? &*avatarsSceneData : nullptr; }
