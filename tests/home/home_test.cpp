@@ -14,6 +14,7 @@
 #include "home/surfaces/obstacle_actions.h"
 #include "items/colliders/obstacle_colliders.h"
 #include "items/containers/items_container.h"
+#include "items/drag/item_draggable.h"
 #include "items/location/ground_height_manager.h"
 #include "items/location/scroll_controller.h"
 #include "items/tuning/global_params.h"
@@ -47,6 +48,23 @@ protected:
     }
     static HomeAreaManager& Manager() { return *HomeAreaManager::Instance(); }
     static ItemHomeArea& Decor(std::string_view name) { return *Ref(Named(name).GetComponent<ItemHomeArea>()); }
+    /// Throws the table away and saves at once; `lifted`: while a finger that lifted what it held off it holds that.
+    static void ExpectWhatItHeldSavedInTheRoom(ItemHomeArea& table, bool lifted) {
+        const std::string home = engine::EnumName(SceneNames::HomeAreaMain);
+        auto& teapot = dynamic_cast<ItemDraggable&>(*table.GetItemsDirectlyInside().front());
+        const std::string id = teapot.GetSavableItem()->InstanceID();
+        const std::string name = table.GetEntity().Name();
+        if (lifted) teapot.EnterDraggingState();
+        table.GetActionOfType<ActionCustomizable>()->DiscardItem();
+        if (!lifted) RunFrames(2);
+        Application::SetPaused(true);
+        EXPECT_FALSE(DataManager::HasData<SavableStaticContainerData>(name, home));
+        EXPECT_THAT(SceneSavableItemsData::Load(home)->savableItems.list, testing::Contains(id));
+        const auto record = DataManager::LoadData<SavableItemData>(id, DataManager::DRAGGABLE_ITEMS);
+        ASSERT_TRUE(record);
+        EXPECT_FALSE(record->isInsideOtherObject);
+        Application::SetPaused(false);
+    }
     static ItemHomeArea& Make(std::string_view templateName, Vec2 at) {
         ItemHomeArea& item = Template<ItemHomeArea>(std::string(templateName)).Instantiate({.position = Vec3(at, 0)});
         RunFrames();
@@ -273,6 +291,15 @@ TEST_F(HomeTest, ThrownAwayDecorLeavesItsRecordWithTheNextSave) {
     EXPECT_FALSE(filed());
     EXPECT_THAT(SceneSavableItemsData::Load(home)->savableItems.list, testing::Contains(teapot));
     Application::SetPaused(false);
+}
+
+// What a thrown-away piece held is saved in the room, not in the piece that is gone.
+TEST_F(HomeTest, WhatAThrownAwayPieceHeldIsSavedInTheRoomWhileItFalls) {
+    ExpectWhatItHeldSavedInTheRoom(Decor("LivingTable"), false);
+}
+
+TEST_F(HomeTest, WhatAThrownAwayPieceHeldIsSavedInTheRoomWhileAFingerHoldsIt) {
+    ExpectWhatItHeldSavedInTheRoom(Decor("LivingTable"), true);
 }
 
 // The warning comes back on every drag that starts on a bad spot, also after the piece was hidden and shown.

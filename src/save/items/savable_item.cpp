@@ -88,6 +88,11 @@ void SavableItem::TrySetLastValidPosition() {
     auto* item = itemBase.As<ItemDraggable>();
     if (!item || !item->LastValidPosition) return;
     const SavablePositionData last = *item->LastValidPosition;
+    // A holder that is being thrown away keeps nothing: what was lifted off it, or falls from it, stays in the room.
+    if (const ItemsContainer* holder = last.itemsContainer.Get();
+        holder && holder->SelfItem() && holder->SelfItem()->IsBeingDestroyed()) {
+        return;
+    }
 
     ItemsContainer* current = CurrentContainer();
     if (last.itemsContainer != current) {
