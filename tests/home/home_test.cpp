@@ -48,15 +48,22 @@ protected:
     }
     static HomeAreaManager& Manager() { return *HomeAreaManager::Instance(); }
     static ItemHomeArea& Decor(std::string_view name) { return *Ref(Named(name).GetComponent<ItemHomeArea>()); }
-    /// Throws the table away and saves at once; `lifted`: while a finger that lifted what it held off it holds that.
-    static void ExpectWhatItHeldSavedInTheRoom(ItemHomeArea& table, bool lifted) {
+    /// Throws the table away and saves at once; `lifted`: while a finger that lifted what it held off it holds that;
+    /// not `dropped`: while that is in it still.
+    static void ExpectWhatItHeldSavedInTheRoom(ItemHomeArea& table, bool lifted, bool dropped = true) {
         const std::string home = engine::EnumName(SceneNames::HomeAreaMain);
         auto& teapot = dynamic_cast<ItemDraggable&>(*table.GetItemsDirectlyInside().front());
         const std::string id = teapot.GetSavableItem()->InstanceID();
         const std::string name = table.GetEntity().Name();
         if (lifted) teapot.EnterDraggingState();
+        ItemsContainer* top = teapot.GetParentContainer();
         table.GetActionOfType<ActionCustomizable>()->DiscardItem();
-        if (!lifted) RunFrames(2);
+        // As if a glide that began before the throw landed it back on the piece.
+        if (!dropped) {
+            top->AddItem(teapot, true);
+            teapot.UpdateLastValidPosition();
+        }
+        if (!lifted && dropped) RunFrames(2);
         Application::SetPaused(true);
         EXPECT_FALSE(DataManager::HasData<SavableStaticContainerData>(name, home));
         EXPECT_THAT(SceneSavableItemsData::Load(home)->savableItems.list, testing::Contains(id));
@@ -300,6 +307,10 @@ TEST_F(HomeTest, WhatAThrownAwayPieceHeldIsSavedInTheRoomWhileItFalls) {
 
 TEST_F(HomeTest, WhatAThrownAwayPieceHeldIsSavedInTheRoomWhileAFingerHoldsIt) {
     ExpectWhatItHeldSavedInTheRoom(Decor("LivingTable"), true);
+}
+
+TEST_F(HomeTest, WhatIsStillInAPieceBeingThrownAwayIsSavedInTheRoom) {
+    ExpectWhatItHeldSavedInTheRoom(Decor("LivingTable"), false, false);
 }
 
 // The warning comes back on every drag that starts on a bad spot, also after the piece was hidden and shown.

@@ -84,15 +84,33 @@ bool SavableItem::IsObjectHasChanges() {
     return HasContentChanges(loadedData->containersData.list);
 }
 
+namespace {
+
+/// A piece that is being thrown away holds nothing any more, though it is there until the end of the frame.
+bool IsThrownAway(const ItemsContainer* holder) {
+    return holder && holder->SelfItem() && holder->SelfItem()->IsBeingDestroyed();
+}
+
+}  // namespace
+
 void SavableItem::TrySetLastValidPosition() {
     auto* item = itemBase.As<ItemDraggable>();
-    if (!item || !item->LastValidPosition) return;
-    const SavablePositionData last = *item->LastValidPosition;
-    // A holder that is being thrown away keeps nothing: what was lifted off it, or falls from it, stays in the room.
-    if (const ItemsContainer* holder = last.itemsContainer.Get();
-        holder && holder->SelfItem() && holder->SelfItem()->IsBeingDestroyed()) {
-        return;
+    if (!item) return;
+    // What is still in such a piece goes into the room where it is, so that the save that removes the piece keeps it.
+    if (ItemsContainer* holder = CurrentContainer(); IsThrownAway(holder)) {
+        const Vec3 at = Position();
+        item->StopRunningPlacement();
+        holder->RemoveItemSilently(*itemBase);
+        orderController->AddContainer(nullptr);
+        GetEntity().SetParent(nullptr);
+        TransformExtensions::SetPosition(GetEntity(), at);
+        orderController->SetCorrectOrder(at);
+        item->UpdateLastValidPosition();
     }
+    if (!item->LastValidPosition) return;
+    const SavablePositionData last = *item->LastValidPosition;
+    // And what was lifted off it, or falls from it, stays in the room.
+    if (IsThrownAway(last.itemsContainer.Get())) return;
 
     ItemsContainer* current = CurrentContainer();
     if (last.itemsContainer != current) {
