@@ -466,6 +466,48 @@ TEST_F(HomeTest, ADragWithoutItsTemplateEndsCleanlyAndALateOneMakesNothing) {
     endedCleanly();
 }
 
+// A tap that brings an entry while a finger pulls another out of the panel leaves each piece with its own entry and
+// record: the pulled piece is kept where it is let go, and the tapped one keeps the record that a save meanwhile wrote.
+TEST_F(HomeTest, APieceTappedInDuringADragKeepsItsRecordAndThePulledPieceIsKept) {
+    auto& drag = *HomeAreaDragController::Instance();
+    const auto count = [](std::string_view templateName) {
+        int pieces = 0;
+        for (Entity* root : Scenes::AllRoots(Inactive::Skip)) {
+            for (const ItemHomeArea* piece : root->GetComponentsInChildren<ItemHomeArea>(Inactive::Skip)) {
+                pieces += piece->GetEntity().TemplateName() == templateName;
+            }
+        }
+        return pieces;
+    };
+    DecorItemSO& chair = Entry("I_9006_0");
+    DecorItemSO& sofa = Entry("I_9001_0");
+    const int chairs = count(chair.PrefabName), sofas = count(sofa.PrefabName);
+
+    PressOnThePanel(chair, chair.PrefabName);
+    Ref<ItemDraggableBase> pulled = drag.CurrentItem();
+    ASSERT_TRUE(pulled);
+    MoveFinger(InTheRoom(0.3f));
+    drag.SpawnItemAtCameraCenter(sofa, nullptr);
+    RunFor(1);
+    auto* tapped = dynamic_cast<ItemHomeArea*>(drag.CurrentItem());
+    ASSERT_TRUE(tapped && tapped != pulled.Get());
+    const std::string tappedId = tapped->SavableStaticItem().InstanceID();
+    Application::SetPaused(true);
+    Application::SetPaused(false);
+    Lift();
+    RunFor(1);
+    ASSERT_TRUE(pulled);
+    EXPECT_EQ(tapped->SavableStaticItem().InstanceID(), tappedId);
+    EXPECT_EQ(count(chair.PrefabName), chairs + 1);
+    EXPECT_EQ(count(sofa.PrefabName), sofas + 1);
+
+    Manager().ConfirmAndExitCustomization();
+    Enter(SceneNames::MainMap);
+    Enter(SceneNames::HomeAreaMain);
+    EXPECT_EQ(count(chair.PrefabName), chairs + 1);
+    EXPECT_EQ(count(sofa.PrefabName), sofas + 1);
+}
+
 TEST_F(HomeTest, APieceLetGoOverThePanelLeavesNothing) {
     auto& drag = *HomeAreaDragController::Instance();
     const int count = Manager().GetStaticItemsCount();

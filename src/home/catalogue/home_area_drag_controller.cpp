@@ -187,7 +187,7 @@ Task<> HomeAreaDragController::BeginDrag(Ref<DecorItemSO> item, std::string pref
     ItemDraggableBase& made = Instantiate(*source, {.position = Vec3(GetMousePosition(), 0)});
     currentItem = draggedItem = &made;
     HomeCustomizationUIController::Instance()->DisableScrollRect();
-    DecorColorPalette* used = ChangeItemsColor(*item, palette);
+    DecorColorPalette* used = ChangeItemsColor(made, *item, palette);
     made.GetDragController().TryToInitialize();
     made.GetOrderController().SetCorrectOrder(GetMousePosition());
     if (auto* loose = dynamic_cast<ItemDraggable*>(&made)) loose->SetPointerDownParams(pointerEventData);
@@ -229,7 +229,7 @@ void HomeAreaDragController::StartDragInWorldSpace() {
     ShowInTheRoom(*draggedItem, true);
     draggedItem->GetEntity().SetPosition(Vec3(GetMousePosition(), 0));
     draggableDecorIcon->DisableIcon();
-    SendAnalytics(*draggedItem, true);
+    if (decorItemSO) SendAnalytics(*decorItemSO, true);
 }
 
 void HomeAreaDragController::EndEmptyDrag() {
@@ -254,8 +254,8 @@ void HomeAreaDragController::OnDragEnd() {
         if (selection) selection->TryToSelect(*item, false);
         if (item->GetActionOfType<ActionProvidePaintPreview>()) {
             item->DestroyItem(true);
-        } else {
-            AddItemDataToSaveManager(*decorItemSO);
+        } else if (decorItemSO) {
+            AddItemDataToSaveManager(*item, *decorItemSO);
         }
         if (auto* sidebar = CollapsableSidebar::Instance().Get(); sidebar && decorating) sidebar->Expand();
     } else {
@@ -284,16 +284,16 @@ Task<> HomeAreaDragController::Spawn(Ref<DecorItemSO> item, Ref<DecorColorPalett
     // A template that comes after the mode has ended makes nothing.
     const auto* manager = HomeAreaManager::Instance().Get();
     if (!manager || !manager->IsInCustomizationMode()) co_return;
-    decorItemSO = item;
-    // The tapping finger may be gone by now: the piece glides out from the middle of the view.
+    // The tapping finger may be gone by now: the piece glides out from the middle of the view. A drag from the panel
+    // may be under way meanwhile, and keeps its own entry and piece.
     ItemDraggableBase& made = Instantiate(*source, {.position = Vec3(Vec2(Camera::Main()->Position()), 0)});
     currentItem = &made;
-    AddItemDataToSaveManager(*item);
+    AddItemDataToSaveManager(made, *item);
     const Vec3 offset = GetSpawnPositionOffset(*item, *source);
     made.FindNewPlacementAtCameraCenter(Vec2(offset));
-    ChangeItemsColor(*item, palette);
+    ChangeItemsColor(made, *item, palette);
     if (auto* selection = ItemsSelectionController::Instance().Get()) selection->TryToSelect(made, false);
-    SendAnalytics(made, false);
+    SendAnalytics(*item, false);
 }
 
 Vec3 HomeAreaDragController::GetSpawnPositionOffset(const DecorItemSO& item, const ItemDraggableBase& prefab) {
@@ -309,20 +309,21 @@ Vec3 HomeAreaDragController::GetSpawnPositionOffset(const DecorItemSO& item, con
     return offset;
 }
 
-DecorColorPalette* HomeAreaDragController::ChangeItemsColor(const DecorItemSO& item, DecorColorPalette* palette) {
-    if (!item.HasColorPalettes() || item.IsDraggable || !currentItem) return palette;
+DecorColorPalette* HomeAreaDragController::ChangeItemsColor(ItemDraggableBase& made, const DecorItemSO& item,
+                                                            DecorColorPalette* palette) {
+    if (!item.HasColorPalettes() || item.IsDraggable) return palette;
     DecorColorPalette* used = palette ? palette : item.GetColorPalette(0);
-    if (auto* colors = currentItem->GetActionOfType<ActionColorChange>()) colors->ChangeColor(*used);
+    if (auto* colors = made.GetActionOfType<ActionColorChange>()) colors->ChangeColor(*used);
     return used;
 }
 
-void HomeAreaDragController::AddItemDataToSaveManager(const DecorItemSO& item) {
-    if (currentItem) currentItem->UpdateSavableComponent(GetFullName(item.PrefabName));
+void HomeAreaDragController::AddItemDataToSaveManager(ItemDraggableBase& made, const DecorItemSO& item) {
+    made.UpdateSavableComponent(GetFullName(item.PrefabName));
 }
 
-void HomeAreaDragController::SendAnalytics(ItemDraggableBase&, bool placedByDragging) {
+void HomeAreaDragController::SendAnalytics(const DecorItemSO& item, bool placedByDragging) {
     // The entry that was used, not the first that shares its template, as the paints all do.
-    if (decorItemSO) SendPlacementAnalytics(decorItemSO->Name(), placedByDragging, false, 500);
+    SendPlacementAnalytics(item.Name(), placedByDragging, false, 500);
 }
 
 void HomeAreaDragController::SendPlacementAnalytics(const std::string& itemName, bool placedByDragging, bool everyTime,

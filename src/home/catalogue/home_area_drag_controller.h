@@ -113,9 +113,11 @@ private:
     engine::Task<> BeginDrag(engine::Ref<DecorItemSO> item, std::string prefabName,
                              engine::Ref<DecorColorPalette> palette, int drag);
     engine::Task<> Spawn(engine::Ref<DecorItemSO> item, engine::Ref<DecorColorPalette> palette);
-    DecorColorPalette* ChangeItemsColor(const DecorItemSO& item, DecorColorPalette* palette);
-    void AddItemDataToSaveManager(const DecorItemSO& item);
-    void SendAnalytics(ItemDraggableBase& item, bool placedByDragging);
+    /// Gives a piece made from `item` the palette chosen, or the entry's first; says which it was.
+    DecorColorPalette* ChangeItemsColor(ItemDraggableBase& made, const DecorItemSO& item, DecorColorPalette* palette);
+    /// Saves the piece from then on, as one made from `item`.
+    void AddItemDataToSaveManager(ItemDraggableBase& made, const DecorItemSO& item);
+    void SendAnalytics(const DecorItemSO& item, bool placedByDragging);
     /// Ends a drag that has no item, and so nothing to put down.
     void EndEmptyDrag();
 
