@@ -508,6 +508,26 @@ TEST_F(HomeTest, APieceTappedInDuringADragKeepsItsRecordAndThePulledPieceIsKept)
     EXPECT_EQ(count(sofa.PrefabName), sofas + 1);
 }
 
+// A loose thing pulled out of the panel and let go in the room is not picked up again by the press that brought it, so
+// that it comes to rest where it lands and a pause keeps it there.
+TEST_F(HomeTest, ALooseThingPulledOutStaysWhereItIsLetGo) {
+    auto& drag = *HomeAreaDragController::Instance();
+    DecorItemSO& cushion = Entry("I_1018_1");
+    PressOnThePanel(cushion, cushion.PrefabName);
+    Ref<ItemDraggableBase> made = drag.CurrentItem();
+    ASSERT_TRUE(made && dynamic_cast<ItemDraggable*>(made.Get()));
+    MoveFinger(InTheRoom(0.3f));
+    Lift();
+    RunFor(HoldTime() + 2);
+    ASSERT_TRUE(made);
+    EXPECT_FALSE(made->IsDragging());
+    const Vec3 rest = made->Position();
+    Application::SetPaused(true);
+    Application::SetPaused(false);
+    RunFor(1);
+    EXPECT_EQ(made->Position(), rest);
+}
+
 TEST_F(HomeTest, APieceLetGoOverThePanelLeavesNothing) {
     auto& drag = *HomeAreaDragController::Instance();
     const int count = Manager().GetStaticItemsCount();

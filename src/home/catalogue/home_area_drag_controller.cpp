@@ -250,6 +250,8 @@ void HomeAreaDragController::OnDragEnd() {
     const auto* manager = HomeAreaManager::Instance().Get();
     const bool decorating = manager && manager->IsInCustomizationMode();
     if (isDraggingInWorldSpace && !isDragingOverCancelArea) {
+        // The press that pulled it out is over: a loose thing that still counted it would be picked up again.
+        item->ResetPointerDownParams();
         item->ExitDraggingState();
         if (selection) selection->TryToSelect(*item, false);
         if (item->GetActionOfType<ActionProvidePaintPreview>()) {
