@@ -350,6 +350,23 @@ TEST_F(LocationSaving, AnAvatarPutInTheBarIsWrittenWithItsPlaceInTheBarNotThatOn
     EXPECT_FALSE(Logged("puts it off the map"));
 }
 
+TEST_F(LocationSaving, APlayersAvatarFromAWiderRoomShowsInTheNextRoomsBarAndKeepsItsPlaceThere) {
+    Content::Define("scenes/" + kRoom + ".yaml", "{extends: Location, halfWidth: 52}");
+    Defaults("items: [Avatar_7: [-47, -8]]");
+    Enter();
+    PauseAndResume();
+    const Vec3 spot = AvatarSceneInfo({"Avatar_7", ""}).GetAvatarData().value().position;
+
+    // The bar stands it at its own depth, not at that of its spot, and mends no record.
+    Enter(kNextRoom);
+    ASSERT_TRUE(SavableAvatarSelectionSlot::IsAvatarInsideContainer("Avatar_7"));
+    EXPECT_LT(std::abs(FindBySaveID(SavableItemLoader::LoadedAvatars(), "Avatar_7")->GetEntity().LocalPosition().z), 1);
+    EXPECT_FALSE(Logged("puts it off the map"));
+    Enter();
+    EXPECT_EQ(AvatarSceneInfo({"Avatar_7", ""}).GetAvatarData()->position, spot);
+    EXPECT_EQ(FindBySaveID(SavableItemLoader::LoadedAvatars(), "Avatar_7")->Position(), spot);
+}
+
 TEST_F(LocationSaving, NothingIsWrittenBeforeTheLoadHasFinished) {
     Enter();
     SavableItemsManager::Instance()->TrySaveData(true, true);
