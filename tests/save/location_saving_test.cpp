@@ -4,6 +4,8 @@
 
 #include "actions/spawn/click_action_spawn.h"
 #include "actions/tap/click_action_state_changer.h"
+#include "dressup/selection_bar/avatar_selection_manager.h"
+#include "dressup/selection_bar/avatar_slot_placement.h"
 #include "items/containers/items_container.h"
 #include "items/containers/order_controller.h"
 #include "items/drag/item_draggable.h"
@@ -323,6 +325,46 @@ TEST_F(LocationSaving, ALocationShowsItsOwnAvatarsAndTheBarThePlayersAndTheParke
                                                        "Avatar_3 " + kNextRoom, "Avatar_Parked slots"s}));
     // One that only sat in the bar keeps the place where it stands in its own location.
     EXPECT_EQ(AvatarSceneInfo({"Avatar_3", ""}).GetAvatarData()->position, Vec3(2, -7, 0));
+}
+
+TEST_F(LocationSaving, AnAvatarPutInTheBarIsWrittenWithItsPlaceInTheBarNotThatOnTheMapItLeft) {
+    // It stands further out than the next room reaches, which is on this wider room's map.
+    Content::Define("scenes/" + kRoom + ".yaml", "{extends: Location, halfWidth: 52}");
+    Defaults("items: [Avatar_Test: [-47, -8]]");
+    Enter();
+    // Its spot there is on file, so that the move into the bar is the only change.
+    PauseAndResume();
+    SavableItem& avatar = *FindBySaveID(SavableItemLoader::LoadedAvatars(), "Avatar_Test");
+    AvatarSelectionManager::Instance()->GetAvatarSlotPlacement().StartAction(*avatar.GetItemBase());
+    RunFrames(120);
+    ASSERT_TRUE(SavableAvatarSelectionSlot::IsAvatarInsideContainer("Avatar_Test"));
+    const Vec3 inTheBar = avatar.GetEntity().LocalPosition();
+
+    Enter(kNextRoom);
+    const SavableItemData record = AvatarSceneInfo({"Avatar_Test", ""}).GetAvatarData().value();
+    EXPECT_TRUE(record.isInsideOtherObject);
+    EXPECT_LT(glm::distance(record.position, inTheBar), 0.01f) << ToString(record.position);
+    EXPECT_THAT(AvatarPlaces(), testing::Contains("Avatar_Test slots"s));
+    // The next room shows it in its bar, and mends no record.
+    EXPECT_TRUE(SavableAvatarSelectionSlot::IsAvatarInsideContainer("Avatar_Test"));
+    EXPECT_FALSE(Logged("puts it off the map"));
+}
+
+TEST_F(LocationSaving, APlayersAvatarFromAWiderRoomShowsInTheNextRoomsBarAndKeepsItsPlaceThere) {
+    Content::Define("scenes/" + kRoom + ".yaml", "{extends: Location, halfWidth: 52}");
+    Defaults("items: [Avatar_7: [-47, -8]]");
+    Enter();
+    PauseAndResume();
+    const Vec3 spot = AvatarSceneInfo({"Avatar_7", ""}).GetAvatarData().value().position;
+
+    // The bar stands it at its own depth, not at that of its spot, and mends no record.
+    Enter(kNextRoom);
+    ASSERT_TRUE(SavableAvatarSelectionSlot::IsAvatarInsideContainer("Avatar_7"));
+    EXPECT_LT(std::abs(FindBySaveID(SavableItemLoader::LoadedAvatars(), "Avatar_7")->GetEntity().LocalPosition().z), 1);
+    EXPECT_FALSE(Logged("puts it off the map"));
+    Enter();
+    EXPECT_EQ(AvatarSceneInfo({"Avatar_7", ""}).GetAvatarData()->position, spot);
+    EXPECT_EQ(FindBySaveID(SavableItemLoader::LoadedAvatars(), "Avatar_7")->Position(), spot);
 }
 
 TEST_F(LocationSaving, NothingIsWrittenBeforeTheLoadHasFinished) {

@@ -27,9 +27,15 @@ engine::Task<> SavableAvatarSelectionSlot::LoadContainerItem(ContainerData targe
     for (const std::string& itemID : containerItems) {
         if (itemID.empty() || itemID == OriginalID()) continue;
         const bool isAvatar = engine::Contains(itemID, AvatarSceneInfo::AVATAR_ID_PREFIX);
-        const auto record = DataManager::LoadData<SavableItemData>(
+        auto record = DataManager::LoadData<SavableItemData>(
             itemID, isAvatar ? DataManager::AVATARS_FOLDER : DataManager::DRAGGABLE_ITEMS);
         if (!record) continue;
+        // One that lives in a location only shows here. Its spot on that map is kept on file, and is neither a place
+        // in the bar nor one on this map.
+        if (isAvatar && !record->isInsideOtherObject) {
+            record->isInsideOtherObject = true;
+            record->position = engine::Vec3(0);
+        }
         const engine::Ref<SavableItem> loaded = co_await SavableItemLoader::LoadItem(*record);
         if (!loaded || !loaded->GetItemBase()) continue;
 

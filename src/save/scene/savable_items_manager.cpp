@@ -367,8 +367,10 @@ void SavableItemsManager::UpdateAvatar(SavableItem& avatar) {
         entry = &avatarsSceneData->avatarSceneInfo.emplace_back(avatar.InstanceID(), "");
         entry->TrySaveAvatarData(avatar, inSlots ? AvatarSceneInfo::SLOTS : scene, false, true);
     } else if (inSlots) {
-        // One that lives in another location, and only shows in this one's bar, stays there.
-        entry->TrySaveAvatarData(avatar, entry->sceneName == scene ? AvatarSceneInfo::SLOTS : "", true, false);
+        // One that lives in another location, and only shows in this one's bar, keeps its place there. One that lives
+        // in the bar has its place in the bar, and is written whole: a spot on the map it came from is off another's.
+        const bool livesInTheBar = entry->sceneName == scene || entry->sceneName == AvatarSceneInfo::SLOTS;
+        entry->TrySaveAvatarData(avatar, livesInTheBar ? AvatarSceneInfo::SLOTS : "", !livesInTheBar, false);
     } else {
         entry->TrySaveAvatarData(avatar, scene, false, false);
     }
