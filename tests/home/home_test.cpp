@@ -651,6 +651,55 @@ TEST_F(HomeTest, PlainDecorKeepsItsMovesAndFlips) {
     EXPECT_TRUE(Decor("BathMirror").GetActionOfType<ItemFlipController>()->IsFlipped());
 }
 
+// Held and put down in any way, a piece keeps the size and the side it has in the room and after a load: its scale
+// is its flip. What stands on it keeps its size too.
+TEST_F(HomeTest, DecorKeepsItsRoomSizeAndSideWhileHeldAndPutDown) {
+    struct Case {
+        std::string_view piece;
+        bool flipped;
+        bool putDownByLeavingTheMode;
+    };
+    for (const Case& each : {Case{"LivingTable", true, false}, Case{"Stove", true, true}, Case{"Sofa", false, false}}) {
+        SCOPED_TRACE(each.piece);
+        if (!Manager().IsInCustomizationMode()) {
+            Manager().EnterCustomizationMode();
+            RunFor(1);
+        }
+        ItemHomeArea& piece = Decor(each.piece);
+        if (each.flipped) piece.GetActionOfType<ItemFlipController>()->ChangeOrientation(Orientation::Flipped);
+        const Vec3 room(each.flipped ? -1 : 1, 1, 1);
+        std::vector<std::pair<Ref<ItemBase>, Vec3>> onIt;
+        for (ItemBase* item : piece.GetItemsDirectlyInside()) onIt.emplace_back(item, item->GetEntity().LossyScale());
+
+        piece.OnPointerDown(Press({600, 200}));
+        RunFor(HoldTime() + 0.5f);
+        ASSERT_TRUE(piece.IsDragging());
+        EXPECT_EQ(piece.GetEntity().LocalScale(), room);
+        if (each.putDownByLeavingTheMode) {
+            Manager().ConfirmAndExitCustomization();
+        } else {
+            piece.OnPointerUp(Press({600, 200}));
+        }
+        RunFor(1);
+        EXPECT_FALSE(piece.IsDragging());
+        EXPECT_EQ(piece.GetEntity().LocalScale(), room);
+        EXPECT_EQ(piece.GetActionOfType<ItemFlipController>()->IsFlipped(), each.flipped);
+        for (const auto& [item, scale] : onIt) EXPECT_EQ(Ref(item)->GetEntity().LossyScale(), scale);
+    }
+
+    DecorItemSO& chair = Entry("I_9006_0");
+    PressOnThePanel(chair, chair.PrefabName);
+    Ref<ItemDraggableBase> made = HomeAreaDragController::Instance()->CurrentItem();
+    ASSERT_TRUE(made);
+    MoveFinger(InTheRoom(0.3f));
+    RunFor(0.5f);
+    EXPECT_EQ(made->GetEntity().LocalScale(), Vec3(1));
+    Lift();
+    RunFor(1);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->GetEntity().LocalScale(), Vec3(1));
+}
+
 // Beyond 300 pieces the catalogue brings no more furniture; one thrown away makes room for one more.
 TEST_F(HomeTest, TheCatalogueStopsAtTheLimit) {
     auto& catalogue = *HomeCustomizationUIController::Instance();
