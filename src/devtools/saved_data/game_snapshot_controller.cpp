@@ -297,6 +297,7 @@ void GameSnapshotController::DeleteCachedFiles() {
         std::error_code error;
         if (!fs::is_directory(entry, error)) fs::remove(entry, error);
     }
+    DataManager::NoteOutsideChange();
 }
 
 void GameSnapshotController::ResetSavedData() {
