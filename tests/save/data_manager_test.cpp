@@ -93,6 +93,53 @@ TEST_F(RecordStore, AFailedWriteLeavesTheEarlierRecord) {
     EXPECT_EQ(DataManager::LoadData<SavableStaticItemData>("lamp")->id, "old");
 }
 
+TEST_F(RecordStore, AMarkStaysCurrentUntilWhatItCoversChanges) {
+    DataManager::SaveData("Shelf", Record("Shelf"), "Bakery");
+    DataManager::SaveData("Oven", Record("Oven"), "Bakery");
+    const std::string folder = DataManager::GetDataPath<SavableStaticItemData>("", "Bakery");
+    const std::string shelf = DataManager::GetDataPath<SavableStaticItemData>("Shelf", "Bakery");
+    const std::vector<std::string> justTheShelf{shelf}, theFolder{folder};
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        bool shelfUnchanged;
+        bool folderUnchanged;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, true, true},
+        {"the same record again", [] { DataManager::SaveData("Shelf", Record("Shelf"), "Bakery"); }, true, true},
+        {"another record of the folder", [] { DataManager::SaveData("Oven", Record("Oven2"), "Bakery"); }, true, false},
+        {"a new record in the folder", [] { DataManager::SaveData("Tray", Record("Tray"), "Bakery"); }, true, false},
+        {"a record elsewhere", [] { DataManager::SaveData("Shelf", Record("Shelf"), "Cafe"); }, true, true},
+        {"the record", [] { DataManager::SaveData("Shelf", Record("Shelf2"), "Bakery"); }, false, false},
+        {"the record removed", [] { DataManager::DeleteDataFile<SavableStaticItemData>("Shelf", "Bakery"); }, false,
+         false},
+        {"the record set aside",
+         [] {
+             files::WriteAtomically(PathOf("Data/Bakery/SavableStaticItemData/Shelf.data"), "damaged");
+             DataManager::LoadData<SavableStaticItemData>("Shelf", "Bakery");
+         },
+         false, false},
+        {"a record in a batch",
+         [] {
+             DataManager::Batch batch;
+             DataManager::SaveData("Shelf", Record("Shelf3"), "Bakery");
+             batch.Commit();
+         },
+         false, false},
+        {"a whole folder removed", [] { DataManager::DeleteDataFolder<SavableStaticItemData>("Cafe"); }, false, false},
+        {"the files changed around the store", [] { DataManager::NoteOutsideChange(); }, false, false},
+    };
+    for (const Case& test : cases) {
+        const DataManager::Mark mark = DataManager::Now();
+        test.make();
+        EXPECT_EQ(DataManager::UnchangedSince(mark, justTheShelf), test.shelfUnchanged) << test.change;
+        EXPECT_EQ(DataManager::UnchangedSince(mark, theFolder), test.folderUnchanged) << test.change;
+    }
+    DataManager::Batch open;
+    EXPECT_FALSE(DataManager::UnchangedSince(DataManager::Now(), theFolder)) << "what a batch gathers may not last";
+}
+
 TEST_F(RecordStore, AnAddressCannotLeaveItsFolder) {
     DataManager::SaveData("secret", Record("secret"), "a/b", true, "Other");
     const std::array<std::string, 3> addresses[] = {

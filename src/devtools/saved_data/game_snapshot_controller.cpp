@@ -297,6 +297,7 @@ void GameSnapshotController::DeleteCachedFiles() {
         std::error_code error;
         if (!fs::is_directory(entry, error)) fs::remove(entry, error);
     }
+    DataManager::NoteOutsideChange();
 }
 
 void GameSnapshotController::ResetSavedData() {
@@ -323,6 +324,8 @@ bool GameSnapshotController::ReplaceStateWith(const std::string& stagingFolder) 
             DataManager::Batch::WriteFile(target.string(), *bytes);
         }
         batch.Commit();
+        // Every record may be another now, under whatever spelling of its path the snapshot used.
+        DataManager::NoteOutsideChange();
     } catch (const engine::files::Error& error) {
         engine::LogError(fmt::format("The snapshot could not be put in whole: {}", error.what()));
         fs::remove_all(stagingFolder, ignored);

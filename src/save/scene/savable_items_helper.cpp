@@ -6,11 +6,17 @@
 
 namespace rozized {
 
-std::vector<SavableItemData> SavableItemsHelper::GetCurrentSavableItemsDataFromScene(SceneNames scene) {
+std::vector<SavableItemData> SavableItemsHelper::GetCurrentSavableItemsDataFromScene(SceneNames scene,
+                                                                                     std::vector<std::string>* read) {
     const std::string sceneName = engine::EnumName(scene);
+    if (read) {
+        read->push_back(DataManager::GetDataPath<SceneSavableItemsData>("", sceneName));
+        read->push_back(DataManager::GetDataPath<SavableStaticContainerData>("", sceneName));
+    }
     std::vector<SavableItemData> records;
     std::unordered_set<std::string> collected;
     const auto collect = [&](const std::string& id) {
+        if (read) read->push_back(DataManager::GetDataPath<SavableItemData>(id, DataManager::DRAGGABLE_ITEMS));
         if (auto record = DataManager::LoadData<SavableItemData>(id, DataManager::DRAGGABLE_ITEMS)) {
             records.push_back(std::move(*record));
             collected.insert(id);

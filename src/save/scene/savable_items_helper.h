@@ -5,7 +5,9 @@
 
 namespace rozized::SavableItemsHelper {
 
-/// The records of the items that are saved in a location, at any depth, without making anything.
-std::vector<SavableItemData> GetCurrentSavableItemsDataFromScene(SceneNames scene);
+/// The records of the items that are saved in a location, at any depth, without making anything. `read`, when given,
+/// receives the files and folders that the answer comes from.
+std::vector<SavableItemData> GetCurrentSavableItemsDataFromScene(SceneNames scene,
+                                                                 std::vector<std::string>* read = nullptr);
 
 }  // namespace rozized::SavableItemsHelper

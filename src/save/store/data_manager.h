@@ -39,6 +39,20 @@ public:
     /// Completes the save that a kill interrupted, or throws away its files. Once, at start-up.
     static void FinishInterruptedSave();
 
+    /// A moment in the life of the record files, for those who keep what they read from them.
+    struct Mark {
+        std::uint64_t changes = 0;
+        std::uint64_t wholesaleChanges = 0;
+        /// Records read while a batch is open are those it gathered, which may never reach the disk.
+        bool inBatch = false;
+    };
+    static Mark Now();
+    /// Whether none of the files, nor anything inside the folders, that `paths` name has been written, removed or
+    /// set aside since `mark`. Removing a whole folder, starting the game and NoteOutsideChange count for every path.
+    static bool UnchangedSince(const Mark& mark, std::span<const std::string> paths);
+    /// For code that changes the record files without this class.
+    static void NoteOutsideChange();
+
     /// Throws when the file cannot be written; the earlier record is then still there.
     template <class T>
     static void SaveData(std::string_view fileName, const T& record, std::string_view subfolder = "",

@@ -51,6 +51,23 @@ std::string RootPath(std::string_view root) {
 /// The batch that records go into, while one is open.
 [[clang::no_destroy]] std::optional<files::Batch> openBatch;
 
+/// The changes so far, and for each file and folder the number of the last change to it or inside it.
+std::uint64_t changes = 0;
+std::uint64_t wholesaleChanges = 0;
+[[clang::no_destroy]] std::unordered_map<std::string, std::uint64_t> lastChanges;
+
+void NoteChange(std::string path) {
+    ++changes;
+    while (!path.empty()) {
+        lastChanges[path] = changes;
+        const std::size_t slash = path.rfind('/');
+        path.resize(slash == path.npos ? 0 : slash);
+    }
+}
+
+/// A record file, rather than a folder of them.
+bool IsRecordFile(std::string_view path) { return path.ends_with(DataManagerBase::DATA_EXTENSION); }
+
 std::string JournalPath() { return engine::Application::PersistentDataPath() + "/records.journal"; }
 
 // The records' readers come after this, so that none of them can meet a half-finished save.
@@ -75,21 +92,40 @@ void DataManagerBase::Batch::Commit() {
 }
 
 void DataManagerBase::Batch::WriteFile(const std::string& path, std::string bytes) {
+    NoteChange(path);
     if (!openBatch) return files::WriteAtomically(path, bytes);
     openBatch->Write(path, std::move(bytes));
 }
 
 void DataManagerBase::Batch::RemoveFile(const std::string& path) {
+    NoteChange(path);
     if (!openBatch) return void(files::Remove(path));
     openBatch->Remove(path);
 }
 
 void DataManagerBase::FinishInterruptedSave() {
+    // The files may have been changed while the game was not running.
+    NoteOutsideChange();
     try {
         if (files::FinishBatch(JournalPath())) engine::LogInfo("The save that was interrupted has been completed");
     } catch (const files::Error& error) {
         engine::LogWarning(error.what());
     }
+}
+
+DataManagerBase::Mark DataManagerBase::Now() { return {changes, wholesaleChanges, openBatch.has_value()}; }
+
+bool DataManagerBase::UnchangedSince(const Mark& mark, std::span<const std::string> paths) {
+    if (mark.inBatch || mark.wholesaleChanges != wholesaleChanges) return false;
+    return std::ranges::none_of(paths, [&](const std::string& path) {
+        const auto changed = lastChanges.find(path);
+        return changed != lastChanges.end() && changed->second > mark.changes;
+    });
+}
+
+void DataManagerBase::NoteOutsideChange() {
+    ++wholesaleChanges;
+    lastChanges.clear();
 }
 
 void DataManagerBase::DeleteAllData(std::string_view rootFolderName) { Delete(RootPath(rootFolderName)); }
@@ -118,9 +154,14 @@ std::string DataManagerBase::FilePath(std::string_view type, std::string_view fi
 void DataManagerBase::Write(const std::string& path, const std::string& json, bool useEnvelope) {
     if (path.empty()) throw files::Error("Cannot write a record whose address leaves the data folder");
     std::string bytes = useEnvelope && !isEditorMode ? Wrap(json) : json;
-    if (openBatch) return openBatch->Write(path, std::move(bytes));
+    if (openBatch) {
+        NoteChange(path);
+        return openBatch->Write(path, std::move(bytes));
+    }
     // One save of a location asks for a held item's record several times, and reading is far cheaper than replacing.
-    if (files::Read(path) != bytes) files::WriteAtomically(path, bytes);
+    if (files::Read(path) == bytes) return;
+    NoteChange(path);
+    files::WriteAtomically(path, bytes);
 }
 
 std::optional<std::string> DataManagerBase::Read(const std::string& path, bool useEnvelope) {
@@ -142,6 +183,7 @@ std::optional<std::string> DataManagerBase::Read(const std::string& path, bool u
 
 void DataManagerBase::SetAside(const std::string& path, std::string_view cause) {
     if (openBatch && openBatch->Find(path)) return WarnDamaged(fmt::format("{} ({})", path, cause));
+    NoteChange(path);
     std::string aside = path + ".damaged";
     for (int copy = 2; files::IsFile(aside) || files::IsFolder(aside); ++copy) {
         aside = fmt::format("{}.damaged-{}", path, copy);
@@ -162,6 +204,11 @@ bool DataManagerBase::Exists(const std::string& path) {
 
 void DataManagerBase::Delete(const std::string& path) {
     if (path.empty()) return;
+    if (IsRecordFile(path)) {
+        NoteChange(path);
+    } else {
+        NoteOutsideChange();
+    }
     if (openBatch) return openBatch->Remove(path);
     files::Remove(path);
 }

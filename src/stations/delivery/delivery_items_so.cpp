@@ -52,11 +52,19 @@ Amounts DeliveryItemsSO::CurrentAmounts() {
         }
         return Filtered(std::move(amounts));
     }
-    const std::vector<SavableItemData> records = SavableItemsHelper::GetCurrentSavableItemsDataFromScene(itemsScene);
-    for (const SavableItemData& record : records) ++amounts[record.prefabName];
+    // Reading every record of a location is dear, and the station asks for all locations on each visit.
+    if (savedAmounts && DataManager::UnchangedSince(savedAmounts->mark, savedAmounts->read)) {
+        return savedAmounts->amounts;
+    }
+    SavedAmounts saved{.mark = DataManager::Now()};
+    for (const SavableItemData& record :
+         SavableItemsHelper::GetCurrentSavableItemsDataFromScene(itemsScene, &saved.read)) {
+        ++amounts[record.prefabName];
+    }
     // A location that was never saved still holds what it started with.
-    if (amounts.empty()) return GetFilteredOriginalSceneItemsAmounts();
-    return Filtered(std::move(amounts));
+    saved.amounts = amounts.empty() ? GetFilteredOriginalSceneItemsAmounts() : Filtered(std::move(amounts));
+    savedAmounts = std::move(saved);
+    return savedAmounts->amounts;
 }
 
 Amounts DeliveryItemsSO::MissingAmounts(const Amounts& current, const Amounts& original) {

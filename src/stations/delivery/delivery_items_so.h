@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine.h"
+#include "save/store/data_manager.h"
 #include "shell/scenes/scene_names.h"
 
 namespace rozized {
@@ -39,6 +40,13 @@ private:
     SceneNames itemsScene = SceneNames::ZozUdiZivideMain;
     std::vector<std::string> allowedItemPrefabNames;
     std::optional<Amounts> filteredOriginalSceneItemsAmounts;
+    /// What the saved records of the location held when they were last read, while they have not changed.
+    struct SavedAmounts {
+        DataManager::Mark mark;
+        std::vector<std::string> read;
+        Amounts amounts;
+    };
+    std::optional<SavedAmounts> savedAmounts;
 };
 
 }  // namespace rozized

@@ -75,5 +75,24 @@ TEST_F(AtlasTest, PageFullOfEarlierScenesStartsOverAtItsSize) {
     EXPECT_FLOAT_EQ(last.uv.Size().y, size.y) << "the page grew for what no scene shows any more";
 }
 
+TEST_F(AtlasTest, SpriteKeepsItsPaintedPartWhenItComesBackOrStartsThePageOver) {
+    Scenes::LoadNow("StageA");
+    const Sprite& seen = Copy();
+    const Rect painted = Find(seen).painted;
+    ASSERT_LT(painted.Size().x * painted.Size().y, 0.9f) << "the picture should have clear margins";
+    const auto expectSame = [&](const Rect& found) {
+        EXPECT_EQ(found.min, painted.min);
+        EXPECT_EQ(found.max, painted.max);
+    };
+    Atlas::Shared().Clear();
+    expectSame(Find(seen).painted);
+    // The copy that does not fit comes with a page that starts over.
+    Atlas::Region last{};
+    for (int i = 0; i < 100000 && evictions == 0; ++i) last = Find(Copy());
+    ASSERT_EQ(evictions, 1);
+    expectSame(last.painted);
+    expectSame(Find(seen).painted);
+}
+
 }  // namespace
 }  // namespace engine

@@ -7,6 +7,8 @@
 #include "items/placement/placement_base.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "save/items/savable_item.h"
+#include "save/scene/savable_item_loader.h"
 #include "services/storage/saved_data.h"
 #include "stations/delivery/delivery_controller.h"
 #include "stations/delivery/delivery_conveyor.h"
@@ -82,6 +84,37 @@ protected:
         return std::ranges::find(items, &item) != items.end();
     }
 };
+
+// The station reads what other locations hold from their records, and keeps it: whatever changes them shows.
+TEST_F(DeliveryTest, WhatAnotherLocationHoldsFollowsItsRecords) {
+    const auto cafe = [] {
+        const std::vector<DeliveryItemsSO*> catalogues = Station().DeliveryItems();
+        return *std::ranges::find(catalogues, SceneNames::DazarOvovMain, &DeliveryItemsSO::ItemsScene);
+    };
+    const auto count = [&] { return static_cast<int>(cafe()->GetCurrentSceneItems().size()); };
+    const int before = count();
+    ASSERT_GT(before, 0);
+    const std::vector<std::string> allowed = cafe()->AllowedItemPrefabNames();
+    EXPECT_EQ(count(), before);
+
+    ItemDraggable& sent = Make(allowed.front());
+    RunFrames();
+    SavableItemLoader::SaveItemToOtherScene(SceneNames::DazarOvovMain, {0, 0, 0}, sent.GetSavableItem());
+    EXPECT_EQ(count(), before + 1) << "an item sent there while the station is shown";
+
+    Enter(SceneNames::DazarOvovMain);
+    int destroyed = 0;
+    for (SavableItem* item : std::vector(SavableItemLoader::LoadedItems())) {
+        if (destroyed < 2 && item && std::ranges::find(allowed, item->PrefabName()) != allowed.end()) {
+            item->GetEntity().GetComponent<ItemDraggable>()->DestroyItem();
+            ++destroyed;
+        }
+    }
+    RunFrames();
+    ASSERT_EQ(destroyed, 2);
+    Enter(SceneNames::ZozUdiZivideMain);
+    EXPECT_EQ(count(), before - 1) << "two items thrown away there";
+}
 
 TEST_F(DeliveryTest, OnlyAsManyOfAKindAsOrderedAreTakenAndTheRestComeBackThemselves) {
     ASSERT_EQ(Station().CurrentOrder().size(), 1u);

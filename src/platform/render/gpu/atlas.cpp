@@ -186,13 +186,19 @@ Atlas::Region Atlas::Load(const Sprite& sprite, const Level& level, const std::f
 
     const std::span pixels = reader.NextRows(size.y);
     if (pixels.empty()) return Damaged(sprite.file);
-    if (const std::optional<Region> region = Pack(size, pixels)) return *region;
-
-    beforeEviction();
-    // Only what one scene needs makes the page grow.
-    if (!holdsEarlierScenes && page->Size().y < kPageHeights.back()) page = PageAfter(page->Size().y);
-    Clear();
-    return *Pack(size, pixels);
+    auto known = paintedParts.find(&level);
+    if (known == paintedParts.end()) known = paintedParts.emplace(&level, PaintedPart(size, pixels)).first;
+    const Rect painted = known->second;
+    std::optional<Region> region = Pack(size, pixels);
+    if (!region) {
+        beforeEviction();
+        // Only what one scene needs makes the page grow.
+        if (!holdsEarlierScenes && page->Size().y < kPageHeights.back()) page = PageAfter(page->Size().y);
+        Clear();
+        region = Pack(size, pixels);
+    }
+    region->painted = painted;
+    return *region;
 }
 
 std::optional<Atlas::Region> Atlas::Pack(Vec2i size, std::span<const Pixel> pixels) {
@@ -205,7 +211,7 @@ std::optional<Atlas::Region> Atlas::Pack(Vec2i size, std::span<const Pixel> pixe
     page->Write({place.x, place.y}, size + 2, WithGutter(size, pixels).data());
     const Vec2 corner(place.x + 1, place.y + 1);
     const Vec2 pageSize = page->Size();
-    return Region{page->Id(), {corner / pageSize, (corner + Vec2(size)) / pageSize}, false, PaintedPart(size, pixels)};
+    return Region{page->Id(), {corner / pageSize, (corner + Vec2(size)) / pageSize}};
 }
 
 }  // namespace engine

@@ -67,6 +67,9 @@ private:
         int shown = 0;
     };
     std::unordered_map<const Level*, Placed> regions;
+    /// Finding what a level paints takes a look at each of its pixels, and the answer never changes: it is kept when
+    /// the level leaves the page, for when it comes back.
+    std::unordered_map<const Level*, Rect> paintedParts;
     Region white;
 };
 
