@@ -10,6 +10,7 @@
 #include "items/containers/order_controller.h"
 #include "items/drag/drag_controller.h"
 #include "items/drag/item_draggable.h"
+#include "items/location/area_bounds_manager.h"
 #include "platform/render/camera.h"
 #include "save/items/savable_avatar.h"
 #include "save/scene/savable_item_loader.h"
@@ -70,6 +71,11 @@ bool HeadItemClickPointerEvents::TryPullOff(Category category, engine::Vec2 poin
     stylingItemDraggable = item;
     item->GetDragController().Initialize(item->GetInputHandler(), item->GetBoundsCollider());
     item->GetOrderController().SetCorrectOrder(point);
+    // An avatar in the open bar stands below the floor, where a piece that a save puts back to where it was picked up
+    // would be out of reach once the bar closes; until it is let go, it belongs at the nearest point of the floor.
+    if (const AreaBoundsManager* area = AreaBoundsManager::Instance()) {
+        item->UpdateLastValidPositionToLanding(nullptr, area->ClampWithinArea(point));
+    }
     item->SetPointerDownParams(event);
     item->EnterDraggingState();
     flipOnDragController->EnableFlipController(false);

@@ -27,6 +27,11 @@ Vec2 AreaBoundsManager::AreaYBounds() const {
 Vec2 AreaBoundsManager::ScrollBounds() const { return AreaBounds() + scrollBoundsExtraOffset * Vec2(-1, 1); }
 float AreaBoundsManager::ClampWithinAreaBounds(float x) const { return Clamp(x, AreaBounds().x, AreaBounds().y); }
 
+Vec2 AreaBoundsManager::ClampWithinArea(Vec2 point) const {
+    const Rect area = areaBoundsCol->Bounds();
+    return {Clamp(point.x, area.min.x, area.max.x), Clamp(point.y, area.min.y, area.max.y)};
+}
+
 Vec2 AreaBoundsManager::GetScrollAreaCenter() const {
     return {(ScrollBounds().x + ScrollBounds().y) / 2, areaBoundsCol->Bounds().Center().y};
 }

@@ -21,6 +21,8 @@ public:
     engine::Vec2 ScrollBounds() const;
     engine::BoxCollider& AreaBoundsCol() const { return *areaBoundsCol; }
     float ClampWithinAreaBounds(float x) const;
+    /// The nearest point where items may lie.
+    engine::Vec2 ClampWithinArea(engine::Vec2 point) const;
     engine::Vec2 GetScrollAreaCenter() const;
 
     float GetMaxScrollBounds() const { return ScrollBounds().y; }
