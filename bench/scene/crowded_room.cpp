@@ -1,5 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
 #include "platform/assets/content.h"
 #include "platform/engine.h"
 #include "platform/input/input.h"
@@ -96,11 +100,20 @@ void DrawnFrame(benchmark::State& state) {
     room.DragForAFrame(true);
     gpu::Finish();
     const int callsBefore = Batcher::DrawCalls();
+    // The time is the mean of the frames; the middle frame is kept beside it, as the drawing alone is measured by.
+    std::vector<double> frames;
+    frames.reserve(state.max_iterations);
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         room.DragForAFrame(true);
         gpu::Finish();
+        frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     state.counters["draw calls"] = {double(Batcher::DrawCalls() - callsBefore), benchmark::Counter::kAvgIterations};
+    if (!frames.empty()) {
+        std::ranges::nth_element(frames, frames.begin() + frames.size() / 2);
+        state.counters["median ms"] = frames[frames.size() / 2];
+    }
 }
 
 BENCHMARK(Create)->Name("CrowdedRoom/Create")->Unit(benchmark::kMillisecond);
