@@ -88,6 +88,70 @@ children:
     EXPECT_TRUE(IsAt(restored, Vec2(belt(second).Position() + rest)));
 }
 
+class Cashier : public AvatarTest {
+protected:
+    void SetUp() override {
+        AvatarTest::SetUp();
+        Entity& room = Spawn(R"(
+children:
+  Checkout: {extends: MarketCheckoutCounter, position: [0, -8.6], cashier: Cashier/Spot, register: Scanner}
+  Cashier: {extends: MarketCashierSpot, position: [1.3, -6.1]}
+  Scanner: {extends: MarketCashRegister, position: [-1.4, -4.5]}
+)");
+        spot = room.Find("Cashier")->Find("Spot")->GetComponent<ItemsContainer>();
+        farBelt = room.Find("Checkout")->Find("LeftBelt")->GetComponent<ItemsContainer>();
+        RunFrames();
+        left = &Item({-8, -9});
+        right = &Item({-12, -9});
+        Hands().AddItemToHand(*left, AnimatedBodyPart::LeftArm);
+        Hands().AddItemToHand(*right, AnimatedBodyPart::RightArm);
+        Settle();
+    }
+
+    /// A save writes an item into the container it names, which must list it.
+    static testing::AssertionResult IsListedWhereItSays(const ItemBase& item) {
+        const ItemsContainer* container = item.GetParentContainer();
+        if (!container || container->Contains(item)) return testing::AssertionSuccess();
+        return testing::AssertionFailure()
+               << item.Name() << " names " << container->GetEntity().Path() << ", which does not list it";
+    }
+
+    Ref<ItemsContainer> spot, farBelt;
+    Ref<ItemDraggable> left, right;
+};
+
+TEST_F(Cashier, WhatTheAvatarHoldsIsCheckedOutAndStaysListedByItsHandUntilThen) {
+    Drop(*avatar, {1.3f, -5});
+    ASSERT_TRUE(spot->Contains(*avatar));
+    RunFrames(2);
+    // One at a time: the other waits in a hand.
+    EXPECT_TRUE(IsListedWhereItSays(*left));
+    EXPECT_TRUE(IsListedWhereItSays(*right));
+    EXPECT_EQ(Hands().GetHeldItems().size(), 2);
+    RunFor(8);
+    EXPECT_TRUE(farBelt->Contains(*left));
+    EXPECT_TRUE(farBelt->Contains(*right));
+    EXPECT_TRUE(Hands().GetHeldItems().empty());
+}
+
+TEST_F(Cashier, TakenAwayInMidRoundTheAvatarStillHoldsWhatWasWaiting) {
+    Drop(*avatar, {1.3f, -5});
+    ASSERT_TRUE(spot->Contains(*avatar));
+    RunFor(0.3f);
+    Drag(*avatar, {-10, -6});
+    ASSERT_FALSE(spot->Contains(*avatar));
+    // The item in the cashier's round is left in the world; the one that waited is still held.
+    EXPECT_TRUE(IsListedWhereItSays(*left));
+    EXPECT_TRUE(IsListedWhereItSays(*right));
+    EXPECT_THAT(Hands().GetHeldItems(), testing::ElementsAre(left.Get()));
+    // And let go of as any held item is.
+    Hands().DropHeldItems();
+    Settle();
+    EXPECT_TRUE(IsListedWhereItSays(*left));
+    EXPECT_NE(left->GetParentContainer(), &Hands().LeftHandContainer());
+    EXPECT_NE(left->GetParentContainer(), &Hands().RightHandContainer());
+}
+
 using Tree = ItemTest;
 
 TEST_F(Tree, RestoredSwingsShowTheDoorAtRestAndWhatIsInTheHollowStaysBlocked) {

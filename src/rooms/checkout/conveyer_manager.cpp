@@ -93,13 +93,9 @@ void ConveyerManager::OnCharacterPlaced(ItemBase& avatar) {
     animationController = controller;
     avatarItemsController = &controller->GetAvatarItemsController();
     SetHandSortingOrder();
-    // What the avatar already holds is checked out first, the right hand's before the left's.
-    std::vector<ItemBase*> held = avatarItemsController->LeftHandContainer().GetItemsCopy();
-    for (ItemBase* item : avatarItemsController->RightHandContainer().GetItemsCopy()) held.push_back(item);
-    for (ItemBase* item : held) {
-        itemsList.emplace_front(item);
-        if (ItemsContainer* container = item->GetOrderController().CurrentContainer()) container->RemoveItem(*item);
-    }
+    // What the avatar already holds is checked out first, the right hand's before the left's. It stays in its hand
+    // until its turn, so that the hand still lists it for a save and lets go of it if the avatar is taken away.
+    for (ItemBase* item : avatarItemsController->GetHeldItems()) itemsList.emplace_front(item);
     TryTakeNextItem();
     WatchHands(true);
 }
@@ -208,8 +204,9 @@ void ConveyerManager::TakeItemRight() {
     if (conveyerRightContainer->Contains(item)) conveyerRightContainer->RemoveItem(item);
     ItemsContainer& right = avatarItemsController->RightHandContainer();
     if (!IsInLeftHand(item)) {
+        if (right.Contains(item)) return;
         item.GetEntity().SetPosition(right.Position() - engine::Vec3(0, 1, 0));
-        if (!right.Contains(item)) right.AddItem(item);
+        right.AddItem(item);
         return;
     }
     if (item.GetItemType() != ItemType::Pet) return;
