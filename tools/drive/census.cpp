@@ -126,6 +126,13 @@ bool IsShared(const SavableItem& item) {
     return false;
 }
 
+/// An item that has left the game, as a gift box that is opening, is still there until it has shrunk away, but no save
+/// keeps it, wherever it lies.
+bool HasLeftTheGame(const SavableItem& item) {
+    const ItemBase* base = item.GetItemBase();
+    return base && base->IsBeingDestroyed();
+}
+
 enum class Shared { Counted, LeftOut };
 
 Census Count(Shared shared = Shared::Counted) {
@@ -135,7 +142,9 @@ Census Count(Shared shared = Shared::Counted) {
     for (engine::Entity* root : engine::Scenes::AllRoots(engine::Inactive::Skip)) {
         for (const auto* item : root->GetComponentsInChildren<SavableItem>(engine::Inactive::Include)) {
             if (!ids.insert(item->InstanceID()).second) throw ScriptError("there are two of " + item->InstanceID());
-            if (IsBeingSwallowed(*item) || IsKeptByNoOne(*item) || IsOnTheBuffet(*item)) continue;
+            if (HasLeftTheGame(*item) || IsBeingSwallowed(*item) || IsKeptByNoOne(*item) || IsOnTheBuffet(*item)) {
+                continue;
+            }
             if (shared == Shared::LeftOut && IsShared(*item)) continue;
             census.insert(fmt::format("{} ({}) in {}", item->InstanceID(), item->PrefabName(), PlaceOf(*item)));
         }
