@@ -4,6 +4,7 @@
 
 #include "actions/spawn/click_action_spawn.h"
 #include "actions/tap/click_action_state_changer.h"
+#include "avatar/hands/avatar_items_controller.h"
 #include "dressup/selection_bar/avatar_selection_manager.h"
 #include "dressup/selection_bar/avatar_slot_placement.h"
 #include "items/containers/items_container.h"
@@ -651,6 +652,42 @@ TEST_F(LocationSaving, ADispensersIntervalGoesOnFromTheItemsItStillCounts) {
     EXPECT_EQ(On<ClickActionSpawn>("Maker/Tap").SpawnedItems().size(), 3u);
     EXPECT_EQ(made(), "I_6111_0_IceCube");
     EXPECT_EQ(made(), "I_6112_0_Snowball");
+}
+
+TEST_F(LocationSaving, WhatComesBackWhenGoneIsNotMadeAgainWhileAnAvatarHoldsIt) {
+    Content::Define("scenes/" + kRoom + ".yaml", R"(
+extends: Location
+children:
+  Drop: {position: [-6, -8], SavableStaticItem: {}, SpawnOnStart: {itemPrefabs: Mug}}
+)");
+    Defaults("items: [Avatar_7: [6, -8]]");
+    const auto mugs = [] {
+        std::vector<std::string> ids;
+        for (const SavableItem* item : SavableItemLoader::LoadedItems()) {
+            if (item->GetItemBase()->GetOriginalItemID() == "Mug") ids.push_back(item->InstanceID());
+        }
+        return ids;
+    };
+    Enter();
+    RunFor(1);
+    const std::vector<std::string> made = mugs();
+    ASSERT_THAT(made, testing::SizeIs(1));
+
+    // Lying loose, or in a hand, it is the one there is after every start.
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "held" : "loose");
+        if (held) {
+            auto& avatar = *FindBySaveID(SavableItemLoader::LoadedAvatars(), "Avatar_7")->GetItemBase();
+            auto& mug = static_cast<ItemDraggable&>(*Item(made.front()).GetItemBase());
+            Ref(avatar.GetComponent<AvatarItemsController>())->AddItemToHand(mug, AnimatedBodyPart::LeftArm);
+            RunFor(1);
+        }
+        for (int start = 0; start < 2; ++start) {
+            Enter();
+            RunFor(1);
+            EXPECT_EQ(mugs(), made);
+        }
+    }
 }
 
 }  // namespace

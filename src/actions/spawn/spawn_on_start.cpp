@@ -17,6 +17,8 @@ public:
 private:
     void OnValidate(Problems& problems) override { CheckSpawner(GetEntity(), problems); }
     void OnStart() override { Start(SpawnWhenLoaded()); }
+    /// What an avatar holds or the bar keeps is still there, and a start must not make it a second time.
+    bool CountsLoaded(const ItemDraggable&) const override { return true; }
 
     Routine SpawnWhenLoaded() {
         co_await RegisterLoadedItems();
