@@ -293,6 +293,28 @@ TEST_F(LocationSaving, AnAvatarThatComesBackThroughADoorIsNotClaimedByItsOldSeat
     EXPECT_EQ(Vec2(FindBySaveID(SavableItemLoader::LoadedAvatars(), "Avatar_7")->Position()), Vec2(-20, -8));
 }
 
+TEST_F(LocationSaving, AnAvatarSentThroughADoorTakesWhatItHoldsAndLeavesTheRoomSavedWithoutIt) {
+    Defaults("items: [Avatar_Guest: [6, -8], Mug: {id: loose, at: [3, -6]}]");
+    Enter();
+    Enter();
+    ItemBase& avatar = *FindBySaveID(SavableItemLoader::LoadedAvatars(), "Avatar_Guest")->GetItemBase();
+    auto& mug = static_cast<ItemDraggable&>(*Item("loose").GetItemBase());
+    Ref(avatar.GetComponent<AvatarItemsController>())->AddItemToHand(mug, AnimatedBodyPart::LeftArm);
+    RunFor(1);
+    SavableItemsManager::Instance()->MoveAvatarToOtherScene(avatar, kNextRoom, {2, -7, 0});
+
+    // Killed before the room is saved on the way out: it is as the move left it, and the mug went with the avatar.
+    Scenes::LoadNow(kRoom);
+    RunFrames();
+    EXPECT_FALSE(SavableItemLoader::GetItemByID("loose"));
+    EXPECT_FALSE(FindBySaveID(SavableItemLoader::LoadedAvatars(), "Avatar_Guest"));
+    Enter(kNextRoom);
+    const SavableItem* guest = FindBySaveID(SavableItemLoader::LoadedAvatars(), "Avatar_Guest");
+    ASSERT_TRUE(guest);
+    EXPECT_EQ(Vec2(guest->Position()), Vec2(2, -7));
+    EXPECT_EQ(Item("loose").GetItemBase()->GetParentContainer()->SelfItem(), guest->GetItemBase());
+}
+
 TEST_F(LocationSaving, ALocationShowsItsOwnAvatarsAndTheBarThePlayersAndTheParkedOnes) {
     for (const char* id : {"Avatar_Here", "Avatar_Away", "Avatar_3", "Avatar_Parked"}) {
         SavableItemData record;

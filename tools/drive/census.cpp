@@ -6,6 +6,7 @@
 #include "items/location/area_bounds_manager.h"
 #include "items/model/item_base.h"
 #include "platform/storage/files.h"
+#include "save/items/savable_avatar.h"
 #include "save/items/savable_avatar_selection_slot.h"
 #include "save/items/savable_item.h"
 #include "save/scene/savable_item_loader.h"
@@ -78,8 +79,8 @@ bool IsOnTheBuffet(const SavableItem& item) {
     return false;
 }
 
-/// What the location does not keep: an item sent to another one, or a tool such as the home's paint, which neither it
-/// nor any container lists, and what that holds.
+/// What the location does not keep: an item or an avatar sent to another one, or a tool such as the home's paint,
+/// which neither it nor any container lists, and what that holds.
 bool IsKeptByNoOne(const SavableItem& item) {
     const ItemBase* outermost = item.GetItemBase();
     while (outermost && outermost->GetParentContainer() && outermost->GetParentContainer()->SelfItem()) {
@@ -87,8 +88,10 @@ bool IsKeptByNoOne(const SavableItem& item) {
     }
     const SavableItem* savable = outermost ? outermost->GetSavableItem() : nullptr;
     const auto isIt = [&](const SavableItem* loaded) { return loaded == savable; };
-    return savable && !savable->IsAvatar() && !savable->CurrentContainer() &&
-           std::ranges::none_of(SavableItemLoader::LoadedItems(), isIt);
+    if (!savable) return false;
+    // An avatar on its way through a door stands here until the scene changes.
+    if (savable->IsAvatar()) return std::ranges::none_of(SavableItemLoader::LoadedAvatars(), isIt);
+    return !savable->CurrentContainer() && std::ranges::none_of(SavableItemLoader::LoadedItems(), isIt);
 }
 
 /// In the home, the decor that is out, with its paint, curtains, side and place, and the paint of the rooms: what

@@ -391,19 +391,28 @@ void SavableItemsManager::MoveAvatarToOtherScene(ItemBase& avatar, const std::st
                                                  engine::Vec3 desiredPosition) {
     if (!avatarsSceneData) return;
     const std::string id = avatar.ItemID();
+    auto& loaded = SavableItemLoader::LoadedAvatars();
+    const auto claimed =
+        std::ranges::find_if(loaded, [&](const SavableAvatar* each) { return each && each->InstanceID() == id; });
+    const Ref<SavableAvatar> leaving = claimed == loaded.end() ? nullptr : *claimed;
     // So that the save of this location does not claim it again.
-    std::erase_if(SavableItemLoader::LoadedAvatars(),
-                  [&](const SavableAvatar* loaded) { return loaded && loaded->InstanceID() == id; });
+    if (leaving) loaded.erase(claimed);
+    const std::vector<AvatarSceneInfo> listed = avatarsSceneData->avatarSceneInfo;
     AvatarSceneInfo* entry = avatarsSceneData->Find(id);
     if (!entry) entry = &avatarsSceneData->avatarSceneInfo.emplace_back(id, sceneName);
-    // Its record and the list that names its location go in together, so that no start finds one without the other.
+    // Its record, the list that names its location and this location without it and what it holds go in together, so
+    // that no start finds it in both locations, or in neither.
     try {
         DataManager::Batch batch;
         entry->TrySaveAvatarData(*avatar.GetSavableItem(), sceneName, false, true, desiredPosition);
         avatarsSceneData->Save();
+        SaveNow();
         batch.Commit();
     } catch (const engine::files::Error& error) {
         engine::LogError(fmt::format("{} could not be moved to {}: {}", id, sceneName, error.what()), this);
+        // It stays where it is on file, and the next save of this location writes it there.
+        avatarsSceneData->avatarSceneInfo = listed;
+        if (leaving) loaded.push_back(leaving);
     }
 }
 
