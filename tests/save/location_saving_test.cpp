@@ -301,7 +301,17 @@ TEST_F(LocationSaving, AnAvatarSentThroughADoorTakesWhatItHoldsAndLeavesTheRoomS
     auto& mug = static_cast<ItemDraggable&>(*Item("loose").GetItemBase());
     Ref(avatar.GetComponent<AvatarItemsController>())->AddItemToHand(mug, AnimatedBodyPart::LeftArm);
     RunFor(1);
+    // A move that cannot be written leaves it here, and the room's next save keeps it here.
+    files::SetFaultHook([](const std::string& path) { return IsRecord(path); });
     SavableItemsManager::Instance()->MoveAvatarToOtherScene(avatar, kNextRoom, {2, -7, 0});
+    files::SetFaultHook(nullptr);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not be moved")));
+    Enter();
+    EXPECT_THAT(AvatarPlaces(), testing::Contains("Avatar_Guest " + kRoom));
+    ItemBase& guest = *FindBySaveID(SavableItemLoader::LoadedAvatars(), "Avatar_Guest")->GetItemBase();
+    EXPECT_EQ(Item("loose").GetItemBase()->GetParentContainer()->SelfItem(), &guest);
+
+    SavableItemsManager::Instance()->MoveAvatarToOtherScene(guest, kNextRoom, {2, -7, 0});
 
     // Killed before the room is saved on the way out: it is as the move left it, and the mug went with the avatar.
     Scenes::LoadNow(kRoom);
@@ -309,10 +319,10 @@ TEST_F(LocationSaving, AnAvatarSentThroughADoorTakesWhatItHoldsAndLeavesTheRoomS
     EXPECT_FALSE(SavableItemLoader::GetItemByID("loose"));
     EXPECT_FALSE(FindBySaveID(SavableItemLoader::LoadedAvatars(), "Avatar_Guest"));
     Enter(kNextRoom);
-    const SavableItem* guest = FindBySaveID(SavableItemLoader::LoadedAvatars(), "Avatar_Guest");
-    ASSERT_TRUE(guest);
-    EXPECT_EQ(Vec2(guest->Position()), Vec2(2, -7));
-    EXPECT_EQ(Item("loose").GetItemBase()->GetParentContainer()->SelfItem(), guest->GetItemBase());
+    const SavableItem* arrived = FindBySaveID(SavableItemLoader::LoadedAvatars(), "Avatar_Guest");
+    ASSERT_TRUE(arrived);
+    EXPECT_EQ(Vec2(arrived->Position()), Vec2(2, -7));
+    EXPECT_EQ(Item("loose").GetItemBase()->GetParentContainer()->SelfItem(), arrived->GetItemBase());
 }
 
 TEST_F(LocationSaving, ALocationShowsItsOwnAvatarsAndTheBarThePlayersAndTheParkedOnes) {
