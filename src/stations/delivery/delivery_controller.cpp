@@ -239,13 +239,14 @@ void DeliveryController::OnOrderConveyorFinished(const std::vector<ItemDraggable
             Preferences::SetInt(MASCOT_SPAWNED_SAVE_KEY, 1);
         }
         PrepareNewDeliveryOrder();
-        // The extra items come back as themselves, so that nothing they carry is lost on the way.
-        restockConveyor->SpawnItemsInFinishZone(toReturn, SpawnMode::TeleportItems, reward);
-        SoundManager::PlaySoundSpatial(AudioClipName::SFX_Chime, Position());
+        // Gone before the rewards arrive, so that the write of the delivery leaves them out.
         for (ItemDraggable* item : consumed) {
             std::erase(itemsInOrderConveyor, Ref(item));
             item->DestroyItem();
         }
+        // The extra items come back as themselves, so that nothing they carry is lost on the way.
+        restockConveyor->SpawnItemsInFinishZone(toReturn, SpawnMode::TeleportItems, reward);
+        SoundManager::PlaySoundSpatial(AudioClipName::SFX_Chime, Position());
         SavedData::SetInt(ORDERS_COMPLETED_SAVE_KEY, SavedData::GetInt(ORDERS_COMPLETED_SAVE_KEY) + 1);
     } else {
         SoundManager::PlaySoundSpatial(AudioClipName::SFX_Error, Position());

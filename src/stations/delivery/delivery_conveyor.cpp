@@ -11,6 +11,8 @@
 #include "save/items/savable_item.h"
 #include "save/items/savable_static_container.h"
 #include "save/scene/savable_item_loader.h"
+#include "save/scene/savable_items_manager.h"
+#include "save/store/data_manager.h"
 #include "stations/delivery/delivery_controller.h"
 
 namespace rozized {
@@ -248,7 +250,6 @@ void DeliveryConveyor::SpawnSeparate(std::vector<ItemDraggable*> templates, Vec3
     for (ItemDraggable* clone : clones) {
         if (SavableItem* savable = clone->GetSavableItem()) savable->SaveData();
     }
-    savableStaticContainer->SaveData();
 }
 
 void DeliveryConveyor::SpawnInBox(std::vector<ItemDraggable*> templates, Vec3 at) {
@@ -270,7 +271,6 @@ void DeliveryConveyor::SpawnInBox(std::vector<ItemDraggable*> templates, Vec3 at
         if (SavableItem* savable = clone->GetSavableItem()) savable->SaveData();
     }
     if (SavableItem* savable = box.GetSavableItem()) savable->SaveData();
-    savableStaticContainer->SaveData();
 }
 
 void DeliveryConveyor::Teleport(const std::vector<ItemDraggable*>& items, Vec3 at) {
@@ -286,6 +286,20 @@ void DeliveryConveyor::Teleport(const std::vector<ItemDraggable*>& items, Vec3 a
 
 void DeliveryConveyor::SpawnItemsInFinishZone(const std::vector<ItemDraggable*>& items, SpawnMode mode,
                                               const RewardData* reward) {
+    // What arrives is written at once, in one step with the rest of the location: a start after a kill finds the
+    // location as it was before the delivery or after it, never the rewards beside what the order took.
+    try {
+        DataManager::Batch batch;
+        LayOutArrivals(items, mode, reward);
+        if (SavableItemsManager* location = SavableItemsManager::Instance()) location->SaveNow();
+        batch.Commit();
+    } catch (const files::Error& error) {
+        LogError(fmt::format("The delivery could not be written: {}", error.what()), this);
+    }
+}
+
+void DeliveryConveyor::LayOutArrivals(const std::vector<ItemDraggable*>& items, SpawnMode mode,
+                                      const RewardData* reward) {
     const Vec3 near = NearEnd();
     float width = 0;
     if (reward) {
@@ -298,8 +312,8 @@ void DeliveryConveyor::SpawnItemsInFinishZone(const std::vector<ItemDraggable*>&
     }
     const Vec3 at{near.x - Sign() * width, near.y, near.z};
     switch (mode) {
-        case SpawnMode::SeparateItems: return SpawnSeparate(items, at);
-        case SpawnMode::ItemsInBox: return SpawnInBox(items, at);
+        case SpawnMode::SeparateItems: SpawnSeparate(items, at); break;
+        case SpawnMode::ItemsInBox: SpawnInBox(items, at); break;
         case SpawnMode::TeleportItems: Teleport(items, at); break;
     }
     savableStaticContainer->SaveData();

@@ -53,6 +53,7 @@ private:
     float Height(const ItemDraggable& item) const;
     std::pair<float, float> Rows() const;
     void LayOutRows(std::vector<ItemDraggable*> items, engine::Vec3 at);
+    void LayOutArrivals(const std::vector<ItemDraggable*>& items, SpawnMode mode, const RewardData* reward);
     void SpawnSeparate(std::vector<ItemDraggable*> templates, engine::Vec3 at);
     void SpawnInBox(std::vector<ItemDraggable*> templates, engine::Vec3 at);
     void Teleport(const std::vector<ItemDraggable*>& items, engine::Vec3 at);

@@ -139,6 +139,35 @@ TEST_F(DeliveryTest, OnlyAsManyOfAKindAsOrderedAreTakenAndTheRestComeBackThemsel
     EXPECT_FALSE(Belt("OrderBelt").IsActive());
 }
 
+// Killed right after a delivery, the market is as the delivery left it: what the order took does not come back, and
+// what came back with the rewards is there.
+TEST_F(DeliveryTest, AKillRightAfterADeliveryFindsTheMarketAsTheDeliveryLeftIt) {
+    const std::string wanted = Station().CurrentOrder()[0]->PrefabName();
+    ItemDraggable& ordered = Make(wanted);
+    ItemDraggable& extra = Make(wanted == "I_6029_0_Duck" ? "I_6030_0_ToyCar" : "I_6029_0_Duck");
+    const std::string orderedID = ordered.GetSavableItem()->InstanceID();
+    // Saved where they lie, before they go on the belt.
+    Application::SetPaused(true);
+    Application::SetPaused(false);
+    PutOnOrderBelt(ordered, 1);
+    PutOnOrderBelt(extra, 3);
+    Pull("OrderLever");
+    RunFor(8);
+    const auto arrived = [] {
+        std::vector<std::string> ids;
+        for (const ItemBase* item : RestockTop().GetAllItemsInside(false)) ids.push_back(item->ItemID());
+        return ids;
+    };
+    const std::vector<std::string> delivered = arrived();
+    ASSERT_TRUE(OnRestock(extra));
+    ASSERT_GT(delivered.size(), 1u);
+
+    Scenes::LoadNow(EnumName(SceneNames::ZozUdiZivideMain));
+    RunFor(1);
+    EXPECT_FALSE(SavableItemLoader::GetItemByID(orderedID));
+    EXPECT_THAT(arrived(), testing::UnorderedElementsAreArray(delivered));
+}
+
 // Anything that an order may ask for stays on the order belt when a finger brings it there: the finger at a point of
 // the belt, or the item's foot.
 TEST_F(DeliveryTest, EveryKindThatMayBeOrderedGoesOnTheOrderBelt) {
