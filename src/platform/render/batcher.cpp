@@ -160,6 +160,14 @@ void Batcher::AddTriangles(const Texture& texture, std::span<const Vertex> verti
     if (IsInView(vertices)) EmitTriangles({texture.Uploaded().Id()}, vertices, material);
 }
 
+void Batcher::AddQuad(const gpu::Image& image, const Quad& quad, const Material* material) {
+    if (IsInView(quad)) EmitQuad({image.Id()}, quad, material);
+}
+
+void Batcher::AddTriangles(const gpu::Image& image, std::span<const Vertex> vertices, const Material* material) {
+    if (IsInView(vertices)) EmitTriangles({image.Id()}, vertices, material);
+}
+
 void Batcher::Clear(Color color) {
     pending.clear();
     pendingTriangles.clear();

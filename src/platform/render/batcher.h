@@ -47,6 +47,8 @@ public:
     void AddTriangles(const Sprite* sprite, std::span<const Vertex> vertices, const Material* material = nullptr);
     void AddQuad(const Texture& texture, const Quad& quad, const Material* material = nullptr);
     void AddTriangles(const Texture& texture, std::span<const Vertex> vertices, const Material* material = nullptr);
+    void AddQuad(const gpu::Image& image, const Quad& quad, const Material* material = nullptr);
+    void AddTriangles(const gpu::Image& image, std::span<const Vertex> vertices, const Material* material = nullptr);
 
     static Quad MakeQuad(const Mat4& matrix, const Rect& area, const Rect& uv, Color color);
 

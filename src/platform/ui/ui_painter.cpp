@@ -60,6 +60,6 @@ void UiPainter::AddTriangle(const Sprite* sprite, std::array<Vertex, 3> corners,
     Add(sprite, corners, material);
 }
 
-void UiPainter::AddQuad(const Texture& texture, const Quad& quad) { Add(texture, quad, nullptr); }
+void UiPainter::AddQuad(const gpu::Image& image, const Quad& quad) { Add(image, quad, nullptr); }
 
 }  // namespace engine

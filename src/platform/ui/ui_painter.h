@@ -16,7 +16,7 @@ public:
     /// Without a sprite, these fill with plain colour.
     void AddQuad(const Sprite* sprite, const Quad& quad, const Material* material = nullptr);
     void AddTriangle(const Sprite* sprite, std::array<Vertex, 3> corners, const Material* material = nullptr);
-    void AddQuad(const Texture& texture, const Quad& quad);
+    void AddQuad(const gpu::Image& image, const Quad& quad);
 
 private:
     template <class Picture>

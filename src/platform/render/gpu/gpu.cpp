@@ -153,7 +153,7 @@ void DeleteReleased() {
 
 }  // namespace
 
-Image::Image(Vec2i size, bool pointFiltered) : size(size) {
+Image::Image(Vec2i size, bool pointFiltered, Format format) : size(size) {
     Prepare();
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
@@ -162,7 +162,16 @@ Image::Image(Vec2i size, bool pointFiltered) : size(size) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    if (format == Format::Color) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        return;
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.x, size.y, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+    // Premultiplied white, as much as the pixel is covered.
+    for (const GLenum channel :
+         {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    }
 }
 
 Image::~Image() { released.textures.push_back(id); }
@@ -170,6 +179,14 @@ Image::~Image() { released.textures.push_back(id); }
 void Image::Write(Vec2i corner, Vec2i blockSize, const Pixel* block) {
     glBindTexture(GL_TEXTURE_2D, id);
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, blockSize.x, blockSize.y, GL_RGBA, GL_UNSIGNED_BYTE, block);
+}
+
+void Image::Write(Vec2i corner, Vec2i blockSize, const std::uint8_t* coverage) {
+    glBindTexture(GL_TEXTURE_2D, id);
+    // Rows of bytes need not start on a word.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, blockSize.x, blockSize.y, GL_RED, GL_UNSIGNED_BYTE, coverage);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
 void Image::MakeMipmaps() {

@@ -12,8 +12,11 @@ namespace engine::gpu {
 
 class Image {
 public:
+    /// A colour for each pixel, or only how much of the pixel is covered, which shows as that much of white and takes a
+    /// quarter of the memory.
+    enum class Format { Color, Coverage };
     /// Its content is undefined until it is written. A point-filtered image is sampled at the nearest pixel.
-    explicit Image(Vec2i size, bool pointFiltered = false);
+    explicit Image(Vec2i size, bool pointFiltered = false, Format format = Format::Color);
     Image(const Image&) = delete;
     /// The memory is given back at the end of the pass, so triangles that wait to be drawn stay valid, or at the start
     /// of the next one when no pass is open.
@@ -22,6 +25,8 @@ public:
     unsigned Id() const { return id; }
     Vec2i Size() const { return size; }
     void Write(Vec2i corner, Vec2i blockSize, const Pixel* block);
+    /// For a coverage image: a byte for each pixel.
+    void Write(Vec2i corner, Vec2i blockSize, const std::uint8_t* coverage);
     void MakeMipmaps();
 
 private:

@@ -4,16 +4,15 @@
 #include FT_FREETYPE_H
 
 #include "platform/assets/content.h"
-#include "platform/render/texture.h"
+#include "platform/render/gpu/gpu.h"
 
 namespace engine {
 namespace {
 
 constexpr int kPixelSize = 96;
-constexpr int kPageSize = 1024;
+constexpr int kPageSize = GlyphPage::kSize;
 /// Clear pixels round each glyph, so that the smaller mipmaps do not mix neighbours.
 constexpr int kMargin = 6;
-constexpr Pixel kClearWhite{255, 255, 255, 0};
 
 class GlyphCache {
 public:
@@ -48,13 +47,14 @@ private:
         const Vec2i size(slot.bitmap.width, slot.bitmap.rows);
         if (size.x == 0 || size.y == 0) return glyph;
 
-        std::vector<Pixel> pixels(size.x * size.y, kClearWhite);
+        // Bottom row first, as the page has them.
+        std::vector<std::uint8_t> coverage(static_cast<std::size_t>(size.x) * size.y);
         for (int y = 0; y < size.y; ++y) {
             const unsigned char* row = slot.bitmap.buffer + (size.y - 1 - y) * slot.bitmap.pitch;
-            for (int x = 0; x < size.x; ++x) pixels[y * size.x + x].a = row[x];
+            std::copy_n(row, size.x, &coverage[static_cast<std::size_t>(y) * size.x]);
         }
         const Vec2i corner = Reserve(size + 2 * kMargin) + kMargin;
-        pages.back()->SetPixels(corner, size, pixels);
+        pages.back()->Write(corner, size, coverage);
 
         // The quad takes in half the margin, which keeps the edges soft.
         const Vec2 rim(kMargin / 2.0f);
@@ -69,8 +69,7 @@ private:
     Vec2i Reserve(Vec2i size) {
         if (cursor.x + size.x > kPageSize) cursor = {0, rowTop};
         if (pages.empty() || cursor.y + size.y > kPageSize) {
-            pages.push_back(std::make_unique<Texture>(Vec2i(kPageSize), kClearWhite));
-            pages.back()->EnableMipmaps();
+            pages.push_back(std::make_unique<GlyphPage>());
             cursor = {0, 0};
             rowTop = 0;
         }
@@ -82,12 +81,29 @@ private:
     std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)> library{nullptr, FT_Done_FreeType};
     std::array<FT_Face, 2> faces{};
     std::array<std::unordered_map<char32_t, Glyph>, 2> glyphs;
-    std::vector<std::unique_ptr<Texture>> pages;
+    std::vector<std::unique_ptr<GlyphPage>> pages;
     Vec2i cursor{0};
     int rowTop = 0;
 };
 
 }  // namespace
+
+GlyphPage::GlyphPage() : image(std::make_unique<gpu::Image>(Vec2i(kSize), false, gpu::Image::Format::Coverage)) {
+    const std::vector<std::uint8_t> clear(static_cast<std::size_t>(kSize) * kSize);
+    image->Write({0, 0}, Vec2i(kSize), clear.data());
+}
+
+GlyphPage::~GlyphPage() = default;
+
+void GlyphPage::Write(Vec2i corner, Vec2i size, std::span<const std::uint8_t> coverage) {
+    image->Write(corner, size, coverage.data());
+    written = true;
+}
+
+const gpu::Image& GlyphPage::Ready() const {
+    if (std::exchange(written, false)) image->MakeMipmaps();
+    return *image;
+}
 
 const Glyph& Font::GlyphOf(char32_t code, bool bold) {
     // Never destroyed: its pages would outlive the graphics context.
