@@ -7,6 +7,7 @@
 #include "save/avatars/avatar_height_savable_component.h"
 #include "save/items/item_records.h"
 #include "save/scene/avatars_scene_data.h"
+#include "save/store/data_manager.h"
 #include "shell/scenes/scenes_management.h"
 
 namespace rozized {
@@ -49,11 +50,13 @@ std::string AvatarSelectionSlot::SaveNewAvatarData() {
     record.prefabName = SavableItemData::AVATAR_PREFAB_NAME;
     record.isInsideOtherObject = true;
     AvatarRoster::Select(record.id);
+    // The record and the list that names it go in together.
+    DataManager::Batch batch;
     record.Save();
-
     AvatarsSceneData everyone = AvatarsSceneData::Load().value_or(AvatarsSceneData());
     everyone.avatarSceneInfo.push_back({record.id, AvatarSceneInfo::SLOTS});
     everyone.Save();
+    batch.Commit();
     return record.id;
 }
 
