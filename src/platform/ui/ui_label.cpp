@@ -83,9 +83,9 @@ void UiLabel::Paint(UiPainter& painter, const Rect& area) {
         const Color ink = placed.color ? placed.color->WithAlpha(placed.color->a * Alpha()) : GetColor();
         const Rect& uv = placed.glyph->uv;
         painter.AddQuad(placed.glyph->page->Ready(), {{{placed.corners[0], uv.min, ink},
-                                               {placed.corners[3], {uv.max.x, uv.min.y}, ink},
-                                               {placed.corners[2], uv.max, ink},
-                                               {placed.corners[1], {uv.min.x, uv.max.y}, ink}}});
+                                                       {placed.corners[3], {uv.max.x, uv.min.y}, ink},
+                                                       {placed.corners[2], uv.max, ink},
+                                                       {placed.corners[1], {uv.min.x, uv.max.y}, ink}}});
     }
     if (caret) PaintCaret(painter, area);
 }

@@ -12,9 +12,9 @@ void DrawLayout(Batcher& batcher, const TextLayout& layout, Vec2 offset, std::op
         const Color ink = only ? *only : placed.color.value_or(Color::White());
         const Rect& uv = placed.glyph->uv;
         batcher.AddQuad(placed.glyph->page->Ready(), {{{placed.corners[0] + offset, uv.min, ink},
-                                               {placed.corners[3] + offset, {uv.max.x, uv.min.y}, ink},
-                                               {placed.corners[2] + offset, uv.max, ink},
-                                               {placed.corners[1] + offset, {uv.min.x, uv.max.y}, ink}}});
+                                                       {placed.corners[3] + offset, {uv.max.x, uv.min.y}, ink},
+                                                       {placed.corners[2] + offset, uv.max, ink},
+                                                       {placed.corners[1] + offset, {uv.min.x, uv.max.y}, ink}}});
     }
 }
 
