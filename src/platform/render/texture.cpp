@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "platform/render/gpu/gpu.h"
 
@@ -32,11 +33,16 @@ Texture::Texture(Vec2i wantedSize, Pixel fill)
 Texture::~Texture() = default;
 
 std::shared_ptr<Texture> Texture::FromPng(std::string_view bytes) {
+    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+    const int length = static_cast<int>(std::min<std::size_t>(bytes.size(), std::numeric_limits<int>::max()));
     Vec2i size;
+    // The header alone tells the size, before any memory is taken for the pixels.
+    if (!IsWholePng(bytes) || !stbi_info_from_memory(data, length, &size.x, &size.y, nullptr) ||
+        size.x > kLargestReadSide || size.y > kLargestReadSide) {
+        return nullptr;
+    }
     const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
-        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &size.x,
-                              &size.y, nullptr, kChannels),
-        stbi_image_free);
+        stbi_load_from_memory(data, length, &size.x, &size.y, nullptr, kChannels), stbi_image_free);
     if (!decoded) return nullptr;
 
     auto texture = std::make_shared<Texture>(size);
@@ -45,6 +51,22 @@ std::shared_ptr<Texture> Texture::FromPng(std::string_view bytes) {
         std::copy_n(rows + (size.y - 1 - y) * size.x, size.x, &texture->pixels[y * size.x]);
     }
     return texture;
+}
+
+bool Texture::IsWholePng(std::string_view bytes) {
+    constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
+    // Each part: its length, its name, that many bytes, and a checksum.
+    constexpr std::size_t kFrame = 12;
+    if (!bytes.starts_with(kSignature)) return false;
+    for (std::size_t at = kSignature.size(); bytes.size() - at >= kFrame;) {
+        const auto* lengthBytes = reinterpret_cast<const unsigned char*>(bytes.data() + at);
+        std::size_t length = 0;
+        for (int i = 0; i < 4; ++i) length = length << 8 | lengthBytes[i];
+        if (length > bytes.size() - at - kFrame) return false;
+        if (bytes.substr(at + 4, 4) == "IEND") return true;
+        at += kFrame + length;
+    }
+    return false;
 }
 
 std::string Texture::ToPng(Channels channels) const {
