@@ -156,10 +156,6 @@ void Batcher::AddQuad(const Texture& texture, const Quad& quad, const Material* 
     if (IsInView(quad)) EmitQuad({texture.Uploaded().Id()}, quad, material);
 }
 
-void Batcher::AddTriangles(const Texture& texture, std::span<const Vertex> vertices, const Material* material) {
-    if (IsInView(vertices)) EmitTriangles({texture.Uploaded().Id()}, vertices, material);
-}
-
 void Batcher::AddQuad(const gpu::Image& image, const Quad& quad, const Material* material) {
     if (IsInView(quad)) EmitQuad({image.Id()}, quad, material);
 }

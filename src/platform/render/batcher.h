@@ -46,7 +46,6 @@ public:
     /// Three vertices to a triangle. A material is applied at the vertices only, so prefer quads for gradients.
     void AddTriangles(const Sprite* sprite, std::span<const Vertex> vertices, const Material* material = nullptr);
     void AddQuad(const Texture& texture, const Quad& quad, const Material* material = nullptr);
-    void AddTriangles(const Texture& texture, std::span<const Vertex> vertices, const Material* material = nullptr);
     void AddQuad(const gpu::Image& image, const Quad& quad, const Material* material = nullptr);
     void AddTriangles(const gpu::Image& image, std::span<const Vertex> vertices, const Material* material = nullptr);
 
