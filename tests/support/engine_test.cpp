@@ -13,6 +13,7 @@ EngineTest::EngineTest(bool startGame) {
     logHook = AddLogHook([this](const LogLine& line) {
         const std::lock_guard lock(logMutex);
         lines.push_back(line.text);
+        if (line.level == LogLevel::Warning) warnings.push_back(line.text);
         if (line.level == LogLevel::Error) {
             errors.push_back(line.context.empty() ? line.text : line.text + " [" + line.context + "]");
         }
@@ -48,6 +49,11 @@ bool EngineTest::RunUntil(const std::function<bool()>& condition, float seconds)
 std::vector<std::string> EngineTest::TakeErrors() {
     const std::lock_guard lock(logMutex);
     return std::exchange(errors, {});
+}
+
+std::vector<std::string> EngineTest::TakeWarnings() {
+    const std::lock_guard lock(logMutex);
+    return std::exchange(warnings, {});
 }
 
 bool EngineTest::Logged(std::string_view text) {
