@@ -91,6 +91,7 @@ struct LoopbackServer::State {
     void Handle(const httplib::Request& request, httplib::Response& response) {
         const Answer answer = Record(request);
         response.status = answer.status;
+        for (const auto& [name, value] : answer.headers) response.set_header(name, value);
         if (!answer.redirectTo.empty()) response.set_redirect(answer.redirectTo, answer.status);
         if (answer.fault == Fault::Hang) closing.wait();
         if (answer.fault == Fault::Endless) {

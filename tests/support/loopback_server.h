@@ -26,6 +26,7 @@ public:
         int status = 200;
         Fault fault = Fault::None;
         std::string redirectTo = {};
+        std::vector<std::pair<std::string, std::string>> headers = {};
     };
 
     enum class Scheme { Http, Https };

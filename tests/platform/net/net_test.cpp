@@ -92,6 +92,9 @@ TEST_F(HttpTest, RedirectsAreFollowedOnlyToTheSameSchemeHostAndPort) {
 TEST_F(HttpTest, AnAnswerLongerThanItsRequestAllowsIsCutOffAtOnce) {
     server.Serve("/endless", {.fault = Fault::Endless});
     server.Serve("/short", {.body = std::string(1000, 'x')});
+    std::vector<std::pair<std::string, std::string>> headers;
+    for (int i = 0; i < 1000; ++i) headers.emplace_back("X-Filler-" + std::to_string(i), std::string(100, 'x'));
+    server.Serve("/headers", {.headers = headers});
     const auto start = std::chrono::steady_clock::now();
     const HttpResponse endless = Fetch({.url = server.Url("/endless"), .timeoutSeconds = 20, .largestBody = 1 << 20});
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
@@ -101,6 +104,8 @@ TEST_F(HttpTest, AnAnswerLongerThanItsRequestAllowsIsCutOffAtOnce) {
     // Declared or not, a length over the bound fails, and one within it passes.
     EXPECT_FALSE(Fetch({.url = server.Url("/short"), .largestBody = 999}).Succeeded());
     EXPECT_TRUE(Fetch({.url = server.Url("/short"), .largestBody = 1000}).Succeeded());
+    EXPECT_THAT(Fetch({.url = server.Url("/headers")}).error,
+                testing::HasSubstr("headers are longer than 65536 bytes"));
 }
 
 TEST_F(HttpTest, NoAnswerReachesACancelledCallOrADeadOwner) {
