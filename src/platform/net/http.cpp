@@ -16,7 +16,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// The status lines and headers of one answer, redirects included.
+/// The status line and headers of one answer.
 constexpr std::size_t kLargestHeaders = 64 << 10;
 constexpr int kMostRedirects = 8;
 /// How long a quitting program waits for its last posts.
@@ -113,7 +113,8 @@ bool Transfer::Redirected(CURLcode result) {
     long status = 0;
     curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &status);
     char* target = nullptr;
-    if (result != CURLE_OK || status / 100 != 3 ||
+    const bool redirect = status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+    if (result != CURLE_OK || !redirect ||
         curl_easy_getinfo(handle.get(), CURLINFO_REDIRECT_URL, &target) != CURLE_OK || target == nullptr) {
         return false;
     }
