@@ -36,20 +36,35 @@ TEST_F(StorageTest, SettingsAreReadFromTheDataFolderAndAnUnusableFileStopsTheSta
 
 TEST_F(StorageTest, ABrokenSettingsFileOfTheDataFolderIsLoggedAndPassedOverButOneThatIsNamedStopsTheStart) {
     const std::string own = options.dataDir + "/settings.yaml";
-    for (const std::string broken : {"server: [unclosed\n", "- a list\n", "server:\n  a: 1\n  a: 2\n", "pipe"}) {
-        SCOPED_TRACE(broken);
+    const std::string broken[] = {"server: [unclosed\n",
+                                  "- a list\n",
+                                  "server:\n  a: 1\n  a: 2\n",
+                                  "server:\n  address: 'http://exa",
+                                  "server:\n  address:\n    - http://a\n",
+                                  "server: {address: x}\n---\nother: 1\n",
+                                  "server: {address: x}\n...\nrest: [\n",
+                                  "pipe"};
+    for (const std::string& text : broken) {
+        SCOPED_TRACE(text);
         files::Remove(own);
-        if (broken == "pipe") {
+        if (text == "pipe") {
             ASSERT_EQ(mkfifo(own.c_str(), 0600), 0);
         } else {
-            files::WriteAtomically(own, broken);
+            files::WriteAtomically(own, text);
         }
         options.settingsFile.clear();
+        const int before = Warned("the settings that come with the game are used");
         EXPECT_NO_THROW(Application::Start(options));
-        EXPECT_TRUE(Logged("the settings that come with the game are used"));
+        EXPECT_EQ(Warned("the settings that come with the game are used"), before + 1);
+        EXPECT_EQ(Settings::Get("server.address"), "");
         options.settingsFile = own;
         EXPECT_THROW(Application::Start(options), std::runtime_error);
     }
+    // Nothing but comments is a file of no settings.
+    files::Remove(own);
+    files::WriteAtomically(own, "# none yet\n\n---\n");
+    options.settingsFile = own;
+    EXPECT_NO_THROW(Application::Start(options));
     EXPECT_TRUE(TakeErrors().empty());
 }
 
