@@ -1,5 +1,6 @@
 #include "platform/storage/preferences.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "platform/storage/settings.h"
@@ -66,6 +67,21 @@ TEST_F(StorageTest, ABrokenSettingsFileOfTheDataFolderIsLoggedAndPassedOverButOn
     options.settingsFile = own;
     EXPECT_NO_THROW(Application::Start(options));
     EXPECT_TRUE(TakeErrors().empty());
+}
+
+// Replaced files are held open for a while after a save; however many one replaces, a reader and a writer that come
+// after it still find room under the process's limit of open files.
+TEST_F(StorageTest, ASaveOfManyFilesLeavesRoomToReadAndWriteUnderALowLimitOfOpenFiles) {
+    rlimit roomy{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &roomy), 0);
+    const rlimit low{64, roomy.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
+    const std::string folder = Application::PersistentDataPath() + "/many";
+    for (int i = 0; i < 300; ++i) files::WriteAtomically(fmt::format("{}/{}", folder, i), "old");
+    for (int i = 0; i < 300; ++i) files::WriteAtomically(fmt::format("{}/{}", folder, i), fmt::format("new {}", i));
+    EXPECT_EQ(files::Read(folder + "/7"), "new 7");
+    EXPECT_EQ(files::Read(folder + "/299"), "new 299");
+    setrlimit(RLIMIT_NOFILE, &roomy);
 }
 
 TEST(ConversionTest, StoredLengthsCountUtf16UnitsAndHalvesRoundToEven) {
