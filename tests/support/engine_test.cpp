@@ -61,4 +61,10 @@ bool EngineTest::Logged(std::string_view text) {
     return std::ranges::any_of(lines, [&](const std::string& line) { return Contains(line, text); });
 }
 
+int EngineTest::Warned(std::string_view text) {
+    const std::lock_guard lock(logMutex);
+    return static_cast<int>(
+        std::ranges::count_if(warnings, [&](const std::string& line) { return Contains(line, text); }));
+}
+
 }  // namespace engine
