@@ -51,11 +51,6 @@ std::vector<std::string> EngineTest::TakeErrors() {
     return std::exchange(errors, {});
 }
 
-std::vector<std::string> EngineTest::TakeWarnings() {
-    const std::lock_guard lock(logMutex);
-    return std::exchange(warnings, {});
-}
-
 bool EngineTest::Logged(std::string_view text) {
     const std::lock_guard lock(logMutex);
     return std::ranges::any_of(lines, [&](const std::string& line) { return Contains(line, text); });

@@ -37,8 +37,6 @@ protected:
 
     /// The errors logged since the last call, which then no longer fail the test.
     std::vector<std::string> TakeErrors();
-    /// The warnings logged since the last call.
-    std::vector<std::string> TakeWarnings();
     /// Whether a line of any level that contains this text has been logged.
     bool Logged(std::string_view text);
     /// How many warnings that contain this text have been logged.
@@ -52,7 +50,6 @@ private:
     std::vector<std::string> lines;
     std::vector<std::string> warnings;
     std::vector<std::string> errors;
-    std::vector<std::string> warnings;
     int logHook = 0;
 };
 

@@ -23,7 +23,8 @@ TEST_F(PhotoFiles, ADamagedPhotoShowsThePictureItStartedWithAndSaysSo) {
     Part<ClickViewPhoto>(print).SetPicture("booth_photo0");
     const Entity& shot = *print.GetEntity().Find("Visual/Shot");
     EXPECT_EQ(shot.GetComponent<SpriteRenderer>()->GetSprite(), Assets::Find<Sprite>("photos/booth_photo"));
-    EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("booth_photo0.png cannot be read")));
+    EXPECT_EQ(Warned("booth_photo0.png cannot be read"), 1);
+    EXPECT_EQ(Warned(""), 1);
 }
 
 }  // namespace

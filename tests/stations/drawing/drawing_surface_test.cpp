@@ -103,6 +103,7 @@ TEST_F(DrawingFiles, AnUnreadableFileStartsBlankAndIsKeptAsideWithOneWarning) {
         {"a pipe", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }},
         {"an endless device", [&] { std::filesystem::create_symlink("/dev/zero", path); }},
     };
+    int warned = 0;
     for (const auto& [what, make] : cases) {
         files::Remove(path + ".unreadable");
         make();
@@ -115,7 +116,9 @@ TEST_F(DrawingFiles, AnUnreadableFileStartsBlankAndIsKeptAsideWithOneWarning) {
         if (what == "text") EXPECT_EQ(files::Read(path + ".unreadable"), "not a picture");
         // Once aside, it is no longer met.
         EXPECT_EQ(surface.Load("Board", {8, 4}), DrawingSurface::LoadResult::Missing);
-        EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("cannot be read"))) << what;
+        ++warned;
+        EXPECT_EQ(Warned("cannot be read"), warned) << what;
+        EXPECT_EQ(Warned(""), warned) << what;
     }
 }
 
