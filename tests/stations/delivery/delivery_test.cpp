@@ -72,9 +72,7 @@ protected:
         RunFor(1);
     }
     static void Pull(std::string_view lever) {
-        Named(std::string("DeliveryStation/") + std::string(lever) + "/Tap")
-            .GetComponent<ClickHandler>()
-            ->HandleClickEvent();
+        Named(std::string("DeliveryStation/") + std::string(lever)).GetComponent<ClickHandler>()->HandleClickEvent();
     }
     static const ItemsContainer& RestockTop() {
         return *Named("DeliveryStation/RestockBelt/Top").GetComponent<ItemsContainer>();
