@@ -212,15 +212,24 @@ std::pair<float, float> DeliveryConveyor::Rows() const {
     return {0, 0};
 }
 
-void DeliveryConveyor::LayOutRows(std::vector<std::pair<ItemDraggable*, float>> arrivals) {
+void DeliveryConveyor::LayOutRows(const std::vector<std::pair<ItemDraggable*, float>>& arrivals) {
     if (arrivals.empty()) return;
-    std::ranges::stable_sort(arrivals, {}, [this](const auto& row) { return Height(*row.first); });
+    // What already rests here keeps its place along the belt and takes a new row among the newcomers.
+    std::vector<std::pair<ItemDraggable*, std::optional<float>>> rows;
+    for (ItemDraggable* resting : Draggables(itemsContainer->GetItemsCopy())) rows.emplace_back(resting, std::nullopt);
+    for (const auto& [item, x] : arrivals) rows.emplace_back(item, x);
+    std::ranges::stable_sort(rows, {}, [this](const auto& row) { return Height(*row.first); });
     const auto [top, bottom] = Rows();
-    const float step = std::abs(top - bottom) / static_cast<float>(arrivals.size());
-    for (std::size_t i = 0; i < arrivals.size(); ++i) {
-        auto [item, x] = arrivals[i];
-        item->GetEntity().SetPosition({x + Sign() * Width(*item) / 2, bottom + static_cast<float>(i) * step, 0});
-        itemsContainer->AddItem(*item, item->Position());
+    const float step = std::abs(top - bottom) / static_cast<float>(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        ItemDraggable& item = *rows[i].first;
+        const float y = bottom + static_cast<float>(i) * step;
+        if (const std::optional<float> x = rows[i].second) {
+            item.GetEntity().SetPosition({*x + Sign() * Width(item) / 2, y, 0});
+            itemsContainer->AddItem(item, item.Position());
+        } else {
+            itemsContainer->MoveItem(item, {item.Position().x, y, item.Position().z});
+        }
     }
 }
 
@@ -255,7 +264,7 @@ void DeliveryConveyor::BringInBox(std::vector<ItemDraggable*> templates) {
     const Vec3 near = NearEnd();
     ItemDraggable& box = boxPrefab.Instantiate({.position = near});
     if (SavableItem* savable = box.GetSavableItem()) savable->TryResetItemIDToNull();
-    itemsContainer->AddItem(box, box.Position());
+    LayOutRows({{&box, near.x}});
     auto* inside = box.GetActionOfType<PlacementWithinAreaBase>();
     const Vec3 at = box.Position();
     const float half = box.GetBoundsCollider().GetHalfWidth(true);
