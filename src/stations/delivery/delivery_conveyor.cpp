@@ -212,24 +212,24 @@ std::pair<float, float> DeliveryConveyor::Rows() const {
     return {0, 0};
 }
 
-void DeliveryConveyor::LayOutRows(const std::vector<std::pair<ItemDraggable*, float>>& arrivals) {
+void DeliveryConveyor::LayOutRows(std::vector<std::pair<ItemDraggable*, float>> arrivals) {
     if (arrivals.empty()) return;
-    // What already rests here keeps its place along the belt and takes a new row among the newcomers.
-    std::vector<std::pair<ItemDraggable*, std::optional<float>>> rows;
-    for (ItemDraggable* resting : Draggables(itemsContainer->GetItemsCopy())) rows.emplace_back(resting, std::nullopt);
-    for (const auto& [item, x] : arrivals) rows.emplace_back(item, x);
-    std::ranges::stable_sort(rows, {}, [this](const auto& row) { return Height(*row.first); });
+    // The rows in front are the newcomers', the lowest first; what already rests here keeps its place along the belt
+    // and its order, behind them.
+    std::ranges::stable_sort(arrivals, {}, [this](const auto& arrival) { return Height(*arrival.first); });
+    std::vector<ItemDraggable*> resting = Draggables(itemsContainer->GetItemsCopy());
+    std::ranges::stable_sort(resting, {}, [](const ItemDraggable* item) { return item->Position().y; });
     const auto [top, bottom] = Rows();
-    const float step = std::abs(top - bottom) / static_cast<float>(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        ItemDraggable& item = *rows[i].first;
-        const float y = bottom + static_cast<float>(i) * step;
-        if (const std::optional<float> x = rows[i].second) {
-            item.GetEntity().SetPosition({*x + Sign() * Width(item) / 2, y, 0});
-            itemsContainer->AddItem(item, item.Position());
-        } else {
-            itemsContainer->MoveItem(item, {item.Position().x, y, item.Position().z});
-        }
+    const float step = std::abs(top - bottom) / static_cast<float>(arrivals.size() + resting.size());
+    float y = bottom;
+    for (const auto& [item, x] : arrivals) {
+        item->GetEntity().SetPosition({x + Sign() * Width(*item) / 2, y, 0});
+        itemsContainer->AddItem(*item, item->Position());
+        y += step;
+    }
+    for (ItemDraggable* item : resting) {
+        itemsContainer->MoveItem(*item, {item->Position().x, y, item->Position().z});
+        y += step;
     }
 }
 

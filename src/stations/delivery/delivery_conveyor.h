@@ -50,9 +50,9 @@ private:
     float Width(const ItemDraggable& item) const;
     float Height(const ItemDraggable& item) const;
     std::pair<float, float> Rows() const;
-    /// Lays what arrives out at its x, and gives every thing on the belt a row of its own, the lowest in front, so that
-    /// nothing hides behind a taller thing, whichever came first.
-    void LayOutRows(const std::vector<std::pair<ItemDraggable*, float>>& arrivals);
+    /// Lays what arrives out at its x, in rows in front of what was on the belt already, so that nothing that arrives
+    /// hides behind what waits there.
+    void LayOutRows(std::vector<std::pair<ItemDraggable*, float>> arrivals);
     ItemDraggable& Clone(ItemDraggable& source, engine::Vec3 at);
 
     float speed = 4;
