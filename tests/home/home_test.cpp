@@ -206,6 +206,71 @@ TEST_F(HomeTest, NothingIsPlacedOutsideTheFloor) {
     EXPECT_LE(spot.y, GroundHeightManager::Instance()->GetHeightAtPos(spot.x) - depth + 1e-4f);
 }
 
+// As a hand lets go or taps a piece in: a little off, over other pieces or above them on the wall. Wherever it
+// comes to rest, at every shape of the screen, it overlaps no piece that it may not stand on.
+TEST_F(HomeTest, DecorComesToRestClearOfOtherDecor) {
+    struct Drop {
+        std::string_view piece, on;
+        Vec2 off;
+    };
+    const Drop drops[] = {
+        // Over the stove and the fridge, in a gap too narrow for it.
+        {"I_9069_0_Bathtub", "Stove", {6.5f, 0.3f}},
+        {"I_9069_0_Bathtub", "Fridge", {-0.4f, 0}},
+        {"I_9063_0_Stove", "Counter", {2.5f, 0.2f}},
+        {"I_9001_0_Sofa1", "Sofa", {1, 0.4f}},
+        {"I_9001_0_Sofa1", "LivingTable", {-0.5f, 0.3f}},
+        {"I_9021_0_Bed1", "Bed", {-2, 1}},
+        // High on the wall over the fridge: it comes down to the floor, in front of it.
+        {"I_9001_0_Sofa1", "Fridge", {0.5f, 6}},
+    };
+    const LayerMask furniture = LayerMask::Of({HomeAreaItemPlacementBase::OBSTACLE_LAYER});
+    for (const Vec2& screen : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
+        Application::SetScreenSize(screen);
+        RunFrames();
+        for (const Drop& drop : drops) {
+            for (const bool tapped : {false, true}) {
+                SCOPED_TRACE(fmt::format("{} on {} at {}x{}{}", drop.piece, drop.on, screen.x, screen.y,
+                                         tapped ? ", tapped in" : ""));
+                const Vec2 at = Vec2(Named(drop.on).Position()) + drop.off;
+                auto source = Template<ItemHomeArea>(std::string(drop.piece));
+                ItemHomeArea* made = nullptr;
+                if (tapped) {
+                    // As the catalogue does: made in the middle of the view, and sent on at once.
+                    made = &source.Instantiate({.position = Camera::Main()->Position()});
+                    made->PlacementController().PlaceToAvailablePositionAt(at);
+                } else {
+                    made = &source.Instantiate({.position = Vec3(at, 0)});
+                    RunFrames();
+                    made->EnterDraggingState();
+                    made->GetEntity().SetPosition(Vec3(at, 0));
+                    made->ExitDraggingState();
+                }
+                ItemHomeArea& piece = *made;
+                RunFor(0.5f);
+                // What the pieces stand on, not the height that keeps others from being put behind them.
+                piece.GetActionOfType<ActionObstacleController>()->ResetObstacleCollider();
+                const float top = piece.Position().y + piece.PlacementController().SelfObstacle().GetSize(true).y;
+                std::vector<std::string> under;
+                for (const auto* other :
+                     piece.PlacementController().FindObstacleColliders(Vec2(piece.Position()), furniture)) {
+                    const auto* box = dynamic_cast<const ObstacleColliderBox*>(other);
+                    const auto* raise = other->GetEntity()
+                                            .GetComponentInParent<ItemBase>()
+                                            ->GetActionOfType<ActionObstacleController>();
+                    const float standing = other->GetLowestYPoint() + other->GetSize(true).y -
+                                           (box && raise ? raise->RaisedHeight(*box) : 0);
+                    if (other->GetLowestYPoint() < top - 0.01f && standing > piece.Position().y + 0.01f)
+                        under.push_back(other->GetEntity().Parent()->Name());
+                }
+                EXPECT_THAT(under, testing::IsEmpty()) << piece.Position().x << "," << piece.Position().y;
+                piece.DestroyItem(true);
+                RunFrames(2);
+            }
+        }
+    }
+}
+
 // Judging a spot for curtains changes nothing; a drop hangs them, and a second pair sends the first away.
 TEST_F(HomeTest, CurtainsHangOnePairAHolder) {
     ItemHomeArea& first = Decor("LivingCurtains");

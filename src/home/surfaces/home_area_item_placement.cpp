@@ -4,6 +4,7 @@
 #include "home/decor/item_home_area.h"
 #include "home/surfaces/action_customizable.h"
 #include "home/surfaces/curtains.h"
+#include "home/surfaces/obstacle_actions.h"
 #include "items/colliders/obstacle_colliders.h"
 #include "items/containers/order_controller.h"
 #include "items/drag/drag_controller.h"
@@ -74,18 +75,21 @@ void HomeAreaItemPlacementBase::PerformPlacement(Vec2 availablePos) {
                 .OnComplete([this] { OnPlacementFinished.Raise(); });
 }
 
-std::vector<ObstacleColliderBase*> HomeAreaItemPlacementBase::FindObstacleColliders(Vec2 targetPos,
-                                                                                    LayerMask layers) const {
-    const Vec2 size = OwnSize() * OBSTACLE_SEARCH_SIZE_MULT;
+std::vector<ObstacleColliderBase*> HomeAreaItemPlacementBase::OthersIn(Vec2 center, Vec2 size, LayerMask layers) const {
     const ItemBase* self = OwnerItem(*this);
     std::vector<ObstacleColliderBase*> found;
-    for (Collider* hit : Physics::OverlapBox(targetPos + Vec2(0, OwnSize().y / 2), size, layers)) {
+    for (Collider* hit : Physics::OverlapBox(center, size, layers)) {
         auto* obstacle = hit->GetComponent<ObstacleColliderBase>();
         // Every box of the item itself is its own, whichever the placement was given.
         if (!obstacle || obstacle == selfObstacle.Get() || (self && OwnerItem(*obstacle) == self)) continue;
         found.push_back(obstacle);
     }
     return found;
+}
+
+std::vector<ObstacleColliderBase*> HomeAreaItemPlacementBase::FindObstacleColliders(Vec2 targetPos,
+                                                                                    LayerMask layers) const {
+    return OthersIn(targetPos + Vec2(0, OwnSize().y / 2), OwnSize() * OBSTACLE_SEARCH_SIZE_MULT, layers);
 }
 
 ObstacleColliderBase* HomeAreaItemPlacementBase::FindMostFrontObstacle(
@@ -115,13 +119,15 @@ Vec2 HomeAreaItemPlacementBase::SearchAroundObstacles(Vec2 currentPos, LayerMask
     const float minY = ScrollController::Instance()->MinScreenYBound() + MIN_DIST_FROM_SCREEN_BOT;
     for (int depth = 1;; ++depth) {
         const ObstacleColliderBase& front = *FindMostFrontObstacle(obstacles);
-        Vec2 candidate{ItemPos().x, front.GetLowestYPoint() - OwnSize().y};
-        if (sideways || candidate.y < minY) candidate = {FindPlacementPosX(front), ItemPos().y};
+        const Vec2 candidate{ItemPos().x, front.GetLowestYPoint() - OwnSize().y};
+        // A spot beside is clear of everything at its depth, so it needs no further test.
+        if (sideways || candidate.y < minY) return Beside(front, ItemPos(), firstTest);
         if (depth > MAX_OBSTACLE_SEARCH_DEPTH) {
             LogError(fmt::format("Max search depth reached while trying to place: {} | Colliders: {}", Name(),
                                  obstacles.size()));
             return candidate;
         }
+        // In front of the lowest shape found so far it clears all of them: only new ones can stand in the way.
         bool grown = false;
         for (ObstacleColliderBase* more : FindObstacleColliders(candidate, followUpTest)) {
             if (std::ranges::find(obstacles, more) != obstacles.end()) continue;
@@ -130,6 +136,73 @@ Vec2 HomeAreaItemPlacementBase::SearchAroundObstacles(Vec2 currentPos, LayerMask
         }
         if (!grown) return candidate;
     }
+}
+
+Vec2 HomeAreaItemPlacementBase::Beside(const ObstacleColliderBase& front, Vec2 at, LayerMask layers) const {
+    const Vec2 ruled{FindPlacementPosX(front), at.y};
+    if (FindObstacleColliders(ruled, layers).empty()) return ruled;
+    return {NearestFreeX(at, layers).value_or(ruled.x), at.y};
+}
+
+namespace {
+
+/// The positions of the item's pivot from which it would overlap a shape.
+struct Span {
+    float from, to;
+};
+
+/// Of `candidates`, the one nearest to `x` that no span shuts out and that lies between the limits; of two as near,
+/// the right one, as the sideways rule does.
+std::optional<float> NearestOpen(float x, const std::vector<float>& candidates, const std::vector<Span>& shut,
+                                 float lowest, float highest) {
+    std::optional<float> best;
+    for (const float each : candidates) {
+        if (each < lowest || each > highest) continue;
+        if (std::ranges::any_of(shut, [each](const Span& span) { return each > span.from && each < span.to; }))
+            continue;
+        const float distance = std::abs(each - x);
+        if (!best || distance < std::abs(*best - x) || (distance == std::abs(*best - x) && each > *best)) best = each;
+    }
+    return best;
+}
+
+/// How far up a shape reaches beyond what its piece stands on: a tall piece's box is raised so that nothing is put
+/// down behind it.
+float RaisedHeight(const ObstacleColliderBase& shape) {
+    const auto* box = dynamic_cast<const ObstacleColliderBox*>(&shape);
+    const ItemBase* owner = OwnerItem(shape);
+    const auto* obstacles = owner ? owner->GetActionOfType<ActionObstacleController>() : nullptr;
+    return box && obstacles ? obstacles->RaisedHeight(*box) : 0;
+}
+
+}  // namespace
+
+std::optional<float> HomeAreaItemPlacementBase::NearestFreeX(Vec2 at, LayerMask layers) const {
+    const Vec2 size = OwnSize();
+    const Rect area = AreaBoundsManager::Instance()->AreaBoundsCol().Bounds();
+    const float lowest = area.min.x + MIN_DIST_FROM_SCREEN_BOT;
+    const float highest = area.max.x - MIN_DIST_FROM_SCREEN_BOT;
+    // Shapes that only touch the item do not count, as in every other test.
+    const float reach = size.x * OBSTACLE_SEARCH_SIZE_MULT / 2;
+    const float half = size.x / 2;
+    const float bandLow = at.y + size.y * (1 - OBSTACLE_SEARCH_SIZE_MULT) / 2;
+    const float bandHigh = at.y + size.y * (1 + OBSTACLE_SEARCH_SIZE_MULT) / 2;
+    std::vector<Span> everything, standing;
+    std::vector<float> candidates{at.x};
+    for (const ObstacleColliderBase* other : OthersIn({area.Center().x, (bandLow + bandHigh) / 2},
+                                                      {area.Size().x + 2 * size.x, bandHigh - bandLow}, layers)) {
+        const Span span{other->GetFurthestBoundsSidePoint(false) - reach,
+                        other->GetFurthestBoundsSidePoint(true) + reach};
+        everything.push_back(span);
+        const float bottom = other->GetLowestYPoint();
+        const float top = bottom + other->GetSize(true).y - RaisedHeight(*other);
+        if (bottom < bandHigh && top > bandLow) standing.push_back(span);
+        candidates.push_back(other->GetFurthestBoundsSidePoint(false) - half);
+        candidates.push_back(other->GetFurthestBoundsSidePoint(true) + half);
+    }
+    // Clear of everything if there is room; otherwise behind a tall piece rather than on one.
+    if (auto clear = NearestOpen(at.x, candidates, everything, lowest, highest)) return clear;
+    return NearestOpen(at.x, candidates, standing, lowest, highest);
 }
 
 Vec2 HomeAreaItemPlacementBase::KeepOnFloor(Vec2 position) const {
