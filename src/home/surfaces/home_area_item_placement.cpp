@@ -146,23 +146,34 @@ Vec2 HomeAreaItemPlacementBase::Beside(const ObstacleColliderBase& front, Vec2 a
 
 namespace {
 
-/// The positions of the item's pivot from which it would overlap a shape.
+/// The positions of the item's pivot from which it would overlap a shape, ends excluded.
 struct Span {
     float from, to;
 };
 
-/// Of `candidates`, the one nearest to `x` that no span shuts out and that lies between the limits; of two as near,
-/// the right one, as the sideways rule does.
-std::optional<float> NearestOpen(float x, const std::vector<float>& candidates, const std::vector<Span>& shut,
-                                 float lowest, float highest) {
+/// The position nearest to `x` between the limits that no span shuts out, kept `margin` clear of the spans' ends; of
+/// two as near, the right one, as the sideways rule does.
+std::optional<float> NearestOpen(float x, std::vector<Span> shut, float margin, float lowest, float highest) {
+    std::ranges::sort(shut, {}, &Span::from);
     std::optional<float> best;
-    for (const float each : candidates) {
-        if (each < lowest || each > highest) continue;
-        if (std::ranges::any_of(shut, [each](const Span& span) { return each > span.from && each < span.to; }))
-            continue;
-        const float distance = std::abs(each - x);
-        if (!best || distance < std::abs(*best - x) || (distance == std::abs(*best - x) && each > *best)) best = each;
+    const auto consider = [&](float from, float to) {
+        if (from > to) return;
+        const float at = std::clamp(x, from, to);
+        const float distance = std::abs(at - x);
+        if (!best || distance < std::abs(*best - x) || (distance == std::abs(*best - x) && at > *best)) best = at;
+    };
+    float open = lowest;
+    for (std::size_t index = 0; index < shut.size();) {
+        float to = shut[index].to;
+        const float from = shut[index].from;
+        // Spans that overlap, or leave no room between them, shut out one stretch.
+        for (++index; index < shut.size() && shut[index].from < to + 2 * margin; ++index) {
+            to = std::max(to, shut[index].to);
+        }
+        consider(open, std::min(from - margin, highest));
+        open = std::max(open, to + margin);
     }
+    consider(open, highest);
     return best;
 }
 
@@ -182,27 +193,28 @@ std::optional<float> HomeAreaItemPlacementBase::NearestFreeX(Vec2 at, LayerMask 
     const Rect area = AreaBoundsManager::Instance()->AreaBoundsCol().Bounds();
     const float lowest = area.min.x + MIN_DIST_FROM_SCREEN_BOT;
     const float highest = area.max.x - MIN_DIST_FROM_SCREEN_BOT;
-    // Shapes that only touch the item do not count, as in every other test.
+    // Shapes that only touch the item do not count, as in every other test; a place found is as far from each as the
+    // sideways rule puts it.
     const float reach = size.x * OBSTACLE_SEARCH_SIZE_MULT / 2;
-    const float half = size.x / 2;
+    const float margin = size.x / 2 - reach;
     const float bandLow = at.y + size.y * (1 - OBSTACLE_SEARCH_SIZE_MULT) / 2;
     const float bandHigh = at.y + size.y * (1 + OBSTACLE_SEARCH_SIZE_MULT) / 2;
-    std::vector<Span> everything, standing;
-    std::vector<float> candidates{at.x};
-    for (const ObstacleColliderBase* other : OthersIn({area.Center().x, (bandLow + bandHigh) / 2},
-                                                      {area.Size().x + 2 * size.x, bandHigh - bandLow}, layers)) {
-        const Span span{other->GetFurthestBoundsSidePoint(false) - reach,
-                        other->GetFurthestBoundsSidePoint(true) + reach};
-        everything.push_back(span);
+    const std::vector<ObstacleColliderBase*> others =
+        OthersIn({area.Center().x, (bandLow + bandHigh) / 2}, {area.Size().x + 2 * size.x, bandHigh - bandLow}, layers);
+    const auto spanOf = [reach](const ObstacleColliderBase& other) {
+        return Span{other.GetFurthestBoundsSidePoint(false) - reach, other.GetFurthestBoundsSidePoint(true) + reach};
+    };
+    std::vector<Span> shut;
+    for (const ObstacleColliderBase* other : others) shut.push_back(spanOf(*other));
+    if (auto clear = NearestOpen(at.x, shut, margin, lowest, highest)) return clear;
+    // With no room clear of everything, behind a tall piece rather than on one.
+    shut.clear();
+    for (const ObstacleColliderBase* other : others) {
         const float bottom = other->GetLowestYPoint();
         const float top = bottom + other->GetSize(true).y - RaisedHeight(*other);
-        if (bottom < bandHigh && top > bandLow) standing.push_back(span);
-        candidates.push_back(other->GetFurthestBoundsSidePoint(false) - half);
-        candidates.push_back(other->GetFurthestBoundsSidePoint(true) + half);
+        if (bottom < bandHigh && top > bandLow) shut.push_back(spanOf(*other));
     }
-    // Clear of everything if there is room; otherwise behind a tall piece rather than on one.
-    if (auto clear = NearestOpen(at.x, candidates, everything, lowest, highest)) return clear;
-    return NearestOpen(at.x, candidates, standing, lowest, highest);
+    return NearestOpen(at.x, shut, margin, lowest, highest);
 }
 
 Vec2 HomeAreaItemPlacementBase::KeepOnFloor(Vec2 position) const {
