@@ -575,6 +575,35 @@ TEST_F(HomeTest, APieceTappedInDuringADragKeepsItsRecordAndThePulledPieceIsKept)
 
 // A loose thing pulled out of the panel and let go in the room is not picked up again by the press that brought it, so
 // that it comes to rest where it lands and a pause keeps it there.
+// What a finger pulls out is the decorating's until it is put down: the entry, its piece and the palette chosen.
+// The grid stands still meanwhile; put down, the piece is selected and its record is to be written.
+TEST_F(HomeTest, TheDecoratingHoldsWhatIsPulledOutUntilItIsPutDown) {
+    auto& selection = *ItemsSelectionController::Instance();
+    auto& grid = HomeCustomizationUIController::Instance()->InfiniteScrollView().GetScrollView();
+    DecorItemSO& sofa = Entry("I_9001_0");
+    DecorColorPalette& chosen = *sofa.GetColorPalette(2);
+    ASSERT_TRUE(selection.TryToSelect(Decor("Sofa"), false));
+    const Vec2 at = Vec2(Named("RoomTypes/Bathroom").Position());
+    Input::Press(kFinger, at);
+    selection.PullOut(&sofa, sofa.PrefabName, Press(at), &chosen);
+    RunFrames();
+    EXPECT_EQ(selection.GetSelectedItem(), nullptr);
+    EXPECT_EQ(selection.Entry(), &sofa);
+    EXPECT_EQ(selection.Palette(), &chosen);
+    ASSERT_NE(selection.PieceInHand(), nullptr);
+    auto& piece = dynamic_cast<ItemHomeArea&>(*selection.PieceInHand());
+    EXPECT_EQ(piece.GetActionOfType<ActionColorChange>()->GetCurrentPalette(), &chosen);
+    EXPECT_FALSE(grid.IsEnabled());
+
+    MoveFinger(InTheRoom(0.4f));
+    Lift();
+    EXPECT_FALSE(selection.IsHolding());
+    EXPECT_EQ(selection.GetSelectedItem(), &piece);
+    EXPECT_EQ(selection.Palette(), &chosen);
+    EXPECT_TRUE(grid.IsEnabled());
+    EXPECT_TRUE(piece.SavableStaticItem().HasUnsavedChanges());
+}
+
 TEST_F(HomeTest, ALooseThingPulledOutStaysWhereItIsLetGo) {
     auto& drag = *HomeAreaDragController::Instance();
     DecorItemSO& cushion = Entry("I_1018_1");
