@@ -69,7 +69,6 @@ public:
     bool IsHolding() const { return inHand != nullptr; }
     ItemDraggableBase* PieceInHand() const { return pieceInHand; }
     bool IsSelectedItemDragged() const;
-    DecorCategoriesSO& Catalogue() const { return *catalogue; }
     ItemCustomizationCanvasController& Canvas() const { return *itemCanvasController; }
 
     /// False, changing nothing, outside the decorating mode, for an item that is dragged, or for the selected one.
