@@ -1,5 +1,6 @@
 #include "analytics/events/zent_beacon_wrapper.h"
 #include "dressup/grid/vertical_grid_infinite_scroll_view.h"
+#include "home/catalogue/decor_icon.h"
 #include "home/catalogue/decor_item.h"
 #include "home/catalogue/home_area_drag_controller.h"
 #include "home/catalogue/home_customization_ui_controller.h"
@@ -576,6 +577,26 @@ TEST_F(HomeTest, APieceTappedInDuringADragKeepsItsRecordAndThePulledPieceIsKept)
 
 // A loose thing pulled out of the panel and let go in the room is not picked up again by the press that brought it, so
 // that it comes to rest where it lands and a pause keeps it there.
+// Selected again after a piece further down its list, a recoloured piece's cell shows it in its own palette, not in
+// its entry's first, once the grid has scrolled back to it.
+TEST_F(HomeTest, TheSelectedPiecesCellShowsItsPalette) {
+    auto& selection = *ItemsSelectionController::Instance();
+    auto& catalogue = *HomeCustomizationUIController::Instance();
+    ItemHomeArea& sofa = Decor("Sofa");
+    const DecorColorPalette& chosen = *Entry("I_9001_0").GetColorPalette(2);
+    ASSERT_TRUE(selection.TryToSelect(sofa, false));
+    selection.Recolour(chosen);
+    RunFrames();
+    ASSERT_TRUE(selection.TryToSelect(Decor("Armchair"), false));
+    RunFor(1);
+    ASSERT_TRUE(selection.TryToSelect(sofa, false));
+    RunFor(1);
+    const DecorItem* cell = catalogue.SearchForItemById("I_9001_0");
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(cell->IsSelected());
+    EXPECT_EQ(cell->Icon().GetCurrentPalette(), &chosen);
+}
+
 // What a finger pulls out is the decorating's until it is put down: the entry, its piece and the palette chosen.
 // The grid stands still meanwhile; put down, the piece is selected and its record is to be written.
 TEST_F(HomeTest, TheDecoratingHoldsWhatIsPulledOutUntilItIsPutDown) {

@@ -59,6 +59,11 @@ bool DecorItem::IsSelected() const {
 
 void DecorItem::OnSelectionChanged() {
     selectedIndicator->SetActive(IsSelected());
+    ShowSelectedPalette();
+}
+
+// Also when the cell is drawn anew, as the grid is when the catalogue opens the selected piece's list.
+void DecorItem::ShowSelectedPalette() {
     const DecorColorPalette* palette = ItemsSelectionController::Instance()->Palette();
     if (IsSelected() && palette && itemBase->GetColorPalettes().size() > 1) UpdateIconColorPalette(*palette);
 }
@@ -91,6 +96,7 @@ void DecorItem::OnDataChanged() {
         colorIndicator->SetColors(*entry->GetColorPalette(0));
         decorIcon->SetDefaultColorPalette(*entry);
     }
+    if (ItemsSelectionController::Instance()) ShowSelectedPalette();
 }
 
 void DecorItem::PlayScaleInAnimation() {

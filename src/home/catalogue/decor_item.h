@@ -54,6 +54,7 @@ private:
     void OnDragStarted();
     void OnSelectionChanged();
     void OnPaletteChanged();
+    void ShowSelectedPalette();
     float IconScale() const;
     bool IsRefused(bool surfacesAllowed);
     /// The room is full: every furniture cell fades, and this one shakes its head.
