@@ -575,8 +575,6 @@ TEST_F(HomeTest, APieceTappedInDuringADragKeepsItsRecordAndThePulledPieceIsKept)
     EXPECT_EQ(count(sofa.PrefabName), sofas + 1);
 }
 
-// A loose thing pulled out of the panel and let go in the room is not picked up again by the press that brought it, so
-// that it comes to rest where it lands and a pause keeps it there.
 // Selected again after a piece further down its list, a recoloured piece's cell shows it in its own palette, not in
 // its entry's first, once the grid has scrolled back to it.
 TEST_F(HomeTest, TheSelectedPiecesCellShowsItsPalette) {
@@ -626,6 +624,8 @@ TEST_F(HomeTest, TheDecoratingHoldsWhatIsPulledOutUntilItIsPutDown) {
     EXPECT_TRUE(piece.SavableStaticItem().HasUnsavedChanges());
 }
 
+// A loose thing pulled out of the panel and let go in the room is not picked up again by the press that brought it, so
+// that it comes to rest where it lands and a pause keeps it there.
 TEST_F(HomeTest, ALooseThingPulledOutStaysWhereItIsLetGo) {
     auto& drag = *HomeAreaDragController::Instance();
     DecorItemSO& cushion = Entry("I_1018_1");
