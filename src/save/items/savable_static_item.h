@@ -53,6 +53,8 @@ protected:
     void LoadComponentsData(const SavableStaticItemData& data);
     /// Fills in the id and the components' texts.
     void CaptureComponentsData(SavableStaticItemData& record);
+    /// After SetItemID has given the object another id.
+    virtual void OnIdChanged() {}
 
     /// Set once a record has been taken: from then on, what was loaded says nothing about the file.
     bool fileMayDiffer = false;
