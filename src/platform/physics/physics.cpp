@@ -15,8 +15,19 @@ struct ContactNews {
     bool begins;
 };
 
+/// What a contact query asks of each collider in the tree, kept by proxy, side by side: reading it costs far less
+/// than fetching each collider, wherever it lies in memory, only to turn most of them down.
+struct ProxyNote {
+    Rect bounds;
+    bool hasListener = false;
+    /// Whether its body was kinematic when it was last placed. A body that turns kinematic places its colliders again,
+    /// so this may only be true where it no longer holds, which the contact itself checks.
+    bool kinematic = false;
+};
+
 struct World {
     b2DynamicTree tree;
+    std::vector<ProxyNote> notes;
     std::uint64_t lastSerial = 0;
     /// Colliders whose place in the tree is out of date, and those whose contacts are.
     std::vector<Ref<Collider>> unsynced, unstepped;
@@ -82,13 +93,42 @@ void Physics::Sync() {
         collider->bounds = collider->Bounds();
         if (!HasArea(collider->bounds)) {
             if (collider->proxy >= 0) tree.DestroyProxy(std::exchange(collider->proxy, -1));
-        } else if (collider->proxy < 0) {
+            continue;
+        }
+        if (collider->proxy < 0) {
             collider->proxy = tree.CreateProxy(ToBox(collider->bounds), collider);
         } else {
             tree.MoveProxy(collider->proxy, ToBox(collider->bounds), {0, 0});
         }
+        LearnSurroundings(*collider);
+        std::vector<ProxyNote>& notes = State().notes;
+        if (notes.size() <= std::size_t(collider->proxy)) notes.resize(2 * collider->proxy + 1);
+        notes[collider->proxy] = {collider->bounds, collider->hasListener, IsKinematic(*collider)};
     }
     State().unsynced.clear();
+}
+
+bool Physics::IsKinematic(const Collider& collider) { return collider.body && collider.body->IsKinematic(); }
+
+std::vector<Collider*> Physics::MayContact(Collider& collider) {
+    struct Gatherer {
+        bool QueryCallback(int proxy) {
+            const ProxyNote& note = State().notes[proxy];
+            if (!note.bounds.Intersects(collider.bounds) || !(listens || note.hasListener)) return true;
+            auto* other = static_cast<Collider*>(State().tree.GetUserData(proxy));
+            if (kinematic || note.kinematic || collider.IsTouching(*other)) found.push_back(other);
+            return true;
+        }
+
+        Collider& collider;
+        bool listens, kinematic;
+        std::vector<Collider*> found = {};
+    } gatherer{collider, collider.hasListener, IsKinematic(collider)};
+    Sync();
+    if (collider.proxy < 0) return {};
+    State().tree.Query(&gatherer, ToBox(collider.bounds));
+    std::ranges::sort(gatherer.found, {}, [](const Collider* c) { return std::pair(c->Position().z, c->serial); });
+    return std::move(gatherer.found);
 }
 
 std::vector<Collider*> Physics::Near(const Rect& bounds, LayerMask layers) {
@@ -158,13 +198,11 @@ void Physics::EndContact(Collider& first, Collider& second) {
 }
 
 void Physics::UpdateContacts(Collider& collider) {
-    const auto isKinematic = [](const Collider& side) { return side.body && side.body->IsKinematic(); };
     LearnSurroundings(collider);
-    std::vector<Collider*> touching;
-    if (collider.proxy >= 0) touching = Near(collider.bounds, LayerMask::All());
+    std::vector<Collider*> touching = MayContact(collider);
     std::erase_if(touching, [&](Collider* other) {
         LearnSurroundings(*other);
-        const bool wanted = isKinematic(collider) || isKinematic(*other) || collider.IsTouching(*other);
+        const bool wanted = IsKinematic(collider) || IsKinematic(*other) || collider.IsTouching(*other);
         return !wanted || !MayTouch(collider, *other) || !Overlap(collider.Corners(), other->Corners());
     });
     for (Collider* former : std::vector(collider.contacts)) {
