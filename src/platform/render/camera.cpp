@@ -35,13 +35,16 @@ void PrefetchAhead(std::span<R* const> renderers, std::size_t at) {
 }
 
 std::vector<const Renderer*> VisibleBackToFront(const Rect& view, LayerMask layers) {
-    // All keys share one list of steps, which spares an allocation for each renderer.
+    // All keys share one list of steps, which spares an allocation for each renderer; both lists keep their memory
+    // from frame to frame.
     struct Entry {
         const Renderer* renderer;
         std::size_t firstStep, endStep;
     };
-    std::vector<Entry> entries;
-    std::vector<SortKey::Step> steps;
+    [[clang::no_destroy]] static std::vector<Entry> entries;
+    [[clang::no_destroy]] static std::vector<SortKey::Step> steps;
+    entries.clear();
+    steps.clear();
     const std::vector<Renderer*>& all = Renderer::All();
     for (std::size_t at = 0; at < all.size(); ++at) {
         PrefetchAhead(std::span(all), at);
@@ -53,12 +56,18 @@ std::vector<const Renderer*> VisibleBackToFront(const Rect& view, LayerMask laye
             entries.push_back({renderer, firstStep, steps.size()});
         });
     }
-    std::ranges::stable_sort(entries, [keys = steps.data()](const Entry& a, const Entry& b) {
+    // No two keys are equal, since each ends in its renderer's own serial, so any sort gives the same order. What
+    // was sorted is put back in All in that order, so in a frame where nothing has moved in the order there is
+    // nothing to sort.
+    const auto before = [keys = steps.data()](const Entry& a, const Entry& b) {
         return std::lexicographical_compare(keys + a.firstStep, keys + a.endStep, keys + b.firstStep, keys + b.endStep);
-    });
+    };
+    const bool sortedAlready = std::ranges::is_sorted(entries, before);
+    if (!sortedAlready) std::ranges::sort(entries, before);
 
     std::vector<const Renderer*> sorted(entries.size());
     std::ranges::transform(entries, sorted.begin(), &Entry::renderer);
+    if (!sortedAlready) Renderer::Reorder(sorted);
     return sorted;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "platform/render/sorting.h"
 
@@ -21,6 +22,9 @@ public:
 
     /// Those that are enabled, in no order.
     static const std::vector<Renderer*>& All();
+    /// Moves these, which must be enabled and listed once each, to where they stood in All, in this order. Sorting
+    /// what was sorted the frame before then costs a look at each.
+    static void Reorder(std::span<const Renderer* const> inOrder);
 
     /// In world units; it must hold all that Draw adds.
     virtual Rect Bounds() const = 0;

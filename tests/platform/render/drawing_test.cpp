@@ -215,6 +215,29 @@ children:
     EXPECT_EQ(At({6, 0}), kRed);
 }
 
+TEST_F(DrawingTest, EachFrameFollowsTheOrderAsItChangesAndRenderersComeAndGo) {
+    Entity& root = SpawnSquares(R"(
+children:
+  Red: {SpriteRenderer: {color: "#FF0000"}}
+  Green: {SpriteRenderer: {order: 1, color: "#00FF00"}}
+  Blue: {SpriteRenderer: {order: 2, color: "#0000FF"}}
+  Aside: {position: [6, 0], SpriteRenderer: {}})");
+    const auto renderer = [&](const char* name) { return root.Find(name)->GetComponent<SpriteRenderer>(); };
+    EXPECT_EQ(At({0, 0}), kBlue);
+    renderer("Blue")->SetSortingOrder(-1);
+    EXPECT_EQ(At({0, 0}), kGreen);
+    renderer("Green")->SetEnabled(false);
+    EXPECT_EQ(At({0, 0}), kRed);
+    renderer("Aside")->SetEnabled(false);
+    renderer("Green")->SetEnabled(true);
+    EXPECT_EQ(At({0, 0}), kGreen);
+    renderer("Red")->SetSortingOrder(9);
+    renderer("Blue")->SetEnabled(false);
+    EXPECT_EQ(At({0, 0}), kRed);
+    renderer("Red")->SetEnabled(false);
+    EXPECT_EQ(At({0, 0}), kGreen);
+}
+
 TEST_F(DrawingTest, TargetKeepsTransparencyAndOrientationThroughPng) {
     SpawnSquares(R"(
 children:
