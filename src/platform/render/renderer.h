@@ -30,6 +30,8 @@ public:
     virtual Rect Bounds() const = 0;
     /// Adds the picture, in world units. It must not change the scene.
     virtual void Draw(Batcher& batcher) const = 0;
+    /// Whether Draw paints every pixel of Bounds with opaque colour, so that what lies behind there need not be drawn.
+    virtual bool FillsItsBounds() const { return false; }
 
     MaskInteraction GetMaskInteraction() const { return maskInteraction; }
     void SetMaskInteraction(MaskInteraction value) { maskInteraction = value; }
