@@ -229,6 +229,34 @@ TEST_F(LocationSaving, DamagedRecordsOfTheCafeCostOnlyTheirItemsAndWhatThoseHeld
     EXPECT_THAT(LoadedIds(), testing::UnorderedElementsAreArray(expected));
 }
 
+// A damaged list of a location's loose items is made again from the items' records whose ids name the location,
+// less what another location's list or any container names: a warning, and the cafe keeps its things.
+TEST_F(LocationSaving, ADamagedListOfLooseItemsIsMadeAgainFromTheRecordsThatNameTheLocation) {
+    const std::string cafe = "DazarOvovMain";
+    Enter(cafe);
+    const std::vector<std::string> listed = SceneSavableItemsData::Load(cafe).value().savableItems.list;
+    ASSERT_GE(listed.size(), 3u);
+    ASSERT_THAT(listed.front(), testing::StartsWith(cafe + "_"));
+    // Sent on, it keeps its id, and its new location lists it.
+    SavableItemLoader::SaveItemToOtherScene(SceneNames::DazarOvovStaffRoom, {2, -7, 0}, &Item(listed.front()));
+    SavableItemsManager::Instance()->TrySaveData(true, true);
+    const std::vector<std::string> expected = LoadedIds();
+    ASSERT_THAT(expected, testing::Not(testing::Contains(listed.front())));
+
+    const std::string list = DataManager::GetDataPath<SceneSavableItemsData>(SceneSavableItemsData::FILE_NAME, cafe);
+    files::WriteAtomically(list, files::Read(list)->substr(0, 40));
+    Enter(cafe);
+    EXPECT_THAT(LoadedIds(), testing::UnorderedElementsAreArray(expected));
+    EXPECT_TRUE(files::IsFile(list + ".damaged"));
+    EXPECT_TRUE(Logged("The list of the loose items of DazarOvovMain is missing or damaged"));
+    // The next save writes the list again.
+    Enter(kNextRoom);
+    EXPECT_THAT(SceneSavableItemsData::Load(cafe).value().savableItems.list,
+                testing::UnorderedElementsAreArray(std::vector(listed.begin() + 1, listed.end())));
+    Enter(cafe);
+    EXPECT_THAT(LoadedIds(), testing::UnorderedElementsAreArray(expected));
+}
+
 TEST_F(LocationSaving, ARecordThatPutsAnItemOffTheMapOrNamesAPathOutsideIsLoggedAndMendedOrRefused) {
     Enter();
     Enter(kNextRoom);

@@ -47,6 +47,7 @@ protected:
     void OnWire() override;
     void OnCreate() override;
     void OnIdChanged() override;
+    std::string RecordPath() const override;
 
 private:
     bool IsInPortalFromOtherScene() const;

@@ -38,8 +38,10 @@ std::string WithoutFolders(std::string message) {
     return message;
 }
 
-void Report(const std::string& text) {
-    ZentLogger::Log(text);
+/// Logged, and told to the error-report service.
+void Report(const std::string& text,
+            void (*log)(std::string_view, std::string_view, ZentLogger::Context) = ZentLogger::Log) {
+    log(text, "", nullptr);
     const std::string message = WithoutFolders(text);
     const std::string host = engine::Settings::Get("api.address");
     if (host.empty() || errorCount >= ERROR_LIMIT) return;
@@ -112,7 +114,8 @@ std::optional<SavedData::Pairs> SavedDataFile::Read(const std::string& path) {
     if (!text) return std::nullopt;
     std::string error;
     std::optional<SavedData::Pairs> pairs = Parse(*text, error);
-    if (!pairs) Report(fmt::format("SavedData::GetSavedData: Failed To read {} {}", path, error));
+    if (!pairs)
+        Report(fmt::format("SavedData::GetSavedData: Failed To read {} {}", path, error), ZentLogger::LogWarning);
     return pairs;
 }
 
