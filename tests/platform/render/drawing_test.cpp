@@ -149,10 +149,15 @@ children:
         {"see-through", [](Entity& wall) { wall.GetComponent<SpriteRenderer>()->SetAlpha(0.5f); }},
         {"moved aside", [](Entity& wall) { wall.SetPosition({16, 5, 0}); }},
     };
+    // The square is drawn again: it takes a draw call of its own.
+    SpriteRenderer& square = *behind.GetComponent<SpriteRenderer>();
     for (const auto& [change, make] : leaks) {
         Entity& right = *walls.Find("Right");
         make(right);
-        EXPECT_EQ(drawCalls(), 2) << change;
+        square.SetEnabled(false);
+        const int without = drawCalls();
+        square.SetEnabled(true);
+        EXPECT_EQ(drawCalls(), without + 1) << change;
         DestroyNow(right);
         Spawn("{name: Right, position: [14, 5], SpriteRenderer: {sprite: home/wallpaper_brick}}").SetParent(&walls);
     }
