@@ -38,8 +38,13 @@ std::string WithoutFolders(std::string message) {
     return message;
 }
 
-void Report(const std::string& text) {
-    ZentLogger::Log(text);
+/// A file that cannot be read is told at the information level, and one that cannot be written as an error.
+void Report(const std::string& text, engine::LogLevel level = engine::LogLevel::Info) {
+    if (level == engine::LogLevel::Error) {
+        ZentLogger::LogError(text);
+    } else {
+        ZentLogger::Log(text);
+    }
     const std::string message = WithoutFolders(text);
     const std::string host = engine::Settings::Get("api.address");
     if (host.empty() || errorCount >= ERROR_LIMIT) return;
@@ -96,9 +101,9 @@ std::string Replace(const std::string& folder, const std::string& text) try {
 
     if (files::IsFile(main)) {
         files::Rename(main, folder + "/" + kBackupName);
-        files::Rename(temporary, main);
+        files::Rename(temporary, main, files::Flush::ToDisk);
     } else {
-        files::WriteAtomically(main, text);
+        files::WriteAtomically(main, text, files::Flush::ToDisk);
     }
     return "";
 } catch (const files::Error& error) {
@@ -135,7 +140,7 @@ void SavedDataFile::Write(const std::string& folder, const SavedData::Pairs& pai
         },
         [error, onFailed] {
             if (error->empty()) return;
-            Report(*error);
+            Report(*error, engine::LogLevel::Error);
             if (onFailed) onFailed();
         });
 }
