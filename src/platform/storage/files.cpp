@@ -88,11 +88,12 @@ std::error_code Put(const std::string& path, const char* mode, std::string_view 
     return {written ? 0 : errno, std::generic_category()};
 }
 
-/// Puts the data of a file that is written already on the disk.
+/// Puts the data of a file that is written already on the disk. One that has been removed or renamed since has
+/// nothing to put there: what replaced it answers for itself.
 std::error_code SyncFile(const std::string& path) {
     if (const std::error_code fault = Fault(Step::Sync, path)) return fault;
     const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (file < 0) return {errno, std::generic_category()};
+    if (file < 0) return {errno == ENOENT ? 0 : errno, std::generic_category()};
     const std::error_code error{fdatasync(file) == 0 ? 0 : errno, std::generic_category()};
     close(file);
     return error;
@@ -102,7 +103,7 @@ std::error_code SyncFile(const std::string& path) {
 std::error_code SyncFolder(const std::string& folder) {
     if (const std::error_code fault = Fault(Step::Sync, folder)) return fault;
     const int file = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (file < 0) return {errno, std::generic_category()};
+    if (file < 0) return {errno == ENOENT ? 0 : errno, std::generic_category()};
     const std::error_code error{fsync(file) == 0 ? 0 : errno, std::generic_category()};
     close(file);
     return error;
@@ -249,15 +250,22 @@ std::error_code PutIn(const Journal& plan, bool skipSame) {
     return failed;
 }
 
-/// Puts what the plan wrote and removed on the disk, so that its journal can go.
-std::error_code SyncAll(const Journal& plan) {
+/// Puts what the plan wrote and removed on the disk, so that its journal can go: the files, and the folders from
+/// theirs up to the journal's, since a save may have made some of them.
+std::error_code SyncAll(const Journal& plan, const std::string& journal) {
     std::error_code failed;
     std::set<std::string> folders;
+    const std::string top = FolderOf(journal);
+    const auto addFolders = [&](const std::string& path) {
+        for (std::string folder = FolderOf(path); folder.size() >= top.size(); folder = FolderOf(folder)) {
+            if (!folders.insert(folder).second || folder == top) break;
+        }
+    };
     for (const auto& write : plan.writes) {
         if (const std::error_code error = SyncFile(write.first)) failed = error;
-        folders.insert(FolderOf(write.first));
+        addFolders(write.first);
     }
-    for (const std::string& path : plan.removals) folders.insert(FolderOf(path));
+    for (const std::string& path : plan.removals) addFolders(path);
     for (const std::string& folder : folders) {
         if (const std::error_code error = SyncFolder(folder)) failed = error;
     }
@@ -401,7 +409,7 @@ void Batch::Commit() {
     }
     // The files are put on the disk in the background; until then the journal keeps the save.
     Background::Run(kSyncQueue, [journal = journal, plan = std::move(plan)] {
-        std::error_code failed = SyncAll(plan);
+        std::error_code failed = SyncAll(plan, journal);
         if (!failed) failed = Unlink(journal);
         if (failed) {
             LogError(
@@ -422,7 +430,7 @@ bool FinishBatch(const std::string& journal) {
     switch (plan.kind) {
         case Journal::Kind::Whole:
             Check(PutIn(plan, true), "finish the interrupted writes of", journal);
-            Check(SyncAll(plan), "put on the disk the interrupted writes of", journal);
+            Check(SyncAll(plan, journal), "put on the disk the interrupted writes of", journal);
             break;
         case Journal::Kind::Ready: {
             // Those that are missing were put in before the kill.
@@ -452,6 +460,22 @@ bool FinishBatch(const std::string& journal) {
     DropLeftovers(journal, plan);
     Check(Unlink(journal), "remove", journal);
     return true;
+}
+
+void RemoveLeftovers(const std::string& folder) {
+    std::error_code error;
+    std::vector<fs::path> left;
+    for (auto entry = fs::recursive_directory_iterator(folder, error); !error && entry != fs::end(entry);
+         entry.increment(error)) {
+        const std::string name = entry->path().filename();
+        if ((name.ends_with(kStaged) || name.ends_with(kPartial)) && entry->is_regular_file(error)) {
+            left.push_back(entry->path());
+        }
+    }
+    for (const fs::path& path : left) {
+        if (unlink(path.c_str()) == 0)
+            LogInfo(fmt::format("What an interrupted write left is removed: {}", path.string()));
+    }
 }
 
 void SetFaultHook(FaultHook hook) {

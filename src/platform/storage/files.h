@@ -66,6 +66,10 @@ private:
 /// batch cannot be completed, and then keeps its journal.
 bool FinishBatch(const std::string& journal);
 
+/// Removes below the folder what writes that were cut short leave: a batch's new files (`.staged`) and temporary ones
+/// (`.partial`). For a start, before anything is written there, once its batch is finished.
+void RemoveLeftovers(const std::string& folder);
+
 /// A step of writing a file, which a test can make fail.
 enum class Step { Write, Rename, Remove, Sync };
 /// For tests: asked before each step of writing; an error number (such as EIO) makes that step fail with it.

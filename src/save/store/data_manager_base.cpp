@@ -131,6 +131,7 @@ void DataManagerBase::FinishInterruptedSave() {
     saveLeftUnfinished = false;
     try {
         if (files::FinishBatch(JournalPath())) engine::LogInfo("The save that was interrupted has been completed");
+        files::RemoveLeftovers(RootPath(""));
     } catch (const files::Error& error) {
         saveLeftUnfinished = true;
         engine::LogWarning(error.what());

@@ -226,6 +226,16 @@ TEST_F(BatchTest, AJournalCutShortOnTheDiskIsSetAsideAndActedOnInNoPart) {
     EXPECT_TRUE(Logged("The journal of a save is damaged"));
 }
 
+TEST_F(BatchTest, WhatInterruptedWritesLeftIsRemovedAndNothingElse) {
+    for (const char* name : {"a.staged", "sub/deep/b.partial"}) files::WriteAtomically(Path(name), "left");
+    files::MakeFolders(Path("folder.staged"));
+    files::RemoveLeftovers(folder);
+    EXPECT_THAT(Leftovers(), testing::IsEmpty());
+    EXPECT_FALSE(files::IsFile(Path("sub/deep/b.partial")));
+    EXPECT_TRUE(files::IsFolder(Path("folder.staged")));
+    EXPECT_EQ(State(), "old");
+}
+
 TEST_F(BatchTest, ADamagedJournalActsOnlyInItsOwnFolder) {
     const std::string outside = Application::PersistentDataPath() + "/../outside";
     files::WriteAtomically(outside, "kept");
