@@ -111,18 +111,28 @@ void DataManagerBase::Batch::Commit() {
     }
 }
 
+namespace {
+
+/// A change made outside a batch goes in as a batch of its own, so that it reaches the disk as a save does, and no
+/// start writes the last save's files over it.
+void Alone(const std::function<void(files::Batch&)>& change) {
+    DataManagerBase::Batch batch;
+    change(*openBatch);
+    batch.Commit();
+}
+
+}  // namespace
+
 void DataManagerBase::Batch::WriteFile(const std::string& path, std::string bytes) {
     NoteChange(path);
     if (openBatch) return openBatch->Write(path, std::move(bytes));
-    DataManagerBase::FinishLastSave();
-    files::WriteAtomically(path, bytes);
+    Alone([&](files::Batch& alone) { alone.Write(path, std::move(bytes)); });
 }
 
 void DataManagerBase::Batch::RemoveFile(const std::string& path) {
     NoteChange(path);
     if (openBatch) return openBatch->Remove(path);
-    DataManagerBase::FinishLastSave();
-    files::Remove(path);
+    Alone([&](files::Batch& alone) { alone.Remove(path); });
 }
 
 void DataManagerBase::FinishInterruptedSave() {
@@ -194,8 +204,7 @@ void DataManagerBase::Write(const std::string& path, const std::string& json, bo
     FinishLeftSave();
     if (files::Read(path) == bytes) return;
     NoteChange(path);
-    FinishLastSave();
-    files::WriteAtomically(path, bytes);
+    Alone([&](files::Batch& alone) { alone.Write(path, std::move(bytes)); });
 }
 
 std::optional<std::string> DataManagerBase::Read(const std::string& path, bool useEnvelope) {
@@ -247,8 +256,7 @@ void DataManagerBase::Delete(const std::string& path) {
         NoteOutsideChange();
     }
     if (openBatch) return openBatch->Remove(path);
-    FinishLastSave();
-    files::Remove(path);
+    Alone([&](files::Batch& alone) { alone.Remove(path); });
 }
 
 std::vector<std::string> DataManagerBase::ListRecords(const std::string& folder) {
