@@ -38,13 +38,10 @@ std::string WithoutFolders(std::string message) {
     return message;
 }
 
-/// A file that cannot be read is told at the information level, and one that cannot be written as an error.
-void Report(const std::string& text, engine::LogLevel level = engine::LogLevel::Info) {
-    if (level == engine::LogLevel::Error) {
-        ZentLogger::LogError(text);
-    } else {
-        ZentLogger::Log(text);
-    }
+/// Logged, and told to the error-report service.
+void Report(const std::string& text,
+            void (*log)(std::string_view, std::string_view, ZentLogger::Context) = ZentLogger::Log) {
+    log(text, "", nullptr);
     const std::string message = WithoutFolders(text);
     const std::string host = engine::Settings::Get("api.address");
     if (host.empty() || errorCount >= ERROR_LIMIT) return;
@@ -52,7 +49,8 @@ void Report(const std::string& text, engine::LogLevel level = engine::LogLevel::
     engine::Http::Send(
         {.url = fmt::format("{}/v3/insert/temp_event?title=test&bundle_id={}&param1=saved_data_error_v2"
                             "&param2=error_message&event_data={}",
-                            host, engine::Uri::Escape(SystemUtils::GetBundleID()), engine::Uri::Escape(message))});
+                            host, engine::Uri::Escape(SystemUtils::GetBundleID()), engine::Uri::Escape(message)),
+         .largestBody = 4096});
 }
 
 std::string Format(const SavedData::Pairs& pairs) {
@@ -117,7 +115,8 @@ std::optional<SavedData::Pairs> SavedDataFile::Read(const std::string& path) {
     if (!text) return std::nullopt;
     std::string error;
     std::optional<SavedData::Pairs> pairs = Parse(*text, error);
-    if (!pairs) Report(fmt::format("SavedData::GetSavedData: Failed To read {} {}", path, error));
+    if (!pairs)
+        Report(fmt::format("SavedData::GetSavedData: Failed To read {} {}", path, error), ZentLogger::LogWarning);
     return pairs;
 }
 
@@ -140,7 +139,7 @@ void SavedDataFile::Write(const std::string& folder, const SavedData::Pairs& pai
         },
         [error, onFailed] {
             if (error->empty()) return;
-            Report(*error, engine::LogLevel::Error);
+            Report(*error, ZentLogger::LogError);
             if (onFailed) onFailed();
         });
 }
