@@ -714,7 +714,9 @@ TEST_F(LocationSaving, ADispensersIntervalGoesOnFromTheItemsItStillCounts) {
     EXPECT_EQ(made(), "I_6112_0_Snowball");
 }
 
-TEST_F(LocationSaving, WhatComesBackWhenGoneIsNotMadeAgainWhileAnAvatarHoldsIt) {
+// What is made at a start comes again at a later start unless one made before lies where it could be taken back: one
+// that an avatar holds stays the avatar's, and a new one is made beside it.
+TEST_F(LocationSaving, WhatComesBackWhenGoneIsMadeAgainWhileAnAvatarHoldsTheOneBefore) {
     Content::Define("scenes/" + kRoom + ".yaml", R"(
 extends: Location
 children:
@@ -726,28 +728,37 @@ children:
         for (const SavableItem* item : SavableItemLoader::LoadedItems()) {
             if (item->GetItemBase()->GetOriginalItemID() == "Mug") ids.push_back(item->InstanceID());
         }
+        std::ranges::sort(ids);
         return ids;
+    };
+    const auto hands = [] {
+        auto& avatar = *FindBySaveID(SavableItemLoader::LoadedAvatars(), "Avatar_7")->GetItemBase();
+        return Ref(avatar.GetComponent<AvatarItemsController>());
     };
     Enter();
     RunFor(1);
     const std::vector<std::string> made = mugs();
     ASSERT_THAT(made, testing::SizeIs(1));
-
-    // Lying loose, or in a hand, it is the one there is after every start.
-    for (const bool held : {false, true}) {
-        SCOPED_TRACE(held ? "held" : "loose");
-        if (held) {
-            auto& avatar = *FindBySaveID(SavableItemLoader::LoadedAvatars(), "Avatar_7")->GetItemBase();
-            auto& mug = static_cast<ItemDraggable&>(*Item(made.front()).GetItemBase());
-            Ref(avatar.GetComponent<AvatarItemsController>())->AddItemToHand(mug, AnimatedBodyPart::LeftArm);
-            RunFor(1);
-        }
-        for (int start = 0; start < 2; ++start) {
-            Enter();
-            RunFor(1);
-            EXPECT_EQ(mugs(), made);
-        }
+    // Lying loose, it is the one there is after every start.
+    for (int start = 0; start < 2; ++start) {
+        Enter();
+        RunFor(1);
+        EXPECT_EQ(mugs(), made);
     }
+
+    hands()->AddItemToHand(static_cast<ItemDraggable&>(*Item(made.front()).GetItemBase()), AnimatedBodyPart::LeftArm);
+    RunFor(1);
+    Enter();
+    RunFor(1);
+    const std::vector<std::string> after = mugs();
+    ASSERT_THAT(after, testing::SizeIs(2));
+    EXPECT_THAT(after, testing::Contains(made.front()));
+    ASSERT_THAT(hands()->GetHeldItems(), testing::SizeIs(1));
+    EXPECT_EQ(hands()->GetHeldItems().front()->GetSavableItem()->InstanceID(), made.front());
+    // The new one lies loose, and is the one that counts from then on.
+    Enter();
+    RunFor(1);
+    EXPECT_EQ(mugs(), after);
 }
 
 }  // namespace

@@ -49,7 +49,8 @@ void Report(const std::string& text,
     engine::Http::Send(
         {.url = fmt::format("{}/v3/insert/temp_event?title=test&bundle_id={}&param1=saved_data_error_v2"
                             "&param2=error_message&event_data={}",
-                            host, engine::Uri::Escape(SystemUtils::GetBundleID()), engine::Uri::Escape(message))});
+                            host, engine::Uri::Escape(SystemUtils::GetBundleID()), engine::Uri::Escape(message)),
+         .largestBody = 4096});
 }
 
 std::string Format(const SavedData::Pairs& pairs) {
