@@ -1,5 +1,7 @@
 #include <sys/wait.h>
 
+#include <filesystem>
+
 #include "support/engine_test.h"
 
 namespace rozized {
@@ -7,6 +9,35 @@ namespace {
 
 using engine::files::Read;
 using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// A hash of every file that the game keeps in a data folder, by its path there. Where a file names the folder itself,
+/// the name is left out, so that two folders can hold the same. The saved values' backup is left out too: it is
+/// whichever of their writes came before the last one that the disk took, for a write that a newer one overtakes in
+/// the queue is skipped.
+std::map<std::string, std::size_t> Digest(const std::string& folder) {
+    std::map<std::string, std::size_t> digest;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file() || entry.path().filename() == "saved_data_backup.json") continue;
+        std::string text = *Read(entry.path().string());
+        for (std::size_t at; (at = text.find(folder)) != std::string::npos;) text.replace(at, folder.size(), "DATA");
+        digest[std::filesystem::relative(entry.path(), folder).string()] = std::hash<std::string>{}(text);
+    }
+    return digest;
+}
+
+/// The files that only one of the two holds, or that differ.
+std::vector<std::string> Differences(const std::map<std::string, std::size_t>& one,
+                                     const std::map<std::string, std::size_t>& other) {
+    std::vector<std::string> differences;
+    for (const auto& [path, hash] : one) {
+        if (!other.contains(path) || other.at(path) != hash) differences.push_back(path);
+    }
+    for (const auto& [path, hash] : other) {
+        if (!one.contains(path)) differences.push_back(path);
+    }
+    return differences;
+}
 
 class DriveTest : public engine::EngineTest {
 protected:
@@ -33,6 +64,26 @@ TEST_F(DriveTest, ASeedAndAScriptDecideTheWholeRun) {
     const std::string first = DumpAfterRandomPlay(5);
     EXPECT_TRUE(DumpAfterRandomPlay(5) == first);
     EXPECT_FALSE(DumpAfterRandomPlay(6) == first);
+}
+
+// Whatever draws on a source of chance or time that is not the platform's makes the two folders part.
+TEST_F(DriveTest, OneSeedPlaysAJourneyTheSameWayInTwoDataFolders) {
+    const auto play = [&](const std::string& name, int seed) {
+        const std::string folder = options.dataDir + "/" + name;
+        const std::string journey = "scene DazarOvovMain\nmonkey 30 DazarOvovMain\nwait 8\ncensus end\nscene MainMap\n";
+        EXPECT_EQ(Run("rozized-drive", fmt::format("--data-dir '{}' --seed {} -", folder, seed), journey), 0) << output;
+        return folder;
+    };
+    const std::string first = play("first", 3), second = play("second", 3), other = play("other", 4);
+
+    // The census at the end of the play, and the one that leaving the café saved with its records.
+    for (const char* census : {"/files/census/end", "/files/census/saved"}) {
+        EXPECT_EQ(Read(second + census), Read(first + census)) << census;
+        EXPECT_NE(Read(first + census).value_or(""), "") << census;
+    }
+    EXPECT_THAT(Differences(Digest(first), Digest(second)), IsEmpty());
+    // The play leaves its mark: another seed puts things elsewhere.
+    EXPECT_NE(Read(other + "/files/census/end"), Read(first + "/files/census/end"));
 }
 
 TEST_F(DriveTest, AScriptFailsAtTheLineThatCannotBeCarriedOut) {

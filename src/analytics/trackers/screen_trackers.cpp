@@ -18,8 +18,7 @@ protected:
 
 private:
     void OnCreate() override {
-        container->OnItemPlacementStart.Add(this, [this] {
-            if (!IsActiveAndEnabled()) return;
+        container->OnItemPlacementStart.Add(engine::WhileEnabled(this), [this] {
             ZentBeaconWrapper::SendOnceEvent(
                 {EventNames::PLAYER_BEHAVIOUR, Categories::CHARACTER_SELECTION, subCategory, stat});
         });

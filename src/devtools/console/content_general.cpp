@@ -54,9 +54,8 @@ std::string ContentGeneral::BuildStamp() {
 
 void ContentGeneral::OnCreate() {
     ShowSpeed(false);
-    gameSpeedInput->OnEndEdit.Add(this, [this](const std::string& text) {
-        if (IsActiveAndEnabled()) ChangeGameSpeed(text);
-    });
+    gameSpeedInput->OnEndEdit.Add(WhileEnabled(this), [this](const std::string& text) { ChangeGameSpeed(text); });
+    performanceMonitorEnableButton->OnClick.Add(WhileEnabled(this), &ContentGeneral::OnClick);
 }
 
 void ContentGeneral::Init() {
@@ -92,12 +91,9 @@ void ContentGeneral::OnPopUpClosed() {
 }
 
 void ContentGeneral::OnEnable() {
-    performanceMonitorEnableButton->OnClick.Add(this, &ContentGeneral::OnClick);
     performanceMonitorEnableButtonText->SetText(PopUpEnabled() ? TEXT_ENABLED : TEXT_DISABLED);
     UpdateText();
 }
-
-void ContentGeneral::OnDisable() { performanceMonitorEnableButton->OnClick.RemoveAll(this); }
 
 void ContentGeneral::OnClick() {
     if (PopUpEnabled()) {

@@ -47,7 +47,6 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override;
     void ShowSpeed(bool twoDecimals);
     engine::Routine ShowCopied();
 

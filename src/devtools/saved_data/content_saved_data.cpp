@@ -255,6 +255,11 @@ void ContentSavedData::OnCreate() {
     sort_order_dropdown->SetOptions({{"ASC"}, {"DSC"}});
     sort_parameter_dropdown->SetValueWithoutNotify(static_cast<int>(SortByParameter::Date));
     sort_order_dropdown->SetValueWithoutNotify(static_cast<int>(SortByOrder::DSC));
+    sort_parameter_dropdown->OnChanged.Add(WhileEnabled(this), &ContentSavedData::OnSortByChanged);
+    sort_order_dropdown->OnChanged.Add(WhileEnabled(this), &ContentSavedData::OnSortByChanged);
+    create_snapshot_popup->ConfirmedEvent.Add(WhileEnabled(this), &ContentSavedData::OnSaveSnapshot);
+    Controller::MessageEvent.Add(WhileEnabled(this), &ContentSavedData::OnMessage);
+    Controller::OnSnapshotDeletedEvent.Add(WhileEnabled(this), &ContentSavedData::OnSnapshotDeleted);
     if (refresh_entries_button) {
         refresh_entries_button->OnClick.Add(this, &ContentSavedData::OnRefreshEntriesClicked);
     }
@@ -267,25 +272,10 @@ void ContentSavedData::OnCreate() {
 }
 
 void ContentSavedData::OnEnable() {
-    listeners = {
-        sort_parameter_dropdown->OnChanged.Add(this, &ContentSavedData::OnSortByChanged),
-        sort_order_dropdown->OnChanged.Add(this, &ContentSavedData::OnSortByChanged),
-        create_snapshot_popup->ConfirmedEvent.Add(this, &ContentSavedData::OnSaveSnapshot),
-        Controller::MessageEvent.Add(this, &ContentSavedData::OnMessage),
-        Controller::OnSnapshotDeletedEvent.Add(this, &ContentSavedData::OnSnapshotDeleted),
-    };
     if (storage_type == SnapshotStorageType::Local || Controller::HasSessionToken()) CreateSnapshotEntries();
 }
 
-void ContentSavedData::OnDisable() {
-    DestroyEntries();
-    sort_parameter_dropdown->OnChanged.Remove(listeners[0]);
-    sort_order_dropdown->OnChanged.Remove(listeners[1]);
-    create_snapshot_popup->ConfirmedEvent.Remove(listeners[2]);
-    Controller::MessageEvent.Remove(listeners[3]);
-    Controller::OnSnapshotDeletedEvent.Remove(listeners[4]);
-    listeners.clear();
-}
+void ContentSavedData::OnDisable() { DestroyEntries(); }
 
 void ContentSavedData::DestroyEntries() {
     entries.clear();

@@ -147,7 +147,6 @@ private:
     engine::Ref<engine::UiButton> refresh_entries_button;
     engine::Ref<LoginForm> login_screen;
     std::vector<engine::Ref<SavedDataSnapshotEntry>> entries;
-    std::vector<engine::ListenerId> listeners;
     /// Each refresh counts; a list that arrives after a newer refresh began is dropped.
     int refreshes = 0;
 };

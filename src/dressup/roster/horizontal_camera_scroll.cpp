@@ -2,6 +2,7 @@
 
 #include "foundation/ui/scroll_hints.h"
 #include "platform/input/input.h"
+#include "platform/motion/fling.h"
 
 namespace rozized {
 
@@ -47,9 +48,8 @@ void HorizontalCameraScroll::OnUpdate() {
         if (step == 0 || seconds == 0) return;
         MoveTo(Position().x + step);
         inertiaSpeed = engine::Clamp(step / seconds, -maxInertiaSpeed, maxInertiaSpeed);
-    } else if (std::abs(inertiaSpeed) > kRestingSpeed) {
-        MoveTo(Position().x + inertiaSpeed * seconds);
-        inertiaSpeed *= std::pow(inertiaDecay, seconds * 60);
+    } else if (const float glide = engine::Coast(inertiaSpeed, seconds, std::pow(inertiaDecay, 60), kRestingSpeed)) {
+        MoveTo(Position().x + glide);
     }
 }
 

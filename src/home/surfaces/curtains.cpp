@@ -56,12 +56,8 @@ void CurtainsController::OnValidate(Problems& problems) {
     }
 }
 
-void CurtainsController::OnEnable() {
-    dragController->OnDraggingStarted.Add(this, &CurtainsController::OnDraggingStarted);
-}
-
-void CurtainsController::OnDisable() {
-    dragController->OnDraggingStarted.Remove(this, &CurtainsController::OnDraggingStarted);
+void CurtainsController::OnCreate() {
+    dragController->OnDraggingStarted.Add(WhileEnabled(this), &CurtainsController::OnDraggingStarted);
 }
 
 void CurtainsController::Initialize() {

@@ -71,8 +71,7 @@ public:
 
 private:
     void OnValidate(engine::Problems& problems) override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnCreate() override;
     void OnStart() override { Initialize(); }
     void Initialize();
     void OnDraggingStarted();

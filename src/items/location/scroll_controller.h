@@ -1,8 +1,8 @@
 #pragma once
 
-#include "foundation/motion/swipe_glide.h"
 #include "foundation/pools/singleton_behaviour.h"
 #include "items/drag/input_handler.h"
+#include "platform/motion/fling.h"
 
 namespace rozized {
 
@@ -67,7 +67,7 @@ private:
     engine::Tween scrollTween;
     InputHandler inputHandler;
     /// In pixels, positive when the finger moves left.
-    SwipeTracker swipe;
+    engine::SwipeTracker swipe;
 };
 
 }  // namespace rozized

@@ -94,26 +94,16 @@ private:
     void OnCreate() override {
         ShowPage(currentPage);
         SetUpdating(false);
-    }
-    void OnEnable() override {
-        nextPageClick->OnClick.Add(this, &StorageClosetController::OpenNextPage);
-        previousPageClick->OnClick.Add(this, &StorageClosetController::OpenPreviousPage);
+        nextPageClick->OnClick.Add(WhileEnabled(this), &StorageClosetController::OpenNextPage);
+        previousPageClick->OnClick.Add(WhileEnabled(this), &StorageClosetController::OpenPreviousPage);
         for (const StoragePageData& page : storagePages) {
             if (ItemsContainer* container = page.placement->Container()) {
-                container->OnItemPlacementStart.Add(this, [](ItemBase&, bool onSceneStart) {
+                container->OnItemPlacementStart.Add(WhileEnabled(this), [](ItemBase&, bool onSceneStart) {
                     if (!onSceneStart)
                         ZentBeaconWrapper::SendIntervalEvent(
                             {SubCategories::INTERACTIONS, Stats::ANY_ITEM_PLACED_INSIDE_STORAGE}, 5, 25);
                 });
             }
-        }
-    }
-    void OnDisable() override {
-        nextPageClick->OnClick.RemoveAll(this);
-        previousPageClick->OnClick.RemoveAll(this);
-        for (const StoragePageData& page : storagePages) {
-            if (ItemsContainer* container = page.placement->Container())
-                container->OnItemPlacementStart.RemoveAll(this);
         }
     }
 

@@ -250,11 +250,8 @@ public:
     }
 
 private:
-    void OnEnable() override {
-        stateChanger->OnClickStateChanged.Add(this, &TVController::Apply);
-        Apply(stateChanger->CurrentState(), false);
-    }
-    void OnDisable() override { stateChanger->OnClickStateChanged.RemoveAll(this); }
+    void OnCreate() override { stateChanger->OnClickStateChanged.Add(WhileEnabled(this), &TVController::Apply); }
+    void OnEnable() override { Apply(stateChanger->CurrentState(), false); }
 
     void Apply(int state, bool) {
         engine::Entity& screen = animControl->GetEntity();
@@ -448,8 +445,7 @@ public:
     }
 
 private:
-    void OnEnable() override { stateChanger->OnClickStateChanged.Add(this, &NewspaperController::Apply); }
-    void OnDisable() override { stateChanger->OnClickStateChanged.RemoveAll(this); }
+    void OnCreate() override { stateChanger->OnClickStateChanged.Add(WhileEnabled(this), &NewspaperController::Apply); }
     void OnStart() override { Apply(stateChanger->CurrentState(), false); }
     void Apply(int state, bool) {
         placement->SetBlockInteraction(state == 1);

@@ -67,10 +67,9 @@ public:
     }
 
 protected:
-    void OnEnable() override {
-        stateChanger->OnClickStateChanged.Add(this, &AutomaticDoorController::HandleStateChanged);
+    void OnCreate() override {
+        stateChanger->OnClickStateChanged.Add(WhileEnabled(this), &AutomaticDoorController::HandleStateChanged);
     }
-    void OnDisable() override { stateChanger->OnClickStateChanged.RemoveAll(this); }
     void OnStart() override { OnClickStateChanged(stateChanger->CurrentState(), false); }
 
     virtual void OnClickStateChanged(int state, bool) {

@@ -78,15 +78,12 @@ public:
 private:
     ItemsContainer& Output() const { return *cupPlacementSpot->Container(); }
 
-    void OnEnable() override {
-        itemsInputContainer->OnItemPlaced.Add(this, &JuiceMachineController::OnItemPlaced);
-        Output().OnItemRemoved.Add(this, &JuiceMachineController::OnCocktailTaken);
-        clickHandler->OnClick.Add(this, &JuiceMachineController::OnClick);
+    void OnCreate() override {
+        itemsInputContainer->OnItemPlaced.Add(WhileEnabled(this), &JuiceMachineController::OnItemPlaced);
+        Output().OnItemRemoved.Add(WhileEnabled(this), &JuiceMachineController::OnCocktailTaken);
+        clickHandler->OnClick.Add(WhileEnabled(this), &JuiceMachineController::OnClick);
     }
     void OnDisable() override {
-        itemsInputContainer->OnItemPlaced.RemoveAll(this);
-        Output().OnItemRemoved.RemoveAll(this);
-        clickHandler->OnClick.RemoveAll(this);
         for (const Ref<ItemBase>& item : itemDestroyQueue) {
             if (item) item->DestroyItem();
         }
@@ -302,8 +299,7 @@ public:
     }
 
 private:
-    void OnEnable() override { clickHandler->OnClick.Add(this, &GotchaMachineController::OnClick); }
-    void OnDisable() override { clickHandler->OnClick.RemoveAll(this); }
+    void OnCreate() override { clickHandler->OnClick.Add(WhileEnabled(this), &GotchaMachineController::OnClick); }
     void OnClick() {
         animControl->SetAnimation(CLICK_ANIM, 0).SetOnComplete(this, [this] {
             animControl->SetAnimation(IDLE_ANIM, 0).SetLoop();
@@ -352,6 +348,7 @@ private:
 
     void OnCreate() override {
         grinderIngredients->OnIngredientAdded.Add(this, &CoffeeMachineController::OnIngredientAdded);
+        coffeeButtonClick->OnClickStateChanged.Add(WhileEnabled(this), &CoffeeMachineController::OnClickStateChanged);
         if (saveLoaded) return;
         activeFillIndex = Top();
         ApplyFill();
@@ -359,10 +356,6 @@ private:
     void OnDestroy() override {
         if (grinderIngredients) grinderIngredients->OnIngredientAdded.RemoveAll(this);
     }
-    void OnEnable() override {
-        coffeeButtonClick->OnClickStateChanged.Add(this, &CoffeeMachineController::OnClickStateChanged);
-    }
-    void OnDisable() override { coffeeButtonClick->OnClickStateChanged.RemoveAll(this); }
     void OnStart() override { OnIngredientAdded(&coffeeFillContainer->GetLiquidIngredient(), false); }
 
     void ApplyFill() {

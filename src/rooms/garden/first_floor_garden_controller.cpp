@@ -63,11 +63,9 @@ public:
         type.Field("flowerPrefabDictionary", &Self::flowerPrefabDictionary);
     }
 
-    void SetModified() { state = ComponentState::Modified; }
     static ItemDraggable& SpawnDraggable(const ItemDraggable::Template& prefab, const ItemBase& plantedItem) {
         return ItemDraggable::InstantiateAndInheritParams(prefab, plantedItem);
     }
-    void SpawnParticlesIfNeeded() {}
 
     void LoadComponentDataFromJSON(const std::string& json) override {
         EnsureSpots();

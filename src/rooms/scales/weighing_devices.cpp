@@ -286,19 +286,15 @@ private:
     void OnCreate() override {
         for (const Ref<engine::Entity>& object : dropObjects)
             initialHeights.push_back(object ? object->LocalPosition().y : 0);
+        // Every placement, told with whether the room is being restored: what it opens with sits there already.
+        itemsContainer->OnItemPlacedViaSave.Add(WhileEnabled(this),
+                                                [this](ItemBase&, bool onSceneStart) { SetHeight(!onSceneStart); });
+        itemsContainer->OnItemRemoved.Add(WhileEnabled(this), [this](ItemBase&) { SetHeight(true); });
     }
     void OnEnable() override {
-        // Every placement, told with whether the room is being restored: what it opens with sits there already.
-        itemsContainer->OnItemPlacedViaSave.Add(this,
-                                                [this](ItemBase&, bool onSceneStart) { SetHeight(!onSceneStart); });
-        itemsContainer->OnItemRemoved.Add(this, [this](ItemBase&) { SetHeight(true); });
         // The first time it is the room opening, and the swing simply is where its load puts it.
         SetHeight(enabledBefore);
         enabledBefore = true;
-    }
-    void OnDisable() override {
-        itemsContainer->OnItemPlacedViaSave.RemoveAll(this);
-        itemsContainer->OnItemRemoved.RemoveAll(this);
     }
 
     void SetHeight(bool animate) {

@@ -292,14 +292,10 @@ public:
 private:
     void OnCreate() override {
         doorClickHandler->OnClick.Add(this, [this] { Shake(true); });
-    }
-    void OnEnable() override {
-        leftLeverClickStateChanger->OnClickStateChanged.Add(this, &FastFoodDisplayController::OnLeftLever);
-        rightLeverClickStateChanger->OnClickStateChanged.Add(this, &FastFoodDisplayController::OnRightLever);
-    }
-    void OnDisable() override {
-        leftLeverClickStateChanger->OnClickStateChanged.RemoveAll(this);
-        rightLeverClickStateChanger->OnClickStateChanged.RemoveAll(this);
+        leftLeverClickStateChanger->OnClickStateChanged.Add(WhileEnabled(this),
+                                                            &FastFoodDisplayController::OnLeftLever);
+        rightLeverClickStateChanger->OnClickStateChanged.Add(WhileEnabled(this),
+                                                             &FastFoodDisplayController::OnRightLever);
     }
     void OnStart() override {
         started = true;
@@ -391,10 +387,9 @@ public:
     bool IsOn() const { return isOn; }
 
 private:
-    void OnEnable() override {
-        objectChanger->OnClickStateChanged.Add(this, &ElectricalPanelController::OnStateChanged);
+    void OnCreate() override {
+        objectChanger->OnClickStateChanged.Add(WhileEnabled(this), &ElectricalPanelController::OnStateChanged);
     }
-    void OnDisable() override { objectChanger->OnClickStateChanged.RemoveAll(this); }
     void OnStart() override { OnStateChanged(objectChanger->CurrentState(), false); }
 
     void OnStateChanged(int state, bool playerClicked) {
@@ -468,19 +463,15 @@ public:
     ComponentState IsModified() override { return componentState; }
 
 private:
-    void OnEnable() override {
+    void OnCreate() override {
         for (const Ref<ClickActionStateChanger>& button : buttonStateChangers) {
-            if (button) button->OnClickStateChanged.Add(this, &BeautyVanityController::OnLightSwitched);
+            if (button) button->OnClickStateChanged.Add(WhileEnabled(this), &BeautyVanityController::OnLightSwitched);
         }
-        clickHandler->OnClick.Add(this, &BeautyVanityController::OnDrawerClicked);
+        clickHandler->OnClick.Add(WhileEnabled(this), &BeautyVanityController::OnDrawerClicked);
+    }
+    void OnEnable() override {
         if (!unlockedStateData) unlockedStateData = UnlockedStateData{};
         UpdateLock(false);
-    }
-    void OnDisable() override {
-        for (const Ref<ClickActionStateChanger>& button : buttonStateChangers) {
-            if (button) button->OnClickStateChanged.RemoveAll(this);
-        }
-        clickHandler->OnClick.RemoveAll(this);
     }
 
     bool AllLightsOn() const {

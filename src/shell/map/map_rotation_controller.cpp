@@ -106,7 +106,7 @@ void MapRotationController::StopRotation(bool allowInertia) {
     if (!std::exchange(isRotating, false) || !allowInertia) return;
     const float inertia = CalculateInertia();
     const std::optional<float> duration =
-        GlideDuration(inertia, inertiaTweenDuration, inertiaMinTweenDuration, inertiaMaxTweenDuration);
+        engine::GlideDuration(inertia, inertiaTweenDuration, inertiaMinTweenDuration, inertiaMaxTweenDuration);
     if (!duration) return;
     glide.Cancel();
     glide = engine::Tween::Value(this, currentAngle, currentAngle + inertia, *duration, [this](float angle) {

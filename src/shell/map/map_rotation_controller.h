@@ -1,8 +1,8 @@
 #pragma once
 
-#include "foundation/motion/swipe_glide.h"
 #include "foundation/pools/singleton_behaviour.h"
 #include "items/drag/input_handler.h"
+#include "platform/motion/fling.h"
 
 namespace rozized {
 
@@ -57,7 +57,7 @@ private:
     float initialMinAngle = 0, initialMaxAngle = 0;
     engine::Vec2 prevPos{};
     /// In degrees.
-    SwipeTracker swipe;
+    engine::SwipeTracker swipe;
     InputHandler inputHandler;
     engine::RoutineHandle resetCoroutine;
     engine::Tween glide;

@@ -311,13 +311,9 @@ void DeliverySceneItemsTacker::Describe(Type<DeliverySceneItemsTacker>& type) {
     type.Field("trashBinController", &DeliverySceneItemsTacker::trashBinController);
 }
 
-void DeliverySceneItemsTacker::OnEnable() {
-    if (trashBinController) trashBinController->OnItemPlacedToTrashBin.Add(this, &DeliverySceneItemsTacker::OnItemGone);
-}
-
-void DeliverySceneItemsTacker::OnDisable() {
+void DeliverySceneItemsTacker::OnCreate() {
     if (trashBinController) {
-        trashBinController->OnItemPlacedToTrashBin.Remove(this, &DeliverySceneItemsTacker::OnItemGone);
+        trashBinController->OnItemPlacedToTrashBin.Add(WhileEnabled(this), &DeliverySceneItemsTacker::OnItemGone);
     }
 }
 

@@ -110,8 +110,7 @@ public:
     static void Describe(engine::Type<DeliverySceneItemsTacker>& type);
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnCreate() override;
     void OnStart() override;
     void OnItemGone(ItemBase&) { Check(); }
     void Check();

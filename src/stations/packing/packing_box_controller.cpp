@@ -37,9 +37,7 @@ void PackingBoxController::RestoreState(const PackingBoxSaveData& state) {
     if (packedItemId.empty()) packedItemId = state.PackedItemId;
 }
 
-void PackingBoxController::OnEnable() { clickHandler->OnClick.Add(this, &PackingBoxController::Open); }
-
-void PackingBoxController::OnDisable() { clickHandler->OnClick.Remove(this, &PackingBoxController::Open); }
+void PackingBoxController::OnCreate() { clickHandler->OnClick.Add(WhileEnabled(this), &PackingBoxController::Open); }
 
 void PackingBoxController::AddGiftItem(ItemBase& item) {
     SavableItem* savable = item.GetSavableItem();

@@ -29,8 +29,7 @@ protected:
     void RestoreState(const PackingBoxSaveData& state) override;
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnCreate() override;
     void Open();
     void Reveal();
     /// Null, and logged, when the record is missing or makes no item.

@@ -41,9 +41,9 @@ void RewardsGiftboxController::RestoreState(const RewardsGiftboxSaveData& state)
     if (rewardContainerId.empty()) rewardContainerId = state.RewardContainerId;
 }
 
-void RewardsGiftboxController::OnEnable() { clickHandler->OnClick.Add(this, &RewardsGiftboxController::Open); }
-
-void RewardsGiftboxController::OnDisable() { clickHandler->OnClick.Remove(this, &RewardsGiftboxController::Open); }
+void RewardsGiftboxController::OnCreate() {
+    clickHandler->OnClick.Add(WhileEnabled(this), &RewardsGiftboxController::Open);
+}
 
 void RewardsGiftboxController::Open() {
     Log::Message("Unpack box! Packed item container id: " + rewardContainerId, this);

@@ -33,8 +33,7 @@ protected:
     void RestoreState(const RewardsGiftboxSaveData& state) override;
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnCreate() override;
     void Open();
     void UnpackRewardItems();
 

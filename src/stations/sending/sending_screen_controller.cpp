@@ -26,10 +26,8 @@ void SendingScreenController::Describe(Type<SendingScreenController>& type) {
     type.Method("IsTurnedOff", &Self::IsTurnedOff);
 }
 
-void SendingScreenController::OnEnable() { clickHandler->OnClick.Add(this, &SendingScreenController::OnScreenClicked); }
-
-void SendingScreenController::OnDisable() {
-    clickHandler->OnClick.Remove(this, &SendingScreenController::OnScreenClicked);
+void SendingScreenController::OnCreate() {
+    clickHandler->OnClick.Add(WhileEnabled(this), &SendingScreenController::OnScreenClicked);
 }
 
 void SendingScreenController::RestoreState(const SendingScreenSaveData& state) {

@@ -33,8 +33,7 @@ protected:
     void RestoreState(const SendingScreenSaveData& state) override;
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnCreate() override;
     void OnStart() override;
     void OnScreenClicked();
 

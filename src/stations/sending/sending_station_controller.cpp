@@ -58,18 +58,11 @@ void SendingStationController::Describe(Type<SendingStationController>& type) {
     type.Method("IsSending", &Self::IsSending);
 }
 
-void SendingStationController::OnCreate() { initialPlacementPos = container->GetItemsParent()->Position(); }
-
-void SendingStationController::OnEnable() {
-    container->OnItemPlaced.Add(this, &SendingStationController::OnItemPlaced);
-    container->OnItemRemoved.Add(this, &SendingStationController::OnItemRemoved);
-    sendButtonClickHandler->OnClick.Add(this, &SendingStationController::OnSendClicked);
-}
-
-void SendingStationController::OnDisable() {
-    container->OnItemPlaced.Remove(this, &SendingStationController::OnItemPlaced);
-    container->OnItemRemoved.Remove(this, &SendingStationController::OnItemRemoved);
-    sendButtonClickHandler->OnClick.Remove(this, &SendingStationController::OnSendClicked);
+void SendingStationController::OnCreate() {
+    initialPlacementPos = container->GetItemsParent()->Position();
+    container->OnItemPlaced.Add(WhileEnabled(this), &SendingStationController::OnItemPlaced);
+    container->OnItemRemoved.Add(WhileEnabled(this), &SendingStationController::OnItemRemoved);
+    sendButtonClickHandler->OnClick.Add(WhileEnabled(this), &SendingStationController::OnSendClicked);
 }
 
 void SendingStationController::OnStart() {

@@ -44,8 +44,6 @@ public:
 
 private:
     void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void OnStart() override;
     void OnItemPlaced(ItemBase& item);
     void OnItemRemoved(ItemBase& item);

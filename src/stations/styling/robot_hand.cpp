@@ -74,12 +74,8 @@ void BarberPoleController::Describe(Type<BarberPoleController>& type) {
     type.Method("IsSpinning", &Self::IsSpinning);
 }
 
-void BarberPoleController::OnEnable() {
-    stateChanger->OnClickStateChanged.Add(this, &BarberPoleController::OnStateChanged);
-}
-
-void BarberPoleController::OnDisable() {
-    if (stateChanger) stateChanger->OnClickStateChanged.Remove(this, &BarberPoleController::OnStateChanged);
+void BarberPoleController::OnCreate() {
+    stateChanger->OnClickStateChanged.Add(WhileEnabled(this), &BarberPoleController::OnStateChanged);
 }
 
 void BarberPoleController::OnStateChanged(int state, bool /*playerClicked*/) { isSpinning = state == 1; }

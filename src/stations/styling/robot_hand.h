@@ -55,8 +55,7 @@ public:
     bool IsSpinning() const { return isSpinning; }
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnCreate() override;
     void OnUpdate() override;
     void OnStateChanged(int state, bool playerClicked);
 

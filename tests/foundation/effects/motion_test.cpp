@@ -1,4 +1,3 @@
-#include "foundation/motion/swipe_glide.h"
 #include "items/model/click_handler.h"
 #include "support/engine_test.h"
 
@@ -7,28 +6,6 @@ namespace {
 
 using engine::Entity;
 using MotionTest = engine::EngineTest;
-
-TEST(SwipeGlide, TheLastFramesOfASwipeGlideOnUntilTheFingerRests) {
-    SwipeTracker swipe;
-    for (float distance : {5, 1, 2, 3}) EXPECT_TRUE(swipe.Record(0.1f, distance, 0.25f));
-    // Back to where the frames first cover the window, which may take one frame more than the window.
-    EXPECT_FLOAT_EQ(swipe.Recent(0.2f).distance, 5);
-    EXPECT_FLOAT_EQ(swipe.Recent(0.25f).distance, 6);
-    EXPECT_FLOAT_EQ(swipe.Recent(10).distance, 11);
-
-    // Resting up to the limit keeps the swipe; beyond it, the swipe is over, until the finger moves again.
-    EXPECT_TRUE(swipe.Record(0.1f, 0, 0.25f));
-    EXPECT_TRUE(swipe.Record(0.1f, 0, 0.25f));
-    EXPECT_FALSE(swipe.Record(0.1f, 0, 0.25f));
-    EXPECT_FLOAT_EQ(swipe.Recent(10).time, 0);
-    EXPECT_TRUE(swipe.Record(0.1f, -4, 0.25f));
-    EXPECT_FLOAT_EQ(swipe.Recent(10).distance, -4);
-
-    EXPECT_FALSE(GlideDuration(0.4f, 1, 0.3f, 1.35f));
-    EXPECT_FLOAT_EQ(*GlideDuration(-0.5f, 1, 0.3f, 1.35f), 1.35f);
-    EXPECT_FLOAT_EQ(*GlideDuration(2, 1, 0.3f, 1.35f), 0.5f);
-    EXPECT_FLOAT_EQ(*GlideDuration(10, 1, 0.3f, 1.35f), 0.3f);
-}
 
 TEST_F(MotionTest, TapsSendAnObjectRoundItsMarkersAndAreIgnoredOnTheWay) {
     Entity& toy = Spawn(R"(

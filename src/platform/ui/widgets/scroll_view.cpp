@@ -1,5 +1,6 @@
 #include "platform/ui/widgets/scroll_view.h"
 
+#include "platform/motion/fling.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_rect.h"
 
@@ -129,9 +130,8 @@ void ScrollView::Glide(float seconds) {
             const float end = position[axis] - beyond[axis];
             position[axis] = SmoothDamp(position[axis], end, velocity[axis], kSpringSeconds, seconds);
         } else {
-            velocity[axis] *= std::pow(kSpeedLeftAfterASecond, seconds);
-            if (!inertia || std::abs(velocity[axis]) < kRestingSpeed) velocity[axis] = 0;
-            position[axis] += velocity[axis] * seconds - beyond[axis];
+            if (!inertia) velocity[axis] = 0;
+            position[axis] += Coast(velocity[axis], seconds, kSpeedLeftAfterASecond, kRestingSpeed) - beyond[axis];
         }
     }
     if (const Vec2 past = Overshoot(position); !elastic && past != Vec2(0)) {

@@ -1,8 +1,10 @@
-#include "foundation/motion/swipe_glide.h"
+#include "platform/motion/fling.h"
 
-#include "platform/engine.h"
+#include <cmath>
 
-namespace rozized {
+#include "platform/core/math.h"
+
+namespace engine {
 
 namespace {
 
@@ -32,7 +34,17 @@ SwipeTracker::Travel SwipeTracker::Recent(float window) const {
 
 std::optional<float> GlideDuration(float distance, float scale, float shortest, float longest) {
     if (std::abs(distance) < kShortestGlide) return std::nullopt;
-    return engine::Clamp(scale / std::abs(distance), shortest, longest);
+    return Clamp(scale / std::abs(distance), shortest, longest);
 }
 
-}  // namespace rozized
+float Coast(float& speed, float seconds, float keptAfterASecond, float restingSpeed) {
+    if (std::abs(speed) <= restingSpeed) {
+        speed = 0;
+        return 0;
+    }
+    const float step = speed * seconds;
+    speed *= std::pow(keptAfterASecond, seconds);
+    return step;
+}
+
+}  // namespace engine

@@ -3,7 +3,11 @@
 #include <deque>
 #include <optional>
 
-namespace rozized {
+namespace engine {
+
+// What a finger leaves behind when it lets go of something that it was sliding: the thing goes on by itself and
+// slows down. Either the last frames of the swipe give a distance that a tween covers (`SwipeTracker`,
+// `GlideDuration`), or the speed at the release dies away frame by frame (`Coast`).
 
 /// Remembers how far a finger went in each of the last frames, so that a swipe can glide on after the release.
 class SwipeTracker {
@@ -28,7 +32,11 @@ private:
 };
 
 /// How long a glide over `distance` takes: `scale / |distance|`, kept between `shortest` and `longest`. None for a
-/// glide too short to show.
+/// glide of less than half a unit, which is too short to show.
 std::optional<float> GlideDuration(float distance, float scale, float shortest, float longest);
 
-}  // namespace rozized
+/// One frame of a glide that dies away: answers how far `speed` carries in `seconds`, then slows it, so that each
+/// second keeps `keptAfterASecond` of it. A speed of `restingSpeed` or less has stopped: it goes nowhere and becomes 0.
+float Coast(float& speed, float seconds, float keptAfterASecond, float restingSpeed);
+
+}  // namespace engine
