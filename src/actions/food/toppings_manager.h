@@ -1,7 +1,7 @@
 #pragma once
 
 #include "actions/food/topping_so.h"
-#include "foundation/pools/singleton_behaviour.h"
+#include "platform/scene/singleton_behaviour.h"
 
 namespace rozized {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analytics/client/zent_beacon_config.h"
-#include "foundation/pools/singleton_behaviour.h"
+#include "platform/scene/singleton_behaviour.h"
 #include "services/tools/install_records.h"
 
 namespace engine {

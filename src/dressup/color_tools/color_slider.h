@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dressup/catalogue/category.h"
-#include "foundation/pools/singleton_behaviour.h"
+#include "platform/scene/singleton_behaviour.h"
 
 namespace engine {
 class UiImage;

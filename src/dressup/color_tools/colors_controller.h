@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dressup/color_tools/palette_button_row.h"
-#include "foundation/pools/singleton_behaviour.h"
+#include "platform/scene/singleton_behaviour.h"
 
 namespace engine {
 class UiImage;

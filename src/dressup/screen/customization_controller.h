@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dressup/outfit/dress_up_screen.h"
-#include "foundation/pools/singleton_behaviour.h"
+#include "platform/scene/singleton_behaviour.h"
 
 namespace engine {
 class ParticleEmitter;

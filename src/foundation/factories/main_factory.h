@@ -2,7 +2,7 @@
 
 #include "foundation/factories/prefab_factory.h"
 #include "foundation/pools/class_pooler.h"
-#include "foundation/pools/singleton_behaviour.h"
+#include "platform/scene/singleton_behaviour.h"
 
 namespace rozized {
 

@@ -3,7 +3,7 @@
 #include <deque>
 
 #include "foundation/factories/prefab_factory.h"
-#include "foundation/pools/singleton_behaviour.h"
+#include "platform/scene/singleton_behaviour.h"
 
 namespace rozized {
 

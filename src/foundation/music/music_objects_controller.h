@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/pools/singleton_behaviour.h"
 #include "foundation/sound/audio_clip_name.h"
+#include "platform/scene/singleton_behaviour.h"
 
 namespace rozized {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "foundation/pools/singleton_behaviour.h"
 #include "foundation/sound/audio_clip_name.h"
 #include "foundation/sound/audio_source_controller.h"
+#include "platform/scene/singleton_behaviour.h"
 
 namespace rozized {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "dressup/grid/infinite_cell.h"
-#include "foundation/pools/singleton_behaviour.h"
 #include "home/catalogue/decor_item_so.h"
+#include "platform/scene/singleton_behaviour.h"
 
 namespace engine {
 class Sprite;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/pools/singleton_behaviour.h"
 #include "items/model/click_action_base.h"
+#include "platform/scene/singleton_behaviour.h"
 
 namespace engine {
 class SpriteRenderer;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/pools/singleton_behaviour.h"
 #include "home/decor/item_home_area.h"
+#include "platform/scene/singleton_behaviour.h"
 
 namespace rozized {
 

@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "foundation/pools/singleton_behaviour.h"
+#include "platform/scene/singleton_behaviour.h"
 
 namespace engine {
 class Playback;

@@ -1,6 +1,6 @@
 #include "save/stats/saved_stats.h"
 
-#include "foundation/pools/singleton_behaviour.h"
+#include "platform/scene/singleton_behaviour.h"
 #include "save/store/data_manager.h"
 
 namespace rozized {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/pools/singleton_behaviour.h"
+#include "platform/scene/singleton_behaviour.h"
 
 namespace rozized {
 

@@ -4,7 +4,7 @@
 
 #include <deque>
 
-#include "foundation/pools/singleton_behaviour.h"
+#include "platform/scene/singleton_behaviour.h"
 #include "services/tools/aes.h"
 #include "services/tools/native_bridge.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "foundation/motion/swipe_glide.h"
-#include "foundation/pools/singleton_behaviour.h"
 #include "items/drag/input_handler.h"
+#include "platform/scene/singleton_behaviour.h"
 
 namespace rozized {
 
