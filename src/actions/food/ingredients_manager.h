@@ -6,7 +6,7 @@
 namespace rozized {
 
 /// A location's recipe book and catalogue of ingredients.
-class IngredientsManager : public SingletonBehaviour<IngredientsManager> {
+class IngredientsManager : public engine::SingletonBehaviour<IngredientsManager> {
 public:
     static void Describe(engine::Type<IngredientsManager>& type);
 

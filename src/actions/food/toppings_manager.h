@@ -5,7 +5,7 @@
 
 namespace rozized {
 
-class ToppingsManager : public SingletonBehaviour<ToppingsManager> {
+class ToppingsManager : public engine::SingletonBehaviour<ToppingsManager> {
 public:
     static void Describe(engine::Type<ToppingsManager>& type);
 

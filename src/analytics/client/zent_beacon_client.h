@@ -30,7 +30,7 @@ struct ZentBeaconEvent {
 
 /// The client of the analytics service. It fetches the service's rules from `analytics.address` of the settings, and
 /// posts the events that pass them. Events from before it is ready go out in one request; nothing is ever retried.
-class ZentBeaconClient : public SingletonBehaviour<ZentBeaconClient> {
+class ZentBeaconClient : public engine::SingletonBehaviour<ZentBeaconClient> {
 public:
     /// A client that never gets ready keeps this many events, the earliest ones.
     static constexpr std::size_t kLargestCache = 500;

@@ -8,7 +8,7 @@ class ItemBaseSO;
 class SkinData;
 
 /// Reports what is chosen during one visit of the dress-up screen; what the avatar came in with does not count.
-class AvatarCustomizationEventsTracker : public SingletonBehaviour<AvatarCustomizationEventsTracker> {
+class AvatarCustomizationEventsTracker : public engine::SingletonBehaviour<AvatarCustomizationEventsTracker> {
 public:
     static void AddSelectedItem(const std::string& itemName);
     /// For each item that the avatar is saved with.

@@ -17,7 +17,7 @@ class MaterialsController;
 class SubacategoryPreviewController;
 
 /// The shade slider, and the switch of the whole colour panel.
-class ColorSlider : public SingletonBehaviour<ColorSlider> {
+class ColorSlider : public engine::SingletonBehaviour<ColorSlider> {
 public:
     static void Describe(engine::Type<ColorSlider>& type);
 

@@ -32,7 +32,7 @@ private:
 };
 
 /// Chooses the colour index on which the palettes and the shade slider act.
-class ColorTabsController : public SingletonBehaviour<ColorTabsController> {
+class ColorTabsController : public engine::SingletonBehaviour<ColorTabsController> {
 public:
     static inline int SelectedColorIndex = 0;
 

@@ -27,7 +27,7 @@ private:
 };
 
 /// The palette buttons of the dress-up screen.
-class ColorsController : public SingletonBehaviour<ColorsController> {
+class ColorsController : public engine::SingletonBehaviour<ColorsController> {
 public:
     static void Describe(engine::Type<ColorsController>& type);
 

@@ -17,7 +17,7 @@ class ItemBaseSO;
 class VerticalGridInfiniteScrollView;
 
 /// The dress-up screen: opens the selected avatar, lists the catalogue a category at a time, and saves on leaving.
-class CustomizationController : public SingletonBehaviour<CustomizationController>, public IDressUpScreen {
+class CustomizationController : public engine::SingletonBehaviour<CustomizationController>, public IDressUpScreen {
 public:
     static constexpr int COLUMN_COUNT = 3;
     static constexpr float ANCHOR_WIDTH = 0.4f;

@@ -7,7 +7,7 @@
 namespace rozized {
 
 /// A scene's pools: one for each template (given as `*someTemplate`) and one for each plain type.
-class MainFactory : public SingletonBehaviour<MainFactory> {
+class MainFactory : public engine::SingletonBehaviour<MainFactory> {
 public:
     static void Describe(engine::Type<MainFactory>& type);
 

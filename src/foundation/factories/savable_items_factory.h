@@ -24,7 +24,7 @@ private:
 };
 
 /// Makes the loose items that a scene restores. Templates with the same `prefabName` share a pool.
-class SavableItemsFactory : public SingletonBehaviour<SavableItemsFactory> {
+class SavableItemsFactory : public engine::SingletonBehaviour<SavableItemsFactory> {
 public:
     static constexpr std::string_view KEY_SCENE_MODIFIED = "_scene_modified";
 

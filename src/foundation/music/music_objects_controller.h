@@ -10,7 +10,7 @@ class MusicDiscPlayerController;
 
 /// Decides whether a location's music plays: from the sound switch, the location's own saved switch, blockers and
 /// discs.
-class MusicObjectsController : public SingletonBehaviour<MusicObjectsController> {
+class MusicObjectsController : public engine::SingletonBehaviour<MusicObjectsController> {
 public:
     static void Describe(engine::Type<MusicObjectsController>& type);
 

@@ -6,7 +6,7 @@
 namespace rozized {
 
 /// Turns a sound's name into its asset, and keeps it.
-class SoundLoadController : public SingletonBehaviour<SoundLoadController> {
+class SoundLoadController : public engine::SingletonBehaviour<SoundLoadController> {
 public:
     static void Describe(engine::Type<SoundLoadController>& type);
 

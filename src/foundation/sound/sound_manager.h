@@ -8,7 +8,7 @@ namespace rozized {
 
 /// Plays every sound of the game. Its operations are static and never fail: when there is no manager, no such sound,
 /// or the sound switch is off, they do nothing and give an empty handle.
-class SoundManager : public SingletonBehaviour<SoundManager> {
+class SoundManager : public engine::SingletonBehaviour<SoundManager> {
 public:
     /// How far in front of the camera sounds are placed.
     static constexpr float AUDIO_SOURCE_Z_OFFSET = 5;

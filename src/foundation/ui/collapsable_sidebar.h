@@ -10,7 +10,7 @@ namespace rozized {
 
 /// A panel at the right edge that slides out, in and away. While it is out, the camera can scroll further by the width
 /// that it covers. It starts hidden, with its canvas inactive; whoever expands it activates the canvas.
-class CollapsableSidebar : public SingletonBehaviour<CollapsableSidebar> {
+class CollapsableSidebar : public engine::SingletonBehaviour<CollapsableSidebar> {
 public:
     static void Describe(engine::Type<CollapsableSidebar>& type);
 

@@ -45,7 +45,7 @@ private:
 };
 
 /// Knows a scene's panels, and the one background that its open popups share.
-class PanelsController : public SingletonBehaviour<PanelsController> {
+class PanelsController : public engine::SingletonBehaviour<PanelsController> {
 public:
     static void Describe(engine::Type<PanelsController>& type);
 

@@ -42,7 +42,7 @@ private:
 };
 
 /// The row of subcategories, and the room that it and the palette row leave for the grid.
-class DecorCategoriesController : public SingletonBehaviour<DecorCategoriesController> {
+class DecorCategoriesController : public engine::SingletonBehaviour<DecorCategoriesController> {
 public:
     static constexpr float SCROLL_VIEW_TOP = -213;
     static constexpr float INNER_BACKGROUND_OFFSET_MIN = 240;
@@ -95,7 +95,7 @@ private:
 };
 
 /// The decor catalogue of the side panel: room types, subcategories, the grid of entries and the palette row.
-class HomeCustomizationUIController : public SingletonBehaviour<HomeCustomizationUIController> {
+class HomeCustomizationUIController : public engine::SingletonBehaviour<HomeCustomizationUIController> {
 public:
     static constexpr int COLUMN_COUNT = 3;
     static constexpr float ANCHOR_WIDTH = 0.4f;

@@ -32,7 +32,7 @@ private:
 };
 
 /// The row of palettes for the selected piece of decor.
-class DecorColorsController : public SingletonBehaviour<DecorColorsController> {
+class DecorColorsController : public engine::SingletonBehaviour<DecorColorsController> {
 public:
     static void Describe(engine::Type<DecorColorsController>& type);
 

@@ -41,7 +41,7 @@ private:
 };
 
 /// Which one piece of decor the decorating mode works on.
-class ItemsSelectionController : public SingletonBehaviour<ItemsSelectionController> {
+class ItemsSelectionController : public engine::SingletonBehaviour<ItemsSelectionController> {
 public:
     static void Describe(engine::Type<ItemsSelectionController>& type);
 

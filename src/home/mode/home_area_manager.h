@@ -8,7 +8,7 @@ namespace rozized {
 class SelectionBarController;
 
 /// Switches the home between play and the decorating mode, and knows every piece of decor in it.
-class HomeAreaManager : public SingletonBehaviour<HomeAreaManager> {
+class HomeAreaManager : public engine::SingletonBehaviour<HomeAreaManager> {
 public:
     static void Describe(engine::Type<HomeAreaManager>& type);
 

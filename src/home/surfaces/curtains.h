@@ -88,7 +88,7 @@ private:
 };
 
 /// Which curtains hang on which holder: one pair a holder.
-class CurtainsManager : public SingletonBehaviour<CurtainsManager> {
+class CurtainsManager : public engine::SingletonBehaviour<CurtainsManager> {
 public:
     static void Describe(engine::Type<CurtainsManager>& type);
 

@@ -7,7 +7,7 @@ namespace rozized {
 class OrderController;
 
 /// Knows which free items stand at the same height, so that each gets a depth of its own.
-class BaseZHolder : public SingletonBehaviour<BaseZHolder> {
+class BaseZHolder : public engine::SingletonBehaviour<BaseZHolder> {
 public:
     using Group = std::vector<engine::Ref<OrderController>>;
 

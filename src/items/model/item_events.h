@@ -7,7 +7,7 @@ namespace rozized {
 class ItemBase;
 
 /// Tells the whole scene about its items.
-class ItemEvents : public SingletonBehaviour<ItemEvents> {
+class ItemEvents : public engine::SingletonBehaviour<ItemEvents> {
 public:
     static void Describe(engine::Type<ItemEvents>& type);
 

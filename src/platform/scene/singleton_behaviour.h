@@ -2,20 +2,20 @@
 
 #include "platform/engine.h"
 
-namespace rozized {
+namespace engine {
 
 /// The base of a manager of which one lives at a time: `class Foo : public SingletonBehaviour<Foo>`.
 /// A subclass that overrides OnCreate or OnDestroy calls this class's too.
 template <class T>
-class SingletonBehaviour : public engine::Component {
+class SingletonBehaviour : public Component {
 public:
     /// Tests false when there is none; `->` then throws.
-    static engine::Ref<T> Instance() { return instance; }
+    static Ref<T> Instance() { return instance; }
 
 protected:
     void OnCreate() override {
         if (instance) {
-            engine::Destroy(GetEntity());
+            Destroy(GetEntity());
         } else {
             instance = static_cast<T*>(this);
         }
@@ -28,7 +28,7 @@ protected:
     bool IsInstance() const { return instance.GetObjectId() == GetObjectId(); }
 
 private:
-    static inline engine::Ref<T> instance;
+    static inline Ref<T> instance;
 };
 
-}  // namespace rozized
+}  // namespace engine

@@ -63,7 +63,7 @@ void SavedStats::SetString(const std::string& statName, std::string value) {
 void SavedStats::SaveStats() { DataManager::SaveData(kFileName, Stats()); }
 
 /// Writes the statistics now and then, on pause and on quit.
-class DataHandler : public SingletonBehaviour<DataHandler> {
+class DataHandler : public engine::SingletonBehaviour<DataHandler> {
 private:
     static constexpr float SECONDS_BETWEEN_SAVES = 1000;
 

@@ -5,7 +5,7 @@
 namespace rozized {
 
 /// Starts the service packages, before any other object of the first scene, and gives them their frames.
-class Zentoria : public SingletonBehaviour<Zentoria> {
+class Zentoria : public engine::SingletonBehaviour<Zentoria> {
 public:
     static void Describe(engine::Type<Zentoria>& type) { type.ExecutionOrder(-1000); }
 

@@ -30,7 +30,7 @@ public:
 
 /// Takes photos as PNG files in the persistent folder, and shares one sprite a photo among the objects that show it.
 /// Until a slot has a file, its photos show the sprite "photos/<FileName>". A file that cannot be written is a warning.
-class PhotoManager : public SingletonBehaviour<PhotoManager> {
+class PhotoManager : public engine::SingletonBehaviour<PhotoManager> {
 public:
     static constexpr std::string_view PHOTO_FOLDER = "Photos";
     static constexpr std::string_view FILE_EXTENSION = ".png";

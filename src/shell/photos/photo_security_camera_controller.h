@@ -17,7 +17,7 @@ private:
 };
 
 /// Photographs a location as the player leaves it.
-class PhotoSecurityCameraController : public SingletonBehaviour<PhotoSecurityCameraController> {
+class PhotoSecurityCameraController : public engine::SingletonBehaviour<PhotoSecurityCameraController> {
 public:
     static void Describe(engine::Type<PhotoSecurityCameraController>& type);
 

@@ -8,7 +8,7 @@ namespace rozized {
 class LoadingScreenController;
 
 /// Every change of scene goes through here: it covers the screen, saves what is left, loads and uncovers.
-class ScenesManagement : public SingletonBehaviour<ScenesManagement> {
+class ScenesManagement : public engine::SingletonBehaviour<ScenesManagement> {
 public:
     static void Describe(engine::Type<ScenesManagement>& type);
 
