@@ -1,8 +1,8 @@
 #include "home/decor/items_selection_controller.h"
 
-#include "foundation/ui/collapsable_sidebar.h"
 #include "home/catalogue/home_customization_ui_controller.h"
 #include "home/decor/item_home_area.h"
+#include "home/mode/collapsable_sidebar.h"
 #include "home/mode/home_area_manager.h"
 #include "home/surfaces/action_color_change.h"
 #include "home/surfaces/action_customizable.h"

@@ -4,11 +4,11 @@
 #include "foundation/animation/animations_controller.h"
 #include "foundation/effects/fade_blinking_effect.h"
 #include "foundation/effects/shake_effect.h"
-#include "foundation/music/music_objects_controller.h"
 #include "foundation/sound/sound_manager.h"
 #include "items/model/click_handler.h"
 #include "platform/particles/particle_emitter.h"
 #include "shell/scenes/scenes_management.h"
+#include "stations/music/music_objects_controller.h"
 
 namespace rozized {
 

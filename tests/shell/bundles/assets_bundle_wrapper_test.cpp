@@ -1,4 +1,4 @@
-#include "shell/bundles/assets_bundle_wrapper.h"
+#include "services/assets/assets_bundle_wrapper.h"
 
 #include "items/drag/item_draggable.h"
 #include "support/engine_test.h"

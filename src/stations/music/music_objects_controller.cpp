@@ -1,12 +1,12 @@
-#include "foundation/music/music_objects_controller.h"
+#include "stations/music/music_objects_controller.h"
 
-#include "actions/effects/click_action_toggle_music.h"
 #include "analytics/events/zent_beacon_wrapper.h"
 #include "foundation/helpers/collection_extensions.h"
 #include "foundation/logging/log.h"
 #include "foundation/sound/sound_manager.h"
 #include "services/storage/saved_data.h"
 #include "shell/scenes/scenes_management.h"
+#include "stations/music/click_action_toggle_music.h"
 #include "stations/music/music_disc_player_controller.h"
 
 namespace rozized {

@@ -1,4 +1,4 @@
-#include "foundation/ui/collapsable_sidebar.h"
+#include "home/mode/collapsable_sidebar.h"
 
 #include "items/location/area_bounds_manager.h"
 #include "items/location/scroll_controller.h"

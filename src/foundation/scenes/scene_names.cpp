@@ -1,4 +1,4 @@
-#include "shell/scenes/scene_names.h"
+#include "foundation/scenes/scene_names.h"
 
 namespace rozized {
 

@@ -1,8 +1,8 @@
-#include "actions/effects/click_action_toggle_music.h"
+#include "stations/music/click_action_toggle_music.h"
 
 #include "foundation/animation/animations_controller.h"
-#include "foundation/music/music_objects_controller.h"
 #include "platform/particles/particle_emitter.h"
+#include "stations/music/music_objects_controller.h"
 
 namespace rozized {
 

@@ -1,4 +1,4 @@
-#include "foundation/factories/savable_items_factory.h"
+#include "save/scene/savable_items_factory.h"
 
 #include "save/items/savable_item.h"
 

@@ -1,8 +1,8 @@
-#include "foundation/music/music_objects_controller.h"
+#include "stations/music/music_objects_controller.h"
 
-#include "actions/effects/click_action_toggle_music.h"
 #include "foundation/sound/sound_manager.h"
 #include "platform/audio/audio_source.h"
+#include "stations/music/click_action_toggle_music.h"
 #include "stations/music/music_disc_player_controller.h"
 #include "support/engine_test.h"
 
