@@ -46,7 +46,9 @@ void ScenesManagement::Describe(Type<ScenesManagement>& type) {
 
 void ScenesManagement::OnCreate() {
     SingletonBehaviour::OnCreate();
-    if (IsInstance()) Scenes::MakePersistent(GetEntity());
+    if (!IsInstance()) return;
+    Scenes::MakePersistent(GetEntity());
+    Answer(*this);
 }
 
 void ScenesManagement::OnStart() {

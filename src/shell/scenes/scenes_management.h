@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/scenes/scene_changer.h"
 #include "foundation/scenes/scene_names.h"
 #include "platform/scene/singleton_behaviour.h"
 
@@ -8,16 +9,16 @@ namespace rozized {
 class LoadingScreenController;
 
 /// Every change of scene goes through here: it covers the screen, saves what is left, loads and uncovers.
-class ScenesManagement : public engine::SingletonBehaviour<ScenesManagement> {
+class ScenesManagement : public engine::SingletonBehaviour<ScenesManagement>, public ISceneChanger {
 public:
     static void Describe(engine::Type<ScenesManagement>& type);
 
     /// A second request is not refused while one is under way; ask IsLoading first.
     void LoadScene(const std::string& sceneName);
-    void LoadScene(SceneNames scene, bool useFade = true);
+    void LoadScene(SceneNames scene, bool useFade = true) override;
     void LoadScene(int sceneIndex);
-    void LoadLastScene() { LoadScene(previousScene); }
-    void LoadLastAreaScene() { LoadScene(previousAreaScene); }
+    void LoadLastScene() override { LoadScene(previousScene); }
+    void LoadLastAreaScene() override { LoadScene(previousAreaScene); }
     void ReloadCurrentScene();
     bool IsLoading() const { return isLoading; }
 

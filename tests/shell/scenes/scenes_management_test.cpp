@@ -90,4 +90,21 @@ TEST_F(SceneFlowTest, AnUnknownSceneLeavesTheGamePlayable) {
     EXPECT_FALSE(IsCovered() || flow->IsLoading());
 }
 
+TEST_F(SceneFlowTest, AButtonTakesTheChildToItsSceneOrBackToTheLastLocation) {
+    const auto press = [&](std::string_view settings) {
+        Spawn(fmt::format(R"(
+Canvas: {{size: [720, 720]}}
+children:
+  Button: {{extends: RoundButton, diameter: 200, ButtonOnClick: {{{}}}}})",
+                          settings));
+        Input::Press(0, {640, 360});
+        Input::Release(0);
+        RunFor(2.5f);
+        return flow->GetActiveSceneNameEnum();
+    };
+    EXPECT_EQ(press("loadScene: true, scene: DazarOvovBakery"), SceneNames::DazarOvovBakery);
+    EXPECT_EQ(press("loadScene: true, scene: AvatarSelection"), SceneNames::AvatarSelection);
+    EXPECT_EQ(press("loadLastAreaScene: true"), SceneNames::DazarOvovBakery);
+}
+
 }  // namespace rozized
