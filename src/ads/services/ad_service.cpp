@@ -1,10 +1,10 @@
 #include "ads/services/ad_service.h"
 
 #include "ads/services/ad_services.h"
-#include "analytics/events/zent_beacon.h"
 #include "analytics/impressions/analytics_helper.h"
 #include "devtools/console/debug_console.h"
 #include "platform/net/uri.h"
+#include "services/beacon/zent_beacon.h"
 #include "services/config/app_config.h"
 #include "services/system/system_utils.h"
 

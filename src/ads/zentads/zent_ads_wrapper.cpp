@@ -1,9 +1,9 @@
 #include "ads/zentads/zent_ads_wrapper.h"
 
 #include "ads/services/ad_services.h"
-#include "analytics/events/zent_beacon.h"
 #include "analytics/impressions/analytics_helper.h"
 #include "devtools/console/debug_console.h"
+#include "services/beacon/zent_beacon.h"
 #include "services/config/app_config.h"
 #include "services/logging/sdk_debug.h"
 #include "services/storage/saved_data.h"

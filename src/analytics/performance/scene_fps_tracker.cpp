@@ -1,8 +1,8 @@
 #include "analytics/performance/scene_fps_tracker.h"
 
-#include "analytics/events/zent_beacon.h"
 #include "devtools/console/debug_console.h"
 #include "platform/ui/ui_label.h"
+#include "services/beacon/zent_beacon.h"
 #include "services/logging/zent_logger.h"
 #include "services/storage/saved_data.h"
 #include "services/system/system_utils.h"

@@ -1,8 +1,8 @@
 #include "shell/scenes/scenes_management.h"
 
-#include "analytics/events/zent_beacon.h"
 #include "platform/assets/content.h"
 #include "platform/input/input.h"
+#include "services/beacon/zent_beacon.h"
 #include "shell/scenes/loading_screen.h"
 #include "support/engine_test.h"
 

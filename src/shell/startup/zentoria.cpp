@@ -1,4 +1,4 @@
-#include "services/system/zentoria.h"
+#include "shell/startup/zentoria.h"
 
 #include "ads/services/ad_services.h"
 #include "analytics/performance/fps_tracker_controller.h"
