@@ -498,7 +498,7 @@ bool AdServices::consent_to_collect_data() { return PrivacySettings::consent_to_
 int AdServices::user_age() { return PrivacySettings::user_age(); }
 void AdServices::UnlockPrivacyInit() { PrivacySettings::UnlockPrivacyInit(); }
 void AdServices::WaitForPrivacySettings(bool lock_privacy_init) {
-    PrivacySettings::WaitForPrivacySettings(lock_privacy_init, false);
+    if (PrivacySettings::WaitForPrivacySettings(lock_privacy_init, false)) SetState(STATE_WAITING_FOR_PRIVACY_SETTINGS);
 }
 void AdServices::SetAgeOverKidsProtectionLimit(bool flag) { PrivacySettings::SetAgeOverKidsProtectionLimit(flag); }
 void AdServices::SetDataCollectionConsent(bool flag) { PrivacySettings::SetDataCollectionConsent(flag); }
