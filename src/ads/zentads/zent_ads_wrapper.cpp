@@ -1,7 +1,7 @@
 #include "ads/zentads/zent_ads_wrapper.h"
 
+#include "ads/impressions/analytics_helper.h"
 #include "ads/services/ad_services.h"
-#include "analytics/impressions/analytics_helper.h"
 #include "devtools/console/debug_console.h"
 #include "services/beacon/zent_beacon.h"
 #include "services/config/app_config.h"

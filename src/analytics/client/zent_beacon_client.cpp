@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "analytics/client/default_events.h"
-#include "analytics/console/package_versions.h"
+#include "devtools/console/analytics_package_versions.h"
 #include "platform/device/device.h"
 #include "platform/net/crypto.h"
 #include "platform/net/http.h"

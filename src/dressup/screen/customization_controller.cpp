@@ -1,6 +1,5 @@
 #include "dressup/screen/customization_controller.h"
 
-#include "analytics/trackers/avatar_customization_events_tracker.h"
 #include "dressup/color_tools/color_slider.h"
 #include "dressup/color_tools/color_tabs_controller.h"
 #include "dressup/grid/vertical_grid_infinite_scroll_view.h"
@@ -12,6 +11,7 @@
 #include "dressup/records/unlocked_items_data.h"
 #include "dressup/roster/avatar_roster.h"
 #include "dressup/roster/avatar_selection_slot.h"
+#include "dressup/screen/avatar_customization_events_tracker.h"
 #include "dressup/screen/custom_dress_up_safe_area.h"
 #include "foundation/sound/sound_manager.h"
 #include "platform/particles/particle_emitter.h"

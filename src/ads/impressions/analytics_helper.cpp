@@ -1,4 +1,4 @@
-#include "analytics/impressions/analytics_helper.h"
+#include "ads/impressions/analytics_helper.h"
 
 #include "ads/services/ad_services.h"
 #include "platform/net/http.h"

@@ -1,4 +1,4 @@
-#include "analytics/console/package_versions.h"
+#include "devtools/console/analytics_package_versions.h"
 
 namespace rozized {
 

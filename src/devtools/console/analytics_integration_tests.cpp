@@ -1,4 +1,4 @@
-#include "analytics/console/integration_tests.h"
+#include "devtools/console/analytics_integration_tests.h"
 
 #include "analytics/client/zent_beacon_client.h"
 #include "analytics/vendors/firebase_wrapper.h"

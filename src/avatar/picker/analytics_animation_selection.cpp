@@ -1,4 +1,4 @@
-#include "analytics/trackers/analytics_animation_selection.h"
+#include "avatar/picker/analytics_animation_selection.h"
 
 #include "analytics/events/zent_beacon_wrapper.h"
 #include "avatar/definitions/animation_data.h"

@@ -1,4 +1,4 @@
-#include "analytics/console/zent_beacon_tab_controller.h"
+#include "devtools/console/zent_beacon_tab_controller.h"
 
 #include "analytics/client/zent_beacon_client.h"
 #include "platform/device/device.h"

@@ -1,4 +1,4 @@
-#include "ads_test.h"
+#include "ads/ads_test.h"
 #include "services/config/app_config.h"
 #include "services/storage/saved_data.h"
 

@@ -1,4 +1,4 @@
-#include "analytics/trackers/avatar_customization_events_tracker.h"
+#include "dressup/screen/avatar_customization_events_tracker.h"
 
 #include "analytics/events/zent_beacon_wrapper.h"
 #include "dressup/outfit/skin_data.h"
