@@ -1,4 +1,4 @@
-#include "ads/zentads/zent_ads_versions.h"
+#include "devtools/console/zent_ads_versions.h"
 
 #include "ads/services/ad_records.h"
 #include "ads/services/ad_services.h"
