@@ -1,6 +1,7 @@
 #include "actions/tap/click_action_state_changer.h"
 #include "foundation/helpers/transform_extensions.h"
 #include "foundation/logging/log.h"
+#include "foundation/scenes/active_scene.h"
 #include "foundation/sound/sound_manager.h"
 #include "items/colliders/item_colliders.h"
 #include "items/containers/items_container.h"
@@ -195,7 +196,7 @@ private:
         if (!flow) return;
         const bool fromFloor = std::ranges::any_of(
             scenesToLoad, [&](SceneNames scene) { return flow->WasLastScene(engine::EnumName(scene)); });
-        if (!fromFloor || flow->WasLastScene(engine::EnumName(flow->GetActiveSceneNameEnum()))) return;
+        if (!fromFloor || flow->WasLastScene(engine::EnumName(ActiveScene::Enum()))) return;
         if (ScrollController* scroll = ScrollController::Instance()) scroll->SetCameraXPos(Position().x);
         doorController->AnimateOpenSequence();
         SoundManager::PlaySoundSpatial(AudioClipName::SFX_ExitRoom, Position());
@@ -210,7 +211,7 @@ private:
             if (object) object->SetActive(false);
         }
         const ScenesManagement* flow = ScenesManagement::Instance();
-        const auto at = flow ? std::ranges::find(scenesToLoad, flow->GetActiveSceneNameEnum()) : scenesToLoad.end();
+        const auto at = flow ? std::ranges::find(scenesToLoad, ActiveScene::Enum()) : scenesToLoad.end();
         currentFloor = at == scenesToLoad.end() ? 0 : static_cast<int>(at - scenesToLoad.begin());
         if (currentFloor < static_cast<int>(floorNumbers.size()) && floorNumbers[currentFloor])
             floorNumbers[currentFloor]->SetActive(true);

@@ -1,12 +1,13 @@
+// Lockers, bins and the activity stations.
+
 #include "analytics/trackers/location_tracker.h"
+#include "foundation/scenes/active_scene.h"
 #include "items/containers/items_container.h"
 #include "rooms/bins/trash_bin_controller.h"
 #include "rooms/locks/lock_controller.h"
-#include "shell/scenes/scenes_management.h"
 #include "stations/drawing/smartboard_drawing_controller.h"
 #include "stations/packing/packing_placements.h"
 
-// Lockers, bins and the activity stations.
 namespace rozized {
 namespace {
 
@@ -33,7 +34,7 @@ public:
 private:
     void Subscribe() override {
         Listen(watched->OnLockStateChange, IsUnlocked, [this] {
-            const auto prefix = kLockerPrefixes.find(ScenesManagement::GetActiveSceneNameEnum());
+            const auto prefix = kLockerPrefixes.find(ActiveScene::Enum());
             if (prefix == kLockerPrefixes.end()) return;
             ZentBeaconWrapper::SendOnceEvent({SubCategories::SECRETS, prefix->second + std::to_string(lockerNumber)});
         });

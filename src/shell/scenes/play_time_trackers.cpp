@@ -1,6 +1,7 @@
 #include <deque>
 
 #include "analytics/events/zent_beacon_wrapper.h"
+#include "foundation/scenes/active_scene.h"
 #include "services/storage/saved_data.h"
 #include "shell/scenes/scenes_management.h"
 
@@ -86,10 +87,10 @@ class AnalyticsScenePlayTime : public TimeStampTracker {
     void OnStart() override { SetUp(); }
 
     void SetUp() {
-        const std::string scene = ScenesManagement::GetActiveSceneName();
+        const std::string scene = ActiveScene::Name();
         if (std::exchange(currentScene, scene) == scene) return;
-        const bool isTimed = !ScenesManagement::IsActiveScene(
-            {SceneNames::_Start, SceneNames::AvatarSelection, SceneNames::VideoRecordingSettings});
+        const bool isTimed =
+            !ActiveScene::Is({SceneNames::_Start, SceneNames::AvatarSelection, SceneNames::VideoRecordingSettings});
         SetUpdating(isTimed);
         if (!isTimed) return;
         currentPlayTime = SavedData::GetInt(PlayTimeKey());
@@ -117,7 +118,7 @@ class AnalyticsVisitedAreas : public engine::Component {
 
     static void CountArea(SceneNames scene) {
         constexpr const char* VISITED_AREAS_COUNT_KEY = "visited_areas_in_total";
-        const std::string key = "visited_" + ScenesManagement::GetActiveAreaName();
+        const std::string key = "visited_" + ActiveScene::AreaName();
         if (!IsAreaScene(scene) || SavedData::GetInt(key) == 1) return;
         const int count = SavedData::GetInt(VISITED_AREAS_COUNT_KEY) + 1;
         ZentBeaconWrapper::SendOneTimeEvent({EventNames::ENGAGEMENT, Categories::AREAS_VISITED,

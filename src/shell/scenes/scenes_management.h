@@ -22,14 +22,6 @@ public:
     void ReloadCurrentScene();
     bool IsLoading() const { return isLoading; }
 
-    static std::string GetActiveSceneName();
-    static std::string GetActiveSceneNameInSnakeCase();
-    /// _Start for an unknown name.
-    static SceneNames GetActiveSceneByName(std::string_view name);
-    static SceneNames GetActiveSceneNameEnum() { return GetActiveSceneByName(GetActiveSceneName()); }
-    static std::string GetActiveAreaName() { return RozizedAreas::GetAreaName(GetActiveSceneNameEnum()); }
-    static bool IsActiveScene(const std::vector<SceneNames>& scenes);
-
     SceneNames PreviousScene() const { return previousScene; }
     SceneNames PreviousAreaScene() const { return previousAreaScene; }
     std::string GetPreviousSceneName() const;

@@ -1,11 +1,12 @@
 #include "stations/music/music_objects_controller.h"
 
+#include "foundation/scenes/active_scene.h"
+
 #include "analytics/events/zent_beacon_wrapper.h"
 #include "foundation/helpers/collection_extensions.h"
 #include "foundation/logging/log.h"
 #include "foundation/sound/sound_manager.h"
 #include "services/storage/saved_data.h"
-#include "shell/scenes/scenes_management.h"
 #include "stations/music/click_action_toggle_music.h"
 #include "stations/music/music_disc_player_controller.h"
 
@@ -13,7 +14,7 @@ namespace rozized {
 namespace {
 
 /// All rooms of a location share one switch.
-std::string DataKey() { return ScenesManagement::GetActiveAreaName() + "_music_enabled"; }
+std::string DataKey() { return ActiveScene::AreaName() + "_music_enabled"; }
 
 }  // namespace
 
@@ -27,9 +28,8 @@ void MusicObjectsController::Describe(engine::Type<MusicObjectsController>& type
 
 void MusicObjectsController::OnStart() {
     if (soundtrackName == AudioClipName::None) {
-        Log::Message(
-            ScenesManagement::GetActiveSceneName() + " MusicObjectsController doesn't have soundtrackName set.",
-            Colors::red, LogArea::Sounds, this);
+        Log::Message(ActiveScene::Name() + " MusicObjectsController doesn't have soundtrackName set.", Colors::red,
+                     LogArea::Sounds, this);
     } else {
         SoundManager::OnToggleSoundAction.Add(this, &MusicObjectsController::UpdateSoundtrackState);
     }

@@ -1,5 +1,6 @@
 #include "shell/scenes/scenes_management.h"
 
+#include "foundation/scenes/active_scene.h"
 #include "platform/assets/content.h"
 #include "platform/input/input.h"
 #include "services/beacon/zent_beacon.h"
@@ -31,10 +32,10 @@ TEST_F(SceneFlowTest, TheCoverStandsFromTheRequestUntilAfterTheLoad) {
     flow->LoadScene(SceneNames::DazarOvovBakery);
     RunFor(0.9f);
     EXPECT_TRUE(IsCovered() && flow->IsLoading());
-    EXPECT_NE(flow->GetActiveSceneNameEnum(), SceneNames::DazarOvovBakery);
+    EXPECT_NE(ActiveScene::Enum(), SceneNames::DazarOvovBakery);
 
     RunFor(0.4f);
-    EXPECT_EQ(flow->GetActiveAreaName(), "Dazar Ovov");
+    EXPECT_EQ(ActiveScene::AreaName(), "Dazar Ovov");
     EXPECT_TRUE(IsCovered() && !flow->IsLoading());
     RunFor(1);
     EXPECT_FALSE(IsCovered() || LoadingScreenController::IsFading());
@@ -100,7 +101,7 @@ children:
         Input::Press(0, {640, 360});
         Input::Release(0);
         RunFor(2.5f);
-        return flow->GetActiveSceneNameEnum();
+        return ActiveScene::Enum();
     };
     EXPECT_EQ(press("loadScene: true, scene: DazarOvovBakery"), SceneNames::DazarOvovBakery);
     EXPECT_EQ(press("loadScene: true, scene: AvatarSelection"), SceneNames::AvatarSelection);
