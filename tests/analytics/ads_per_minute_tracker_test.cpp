@@ -1,3 +1,5 @@
+#include "analytics/trackers/ads_per_minute_tracker.h"
+
 #include "ads/ads_test.h"
 #include "services/config/app_config.h"
 #include "services/storage/saved_data.h"

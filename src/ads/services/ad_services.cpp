@@ -3,7 +3,6 @@
 #include "ads/services/ad_service.h"
 #include "ads/services/no_fill_wrapper.h"
 #include "ads/units/in_game_ad_unit.h"
-#include "devtools/console/debug_console.h"
 #include "platform/audio/audio_output.h"
 #include "platform/render/camera.h"
 #include "services/beacon/zent_beacon.h"
@@ -370,7 +369,7 @@ void AdServices::CheckIfLocationIsCorrect(const std::string& keyword) {
     if (configured == AppConfig::ads.end()) return;
     if (std::ranges::any_of(configured->ad, &AppConfigAd::enabled)) return;
     ZentLogger::LogError("App config does not contain any enabled ads for '" + keyword + "' keyword");
-    DebugErrorText::Show("Ad Services Error. Check Console!");
+    OnLocationMisconfigured.Raise();
     std::vector<const AppConfigAd*> ads;
     for (const AppConfigAd& ad : configured->ad) ads.push_back(&ad);
     ZentBeaconListener::Get().TrackAdMisconfiguration(keyword, ads);

@@ -38,7 +38,13 @@ public:
     static void TryTrackEvent(ZentBeaconEvent event);
     static std::size_t CachedEventCount() { return cachedEvents.size(); }
 
+    /// Every event carries these two.
+    static constexpr int MAJOR_VERSION = 2;
+    static constexpr int MINOR_VERSION = 0;
+
     static bool IsInitialized() { return initialized; }
+    /// Raised when the client has started.
+    static inline engine::Event<> OnStarted;
     /// Null until the service has answered.
     static ZentBeaconConfig* Config() { return config ? &*config : nullptr; }
     static EventConfig* GetConfigForEvent(std::string_view eventName);

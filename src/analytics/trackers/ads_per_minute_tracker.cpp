@@ -1,3 +1,5 @@
+#include "analytics/trackers/ads_per_minute_tracker.h"
+
 #include "ads/services/ad_services.h"
 #include "analytics/vendors/firebase_wrapper.h"
 #include "services/logging/zent_logger.h"

@@ -1,5 +1,7 @@
 #include "devtools/console/analytics_package_versions.h"
 
+#include "analytics/client/zent_beacon_client.h"
+
 namespace rozized {
 
 using namespace std::chrono_literals;
@@ -12,7 +14,8 @@ const PackageVersions::Entry<SingularPackageVersions> singular;
 }  // namespace
 
 void ZentBeaconPackageVersions::OnPackageVersionAdd() {
-    const std::string version = fmt::format("{}.{}.42", GetMajorVersion(), GetMinorVersion());
+    const std::string version = fmt::format("{}.{}.42", ZentBeaconPackage::ZentBeaconClient::MAJOR_VERSION,
+                                            ZentBeaconPackage::ZentBeaconClient::MINOR_VERSION);
     DebugConsole::AddSDKVersion({{"Zentoria ZentBeacon", version, 2025y / 2 / 3}});
 }
 

@@ -7,10 +7,6 @@ namespace rozized {
 
 class ZentBeaconPackageVersions : public IOnPackageVersionAdd {
 public:
-    /// Every event carries these two.
-    static constexpr int GetMajorVersion() { return 2; }
-    static constexpr int GetMinorVersion() { return 0; }
-
     void OnPackageVersionAdd() override;
 };
 

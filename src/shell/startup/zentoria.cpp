@@ -2,6 +2,7 @@
 
 #include "ads/services/ad_services.h"
 #include "analytics/performance/fps_tracker_controller.h"
+#include "analytics/trackers/ads_per_minute_tracker.h"
 #include "services/config/ab_testing.h"
 #include "services/config/app_config.h"
 #include "services/logging/sdk_debug.h"
