@@ -8,10 +8,10 @@
 #include "foundation/helpers/tween_helper.h"
 #include "save/scene/savable_items_manager.h"
 #include "services/beacon/zent_beacon.h"
-#include "shell/photos/photo_security_camera_controller.h"
 #include "shell/recording/gameplay_recorder.h"
 #include "shell/recording/video_recording_manager.h"
 #include "shell/scenes/loading_screen.h"
+#include "stations/photos/photo_security_camera_controller.h"
 
 namespace rozized {
 

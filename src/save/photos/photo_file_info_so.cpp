@@ -1,4 +1,4 @@
-#include "shell/photos/photo_file_info_so.h"
+#include "save/photos/photo_file_info_so.h"
 
 #include "services/storage/saved_data.h"
 

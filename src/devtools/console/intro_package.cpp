@@ -1,4 +1,4 @@
-#include "shell/startup/intro_package.h"
+#include "devtools/console/intro_package.h"
 
 namespace rozized {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/photos/photo_manager.h"
+#include "save/photos/photo_manager.h"
 
 #include "platform/render/camera.h"
 #include "platform/render/render_target.h"

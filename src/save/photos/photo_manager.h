@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/scene/singleton_behaviour.h"
-#include "shell/photos/photo_file_info_so.h"
+#include "save/photos/photo_file_info_so.h"
 
 namespace engine {
 class Camera;

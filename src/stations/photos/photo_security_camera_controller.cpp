@@ -1,4 +1,4 @@
-#include "shell/photos/photo_security_camera_controller.h"
+#include "stations/photos/photo_security_camera_controller.h"
 
 #include "platform/render/camera.h"
 
