@@ -1,12 +1,10 @@
-// Lockers, bins and the activity stations.
+// Lockers and bins.
 
 #include "analytics/trackers/location_tracker.h"
 #include "foundation/scenes/active_scene.h"
 #include "items/containers/items_container.h"
 #include "rooms/bins/trash_bin_controller.h"
 #include "rooms/locks/lock_controller.h"
-#include "stations/drawing/smartboard_drawing_controller.h"
-#include "stations/packing/packing_placements.h"
 
 namespace rozized {
 namespace {
@@ -85,28 +83,9 @@ private:
     engine::Ref<ItemsContainer> container;
 };
 
-class AnalyticsPackingPaper : public TrackerWhileEnabled<PlacementPackingPaperRack> {
-    void Subscribe() override {
-        Listen(watched->Container()->OnItemPlacementStart, kPlacedByPlayer,
-               InteractionOnce(Stats::CHANGED_PACKING_PAPER));
-    }
-};
-
-class AnalyticsRozizedSmartboard : public TrackerFromStart<SmartboardDrawingController> {
-    void Subscribe() override {
-        // The board raises its event at every step of a stroke.
-        const auto isFirst = [this] { return !std::exchange(triedSendingEvent, true); };
-        Listen(watched->OnDraw, isFirst, InteractionOnce(Stats::PAINTED_ON_THE_SCIENCE_CLASS_BOARD));
-    }
-
-    bool triedSendingEvent = false;
-};
-
 ENGINE_REGISTER(AnalyticsLockerUnlock);
 ENGINE_REGISTER(AnalyticsScienceRoomLocker);
 ENGINE_REGISTER(AnalyticsToilet);
 ENGINE_REGISTER(AnalyticsTrashBin);
-ENGINE_REGISTER(AnalyticsPackingPaper);
-ENGINE_REGISTER(AnalyticsRozizedSmartboard);
 
 }  // namespace rozized

@@ -1,11 +1,9 @@
 #include "shell/scenes/scenes_management.h"
 
-#include "foundation/scenes/active_scene.h"
-
 #include "analytics/events/zent_beacon_wrapper.h"
 #include "foundation/helpers/collection_extensions.h"
-#include "foundation/helpers/text_case.h"
 #include "foundation/helpers/tween_helper.h"
+#include "foundation/scenes/active_scene.h"
 #include "save/scene/savable_items_manager.h"
 #include "services/beacon/zent_beacon.h"
 #include "shell/recording/gameplay_recorder.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/scenes/scene_changer.h"
+#include "foundation/scenes/scene_flow.h"
 #include "foundation/scenes/scene_names.h"
 #include "platform/scene/singleton_behaviour.h"
 
@@ -9,7 +9,7 @@ namespace rozized {
 class LoadingScreenController;
 
 /// Every change of scene goes through here: it covers the screen, saves what is left, loads and uncovers.
-class ScenesManagement : public engine::SingletonBehaviour<ScenesManagement>, public ISceneChanger {
+class ScenesManagement : public engine::SingletonBehaviour<ScenesManagement>, public ISceneFlow {
 public:
     static void Describe(engine::Type<ScenesManagement>& type);
 
@@ -22,10 +22,10 @@ public:
     void ReloadCurrentScene();
     bool IsLoading() const { return isLoading; }
 
-    SceneNames PreviousScene() const { return previousScene; }
-    SceneNames PreviousAreaScene() const { return previousAreaScene; }
+    SceneNames PreviousScene() const override { return previousScene; }
+    SceneNames PreviousAreaScene() const override { return previousAreaScene; }
     std::string GetPreviousSceneName() const;
-    bool WasLastScene(SceneNames scene) const { return scene == previousScene; }
+    using ISceneFlow::WasLastScene;
     bool WasLastScene(std::string_view sceneName) const { return sceneName == GetPreviousSceneName(); }
     bool WasLastScene(const std::vector<SceneNames>& scenes) const;
 

@@ -1,8 +1,7 @@
 #include "stations/delivery/delivery_items_so.h"
 
-#include "foundation/scenes/active_scene.h"
-
 #include "foundation/logging/log.h"
+#include "foundation/scenes/active_scene.h"
 #include "items/drag/item_draggable.h"
 #include "save/items/savable_item.h"
 #include "save/scene/savable_item_loader.h"

@@ -1,11 +1,11 @@
 #include "stations/music/music_objects_controller.h"
 
-#include "foundation/scenes/active_scene.h"
-
 #include "analytics/events/zent_beacon_wrapper.h"
 #include "foundation/helpers/collection_extensions.h"
 #include "foundation/logging/log.h"
+#include "foundation/scenes/active_scene.h"
 #include "foundation/sound/sound_manager.h"
+#include "rooms/alarms/alarm_controllers.h"
 #include "services/storage/saved_data.h"
 #include "stations/music/click_action_toggle_music.h"
 #include "stations/music/music_disc_player_controller.h"
@@ -24,6 +24,18 @@ void MusicObjectsController::Describe(engine::Type<MusicObjectsController>& type
     type.Field("soundtrackName", &MusicObjectsController::soundtrackName);
     type.Shorthand("soundtrackName");
     type.Field("musicObjects", &MusicObjectsController::musicObjects);
+}
+
+void MusicObjectsController::OnCreate() {
+    SingletonBehaviour::OnCreate();
+    if (!IsInstance()) return;
+    AlarmLoop::OnRinging.Add(this, [this](engine::Entity& alarm, bool ringing) {
+        if (ringing) {
+            AddMusicBlocker(alarm);
+        } else {
+            RemoveMusicBLocker(alarm);
+        }
+    });
 }
 
 void MusicObjectsController::OnStart() {

@@ -33,6 +33,7 @@ public:
     void RemoveDraggableMusicObject(ClickActionToggleMusic& musicObject);
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     void LoadMusicSwitch();
     void UpdateMusicObjectsState();

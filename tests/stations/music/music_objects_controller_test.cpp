@@ -2,6 +2,7 @@
 
 #include "foundation/sound/sound_manager.h"
 #include "platform/audio/audio_source.h"
+#include "rooms/alarms/alarm_controllers.h"
 #include "stations/music/click_action_toggle_music.h"
 #include "stations/music/music_disc_player_controller.h"
 #include "support/engine_test.h"
@@ -63,6 +64,15 @@ TEST_F(MusicObjectsControllerTest, MusicNeedsTheSoundSwitchAndNoBlocker) {
     SoundManager::OnToggleSound();
     EXPECT_EQ(Playing(), "");
     SoundManager::OnToggleSound();
+    EXPECT_EQ(Playing(), kLocationMusic);
+}
+
+TEST_F(MusicObjectsControllerTest, ARingingAlarmHoldsTheMusicUntilItStops) {
+    engine::Entity& alarm = engine::Entity::Create("Alarm");
+    AlarmLoop loop;
+    loop.Start(AudioClipName::SFX_EnterRoom, alarm);
+    EXPECT_EQ(Playing(), "");
+    loop.Stop(alarm);
     EXPECT_EQ(Playing(), kLocationMusic);
 }
 
