@@ -1,4 +1,4 @@
-#include "actions/art/packing_paper_actions.h"
+#include "stations/packing/packing_paper_actions.h"
 
 #include "items/model/item_base.h"
 #include "platform/render/sprite_renderer.h"

@@ -1,6 +1,6 @@
+#include "actions/locks/lockable.h"
 #include "items/model/item_base.h"
 #include "rooms/doors/door_scene_load_controller.h"
-#include "rooms/doors/lockable.h"
 #include "save/scene/savable_items_manager.h"
 
 namespace rozized {

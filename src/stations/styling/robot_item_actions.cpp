@@ -1,4 +1,4 @@
-#include "actions/styling/robot_item_actions.h"
+#include "stations/styling/robot_item_actions.h"
 
 #include "actions/drag/drag_actions.h"
 #include "actions/styling/dress_up_actions.h"

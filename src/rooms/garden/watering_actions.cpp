@@ -1,4 +1,4 @@
-#include "actions/garden/watering_actions.h"
+#include "rooms/garden/watering_actions.h"
 
 #include "actions/garden/planting_actions.h"
 #include "rooms/garden/plant_spot_data.h"
