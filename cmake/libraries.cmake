@@ -15,6 +15,7 @@ pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET
     libzstd
     openal
     sdl2
+    spng
     stb
     vorbisfile
     yaml-cpp)

@@ -6,9 +6,11 @@
 
 #include "devtools/saved_data/game_snapshot_controller.h"
 #include "platform/storage/settings.h"
+#include "platform/storage/zip_utils.h"
 #include "save/store/data_manager.h"
 #include "services/storage/saved_data.h"
 #include "support/engine_test.h"
+#include "support/loopback_server.h"
 #include "support/snapshot_service.h"
 
 namespace rozized {
@@ -292,7 +294,12 @@ TEST_F(OnlineSnapshotTest, RepliesThatCannotBeUsedLeaveTheStateAndSaySo) {
         std::string contentType;
         std::string said;
     };
+    // A whole archive that would unpack to a thousand times its size.
+    const std::string bomb = engine::Application::PersistentDataPath() + "/../bomb";
+    WriteAtomically(bomb + "/rooms/cafe.json", std::string(4 << 20, ' '));
+    ASSERT_TRUE(engine::ZipUtils::Zip(bomb, bomb + ".zip", engine::ZipUtils::CompressionLevel::Optimal, false));
     const std::vector<Case> downloads = {
+        {*Read(bomb + ".zip"), "application/zip", "Failed to load 'a'"},
         {"<html>Bad gateway</html>", "application/zip", "Failed to load 'a'"},
         {"", "application/zip", "Server returned an empty file"},
         {"PK", "application/zip; charset=binary", "Unknown content-type for received file."},
@@ -308,6 +315,7 @@ TEST_F(OnlineSnapshotTest, RepliesThatCannotBeUsedLeaveTheStateAndSaySo) {
         ASSERT_TRUE(WaitForMessages(2)) << c.contentType;
         EXPECT_EQ(messages[1], c.said) << c.body;
         EXPECT_EQ(Read(Data("rooms/cafe.json")), "cup on the table");
+        EXPECT_THAT(engine::files::ListFolders(Controller::SnapshotsFolder() + ".staging"), IsEmpty());
     }
     TakeErrors();
 
@@ -338,6 +346,20 @@ TEST_F(OnlineSnapshotTest, RepliesThatCannotBeUsedLeaveTheStateAndSaySo) {
     EXPECT_TRUE(LogIn("p@ss word"));
     EXPECT_FALSE(Controller::HasSessionToken());
     EXPECT_EQ(failedServer, 0);
+}
+
+TEST_F(OnlineSnapshotTest, NeitherTheLoginNorTheTokenFollowsARedirectToAnotherServer) {
+    ASSERT_TRUE(LogIn("p@ss word"));
+    engine::LoopbackServer moved, elsewhere;
+    moved.Serve("/", {.status = 307, .redirectTo = elsewhere.Url("/saved_data_manager/login")});
+    engine::Settings::Set(Controller::SETTING_SERVICE_ADDRESS, moved.Url());
+    EXPECT_THAT(List(), IsEmpty());
+    EXPECT_FALSE(LogIn("p@ss word"));
+    EXPECT_EQ(moved.Requests().size(), 2U);
+    EXPECT_THAT(elsewhere.Requests(), IsEmpty());
+    EXPECT_EQ(failedServer, 2);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("redirect")));
+    EXPECT_FALSE(Logged(service.Token()));
 }
 
 TEST_F(OnlineSnapshotTest, SendsNothingWithoutAnAddressOrOverPlainHttpToAnotherMachine) {

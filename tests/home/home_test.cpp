@@ -24,6 +24,7 @@
 #include "platform/render/camera.h"
 #include "platform/storage/files.h"
 #include "platform/ui/widgets/scroll_view.h"
+#include "save/home/home_area_item_loader.h"
 #include "save/home/home_area_savable_component.h"
 #include "save/items/savable_item.h"
 #include "save/scene/scene_records.h"
@@ -728,6 +729,115 @@ TEST_F(HomeTest, TheCatalogueStopsAtTheLimit) {
     tap();
     EXPECT_EQ(DecorItem::GetAllItemsCount(), full);
     EXPECT_NE(HomeAreaDragController::Instance()->CurrentItem(), nullptr);
+}
+
+// A state that does not fit its component is damage like any other: logged with the record's path, the record copied
+// aside, and only that component starts from its defaults; the next save writes the record whole again.
+TEST_F(HomeTest, AWronglyTypedStateCostsOnlyItsOwnComponent) {
+    const std::string home = engine::EnumName(SceneNames::HomeAreaMain);
+    ItemHomeArea& moved = Decor("Sofa");
+    moved.EnterDraggingState();
+    moved.GetEntity().SetPosition({24, -9, 0});
+    moved.ExitDraggingState();
+    const DecorColorPalette& recoloured = *Entry("I_9001_0").GetColorPalette(1);
+    Decor("Sofa").GetActionOfType<ActionColorChange>()->ChangeColor(recoloured);
+    Decor("Sofa").GetActionOfType<ItemFlipController>()->FlipObject();
+    Named("LivingWall/Paintable")
+        .GetComponent<ActionPaintReceive>()
+        ->LoadComponentDataFromJSON(
+            R"({"<Name>k__BackingField":"WallpaperBrick","<ColorPaletteId>k__BackingField":"Wallpaper9"})");
+    RunFor(1);
+    Manager().ConfirmAndExitCustomization();
+    Application::SetPaused(true);
+    Application::SetPaused(false);
+    const auto record = [&](const std::string& id) {
+        return DataManager::LoadData<SavableStaticContainerData>(id, home);
+    };
+    const SavableStaticContainerData sofa = record("Sofa").value(), wall = record("LivingWall").value();
+    const Vec2 sofaAt = Vec2(Decor("Sofa").Position());
+    ASSERT_GT(glm::distance(sofaAt, Vec2(16, -8)), 1);
+
+    struct Case {
+        const char* key;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"ActionColorChange", "{not json"},
+        {"ActionColorChange", R"({"<Name>k__BackingField":"","<ColorPaletteId>k__BackingField":["DecorBlue"]})"},
+        {"ItemFlipController", "7"},
+        {"ItemFlipController", R"({"isFlipped":"sideways"})"},
+        {"HomeAreaSavableComponent", "[16, -8]"},
+        {"HomeAreaSavableComponent", R"({"homeAreaPosition":"by the window","prefabPath":""})"},
+        {"HomeAreaSavableComponent", R"({"homeAreaPosition":{"x":3,"y":-9,"z":0},"prefabPath":"../../Secret.prefab"})"},
+        {"ActionPaintReceive", "true"},
+        {"ActionPaintReceive", R"({"<Name>k__BackingField":{"a":1},"<ColorPaletteId>k__BackingField":""})"},
+    };
+    Enter(SceneNames::MainMap);
+    for (const auto& [key, text] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", key, text));
+        const bool onTheWall = std::string_view(key) == "ActionPaintReceive";
+        SavableStaticContainerData damaged = onTheWall ? wall : sofa;
+        damaged.SetComponentJSON(key, text);
+        DataManager::SaveData(damaged.id, damaged, home);
+        DataManager::SaveData(onTheWall ? sofa.id : wall.id, onTheWall ? sofa : wall, home);
+        const std::string path = DataManager::GetDataPath<SavableStaticContainerData>(damaged.id, home);
+        const std::optional<std::string> bytes = files::Read(path);
+        files::Remove(path + ".damaged");
+
+        Enter(SceneNames::HomeAreaMain);
+        EXPECT_TRUE(Logged("a copy of it is kept as " + damaged.id + ".data.damaged: " + path));
+        EXPECT_EQ(files::Read(path + ".damaged"), bytes);
+        const std::string_view lost = key;
+        const bool flipped = Decor("Sofa").GetActionOfType<ItemFlipController>()->IsFlipped();
+        EXPECT_EQ(flipped, lost != "ItemFlipController");
+        EXPECT_EQ(Decor("Sofa").GetActionOfType<ActionColorChange>()->GetCurrentPalette() == &recoloured,
+                  lost != "ActionColorChange");
+        EXPECT_EQ(glm::distance(Vec2(Decor("Sofa").Position()), sofaAt) < 1e-3f, lost != "HomeAreaSavableComponent");
+        auto& paint = *Named("LivingWall/Paintable").GetComponent<ActionPaintReceive>();
+        EXPECT_EQ(paint.CurrentTexturePattern() == TexturePattern::Brick, !onTheWall);
+
+        // The next save writes what is shown.
+        Enter(SceneNames::MainMap);
+        EXPECT_NE(*record(damaged.id).value().componentsData.Find(key), text);
+    }
+    EXPECT_FALSE(Logged(".damaged-2"));
+}
+
+// Decor that the player has put in the home comes back from its record alone, and a record whose decor path leaves
+// the decor's folder, or whose entry does not fit, is refused with a line in the log and kept aside.
+TEST_F(HomeTest, ARecordThatNamesDecorOutsideItsFolderOrNoneIsRefused) {
+    const std::string home = engine::EnumName(SceneNames::HomeAreaMain);
+    const std::string valid = HomeAreaDragController::GetFullName("I_9006_0_Chair1");
+    const auto chairs = [] {
+        return std::ranges::count(Scenes::FindAll<ItemHomeArea>(), "I_9006_0",
+                                  [](const ItemHomeArea* item) { return ItemHomeArea::CatalogueId(*item); });
+    };
+    const auto before = chairs();
+
+    const std::pair<std::string, std::string> entries[] = {
+        {"valid", ToJson(HomeAreaData{{4, -9, 0}, valid})},
+        {"up", ToJson(HomeAreaData{{4, -9, 0}, "../../" + valid})},
+        {"inside_up", ToJson(HomeAreaData{{4, -9, 0}, "Chairs/../../../" + valid})},
+        {"absolute", ToJson(HomeAreaData{{4, -9, 0}, "/" + valid})},
+        {"wrongly_typed", R"({"homeAreaPosition":"by the door","prefabPath":"I_9006_0_Chair1.prefab"})"},
+    };
+    for (const auto& [id, entry] : entries) {
+        SavableStaticContainerData record = HomeAreaItemLoader::MakeHomeRecord(id, "", {4, -9, 0});
+        record.SetComponentJSON(HomeAreaSavableComponent::SAVE_KEY, entry);
+        DataManager::SaveData(id, record, home);
+    }
+    Enter(SceneNames::MainMap);
+    Enter(SceneNames::HomeAreaMain);
+    EXPECT_EQ(chairs(), before + 1);
+    EXPECT_TRUE(DataManager::HasData<SavableStaticContainerData>("valid", home));
+    for (const char* id : {"up", "inside_up", "absolute", "wrongly_typed"}) {
+        const std::string path = DataManager::GetDataPath<SavableStaticContainerData>(id, home);
+        EXPECT_TRUE(Logged(path)) << id;
+        EXPECT_TRUE(files::IsFile(path + ".damaged")) << id;
+        EXPECT_FALSE(files::IsFile(path)) << id;
+    }
+    EXPECT_TRUE(Logged("names decor outside its folder: /"));
+    EXPECT_TRUE(TakeErrors().empty());
 }
 
 }  // namespace

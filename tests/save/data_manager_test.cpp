@@ -66,6 +66,8 @@ TEST_F(RecordStore, ADamagedRecordIsSetAsideUnderANameOfItsOwnThatNoSaveReplaces
         {"cut off", whole.substr(0, whole.size() - 9), true},
         {"no envelope", "{}", true},
         {"wrongly typed", wronglyTyped, false},
+        {"entries as a text", R"({"id":"shelf","componentsData":{"_serializedList":"Lid"}})", false},
+        {"an entry as a text", R"({"id":"shelf","componentsData":{"_serializedList":["Lid"]}})", false},
     };
     std::vector<std::string> aside;
     for (const auto& [name, bytes, enveloped] : damages) {
@@ -83,6 +85,7 @@ TEST_F(RecordStore, ADamagedRecordIsSetAsideUnderANameOfItsOwnThatNoSaveReplaces
     EXPECT_EQ(files::Read(path + ".damaged"), aside[0]);
     EXPECT_EQ(files::Read(path + ".damaged-2"), aside[1]);
     EXPECT_EQ(files::Read(path + ".damaged-4"), aside[3]);
+    EXPECT_EQ(files::Read(path + ".damaged-6"), aside[5]);
     EXPECT_EQ(DataManager::LoadAllData<SavableStaticContainerData>("Room").size(), 1u);
 }
 

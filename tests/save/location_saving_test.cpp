@@ -229,6 +229,34 @@ TEST_F(LocationSaving, DamagedRecordsOfTheCafeCostOnlyTheirItemsAndWhatThoseHeld
     EXPECT_THAT(LoadedIds(), testing::UnorderedElementsAreArray(expected));
 }
 
+// A damaged list of a location's loose items is made again from the items' records whose ids name the location,
+// less what another location's list or any container names: a warning, and the cafe keeps its things.
+TEST_F(LocationSaving, ADamagedListOfLooseItemsIsMadeAgainFromTheRecordsThatNameTheLocation) {
+    const std::string cafe = "DazarOvovMain";
+    Enter(cafe);
+    const std::vector<std::string> listed = SceneSavableItemsData::Load(cafe).value().savableItems.list;
+    ASSERT_GE(listed.size(), 3u);
+    ASSERT_THAT(listed.front(), testing::StartsWith(cafe + "_"));
+    // Sent on, it keeps its id, and its new location lists it.
+    SavableItemLoader::SaveItemToOtherScene(SceneNames::DazarOvovStaffRoom, {2, -7, 0}, &Item(listed.front()));
+    SavableItemsManager::Instance()->TrySaveData(true, true);
+    const std::vector<std::string> expected = LoadedIds();
+    ASSERT_THAT(expected, testing::Not(testing::Contains(listed.front())));
+
+    const std::string list = DataManager::GetDataPath<SceneSavableItemsData>(SceneSavableItemsData::FILE_NAME, cafe);
+    files::WriteAtomically(list, files::Read(list)->substr(0, 40));
+    Enter(cafe);
+    EXPECT_THAT(LoadedIds(), testing::UnorderedElementsAreArray(expected));
+    EXPECT_TRUE(files::IsFile(list + ".damaged"));
+    EXPECT_TRUE(Logged("The list of the loose items of DazarOvovMain is missing or damaged"));
+    // The next save writes the list again.
+    Enter(kNextRoom);
+    EXPECT_THAT(SceneSavableItemsData::Load(cafe).value().savableItems.list,
+                testing::UnorderedElementsAreArray(std::vector(listed.begin() + 1, listed.end())));
+    Enter(cafe);
+    EXPECT_THAT(LoadedIds(), testing::UnorderedElementsAreArray(expected));
+}
+
 TEST_F(LocationSaving, ARecordThatPutsAnItemOffTheMapOrNamesAPathOutsideIsLoggedAndMendedOrRefused) {
     Enter();
     Enter(kNextRoom);
@@ -686,7 +714,9 @@ TEST_F(LocationSaving, ADispensersIntervalGoesOnFromTheItemsItStillCounts) {
     EXPECT_EQ(made(), "I_6112_0_Snowball");
 }
 
-TEST_F(LocationSaving, WhatComesBackWhenGoneIsNotMadeAgainWhileAnAvatarHoldsIt) {
+// What is made at a start comes again at a later start unless one made before lies where it could be taken back: one
+// that an avatar holds stays the avatar's, and a new one is made beside it.
+TEST_F(LocationSaving, WhatComesBackWhenGoneIsMadeAgainWhileAnAvatarHoldsTheOneBefore) {
     Content::Define("scenes/" + kRoom + ".yaml", R"(
 extends: Location
 children:
@@ -698,28 +728,37 @@ children:
         for (const SavableItem* item : SavableItemLoader::LoadedItems()) {
             if (item->GetItemBase()->GetOriginalItemID() == "Mug") ids.push_back(item->InstanceID());
         }
+        std::ranges::sort(ids);
         return ids;
+    };
+    const auto hands = [] {
+        auto& avatar = *FindBySaveID(SavableItemLoader::LoadedAvatars(), "Avatar_7")->GetItemBase();
+        return Ref(avatar.GetComponent<AvatarItemsController>());
     };
     Enter();
     RunFor(1);
     const std::vector<std::string> made = mugs();
     ASSERT_THAT(made, testing::SizeIs(1));
-
-    // Lying loose, or in a hand, it is the one there is after every start.
-    for (const bool held : {false, true}) {
-        SCOPED_TRACE(held ? "held" : "loose");
-        if (held) {
-            auto& avatar = *FindBySaveID(SavableItemLoader::LoadedAvatars(), "Avatar_7")->GetItemBase();
-            auto& mug = static_cast<ItemDraggable&>(*Item(made.front()).GetItemBase());
-            Ref(avatar.GetComponent<AvatarItemsController>())->AddItemToHand(mug, AnimatedBodyPart::LeftArm);
-            RunFor(1);
-        }
-        for (int start = 0; start < 2; ++start) {
-            Enter();
-            RunFor(1);
-            EXPECT_EQ(mugs(), made);
-        }
+    // Lying loose, it is the one there is after every start.
+    for (int start = 0; start < 2; ++start) {
+        Enter();
+        RunFor(1);
+        EXPECT_EQ(mugs(), made);
     }
+
+    hands()->AddItemToHand(static_cast<ItemDraggable&>(*Item(made.front()).GetItemBase()), AnimatedBodyPart::LeftArm);
+    RunFor(1);
+    Enter();
+    RunFor(1);
+    const std::vector<std::string> after = mugs();
+    ASSERT_THAT(after, testing::SizeIs(2));
+    EXPECT_THAT(after, testing::Contains(made.front()));
+    ASSERT_THAT(hands()->GetHeldItems(), testing::SizeIs(1));
+    EXPECT_EQ(hands()->GetHeldItems().front()->GetSavableItem()->InstanceID(), made.front());
+    // The new one lies loose, and is the one that counts from then on.
+    Enter();
+    RunFor(1);
+    EXPECT_EQ(mugs(), after);
 }
 
 }  // namespace

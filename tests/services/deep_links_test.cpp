@@ -22,5 +22,24 @@ TEST_F(DeepLinksTest, ALinkCannotWriteControlCharactersIntoTheLog) {
     EXPECT_THAT(lines[1], testing::HasSubstr("not a link\\x0d\\x0aerror: forged"));
 }
 
+TEST_F(DeepLinksTest, ALinkToOpenAScenePassedOverForWantOfANameOrOfAKnownModeSaysSoOnce) {
+    Spawn("DeepLinkingController:\nDeepLinkingManager: {deep_link_config: DeepLinks}");
+    const std::string before = engine::Scenes::Active().Name();
+    const std::pair<const char*, const char*> links[] = {
+        {"loadMode=Single", "names none"},
+        {"sceneName=&loadMode=Additive", "names none"},
+        {"sceneName=MainMap&loadMode=Sideways", "The link's parameter loadMode is not a LoadMode: 'Sideways'"},
+        {"sceneName=MainMap&loadMode=7", "Ignoring a link to 'MainMap' with mode 7"},
+    };
+    for (const auto& [query, warning] : links) {
+        SCOPED_TRACE(query);
+        const int warned = Warned(warning);
+        engine::Device::OnLink.Raise(std::string("devuzuzeveda://deeplink/open?") + query);
+        RunFrames(3);
+        EXPECT_EQ(Warned(warning), warned + 1);
+        EXPECT_EQ(engine::Scenes::Active().Name(), before);
+    }
+}
+
 }  // namespace
 }  // namespace rozized

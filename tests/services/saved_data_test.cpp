@@ -127,6 +127,7 @@ TEST_F(SavedDataTest, ADamagedOrLostFileIsCoveredByTheBackupAndThenTheMirror) {
     const pid_t session = BeginSession([&] {
         SavedData::Init();
         expectKept();
+        EXPECT_EQ(Warned("SavedData::GetSavedData: Failed To read"), 1);
         // Nobody waits for the answer to a report, so the session must stay until the server has it.
         RunUntil([this] { return files::IsFile(PersistentFile("heard")); });
     });

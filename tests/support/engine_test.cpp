@@ -13,6 +13,7 @@ EngineTest::EngineTest(bool startGame) {
     logHook = AddLogHook([this](const LogLine& line) {
         const std::lock_guard lock(logMutex);
         lines.push_back(line.text);
+        if (line.level == LogLevel::Warning) warnings.push_back(line.text);
         if (line.level == LogLevel::Error) {
             errors.push_back(line.context.empty() ? line.text : line.text + " [" + line.context + "]");
         }
@@ -53,6 +54,12 @@ std::vector<std::string> EngineTest::TakeErrors() {
 bool EngineTest::Logged(std::string_view text) {
     const std::lock_guard lock(logMutex);
     return std::ranges::any_of(lines, [&](const std::string& line) { return Contains(line, text); });
+}
+
+int EngineTest::Warned(std::string_view text) {
+    const std::lock_guard lock(logMutex);
+    return static_cast<int>(
+        std::ranges::count_if(warnings, [&](const std::string& line) { return Contains(line, text); }));
 }
 
 }  // namespace engine

@@ -39,6 +39,8 @@ protected:
     std::vector<std::string> TakeErrors();
     /// Whether a line of any level that contains this text has been logged.
     bool Logged(std::string_view text);
+    /// How many warnings that contain this text have been logged.
+    int Warned(std::string_view text);
 
     /// A constructor may change these, and fill the data folder, before the engine starts.
     LaunchOptions options;
@@ -46,6 +48,7 @@ protected:
 private:
     std::mutex logMutex;
     std::vector<std::string> lines;
+    std::vector<std::string> warnings;
     std::vector<std::string> errors;
     int logHook = 0;
 };

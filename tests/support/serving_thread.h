@@ -25,7 +25,10 @@ public:
     ServingThread& operator=(const ServingThread&) = delete;
 
     int Port() const { return port; }
-    std::string Url(const std::string& path = "") const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+    std::string Url(const std::string& path = "") const {
+        return (dynamic_cast<httplib::SSLServer*>(&server) ? "https" : "http") + std::string("://127.0.0.1:") +
+               std::to_string(port) + path;
+    }
 
 private:
     httplib::Server& server;

@@ -43,7 +43,7 @@ void ItemSpawner::LoadSpawnedItems(const std::vector<std::string>& itemIDs) {
     for (const std::string& id : itemIDs) {
         const SavableItem* loaded = SavableItemLoader::GetItemByID(id);
         auto* item = loaded ? dynamic_cast<ItemDraggable*>(loaded->GetItemBase()) : nullptr;
-        if (item && CountsLoaded(*item)) spawnedItems.emplace_back(item);
+        if (item && CanBeRemoved(*item)) spawnedItems.emplace_back(item);
     }
     OnSpawnedItemsLoaded();
 }

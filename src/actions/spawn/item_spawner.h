@@ -15,16 +15,13 @@ public:
 
     /// Oldest first; some may have been destroyed since.
     const std::vector<engine::Ref<ItemDraggable>>& SpawnedItems() const { return spawnedItems; }
-    /// Counts these loaded items again, but for those that `CountsLoaded` leaves out.
+    /// Counts these loaded items again, but for those that the player has taken along, which it could never take back.
     void LoadSpawnedItems(const std::vector<std::string>& itemIDs);
     const engine::Template<ItemDraggable>& GetRandomPrefab() const;
 
 protected:
     /// Not what an avatar holds, or what lies on a shelf of the selection bar.
     static bool CanBeRemoved(const ItemDraggable& item);
-    /// Whether a loaded item that it made is counted again; a dispenser leaves out what the player has taken along,
-    /// since it could never take that back.
-    virtual bool CountsLoaded(const ItemDraggable& item) const { return CanBeRemoved(item); }
     /// After `LoadSpawnedItems` has counted the saved items again.
     virtual void OnSpawnedItemsLoaded() {}
 

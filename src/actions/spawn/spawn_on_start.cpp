@@ -8,7 +8,8 @@ namespace rozized {
 
 using namespace engine;
 
-/// Makes one of each of its items when the location starts, unless some that it made earlier are still there.
+/// Makes one of each of its items when the location starts, unless some that it made earlier still lie where they could
+/// be taken back: what an avatar holds or the bar keeps is the player's, so a new one is made beside it.
 class SpawnOnStart : public SpawnLimitSavableComponent, public ItemSpawner {
 public:
     static void Describe(Type<SpawnOnStart>& type) { type.Base<ItemSpawner>(); }
@@ -17,8 +18,6 @@ public:
 private:
     void OnValidate(Problems& problems) override { CheckSpawner(GetEntity(), problems); }
     void OnStart() override { Start(SpawnWhenLoaded()); }
-    /// What an avatar holds or the bar keeps is still there, and a start must not make it a second time.
-    bool CountsLoaded(const ItemDraggable&) const override { return true; }
 
     Routine SpawnWhenLoaded() {
         co_await RegisterLoadedItems();

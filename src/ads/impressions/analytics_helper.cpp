@@ -88,10 +88,12 @@ void StatsTracker::CallUrl(std::string url) {
     complete("&platform=", AppConfig::platform_name);
     complete("&bundle_id=", SystemUtils::GetBundleID());
     complete("&app_version=", engine::Application::Version());
-    engine::Http::Send({.url = url}, engine::Owner::Process(), [url](const engine::HttpResponse& response) {
-        if (!response.Succeeded())
-            ZentLogger::Log("Error while requesting url: " + url + " with error: " + response.error);
-    });
+    // The answer is not read.
+    engine::Http::Send({.url = url, .largestBody = 4096}, engine::Owner::Process(),
+                       [url](const engine::HttpResponse& response) {
+                           if (!response.Succeeded())
+                               ZentLogger::Log("Error while requesting url: " + url + " with error: " + response.error);
+                       });
     SDKDebug::Log(SDKDebug::ServiceName::StatsTracker, "StatsTracker CallUrl (url: " + url + ")");
 }
 

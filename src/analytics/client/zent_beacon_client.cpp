@@ -57,7 +57,8 @@ void ZentBeaconClient::OnCreate() {
     const std::string link = fmt::format("{}/api/v1/config?app_id={}&platform={}", server, AppConfig::app_id,
                                          PlatformUtils::GetCurrentPlatformName());
     LogInfo("LoadConfig(string) - Config Link\n" + link);
-    engine::Http::Send({.url = link}, this, [this, link](const auto& response) { OnConfigResponse(link, response); });
+    engine::Http::Send({.url = link, .largestBody = 64 << 10}, this,
+                       [this, link](const auto& response) { OnConfigResponse(link, response); });
 }
 
 void ZentBeaconClient::OnStart() {
@@ -203,7 +204,11 @@ void ZentBeaconClient::RequestAsync(std::span<const ZentBeaconEvent> events) {
     body += "\"records\": " + records.ToJson() + "}";
 
     LogRequest("RequestAsync(String)\n" + body);
-    engine::Http::Send({config->trackingEndpoint, std::move(body), {{"Content-Type", "application/json"}}},
+    // Only the start of the answer is ever logged.
+    engine::Http::Send({.url = config->trackingEndpoint,
+                        .body = std::move(body),
+                        .headers = {{"Content-Type", "application/json"}},
+                        .largestBody = 4096},
                        engine::Owner::Process(), [](const engine::HttpResponse& response) {
                            LogInfo("RequestAsync(String) Response:\n" + response.body.substr(0, 4096));
                        });

@@ -31,6 +31,11 @@ using Type = Message::Type;
 
 std::string Data() { return engine::Application::PersistentDataPath(); }
 
+/// A list of names and addresses, and a snapshot of the saved state, with room to spare; the archive is unpacked
+/// within ZipUtils' limits.
+constexpr std::size_t kLargestList = 1 << 20;
+constexpr std::size_t kLargestArchive = 16 << 20;
+
 std::chrono::system_clock::time_point FolderCreationTime(const std::string& path) {
     struct statx info{};
     if (statx(AT_FDCWD, path.c_str(), 0, STATX_BTIME | STATX_MTIME, &info) == 0) {
@@ -463,7 +468,7 @@ void GameSnapshotController::GetOnline(std::function<void(std::vector<GameSnapsh
         onDone({});
         return;
     }
-    engine::Http::Send({url + AuthQuery()}, engine::Owner::Process(),
+    engine::Http::Send({.url = url + AuthQuery(), .largestBody = kLargestList}, engine::Owner::Process(),
                        [onDone = std::move(onDone)](const engine::HttpResponse& response) {
                            if (!response.Succeeded()) {
                                engine::LogInfo(Scrubbed(response.error));
@@ -545,45 +550,47 @@ void GameSnapshotController::LoadOnline(const GameSnapshot& snapshot) {
     if (ServiceUrl(snapshot.path).empty()) return;
     const std::string name = snapshot.name;
     Raise("Loading '" + name + "' snapshot...", Type::Info);
-    engine::Http::Send({snapshot.path}, engine::Owner::Process(), [name](const engine::HttpResponse& response) {
-        if (!response.Succeeded()) {
-            FailedCommunicatingWithServerEvent.Raise();
-            return;
-        }
-        const std::string* contentType = response.headers.Find("content-type");
-        const std::string type = contentType ? *contentType : "";
-        if (type == CONTENT_TYPE_JSON) {
-            const auto reply = snapshot_data::ReadBaseResponse(response.body);
-            const std::string status = reply ? reply->status : "";
-            if (status == snapshot_data::ResponseCodes::STATUS_UNAUTHENTICATED) {
-                NotAuthenticatedActionEvent.Raise(not_authenticated_message);
-            } else if (status == snapshot_data::ResponseCodes::STATUS_FAILED) {
-                Raise("Server failed to return a snapshot.", Type::Error);
-            } else {
-                Raise("Unhandled response from server.", Type::Error);
-            }
-            return;
-        }
-        if (type != CONTENT_TYPE_ZIP) {
-            Raise("Unknown content-type for received file.", Type::Error);
-            return;
-        }
-        if (response.body.empty()) {
-            Raise("Server returned an empty file", Type::Warning);
-            return;
-        }
-        // Unpacked aside first: a damaged archive leaves the live state as it was.
-        const std::string staging = NewStagingFolder();
-        std::istringstream stream(response.body);
-        if (!engine::ZipUtils::Extract(stream, staging)) {
-            std::error_code ignored;
-            fs::remove_all(staging, ignored);
-            Raise("Failed to load '" + name + "'", Type::Error);
-            return;
-        }
-        if (!ReplaceStateWith(staging)) return Raise("Failed to load '" + name + "'", Type::Error);
-        Raise("Loaded '" + name + "' snapshot", Type::Success);
-    });
+    engine::Http::Send({.url = snapshot.path, .largestBody = kLargestArchive}, engine::Owner::Process(),
+                       [name](const engine::HttpResponse& response) {
+                           if (!response.Succeeded()) {
+                               engine::LogWarning("The snapshot was not downloaded: " + Scrubbed(response.error));
+                               FailedCommunicatingWithServerEvent.Raise();
+                               return;
+                           }
+                           const std::string* contentType = response.headers.Find("content-type");
+                           const std::string type = contentType ? *contentType : "";
+                           if (type == CONTENT_TYPE_JSON) {
+                               const auto reply = snapshot_data::ReadBaseResponse(response.body);
+                               const std::string status = reply ? reply->status : "";
+                               if (status == snapshot_data::ResponseCodes::STATUS_UNAUTHENTICATED) {
+                                   NotAuthenticatedActionEvent.Raise(not_authenticated_message);
+                               } else if (status == snapshot_data::ResponseCodes::STATUS_FAILED) {
+                                   Raise("Server failed to return a snapshot.", Type::Error);
+                               } else {
+                                   Raise("Unhandled response from server.", Type::Error);
+                               }
+                               return;
+                           }
+                           if (type != CONTENT_TYPE_ZIP) {
+                               Raise("Unknown content-type for received file.", Type::Error);
+                               return;
+                           }
+                           if (response.body.empty()) {
+                               Raise("Server returned an empty file", Type::Warning);
+                               return;
+                           }
+                           // Unpacked aside first: a damaged archive leaves the live state as it was.
+                           const std::string staging = NewStagingFolder();
+                           std::istringstream stream(response.body);
+                           if (!engine::ZipUtils::Extract(stream, staging)) {
+                               std::error_code ignored;
+                               fs::remove_all(staging, ignored);
+                               Raise("Failed to load '" + name + "'", Type::Error);
+                               return;
+                           }
+                           if (!ReplaceStateWith(staging)) return Raise("Failed to load '" + name + "'", Type::Error);
+                           Raise("Loaded '" + name + "' snapshot", Type::Success);
+                       });
 }
 
 void GameSnapshotController::RemoveOnline(const GameSnapshot& snapshot) {

@@ -172,8 +172,10 @@ void ActionPaintReceive::OnStart() {
 }
 
 void ActionPaintReceive::LoadComponentDataFromJSON(const std::string& json) {
-    surfaceData = FromJson<SurfaceData>(json).value_or(SurfaceData{});
+    const SavedState<SurfaceData> state(json);
+    surfaceData = state.value.value_or(SurfaceData{});
     InitSurfaceData();
+    state.ThrowIfDamaged();
 }
 
 Task<> ActionPaintReceive::InitSurfaceData() {

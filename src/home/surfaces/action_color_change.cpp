@@ -175,8 +175,10 @@ void ActionColorChange::ResetAllMaterials() {
 }
 
 void ActionColorChange::LoadComponentDataFromJSON(const std::string& json) {
-    itemData = FromJson<DecorColorItemData>(json);
+    const SavedState<DecorColorItemData> state(json);
+    itemData = state.value;
     InitItemData();
+    state.ThrowIfDamaged();
 }
 
 void ActionColorChange::InitItemData() {

@@ -51,9 +51,9 @@ void ItemFlipController::TryFixDirection() {
 }
 
 void ItemFlipController::LoadComponentDataFromJSON(const std::string& json) {
-    if (const auto data = FromJson<DirectionData>(json)) {
-        ChangeOrientation(data->isFlipped ? Orientation::Flipped : Orientation::Default);
-    }
+    const SavedState<DirectionData> state(json);
+    state.ThrowIfDamaged();
+    if (state.value) ChangeOrientation(state.value->isFlipped ? Orientation::Flipped : Orientation::Default);
 }
 
 std::string ItemFlipController::GetComponentDataJSON() { return ToJson(DirectionData{IsFlipped()}); }

@@ -99,10 +99,15 @@ void CurtainsController::UpdateActiveCurtainsType(CurtainsType type) {
 }
 
 void CurtainsController::LoadComponentDataFromJSON(const std::string& json) {
-    const CurtainsSaveData data = FromJson<CurtainsSaveData>(json).value_or(CurtainsSaveData{{}, activeCurtainsType});
-    if (initialized) return UpdateStatus(data.HolderID, data.ActiveType);
-    holderID = data.HolderID;
-    activeCurtainsType = data.ActiveType;
+    const SavedState<CurtainsSaveData> state(json);
+    const CurtainsSaveData data = state.value.value_or(CurtainsSaveData{{}, activeCurtainsType});
+    if (initialized) {
+        UpdateStatus(data.HolderID, data.ActiveType);
+    } else {
+        holderID = data.HolderID;
+        activeCurtainsType = data.ActiveType;
+    }
+    state.ThrowIfDamaged();
 }
 
 std::string CurtainsController::GetComponentDataJSON() {

@@ -87,6 +87,12 @@ void ItemsContainer::RaisePlaced(ItemBase& item, bool onSceneStart) {
     for (ItemsContainer* link : chain) link->OnItemPlacedToChain.Raise(item);
 }
 
+void ItemsContainer::MoveItem(ItemBase& item, Vec3 position) {
+    if (!Contains(item)) return LogError(fmt::format("[{}] is not in [{}] to be moved", item.Name(), Name()), this);
+    item.GetEntity().SetPosition(position);
+    ApplyOrder(item, position);
+}
+
 void ItemsContainer::RemoveItem(ItemBase& item) {
     std::erase(items, &item);
     OnItemRemoved.Raise(item);

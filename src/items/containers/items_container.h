@@ -19,6 +19,8 @@ public:
     /// The start and the end of a glide.
     void AddItemDuringPlacement(ItemBase& item, engine::Vec3 targetPos);
     void FinishPlacementToContainer(ItemBase& item) { RaisePlaced(item, false); }
+    /// Moves an item that rests here to another place here, and gives it the draw order of that place.
+    void MoveItem(ItemBase& item, engine::Vec3 position);
     /// The item still names this as its container afterwards; OrderController::ResetOrder is the usual way out.
     void RemoveItem(ItemBase& item);
     void RemoveItemSilently(ItemBase& item);

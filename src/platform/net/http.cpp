@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
+#include <array>
 #include <list>
 #include <mutex>
 #include <thread>
@@ -15,43 +16,89 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr std::size_t kLargestBody = 64 << 20;
+/// The status line and headers of one answer.
+constexpr std::size_t kLargestHeaders = 64 << 10;
+constexpr int kMostRedirects = 8;
 /// How long a quitting program waits for its last posts.
 constexpr std::chrono::milliseconds kQuitGrace(500);
 
+std::mutex authoritiesMutex;
+std::string authorities;
+
+/// What a redirect must keep: the scheme, the host and the port.
+std::optional<std::array<std::string, 3>> OriginOf(const char* url) {
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url, 0) != CURLUE_OK) return std::nullopt;
+    std::array<std::string, 3> origin;
+    const CURLUPart parts[] = {CURLUPART_SCHEME, CURLUPART_HOST, CURLUPART_PORT};
+    for (std::size_t i = 0; i < origin.size(); ++i) {
+        char* part = nullptr;
+        if (curl_url_get(parsed.get(), parts[i], &part, CURLU_DEFAULT_PORT) != CURLUE_OK) return std::nullopt;
+        origin[i] = ToLower(part);
+        curl_free(part);
+    }
+    return origin;
+}
+
 struct Transfer {
     void Configure();
+    /// Whether the answer is a redirect that is followed; the transfer then needs configuring again.
+    bool Redirected(CURLcode result);
     void Finish(CURLcode result);
 
     HttpRequest request;
     std::shared_ptr<std::atomic<bool>> cancelled;
     std::function<void(const HttpResponse&)> onDone;
     HttpResponse response;
+    std::size_t headerBytes = 0;
+    int redirects = 0;
+    /// Set when the transfer was stopped on our side, and says why.
+    std::string refusal;
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headerLines{nullptr, curl_slist_free_all};
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle{nullptr, curl_easy_cleanup};
 };
 
 std::size_t AppendToBody(char* bytes, std::size_t, std::size_t count, void* target) {
-    std::string& body = *static_cast<std::string*>(target);
-    if (body.size() + count > kLargestBody) return 0;
+    Transfer& transfer = *static_cast<Transfer*>(target);
+    std::string& body = transfer.response.body;
+    if (count > transfer.request.largestBody - body.size()) {
+        transfer.refusal = fmt::format("The answer is longer than {} bytes", transfer.request.largestBody);
+        std::string().swap(body);
+        return 0;
+    }
     body.append(bytes, count);
     return count;
 }
 
+std::size_t CountHeader(char*, std::size_t, std::size_t count, void* target) {
+    Transfer& transfer = *static_cast<Transfer*>(target);
+    transfer.headerBytes += count;
+    if (transfer.headerBytes <= kLargestHeaders) return count;
+    transfer.refusal = fmt::format("The answer's headers are longer than {} bytes", kLargestHeaders);
+    return 0;
+}
+
 void Transfer::Configure() {
     handle.reset(curl_easy_init());
+    headerLines.reset();
     CURL* curl = handle.get();
     curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, request.url.starts_with("https:") ? "https" : "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 8L);
+    // Redirects are followed by Redirected, which looks where each one leads first.
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(curl, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000));
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.largestBody));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, AppendToBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, CountHeader);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, this);
+    {
+        const std::lock_guard lock(authoritiesMutex);
+        if (!authorities.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, authorities.c_str());
+    }
     if (request.body) {
         curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body->size()));
         curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body->data());
@@ -62,6 +109,32 @@ void Transfer::Configure() {
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headerLines.get());
 }
 
+bool Transfer::Redirected(CURLcode result) {
+    long status = 0;
+    curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &status);
+    char* target = nullptr;
+    const bool redirect = status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+    if (result != CURLE_OK || !redirect ||
+        curl_easy_getinfo(handle.get(), CURLINFO_REDIRECT_URL, &target) != CURLE_OK || target == nullptr) {
+        return false;
+    }
+    const auto from = OriginOf(request.url.c_str());
+    if (!from || from != OriginOf(target)) {
+        refusal = "A redirect to another host, port or scheme is not followed";
+        return false;
+    }
+    if (++redirects > kMostRedirects) {
+        refusal = "Too many redirects";
+        return false;
+    }
+    request.url = target;
+    // As browsers do: a 303 asks for a GET, and so do the older two after a POST.
+    if (status == 303 || (request.body && status != 307 && status != 308)) request.body.reset();
+    response.body.clear();
+    headerBytes = 0;
+    return true;
+}
+
 void Transfer::Finish(CURLcode result) {
     if (!onDone) return;
     long status = 0;
@@ -70,7 +143,11 @@ void Transfer::Finish(CURLcode result) {
     for (curl_header* header = nullptr; (header = curl_easy_nextheader(handle.get(), CURLH_HEADER, -1, header));) {
         response.headers[ToLower(header->name)] = header->value;
     }
-    if (result != CURLE_OK) {
+    if (result == CURLE_FILESIZE_EXCEEDED) {
+        response.error = fmt::format("The answer is longer than {} bytes", request.largestBody);
+    } else if (!refusal.empty()) {
+        response.error = refusal;
+    } else if (result != CURLE_OK) {
         response.error = curl_easy_strerror(result);
     } else if (status / 100 != 2) {
         response.error = fmt::format("HTTP status {}", status);
@@ -113,6 +190,12 @@ private:
             while (const CURLMsg* message = curl_multi_info_read(multi, &count)) {
                 const auto transfer =
                     std::ranges::find(running, message->easy_handle, [](Transfer& t) { return t.handle.get(); });
+                if (transfer->Redirected(message->data.result)) {
+                    curl_multi_remove_handle(multi, transfer->handle.get());
+                    transfer->Configure();
+                    curl_multi_add_handle(multi, transfer->handle.get());
+                    continue;
+                }
                 transfer->Finish(message->data.result);
                 Drop(transfer);
             }
@@ -174,6 +257,11 @@ void Http::Send(HttpRequest request) {
     Transfer transfer;
     transfer.request = std::move(request);
     TheClient().Add(std::move(transfer));
+}
+
+void Http::TrustOnly(std::string certificateFile) {
+    const std::lock_guard lock(authoritiesMutex);
+    authorities = std::move(certificateFile);
 }
 
 }  // namespace engine

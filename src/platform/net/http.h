@@ -18,6 +18,9 @@ struct HttpRequest {
     OrderedMap<std::string, std::string> headers = {};
     /// For the whole exchange, on the system's clock.
     float timeoutSeconds = 60;
+    /// A longer answer fails the request as soon as it passes this, and none of it is kept. Set it to what the
+    /// request carries: whatever a server sends, the game holds no more.
+    std::size_t largestBody = 256 << 10;
 };
 
 struct HttpResponse {
@@ -28,7 +31,8 @@ struct HttpResponse {
     std::string body;
     /// With lower-case names.
     OrderedMap<std::string, std::string> headers;
-    /// Says what went wrong: no connection, a time-out, a cut-off body or a status outside 200 to 299.
+    /// Says what went wrong: no connection, a time-out, a cut-off or overlong answer, a redirect that is not followed
+    /// or a status outside 200 to 299.
     std::string error;
 };
 
@@ -45,13 +49,18 @@ private:
     std::shared_ptr<std::atomic<bool>> cancelled;
 };
 
-/// HTTP and HTTPS, with verified certificates; every other scheme fails, also as the target of a redirect.
+/// HTTP and HTTPS, with verified certificates; every other scheme fails. A redirect is followed only to the same
+/// scheme, host and port, so that what a request carries (its headers, its body, a token in its address) never goes
+/// anywhere but where it was sent; any other fails the request without a connection to its target.
 class Http {
 public:
     /// `onDone` runs on the main thread in a later frame, if its owner still lives.
     static HttpCall Send(HttpRequest request, Owner owner, std::function<void(const HttpResponse&)> onDone);
     /// Ignores the answer. Safe on any thread.
     static void Send(HttpRequest request);
+    /// For tests: the authorities whose certificates are trusted, as a PEM file, in place of the system's; empty
+    /// gives back the system's.
+    static void TrustOnly(std::string certificateFile);
 };
 
 }  // namespace engine

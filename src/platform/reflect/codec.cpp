@@ -121,7 +121,11 @@ std::optional<int> ReadEnum(const EnumTable& table, const Node& node, Reader& re
 void ReadEntries(const Node& node, Reader& reader, const std::function<void(const Node&, const Node&)>& entry) {
     if (!node.IsMap()) return reader.Fail(node, "a map is needed here");
     if (const Node* list = node.Find(kEntriesKey)) {
-        for (const Node& item : list->Items()) entry(item["Key"], item["Value"]);
+        if (!list->IsList()) return reader.Fail(*list, "a list of entries is needed here");
+        for (const Node& item : list->Items()) {
+            if (!item.IsMap()) return reader.Fail(item, "an entry with a key and a value is needed here");
+            entry(item["Key"], item["Value"]);
+        }
         return;
     }
     for (const auto& [key, value] : node.Members()) entry({Node::Kind::String, key, value.GetSource()}, value);

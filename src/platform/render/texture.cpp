@@ -1,12 +1,11 @@
 #include "platform/render/texture.h"
 
-#include <stb/stb_image.h>
+#include <spng.h>
 #include <stb/stb_image_resize.h>
 #include <stb/stb_image_write.h>
 
 #include <cmath>
 #include <cstring>
-#include <limits>
 
 #include "platform/render/gpu/gpu.h"
 
@@ -33,40 +32,35 @@ Texture::Texture(Vec2i wantedSize, Pixel fill)
 Texture::~Texture() = default;
 
 std::shared_ptr<Texture> Texture::FromPng(std::string_view bytes) {
-    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
-    const int length = static_cast<int>(std::min<std::size_t>(bytes.size(), std::numeric_limits<int>::max()));
-    Vec2i size;
-    // The header alone tells the size, before any memory is taken for the pixels.
-    if (!IsWholePng(bytes) || !stbi_info_from_memory(data, length, &size.x, &size.y, nullptr) ||
-        size.x > kLargestReadSide || size.y > kLargestReadSide) {
+    const std::unique_ptr<spng_ctx, void (*)(spng_ctx*)> reader(spng_ctx_new(0), spng_ctx_free);
+    if (!reader) return nullptr;
+    spng_ctx* png = reader.get();
+    // The size is checked against the header before any memory is taken for the pixels, and the parts beside the
+    // pixels (text, colour profiles) may not hold more than a picture of ours ever carries, one or all together.
+    constexpr std::size_t kLargestPart = 1 << 20;
+    constexpr std::size_t kLargestAside = 4 << 20;
+    std::size_t length = 0;
+    if (spng_set_image_limits(png, kLargestReadSide, kLargestReadSide) != 0 ||
+        spng_set_chunk_limits(png, kLargestPart, kLargestAside) != 0 ||
+        spng_set_png_buffer(png, bytes.data(), bytes.size()) != 0 ||
+        spng_decoded_image_size(png, SPNG_FMT_RGBA8, &length) != 0) {
         return nullptr;
     }
-    const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
-        stbi_load_from_memory(data, length, &size.x, &size.y, nullptr, kChannels), stbi_image_free);
-    if (!decoded) return nullptr;
-
+    spng_ihdr header{};
+    if (spng_get_ihdr(png, &header) != 0) return nullptr;
+    const Vec2i size(static_cast<int>(header.width), static_cast<int>(header.height));
     auto texture = std::make_shared<Texture>(size);
-    const auto* rows = reinterpret_cast<const Pixel*>(decoded.get());
-    for (int y = 0; y < size.y; ++y) {
-        std::copy_n(rows + (size.y - 1 - y) * size.x, size.x, &texture->pixels[y * size.x]);
+    std::vector<Pixel>& pixels = texture->pixels;
+    if (length != pixels.size() * sizeof(Pixel) ||
+        spng_decode_image(png, pixels.data(), length, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS) != 0 ||
+        spng_decode_chunks(png) != 0) {  // up to the end, so that a file cut short counts as damaged
+        return nullptr;
+    }
+    // The file's rows run from the top.
+    for (int y = 0; y < size.y / 2; ++y) {
+        std::swap_ranges(&pixels[y * size.x], &pixels[(y + 1) * size.x], &pixels[(size.y - 1 - y) * size.x]);
     }
     return texture;
-}
-
-bool Texture::IsWholePng(std::string_view bytes) {
-    constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
-    // Each part: its length, its name, that many bytes, and a checksum.
-    constexpr std::size_t kFrame = 12;
-    if (!bytes.starts_with(kSignature)) return false;
-    for (std::size_t at = kSignature.size(); bytes.size() - at >= kFrame;) {
-        const auto* lengthBytes = reinterpret_cast<const unsigned char*>(bytes.data() + at);
-        std::size_t length = 0;
-        for (int i = 0; i < 4; ++i) length = length << 8 | lengthBytes[i];
-        if (length > bytes.size() - at - kFrame) return false;
-        if (bytes.substr(at + 4, 4) == "IEND") return true;
-        at += kFrame + length;
-    }
-    return false;
 }
 
 std::string Texture::ToPng(Channels channels) const {

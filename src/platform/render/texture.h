@@ -32,11 +32,9 @@ public:
 
     /// Larger than any picture the game writes, and small enough that no file can make a read take much memory.
     static constexpr int kLargestReadSide = 4096;
-    /// Null when the bytes are not a picture, or one of more than kLargestReadSide pixels a side.
+    /// Null when the bytes are not a whole PNG whose checksums hold, or one of more than kLargestReadSide pixels a
+    /// side.
     static std::shared_ptr<Texture> FromPng(std::string_view bytes);
-    /// Whether the bytes begin with a PNG that ends, and whose every part lies within them. The decoder takes memory
-    /// for as much as a part claims before it looks whether the bytes are there.
-    static bool IsWholePng(std::string_view bytes);
     enum class Channels { Rgb = 3, Rgba = 4 };
     std::string ToPng(Channels channels = Channels::Rgba) const;
 

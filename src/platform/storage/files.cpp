@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,7 +33,7 @@ class ReplacedFiles {
 public:
     void Hold(const std::string& path) {
         const std::lock_guard lock(mutex);
-        if (held.size() + closing >= kMost) return;
+        if (held.size() + closing >= Most()) return;
         if (const int file = open(path.c_str(), O_PATH | O_CLOEXEC); file >= 0) held.push_back(file);
     }
 
@@ -44,8 +45,14 @@ public:
     void CloseNow() { Close(Take()); }
 
 private:
-    /// Well below the usual limit of open files.
-    static constexpr std::size_t kMost = 512;
+    /// Well below the usual limit of open files, and at most a quarter of the process's own: a reader that meets the
+    /// limit would take a record for missing.
+    static std::size_t Most() {
+        constexpr std::size_t kMost = 512;
+        rlimit limit{};
+        if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return kMost;
+        return std::min<std::size_t>(kMost, limit.rlim_cur / 4);
+    }
 
     std::vector<int> Take() {
         const std::lock_guard lock(mutex);
@@ -88,11 +95,14 @@ void MakeFoldersAbove(const std::string& path) {
     if (const fs::path folder = fs::path(path).parent_path(); !folder.empty()) MakeFolders(folder);
 }
 
-/// Retries once on a full disk, after the replaced files that are still held open are let go.
+bool IsOutOfFiles(int error) { return error == EMFILE || error == ENFILE; }
+
+/// Retries once on a full disk, or with no file left to open, after the replaced files that are still held open are
+/// let go.
 std::error_code PutFreeing(const std::string& path, std::string_view bytes, Flush flush) {
     if (const std::error_code fault = Fault(path)) return fault;
     std::error_code error = Put(path, "wb", bytes, flush);
-    if (error == std::errc::no_space_on_device) {
+    if (error == std::errc::no_space_on_device || IsOutOfFiles(error.value())) {
         replacedFiles.CloseNow();
         error = Put(path, "wb", bytes, flush);
     }
@@ -196,7 +206,12 @@ bool IsFolder(const std::string& path) {
 
 std::optional<std::string> Read(const std::string& path) {
     // Opened without waiting, so that a pipe or a device in the place of a file cannot stall the reader.
-    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const auto openFile = [&] { return open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); };
+    int descriptor = openFile();
+    if (descriptor < 0 && IsOutOfFiles(errno)) {
+        replacedFiles.CloseNow();
+        descriptor = openFile();
+    }
     if (descriptor < 0) return std::nullopt;
     struct stat status{};
     if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "platform/core/text.h"
 #include "platform/reflect/node.h"
 #include "platform/storage/files.h"
 
@@ -12,14 +13,35 @@ namespace {
 
 std::map<std::string, std::string, std::less<>> values;
 
-void Flatten(const Node& map, const std::string& prefix) {
+void Flatten(const Node& map, const std::string& prefix, std::map<std::string, std::string, std::less<>>& into) {
     for (const auto& [key, value] : map.Members()) {
         if (value.IsMap()) {
-            Flatten(value, prefix + key + ".");
+            Flatten(value, prefix + key + ".", into);
+        } else if (value.IsList()) {
+            throw std::runtime_error(fmt::format("{}{} is a list, where a setting is one value", prefix, key));
         } else {
-            values[prefix + key] = value.Text();
+            into[prefix + key] = value.Text();
         }
     }
+}
+
+bool HoldsOnlyComments(std::string_view text) {
+    return std::ranges::all_of(Split(text, '\n'), [](std::string_view line) {
+        line = Trim(line);
+        return line.empty() || line.starts_with('#') || line == "---";
+    });
+}
+
+/// A second document, or anything after the end of the first, would be left out without a word.
+bool HoldsMoreThanOneDocument(std::string_view text) {
+    bool content = false;
+    for (std::string_view line : Split(text, '\n')) {
+        const bool marker = line.starts_with("---") || line.starts_with("...");
+        if (content && marker) return true;
+        line = Trim(line);
+        content = content || (!line.empty() && !line.starts_with('#') && !marker);
+    }
+    return false;
 }
 
 }  // namespace
@@ -34,14 +56,24 @@ void Settings::Set(std::string_view key, std::string value) { values[std::string
 void Settings::Load(const std::string& path) {
     const std::optional<std::string> text = files::Read(path);
     if (!text) throw std::runtime_error("Cannot read the settings file " + path);
-    // The extra key tells a file of nothing but comments from one that does not parse.
+    if (HoldsOnlyComments(*text)) return;
     std::string error;
-    const Node root = Node::ParseYaml(*text + "\n~end: true\n", {path.c_str(), 1}, &error);
+    const Node root = Node::ParseYaml(*text, {path.c_str(), 1}, &error);
+    std::map<std::string, std::string, std::less<>> read;
+    if (error.empty() && HoldsMoreThanOneDocument(*text)) error = "it holds more than one document";
+    if (error.empty() && root.IsMap()) {
+        try {
+            Flatten(root, "", read);
+        } catch (const std::runtime_error& failure) {
+            error = failure.what();
+        }
+    }
     if (!root.IsMap() || !error.empty()) {
         throw std::runtime_error(
             fmt::format("The settings file {} is not a map of settings{}{}", path, error.empty() ? "" : ": ", error));
     }
-    Flatten(root, "");
+    read.merge(values);
+    values = std::move(read);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "platform/storage/zip_utils.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
@@ -56,6 +57,15 @@ std::string FolderPrefix(const std::string& folder) {
     std::string full = fs::absolute(folder).lexically_normal().string();
     if (full.empty() || full.back() != '/') full += '/';
     return full;
+}
+
+std::uint64_t DeclaredSize(zip* archive, zip_int64_t index) {
+    zip_stat_t info;
+    zip_stat_init(&info);
+    if (zip_stat_index(archive, static_cast<zip_uint64_t>(index), 0, &info) != 0 || !(info.valid & ZIP_STAT_SIZE)) {
+        throw std::runtime_error(ArchiveError(archive));
+    }
+    return info.size;
 }
 
 Archive OpenFile(const std::string& path, int flags) {
@@ -145,10 +155,11 @@ bool ZipUtils::Zip(const std::string& sourceFolderPath, const std::string& desti
     }
 }
 
-bool ZipUtils::Extract(const std::string& archivePath, const std::string& destinationFolder) {
+bool ZipUtils::Extract(const std::string& archivePath, const std::string& destinationFolder,
+                       const ArchiveLimits& limits) {
     try {
         const Archive archive = OpenFile(archivePath, ZIP_RDONLY | ZIP_CHECKCONS);
-        ExtractToDirectory(archive.get(), destinationFolder, false);
+        ExtractToDirectory(archive.get(), fs::file_size(archivePath), destinationFolder, false, limits);
         return true;
     } catch (const std::exception& exception) {
         // What is thrown here carries no stack, so both forms log the message alone.
@@ -157,11 +168,11 @@ bool ZipUtils::Extract(const std::string& archivePath, const std::string& destin
     }
 }
 
-bool ZipUtils::Extract(std::istream& stream, const std::string& destinationFolder) {
+bool ZipUtils::Extract(std::istream& stream, const std::string& destinationFolder, const ArchiveLimits& limits) {
     try {
         const std::string bytes{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
         const Archive archive = OpenFromBytes(bytes);
-        ExtractToDirectory(archive.get(), destinationFolder, false);
+        ExtractToDirectory(archive.get(), bytes.size(), destinationFolder, false, limits);
         return true;
     } catch (const std::exception& exception) {
         LogError(std::string("ZipUtils::Extract, Failed unzipping archive with message: ") + exception.what());
@@ -169,10 +180,25 @@ bool ZipUtils::Extract(std::istream& stream, const std::string& destinationFolde
     }
 }
 
-void ZipUtils::ExtractToDirectory(zip* archive, const std::string& destinationFolder, bool overwrite) {
+void ZipUtils::ExtractToDirectory(zip* archive, std::uint64_t archiveBytes, const std::string& destinationFolder,
+                                  bool overwrite, const ArchiveLimits& limits) {
     if (archive == nullptr) throw std::invalid_argument("_source");
     if (destinationFolder.empty()) throw std::invalid_argument("_destination_directory_name");
     const zip_int64_t count = zip_get_num_entries(archive, 0);
+    if (static_cast<std::uint64_t>(count) > limits.mostEntries) {
+        throw std::runtime_error(fmt::format("The archive has {} entries, more than {}", count, limits.mostEntries));
+    }
+    // Each entry is held to the size it declares as it is written, so the declared sizes bound what is unpacked.
+    std::uint64_t total = 0;
+    for (zip_int64_t index = 0; index < count; ++index) {
+        total += DeclaredSize(archive, index);
+        if (total > limits.largestTotal) {
+            throw std::runtime_error(fmt::format("The archive unpacks to more than {} bytes", limits.largestTotal));
+        }
+    }
+    if (total > limits.largestSmallTotal && total > limits.largestRatio * archiveBytes) {
+        throw std::runtime_error(fmt::format("The archive unpacks to {} bytes from {}", total, archiveBytes));
+    }
     for (zip_int64_t index = 0; index < count; ++index) {
         ExtractRelativeToDirectory(archive, index, destinationFolder, overwrite);
     }
@@ -213,11 +239,18 @@ void ZipUtils::ExtractToFile(zip* archive, long long index, const std::string& d
 
     const std::unique_ptr<zip_file, EntryCloser> entry(zip_fopen_index(archive, static_cast<zip_uint64_t>(index), 0));
     if (!entry) throw std::runtime_error(ArchiveError(archive));
+    const std::uint64_t declared = DeclaredSize(archive, index);
+    std::uint64_t unpacked = 0;
     std::vector<char> buffer(4096);
     while (true) {
         const zip_int64_t read = zip_fread(entry.get(), buffer.data(), buffer.size());
         if (read < 0) throw std::runtime_error(zip_file_strerror(entry.get()));
         if (read == 0) break;
+        unpacked += static_cast<std::uint64_t>(read);
+        if (unpacked > declared) {
+            throw std::runtime_error(
+                fmt::format("{} holds more than the {} bytes it declares", destinationFileName, declared));
+        }
         for (zip_int64_t written = 0; written < read;) {
             const ssize_t step = write(file.fd, buffer.data() + written, static_cast<std::size_t>(read - written));
             if (step < 0) throw std::runtime_error("Cannot write " + destinationFileName + ": " + std::strerror(errno));

@@ -26,6 +26,24 @@ T* SavableOf(const ItemHomeArea& item, const SavableStaticItemData& data) {
     return savable;
 }
 
+/// The decor that a record of the home names. One whose entry does not fit, or names decor outside its folder, can
+/// make nothing and is set aside.
+template <class Record>
+std::optional<HomeAreaData> DecorOf(const SavableStaticItemData& data) {
+    const std::string* json = data.componentsData.Find(HomeAreaSavableComponent::SAVE_KEY);
+    if (!json) return std::nullopt;
+    const SavedState<HomeAreaData> state(*json);
+    std::string damage = state.damage;
+    if (state.value && engine::files::StaysInside(state.value->prefabPath)) return state.value;
+    if (state.value) damage = "it names decor outside its folder: " + state.value->prefabPath;
+    if (!damage.empty()) {
+        DataManager::SetAsideData<Record>(
+            data.id, SavableStaticItem::HOME_AREA_ITEMS,
+            fmt::format("the state {} does not fit: {}", HomeAreaSavableComponent::SAVE_KEY, damage));
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string HomeAreaItemLoader::GetTemplatePath(std::string_view storedPath) {
@@ -55,30 +73,23 @@ void HomeAreaItemLoader::SaveItemToHome(const SavableStaticContainerData& decor,
     batch.Commit();
 }
 
-Task<Ref<ItemHomeArea>> HomeAreaItemLoader::LoadHomeAreaItem(SavableStaticItemData data) {
-    const std::string* json = data.componentsData.Find(HomeAreaSavableComponent::SAVE_KEY);
-    const auto decor = json ? engine::FromJson<HomeAreaData>(*json) : std::nullopt;
-    if (!decor) co_return nullptr;
-    if (!engine::files::StaysInside(decor->prefabPath)) {
-        engine::LogWarning(
-            fmt::format("The record of {} names decor outside its folder: {}", data.id, decor->prefabPath));
-        co_return nullptr;
-    }
-
-    const std::string path = GetTemplatePath(decor->prefabPath);
+Task<Ref<ItemHomeArea>> HomeAreaItemLoader::LoadHomeAreaItem(HomeAreaData decor) {
+    const std::string path = GetTemplatePath(decor.prefabPath);
     const Ref<ItemHomeArea> source =
         co_await AssetsBundleWrapper::LoadAsset<ItemHomeArea>(path, AssetBundleNames::Decor);
     if (!source) {
         engine::LogWarning("Item was not found on path: " + path);
         co_return nullptr;
     }
-    ItemHomeArea& item = engine::Instantiate(*source, {.position = decor->homeAreaPosition});
+    ItemHomeArea& item = engine::Instantiate(*source, {.position = decor.homeAreaPosition});
     item.EnableCustomizationMode(false);
     co_return &item;
 }
 
 Task<Ref<SavableStaticItem>> HomeAreaItemLoader::LoadHomeAreaSavableStaticItemAsync(SavableStaticItemData data) {
-    const Ref<ItemHomeArea> item = co_await LoadHomeAreaItem(data);
+    Ref<ItemHomeArea> item;
+    if (const std::optional<HomeAreaData> decor = DecorOf<SavableStaticItemData>(data))
+        item = co_await LoadHomeAreaItem(*decor);
     SavableStaticItem* savable = item ? SavableOf<SavableStaticItem>(*item, data) : nullptr;
     if (savable) {
         savable->OnLoaded(data);
@@ -89,7 +100,9 @@ Task<Ref<SavableStaticItem>> HomeAreaItemLoader::LoadHomeAreaSavableStaticItemAs
 
 Task<Ref<SavableStaticContainer>> HomeAreaItemLoader::LoadHomeAreaSavableStaticItemContainer(
     SavableStaticContainerData data) {
-    const Ref<ItemHomeArea> item = co_await LoadHomeAreaItem(data);
+    Ref<ItemHomeArea> item;
+    if (const std::optional<HomeAreaData> decor = DecorOf<SavableStaticContainerData>(data))
+        item = co_await LoadHomeAreaItem(*decor);
     if (!item) {
         WarnAbout(data, "not loaded");
         co_return nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "save/home/home_area_savable_component.h"
 #include "save/items/item_records.h"
 
 namespace rozized {
@@ -30,8 +31,9 @@ public:
                                const std::vector<SavableItemData>& heldItems = {});
 
     /// Only makes the object.
-    static engine::Task<engine::Ref<ItemHomeArea>> LoadHomeAreaItem(SavableStaticItemData data);
-    /// Also restores it and registers it for saving.
+    static engine::Task<engine::Ref<ItemHomeArea>> LoadHomeAreaItem(HomeAreaData decor);
+    /// Also restores it and registers it for saving. A record whose decor entry does not fit, or names decor outside
+    /// DECOR_DIRECTORY, makes nothing and is set aside.
     static engine::Task<engine::Ref<SavableStaticItem>> LoadHomeAreaSavableStaticItemAsync(SavableStaticItemData data);
     /// Also restores it; the caller registers it.
     static engine::Task<engine::Ref<SavableStaticContainer>> LoadHomeAreaSavableStaticItemContainer(

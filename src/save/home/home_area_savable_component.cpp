@@ -1,5 +1,7 @@
 #include "save/home/home_area_savable_component.h"
 
+#include "platform/storage/files.h"
+
 namespace rozized {
 
 ENGINE_REGISTER(HomeAreaSavableComponent);
@@ -24,13 +26,19 @@ engine::Vec3 HomeAreaSavableComponent::PositionToWrite() const {
 }
 
 void HomeAreaSavableComponent::LoadComponentDataFromJSON(const std::string& json) {
-    if (const auto data = engine::FromJson<HomeAreaData>(json)) {
-        GetEntity().SetPosition(data->homeAreaPosition);
-        savedPosition = lastValidPosition = data->homeAreaPosition;
-        prefabPath = data->prefabPath;
+    SavedState<HomeAreaData> state(json);
+    if (state.value && !engine::files::StaysInside(state.value->prefabPath)) {
+        state.damage = "it names decor outside its folder: " + state.value->prefabPath;
+        state.value.reset();
+    }
+    if (state.value) {
+        GetEntity().SetPosition(state.value->homeAreaPosition);
+        savedPosition = lastValidPosition = state.value->homeAreaPosition;
+        prefabPath = state.value->prefabPath;
     } else {
         lastValidPosition = Position();
     }
+    state.ThrowIfDamaged();
 }
 
 std::string HomeAreaSavableComponent::GetComponentDataJSON() {

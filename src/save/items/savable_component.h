@@ -11,12 +11,37 @@ enum class ComponentState {
     Unknown,
 };
 
+/// Thrown by LoadComponentDataFromJSON for a text that does not fit the component's state, once the component has
+/// taken its defaults: the record is reported as damaged and a copy of it is kept aside, and only this state is lost.
+class DamagedState : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// A component's saved state, read strictly, since only this program writes it: none for an empty text.
+template <class State>
+struct SavedState {
+    explicit SavedState(const std::string& json) {
+        if (json.empty()) return;
+        value = engine::FromJsonStrictly<State>(json, &damage);
+        if (!value && damage.empty()) damage = "the text does not fit";
+    }
+    /// Once the defaults have been taken.
+    void ThrowIfDamaged() const {
+        if (!value && !damage.empty()) throw DamagedState(damage);
+    }
+
+    std::optional<State> value;
+    std::string damage;
+};
+
 /// A component whose state is saved with the nearest SavableStaticItem at or above it, which finds it by itself.
 /// The state may be loaded before OnStart and, on an inactive object, before OnCreate. An empty text stands for none.
 class ISavableComponent {
 public:
     virtual ~ISavableComponent() = default;
 
+    /// Throws DamagedState, or another exception, for a text that does not fit.
     virtual void LoadComponentDataFromJSON(const std::string& json) = 0;
     virtual std::string GetComponentDataJSON() = 0;
     virtual ComponentState IsModified() = 0;
@@ -29,11 +54,9 @@ template <class State>
 class SavesState : public ISavableComponent {
 public:
     void LoadComponentDataFromJSON(const std::string& json) override {
-        if (json.empty()) return;
-        std::string error;
-        const std::optional<State> state = engine::FromJson<State>(json, &error);
-        if (!state) throw std::runtime_error(error);
-        RestoreState(*state);
+        const SavedState<State> state(json);
+        state.ThrowIfDamaged();
+        if (state.value) RestoreState(*state.value);
     }
     std::string GetComponentDataJSON() override { return engine::ToJson(CaptureState()); }
     ComponentState IsModified() override { return ComponentState::Unknown; }

@@ -52,6 +52,11 @@ void SavableItem::SaveData(const SavableItemData& data) {
     DataManager::SaveData(data.id, data, DataManager::DRAGGABLE_ITEMS);
 }
 
+std::string SavableItem::RecordPath() const {
+    const char* folder = IsAvatar() ? DataManager::AVATARS_FOLDER : DataManager::DRAGGABLE_ITEMS;
+    return DataManager::GetDataPath<SavableItemData>(InstanceID(), folder);
+}
+
 void SavableItem::DeleteData() {
     const char* folder = IsAvatar() ? DataManager::AVATARS_FOLDER : DataManager::DRAGGABLE_ITEMS;
     if (OriginalID().empty()) return;

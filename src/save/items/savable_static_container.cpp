@@ -66,6 +66,10 @@ void SavableStaticContainer::DropMissingContainers() {
 
 void SavableStaticContainer::SaveData(bool) { DataManager::SaveSceneItem(InstanceID(), GetStaticContainerData()); }
 
+std::string SavableStaticContainer::RecordPath() const {
+    return DataManager::SceneItemPath<SavableStaticContainerData>(InstanceID());
+}
+
 SavableStaticContainerData SavableStaticContainer::GetStaticContainerData(bool isFromOtherScene) {
     SavableStaticContainerData record;
     CaptureContainerData(record, isFromOtherScene);
@@ -208,9 +212,16 @@ void SavableStaticContainerPortal::OnWire() {
     isPartOfPortal = true;
 }
 
+std::string SavableStaticContainerPortal::RecordFolder() const {
+    return isFromOtherScene ? engine::EnumName(originalScene) : engine::Scenes::Active().Name();
+}
+
 void SavableStaticContainerPortal::SaveData(bool) {
-    const std::string scene = isFromOtherScene ? engine::EnumName(originalScene) : engine::Scenes::Active().Name();
-    DataManager::SaveSceneItem(InstanceID(), GetStaticContainerData(isFromOtherScene), scene);
+    DataManager::SaveSceneItem(InstanceID(), GetStaticContainerData(isFromOtherScene), RecordFolder());
+}
+
+std::string SavableStaticContainerPortal::RecordPath() const {
+    return DataManager::GetDataPath<SavableStaticContainerData>(InstanceID(), RecordFolder());
 }
 
 }  // namespace rozized

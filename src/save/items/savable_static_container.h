@@ -36,6 +36,7 @@ public:
 protected:
     void OnWire() override;
     void OnValidate(engine::Problems& problems) override;
+    std::string RecordPath() const override;
 
     /// With an empty `target` the items find a place of their own.
     virtual engine::Task<> LoadContainerItem(ContainerData target, std::vector<std::string> containerItems,
@@ -73,6 +74,8 @@ public:
 
 private:
     void OnWire() override;
+    std::string RecordPath() const override;
+    std::string RecordFolder() const;
 
     bool isFromOtherScene = false;
     SceneNames originalScene{};

@@ -145,11 +145,15 @@ void SavableStaticItem::LoadComponentsData(const SavableStaticItemData& data) {
         try {
             component->LoadComponentDataFromJSON(text);
         } catch (const std::exception& error) {
-            engine::LogWarning(fmt::format(
-                "Error in LoadComponentsData: <color=red>{}</color>, Corrupted item id: {}, componentsData[{}]",
-                error.what(), id, key));
+            DataManager::KeepDamagedCopy(RecordPath(), fmt::format("the state {} does not fit: {}", key, error.what()));
+            // The next save writes the others' states and this one's defaults over it.
+            fileMayDiffer = true;
         }
     }
+}
+
+std::string SavableStaticItem::RecordPath() const {
+    return DataManager::SceneItemPath<SavableStaticItemData>(InstanceID());
 }
 
 }  // namespace rozized

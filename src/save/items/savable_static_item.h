@@ -50,7 +50,10 @@ protected:
     /// This object and those below it, as far as they are not items or saved by themselves.
     std::vector<engine::Entity*> OwnEntities() const;
     bool IsSavableComponentModified(ISavableComponent* component, const std::string& componentKey) const;
+    /// A component whose text does not fit keeps its defaults, and the record is reported and copied aside.
     void LoadComponentsData(const SavableStaticItemData& data);
+    /// The file that the object's record is read from and written to.
+    virtual std::string RecordPath() const;
     /// Fills in the id and the components' texts.
     void CaptureComponentsData(SavableStaticItemData& record);
 

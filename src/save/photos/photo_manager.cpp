@@ -59,7 +59,13 @@ PhotoManager::PhotoHolders PhotoManager::Load(const std::string& photoName) cons
                                    [&](const auto& info) { return engine::Contains(photoName, info->FileName); });
     PhotoHolders entry;
     if (slot == photoFilesInfo.rend() || !IsPlainName(photoName)) return entry;
-    if (const auto png = engine::files::Read(FilePath(photoName, (*slot)->SubDirectoryName))) Decode(*png, entry);
+    const std::string path = FilePath(photoName, (*slot)->SubDirectoryName);
+    if (const auto png = engine::files::Read(path)) {
+        Decode(*png, entry);
+        if (!entry.sprite)
+            engine::LogWarning(
+                fmt::format("The photo {} cannot be read, and the picture it started with is shown", path));
+    }
     if (!entry.sprite) entry.sprite = engine::Assets::Find<engine::Sprite>("photos/" + (*slot)->FileName);
     return entry;
 }

@@ -190,11 +190,8 @@ bool SavableItemsManager::IsLoadFinished() const {
 }
 
 Task<> SavableItemsManager::LoadLooseItems(std::string sceneName) {
-    const std::optional<SceneSavableItemsData> list = SceneSavableItemsData::Load(sceneName);
-    if (!list) {
-        engine::LogError("SceneSavableItemsData is null", this);
-        co_return;
-    }
+    std::optional<SceneSavableItemsData> list = SceneSavableItemsData::Load(sceneName);
+    if (!list) list = SceneSavableItemsData::Rebuild(sceneName);
     for (const std::string& id : list->savableItems.list) {
         const auto record = DataManager::LoadData<SavableItemData>(id, DataManager::DRAGGABLE_ITEMS);
         if (!record) {

@@ -12,11 +12,15 @@ struct SceneSavableItemsData {
 
     static void Describe(engine::Type<SceneSavableItemsData>& type);
     static std::optional<SceneSavableItemsData> Load(std::string_view sceneName);
+    /// For a list that is damaged or missing: the loose items whose ids name the location, and that no other list
+    /// and no container names. Logged as a warning.
+    static SceneSavableItemsData Rebuild(std::string_view sceneName);
     void Save(std::string_view sceneName) const;
 
     /// For the active scene.
     static void SaveSceneSavableItemsData(const std::vector<engine::Ref<SavableItem>>& items);
-    /// Appends the ids that the scene's list lacks, and starts the list when there is none.
+    /// Appends the ids that the scene's list lacks, and starts the list when there is none, or rebuilds it when it
+    /// is damaged.
     static void UpdateData(const std::vector<std::string>& newSavableItems, std::string_view sceneName);
 
     IdList savableItems;

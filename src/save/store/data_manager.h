@@ -84,6 +84,16 @@ public:
         }
         return records;
     }
+    /// For a record that reads whole but cannot be used: logged with its path and set aside as a damaged one.
+    template <class T>
+    static void SetAsideData(std::string_view fileName, std::string_view subfolder, std::string_view cause) {
+        const std::string path = FilePath(engine::TypeOf<T>().name, fileName, subfolder, "");
+        if (!path.empty()) SetAside(path, cause);
+    }
+    /// For a record that has lost a part, and stays for the next save to replace: logged with its path, and a copy
+    /// of it kept aside under a damaged one's name, once for the same bytes.
+    static void KeepDamagedCopy(const std::string& path, std::string_view cause);
+
     /// Whether there is a file, readable or not.
     template <class T>
     static bool HasData(std::string_view fileName, std::string_view subfolder = "") {
@@ -166,6 +176,11 @@ public:
     template <class T>
     static void SaveSceneItem(std::string_view fileName, const T& record, std::string_view sceneName) {
         SaveData(fileName, record, sceneName);
+    }
+    /// Where SaveSceneItem files a record.
+    template <class T>
+    static std::string SceneItemPath(std::string_view fileName) {
+        return GetDataPath<T>(fileName, SceneItemFolder(fileName));
     }
 
     template <class T>

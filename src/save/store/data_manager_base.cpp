@@ -181,13 +181,39 @@ std::optional<std::string> DataManagerBase::Read(const std::string& path, bool u
     }
 }
 
+namespace {
+
+/// The first free name for a damaged record, and whether one of those taken already holds these bytes.
+std::pair<std::string, bool> AsideName(const std::string& path, const std::optional<std::string>& bytes = {}) {
+    std::string aside = path + ".damaged";
+    bool kept = false;
+    for (int copy = 2; files::IsFile(aside) || files::IsFolder(aside); ++copy) {
+        kept = kept || (bytes && files::Read(aside) == bytes);
+        aside = fmt::format("{}.damaged-{}", path, copy);
+    }
+    return {aside, kept};
+}
+
+}  // namespace
+
+void DataManagerBase::KeepDamagedCopy(const std::string& path, std::string_view cause) {
+    const std::optional<std::string> bytes =
+        path.empty() || (openBatch && openBatch->Find(path)) ? std::nullopt : files::Read(path);
+    if (!bytes) return WarnDamaged(fmt::format("{} ({})", path, cause));
+    const auto [aside, kept] = AsideName(path, bytes);
+    try {
+        if (!kept) files::WriteAtomically(aside, *bytes);
+        const std::string where = kept ? "was kept before" : "is kept as " + aside.substr(aside.rfind('/') + 1);
+        engine::LogWarning(fmt::format("The record is damaged ({}), and a copy of it {}: {}", cause, where, path));
+    } catch (const files::Error& error) {
+        engine::LogWarning(fmt::format("The record is damaged ({}) and no copy can be kept: {}", cause, error.what()));
+    }
+}
+
 void DataManagerBase::SetAside(const std::string& path, std::string_view cause) {
     if (openBatch && openBatch->Find(path)) return WarnDamaged(fmt::format("{} ({})", path, cause));
     NoteChange(path);
-    std::string aside = path + ".damaged";
-    for (int copy = 2; files::IsFile(aside) || files::IsFolder(aside); ++copy) {
-        aside = fmt::format("{}.damaged-{}", path, copy);
-    }
+    const std::string aside = AsideName(path).first;
     try {
         files::Rename(path, aside);
         engine::LogWarning(fmt::format("The record is damaged ({}) and is set aside as {}: {}", cause,

@@ -88,7 +88,9 @@ void AppConfig::LoadConfig() {
     load_time = 0;
     if (config_urls.empty()) return;
     ZentLogger::Log("Loading config: " + config_urls[url_index]);
-    download = engine::Http::Send({.url = config_urls[url_index]}, engine::Owner::Process(), OnDownloaded);
+    // A configuration is a few kilobytes; the shipped one is under one.
+    download = engine::Http::Send({.url = config_urls[url_index], .largestBody = 64 << 10}, engine::Owner::Process(),
+                                  OnDownloaded);
 }
 
 void AppConfig::OnDownloaded(const engine::HttpResponse& response) {

@@ -39,11 +39,14 @@ std::string ForLog(std::string_view text) {
 }
 
 void DeepLinkQuery::LogBadValue(const std::string& name, const std::type_info& type) const {
+    const std::string typeName = engine::detail::ShortName(type);
     SDKDebug::Log(
         SDKDebug::ServiceName::DeepLinking,
         fmt::format(
             "[DeepLinking] Error! Provided parameter {} cannot be converted to {}. \nFull message: the value is '{}'",
-            ForLog(name), engine::detail::ShortName(type), ForLog(values.At(name))));
+            ForLog(name), typeName, ForLog(values.At(name))));
+    engine::LogWarning(
+        fmt::format("The link's parameter {} is not a {}: '{}'", ForLog(name), typeName, ForLog(values.At(name))));
 }
 
 }  // namespace rozized

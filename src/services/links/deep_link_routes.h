@@ -15,15 +15,21 @@ public:
     static std::optional<DeepLinkQuery> Parse(const std::string& query);
 
     /// As a text, a number, True or False, an enumeration's name or number, or a list of those parted by ';'. A
-    /// parameter that is missing, or does not convert (which goes to the SDK log), gives T's empty value.
+    /// parameter that is missing, or does not convert (which is logged), gives T's empty value.
     template <class T>
     T Get(const std::string& name) const {
-        const std::string* text = values.Find(name);
-        if (!text) return T{};
-        if (std::optional<T> value = Convert<T>(*text)) return *value;
-        LogBadValue(name, typeid(T));
-        return T{};
+        return Find<T>(name).value_or(T{});
     }
+    /// The same, but null for a parameter that is missing or does not convert.
+    template <class T>
+    std::optional<T> Find(const std::string& name) const {
+        const std::string* text = values.Find(name);
+        if (!text) return std::nullopt;
+        std::optional<T> value = Convert<T>(*text);
+        if (!value) LogBadValue(name, typeid(T));
+        return value;
+    }
+    bool Has(const std::string& name) const { return values.Contains(name); }
 
 private:
     template <class T>

@@ -38,8 +38,10 @@ std::string WithoutFolders(std::string message) {
     return message;
 }
 
-void Report(const std::string& text) {
-    ZentLogger::Log(text);
+/// Logged, and told to the error-report service.
+void Report(const std::string& text,
+            void (*log)(std::string_view, std::string_view, ZentLogger::Context) = ZentLogger::Log) {
+    log(text, "", nullptr);
     const std::string message = WithoutFolders(text);
     const std::string host = engine::Settings::Get("api.address");
     if (host.empty() || errorCount >= ERROR_LIMIT) return;
@@ -47,7 +49,8 @@ void Report(const std::string& text) {
     engine::Http::Send(
         {.url = fmt::format("{}/v3/insert/temp_event?title=test&bundle_id={}&param1=saved_data_error_v2"
                             "&param2=error_message&event_data={}",
-                            host, engine::Uri::Escape(SystemUtils::GetBundleID()), engine::Uri::Escape(message))});
+                            host, engine::Uri::Escape(SystemUtils::GetBundleID()), engine::Uri::Escape(message)),
+         .largestBody = 4096});
 }
 
 std::string Format(const SavedData::Pairs& pairs) {
@@ -112,7 +115,8 @@ std::optional<SavedData::Pairs> SavedDataFile::Read(const std::string& path) {
     if (!text) return std::nullopt;
     std::string error;
     std::optional<SavedData::Pairs> pairs = Parse(*text, error);
-    if (!pairs) Report(fmt::format("SavedData::GetSavedData: Failed To read {} {}", path, error));
+    if (!pairs)
+        Report(fmt::format("SavedData::GetSavedData: Failed To read {} {}", path, error), ZentLogger::LogWarning);
     return pairs;
 }
 

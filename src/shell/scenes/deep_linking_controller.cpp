@@ -10,8 +10,12 @@ public:
 private:
     static void OpenScene(const DeepLinkQuery& query) {
         const auto sceneName = query.Get<std::string>("sceneName");
-        const auto mode = query.Get<engine::LoadMode>("loadMode");
-        if (sceneName.empty()) return;
+        if (sceneName.empty()) return engine::LogWarning("Ignoring a link to open a scene that names none");
+        // A mode that is not one, of which Find has told, leaves the link aside.
+        const std::optional<engine::LoadMode> given =
+            query.Has("loadMode") ? query.Find<engine::LoadMode>("loadMode") : engine::LoadMode::Single;
+        if (!given) return;
+        const engine::LoadMode mode = *given;
         const bool isKnownMode = mode == engine::LoadMode::Single || mode == engine::LoadMode::Additive;
         if (!isKnownMode || std::ranges::count(engine::Scenes::BuildList(), sceneName) == 0) {
             return engine::LogWarning(

@@ -11,15 +11,17 @@
 #include "platform/storage/preferences.h"
 #include "rooms/bins/trash_bin_controller.h"
 #include "save/items/savable_item.h"
+#include "save/scene/savable_items_manager.h"
+#include "save/store/data_manager.h"
 #include "services/storage/saved_data.h"
 #include "stations/delivery/delivery_conveyor.h"
 #include "stations/delivery/delivery_items_so.h"
+#include "stations/delivery/delivery_lever.h"
 #include "stations/delivery/delivery_screen_controller.h"
 
 namespace rozized {
 
 using namespace engine;
-using SpawnMode = DeliveryConveyor::SpawnMode;
 
 ENGINE_REGISTER(DeliveryController);
 ENGINE_REGISTER(DeliverySceneItemsTacker);
@@ -64,6 +66,8 @@ std::vector<ItemDraggable*> RewardData::InstantiateRewards() const {
 
 void OrderSaveData::Describe(Type<OrderSaveData>& type) {
     type.Field("orderPrefabNames", &OrderSaveData::orderPrefabNames);
+    type.Field("ordersCompleted", &OrderSaveData::ordersCompleted);
+    type.Field("mascotGiven", &OrderSaveData::mascotGiven);
 }
 
 void DeliveryController::Describe(Type<DeliveryController>& type) {
@@ -80,6 +84,8 @@ void DeliveryController::Describe(Type<DeliveryController>& type) {
     type.Field("mainAreaDeliveryItems", &Self::mainAreaDeliveryItems).Required();
     type.Field("deliveryItems", &Self::deliveryItems).Required();
     type.Method("OrderSize", &Self::OrderSize);
+    type.Method("OrdersCompleted", &Self::OrdersCompleted);
+    type.Method("MascotGiven", &Self::MascotGiven);
     type.Method("OrderPrefabNames", &Self::OrderPrefabNames);
     type.Method("TestCorrectOrder", &Self::TestCorrectOrder);
 }
@@ -98,9 +104,19 @@ std::vector<std::string> DeliveryController::OrderPrefabNames() const {
     return names;
 }
 
+int DeliveryController::OrdersCompleted() const {
+    return ordersCompleted.value_or(SavedData::GetInt(ORDERS_COMPLETED_SAVE_KEY));
+}
+
+bool DeliveryController::MascotGiven() const {
+    return mascotGiven.value_or(Preferences::GetInt(MASCOT_SPAWNED_SAVE_KEY) == 1);
+}
+
 OrderSaveData DeliveryController::CaptureState() {
     OrderSaveData record;
     record.orderPrefabNames = OrderPrefabNames();
+    record.ordersCompleted = OrdersCompleted();
+    record.mascotGiven = MascotGiven();
     return record;
 }
 
@@ -109,25 +125,16 @@ void DeliveryController::RestoreState(const OrderSaveData& state) {
     for (const std::string& name : state.orderPrefabNames) {
         if (ItemDraggable* item = Template<ItemDraggable>(name).Get()) currentOrder.push_back(item);
     }
+    ordersCompleted = state.ordersCompleted.value_or(SavedData::GetInt(ORDERS_COMPLETED_SAVE_KEY));
+    mascotGiven = state.mascotGiven.value_or(Preferences::GetInt(MASCOT_SPAWNED_SAVE_KEY) == 1);
     screenController->SpawnOrderItems(currentOrder);
 }
 
-void DeliveryController::OnEnable() {
-    orderLever->OnLeverPull.Add(this, &DeliveryController::OnOrderLeverPulled);
-    restockLever->OnLeverPull.Add(this, &DeliveryController::OnRestockLeverPulled);
-    orderConveyor->OnConveyorFinished.Add(this, &DeliveryController::OnOrderConveyorFinished);
-    restockConveyor->OnConveyorFinished.Add(this, &DeliveryController::OnRestockConveyorFinished);
-    orderConveyor->OnItemPlacedToConveyor.Add(this, &DeliveryController::OnItemPlaced);
-    orderConveyor->OnItemRemovedFromConveyor.Add(this, &DeliveryController::OnItemRemoved);
-}
-
-void DeliveryController::OnDisable() {
-    for (Ref<DeliveryLever> lever : {orderLever, restockLever}) lever->OnLeverPull.RemoveAll(this);
-    for (Ref<DeliveryConveyor> belt : {orderConveyor, restockConveyor}) {
-        belt->OnConveyorFinished.RemoveAll(this);
-        belt->OnItemPlacedToConveyor.RemoveAll(this);
-        belt->OnItemRemovedFromConveyor.RemoveAll(this);
-    }
+void DeliveryController::OnCreate() {
+    orderLever->OnLeverPull.Add(WhileEnabled(this), [this] { Start(Deliver()); });
+    restockLever->OnLeverPull.Add(WhileEnabled(this), [this] { Start(Restock()); });
+    orderConveyor->OnItemPlacedToConveyor.Add(WhileEnabled(this), &DeliveryController::OnItemPlaced);
+    orderConveyor->OnItemRemovedFromConveyor.Add(WhileEnabled(this), &DeliveryController::OnItemRemoved);
 }
 
 void DeliveryController::OnStart() {
@@ -144,7 +151,7 @@ void DeliveryController::SetLeversActive(bool active, bool withSound) {
 }
 
 int DeliveryController::NextOrderSize() const {
-    if (SavedData::GetInt(ORDERS_COMPLETED_SAVE_KEY) < INTRODUCTORY_ORDERS) return 1;
+    if (OrdersCompleted() < INTRODUCTORY_ORDERS) return 1;
     return RandomIn(orderItemsRange);
 }
 
@@ -221,53 +228,73 @@ const RewardData* DeliveryController::RewardFor(int orderSize) const {
     return found == rewardData.end() ? nullptr : &*found;
 }
 
-void DeliveryController::OnOrderConveyorFinished(const std::vector<ItemDraggable*>& items) {
-    std::vector<ItemDraggable*> consumed = ItemsToConsume(currentOrder, items);
-    const bool correct = !currentOrder.empty() && !consumed.empty();
-    std::vector<ItemDraggable*> toReturn;
-    for (ItemDraggable* item : items) {
-        if (std::ranges::find(consumed, item) == consumed.end()) toReturn.push_back(item);
+Routine DeliveryController::Deliver() {
+    SetLeversActive(false);
+    std::vector<ItemDraggable*> delivered;
+    for (ItemDraggable* item : co_await orderConveyor->Run()) delivered.push_back(item);
+    const bool correct = !currentOrder.empty() && !ItemsToConsume(currentOrder, delivered).empty();
+    Commit([&] { Settle(delivered, correct); });
+    SoundManager::PlaySoundSpatial(correct ? AudioClipName::SFX_Chime : AudioClipName::SFX_Error, Position());
+    if (!delivered.empty()) {
+        SendDeliveryEvent(correct ? Stats::SENT_CORRECT_DELIVERY_ORDER : Stats::SENT_INCORRECT_DELIVERY_ORDER);
+        co_await restockConveyor->Run();
     }
-
-    if (correct) {
-        Log::Message("Order was correct!", this);
-        const RewardData* reward = RewardFor(static_cast<int>(currentOrder.size()));
-        if (Preferences::GetInt(MASCOT_SPAWNED_SAVE_KEY) != 1) {
-            ItemDraggable& mascot = mascotPrefab.Instantiate({.position = restockConveyor->Position()});
-            if (SavableItem* savable = mascot.GetSavableItem()) savable->TryResetItemIDToNull();
-            toReturn.push_back(&mascot);
-            Preferences::SetInt(MASCOT_SPAWNED_SAVE_KEY, 1);
-        }
-        PrepareNewDeliveryOrder();
-        // Gone before the rewards arrive, so that the write of the delivery leaves them out.
-        for (ItemDraggable* item : consumed) {
-            std::erase(itemsInOrderConveyor, Ref(item));
-            item->DestroyItem();
-        }
-        // The extra items come back as themselves, so that nothing they carry is lost on the way.
-        restockConveyor->SpawnItemsInFinishZone(toReturn, SpawnMode::TeleportItems, reward);
-        SoundManager::PlaySoundSpatial(AudioClipName::SFX_Chime, Position());
-        SavedData::SetInt(ORDERS_COMPLETED_SAVE_KEY, SavedData::GetInt(ORDERS_COMPLETED_SAVE_KEY) + 1);
-    } else {
-        SoundManager::PlaySoundSpatial(AudioClipName::SFX_Error, Position());
-        restockConveyor->SpawnItemsInFinishZone(toReturn, SpawnMode::TeleportItems, nullptr);
-    }
-    if (items.empty()) return SetLeversActive(true);
-    restockConveyor->StartConveyor();
-    SendDeliveryEvent(correct ? Stats::SENT_CORRECT_DELIVERY_ORDER : Stats::SENT_INCORRECT_DELIVERY_ORDER);
+    SetLeversActive(true);
 }
 
-void DeliveryController::OnOrderLeverPulled() { SetLeversActive(false); }
+void DeliveryController::Settle(const std::vector<ItemDraggable*>& delivered, bool correct) {
+    const std::vector<ItemDraggable*> consumed =
+        correct ? ItemsToConsume(currentOrder, delivered) : std::vector<ItemDraggable*>();
+    std::vector<ItemDraggable*> toReturn;
+    for (ItemDraggable* item : delivered) {
+        if (std::ranges::find(consumed, item) == consumed.end()) toReturn.push_back(item);
+    }
+    if (!correct) return restockConveyor->Bring({}, toReturn);
 
-void DeliveryController::OnRestockLeverPulled() {
+    Log::Message("Order was correct!", this);
+    const RewardData* reward = RewardFor(static_cast<int>(currentOrder.size()));
+    if (!MascotGiven()) {
+        ItemDraggable& mascot = mascotPrefab.Instantiate({.position = restockConveyor->Position()});
+        if (SavableItem* savable = mascot.GetSavableItem()) savable->TryResetItemIDToNull();
+        toReturn.push_back(&mascot);
+        mascotGiven = true;
+    }
+    PrepareNewDeliveryOrder();
+    ordersCompleted = OrdersCompleted() + 1;
+    // Gone before the rewards arrive, so that the write of the delivery leaves them out.
+    for (ItemDraggable* item : consumed) {
+        std::erase(itemsInOrderConveyor, Ref(item));
+        item->DestroyItem();
+    }
+    // The extra items come back as themselves, so that nothing they carry is lost on the way.
+    restockConveyor->Bring(reward ? reward->InstantiateRewards() : std::vector<ItemDraggable*>(), toReturn);
+}
+
+void DeliveryController::Commit(const std::function<void()>& change) {
+    // A start after a kill finds the market as it was before the delivery or after it, never the rewards beside what
+    // the order took, nor a second star buddy.
+    try {
+        DataManager::Batch batch;
+        change();
+        if (SavableItemsManager* location = SavableItemsManager::Instance()) location->SaveNow();
+        batch.Commit();
+    } catch (const files::Error& error) {
+        LogError(fmt::format("The delivery could not be written: {}", error.what()), this);
+    }
+}
+
+Routine DeliveryController::Restock() {
     SetLeversActive(false);
     const int count = RandomIn(restockItemsRange);
     std::vector<ItemDraggable*> candidates;
     for (DeliveryItemsSO* catalogue : DeliveryItems()) {
         for (ItemDraggable* item : catalogue->GetMissingItems(count)) candidates.push_back(item);
     }
-    restockConveyor->SpawnItemsInFinishZone(Pick(std::move(candidates), count), SpawnMode::ItemsInBox, nullptr);
+    const std::vector<ItemDraggable*> picked = Pick(std::move(candidates), count);
+    Commit([&] { restockConveyor->BringInBox(picked); });
     SendDeliveryEvent(Stats::RECEIVED_ITEM_DELIVERY);
+    co_await restockConveyor->Run();
+    SetLeversActive(true);
 }
 
 void DeliveryController::TestCorrectOrder() {
@@ -275,7 +302,7 @@ void DeliveryController::TestCorrectOrder() {
     const RewardData* reward = RewardFor(static_cast<int>(currentOrder.size()));
     PrepareNewDeliveryOrder();
     SoundManager::PlaySoundSpatial(AudioClipName::SFX_Chime, Position());
-    restockConveyor->SpawnItemsInFinishZone({}, SpawnMode::SeparateItems, reward);
+    Commit([&] { restockConveyor->Bring(reward ? reward->InstantiateRewards() : std::vector<ItemDraggable*>(), {}); });
     restockConveyor->StartConveyor();
 }
 

@@ -34,12 +34,17 @@ struct OrderSaveData {
     static void Describe(engine::Type<OrderSaveData>& type);
 
     std::vector<std::string> orderPrefabNames;
+    /// Absent from a record of before the counters were kept here.
+    std::optional<int> ordersCompleted;
+    std::optional<bool> mascotGiven;
 };
 
 /// The delivery station: it asks for items, judges what the order belt brings, pays with rewards, and restocks what is
-/// missing from the locations.
+/// missing from the locations. Each pull of a lever is one routine here, which runs the belts and writes all that the
+/// delivery changed, the station's counters included, with the rest of the market in one step.
 class DeliveryController : public engine::Component, public SavesState<OrderSaveData> {
 public:
+    /// Where the counters were kept before they went into the station's record; read only for such a save.
     static constexpr const char* MASCOT_SPAWNED_SAVE_KEY = "I_1009_1_mascot_spawned";
     static constexpr const char* ORDERS_COMPLETED_SAVE_KEY = "delivery_orders_completed_count";
     static constexpr float MAIN_AREA_ORDER_ITEMS_CHANCE = 0.6f;
@@ -53,6 +58,8 @@ public:
     std::vector<std::string> OrderPrefabNames() const;
     const std::vector<DeliveryItemsSO*> DeliveryItems() const;
     int OrderSize() const { return static_cast<int>(currentOrder.size()); }
+    int OrdersCompleted() const;
+    bool MascotGiven() const;
     /// Of each kind at most as many as the order lists go; the rest come back, since the order did not ask for them.
     /// Empty when the order is not met.
     static std::vector<ItemDraggable*> ItemsToConsume(const std::vector<ItemDraggable*>& order,
@@ -64,16 +71,18 @@ protected:
     void RestoreState(const OrderSaveData& state) override;
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnCreate() override;
     void OnStart() override;
     void SetLeversActive(bool active, bool withSound = true);
     int NextOrderSize() const;
     std::vector<ItemDraggable*> Pick(std::vector<ItemDraggable*> candidates, int count);
-    void OnOrderLeverPulled();
-    void OnRestockLeverPulled();
-    void OnOrderConveyorFinished(const std::vector<ItemDraggable*>& items);
-    void OnRestockConveyorFinished(const std::vector<ItemDraggable*>&) { SetLeversActive(true); }
+    /// The order belt's run and all that follows from it, until the levers are ready again.
+    engine::Routine Deliver();
+    engine::Routine Restock();
+    /// The items that the order takes are gone, the rest and the rewards lie on the restock belt.
+    void Settle(const std::vector<ItemDraggable*>& delivered, bool correct);
+    /// Makes the change and writes it with the location, or logs that it could not be written.
+    void Commit(const std::function<void()>& change);
     void OnItemPlaced(ItemDraggable& item);
     void OnItemRemoved(ItemDraggable& item);
     void RefreshScreenTicks();
@@ -91,6 +100,8 @@ private:
 
     std::vector<ItemDraggable*> currentOrder;
     std::vector<engine::Ref<ItemDraggable>> itemsInOrderConveyor;
+    std::optional<int> ordersCompleted;
+    std::optional<bool> mascotGiven;
 };
 
 /// Replaces the order once an ordered kind is gone from all the locations.

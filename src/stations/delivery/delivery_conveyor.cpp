@@ -6,21 +6,14 @@
 #include "items/containers/items_container.h"
 #include "items/containers/order_controller.h"
 #include "items/drag/item_draggable.h"
-#include "items/model/click_handler.h"
 #include "items/placement/area_placements.h"
 #include "save/items/savable_item.h"
-#include "save/items/savable_static_container.h"
-#include "save/scene/savable_item_loader.h"
-#include "save/scene/savable_items_manager.h"
-#include "save/store/data_manager.h"
-#include "stations/delivery/delivery_controller.h"
 
 namespace rozized {
 
 using namespace engine;
 
 ENGINE_REGISTER(DeliveryConveyor);
-ENGINE_REGISTER(DeliveryLever);
 
 namespace {
 
@@ -47,7 +40,6 @@ void DeliveryConveyor::Describe(Type<DeliveryConveyor>& type) {
     type.Field("placement", &Self::placement).Required();
     type.Field("itemsContainer", &Self::itemsContainer).Required();
     type.Field("gatesPosRecorder", &Self::gatesPosRecorder);
-    type.Field("savableStaticContainer", &Self::savableStaticContainer).Required().Wire(Wiring::Parents);
     type.Field("linesSpacing", &Self::linesSpacing);
     type.Field("leftPos", &Self::leftPos).Required();
     type.Field("rightPos", &Self::rightPos).Required();
@@ -64,16 +56,10 @@ Vec3 DeliveryConveyor::NearEnd() const {
     return direction == MoveDirection::Right ? leftPos->Position() : rightPos->Position();
 }
 
-void DeliveryConveyor::OnCreate() { finishPos = FarEnd(); }
-
-void DeliveryConveyor::OnEnable() {
-    itemsContainer->OnItemPlacedToRootsChain.Add(this, &DeliveryConveyor::OnPlaced);
-    itemsContainer->OnItemRemovedFromRootsChain.Add(this, &DeliveryConveyor::OnRemoved);
-}
-
-void DeliveryConveyor::OnDisable() {
-    itemsContainer->OnItemPlacedToRootsChain.Remove(this, &DeliveryConveyor::OnPlaced);
-    itemsContainer->OnItemRemovedFromRootsChain.Remove(this, &DeliveryConveyor::OnRemoved);
+void DeliveryConveyor::OnCreate() {
+    finishPos = FarEnd();
+    itemsContainer->OnItemPlacedToRootsChain.Add(WhileEnabled(this), &DeliveryConveyor::OnPlaced);
+    itemsContainer->OnItemRemovedFromRootsChain.Add(WhileEnabled(this), &DeliveryConveyor::OnRemoved);
 }
 
 void DeliveryConveyor::OnStart() {
@@ -118,6 +104,14 @@ bool DeliveryConveyor::IsTargetPosReached(Vec3 current, Vec3 target) const {
     return direction == MoveDirection::Right ? current.x >= target.x : current.x <= target.x;
 }
 
+Task<std::vector<Ref<ItemDraggable>>> DeliveryConveyor::Run() {
+    StartConveyor();
+    co_await Until([this] { return !isActive; });
+    std::vector<Ref<ItemDraggable>> finished = std::move(finishedItems);
+    std::erase(finished, nullptr);
+    co_return finished;
+}
+
 void DeliveryConveyor::StartConveyor() {
     isActive = true;
     finishedItems.clear();
@@ -148,13 +142,7 @@ void DeliveryConveyor::StopConveyor() {
 void DeliveryConveyor::OnUpdate() {
     if (!isActive) return;
     MoveItems();
-    if (!IsFinished()) return;
-    std::vector<ItemDraggable*> finished;
-    for (const auto& item : finishedItems) {
-        if (item) finished.push_back(item);
-    }
-    OnConveyorFinished.Raise(finished);
-    StopConveyor();
+    if (IsFinished()) StopConveyor();
 }
 
 void DeliveryConveyor::MoveItems() {
@@ -224,152 +212,70 @@ std::pair<float, float> DeliveryConveyor::Rows() const {
     return {0, 0};
 }
 
-void DeliveryConveyor::LayOutRows(std::vector<ItemDraggable*> items, Vec3 at) {
-    if (items.empty()) return;
-    std::ranges::stable_sort(items, {}, [this](const ItemDraggable* item) { return Height(*item); });
+void DeliveryConveyor::LayOutRows(std::vector<std::pair<ItemDraggable*, float>> arrivals) {
+    if (arrivals.empty()) return;
+    // The rows in front are the newcomers', the lowest first; what already rests here keeps its place along the belt
+    // and its order, behind them.
+    std::ranges::stable_sort(arrivals, {}, [this](const auto& arrival) { return Height(*arrival.first); });
+    std::vector<ItemDraggable*> resting = Draggables(itemsContainer->GetItemsCopy());
+    std::ranges::stable_sort(resting, {}, [](const ItemDraggable* item) { return item->Position().y; });
     const auto [top, bottom] = Rows();
-    const float step = std::abs(top - bottom) / static_cast<float>(items.size());
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        ItemDraggable& item = *items[i];
-        item.GetEntity().SetPosition({at.x + Sign() * Width(item) / 2, bottom + static_cast<float>(i) * step, 0});
-        itemsContainer->AddItem(item, item.Position());
+    const float step = std::abs(top - bottom) / static_cast<float>(arrivals.size() + resting.size());
+    float y = bottom;
+    for (const auto& [item, x] : arrivals) {
+        item->GetEntity().SetPosition({x + Sign() * Width(*item) / 2, y, 0});
+        itemsContainer->AddItem(*item, item->Position());
+        y += step;
+    }
+    for (ItemDraggable* item : resting) {
+        itemsContainer->MoveItem(*item, {item->Position().x, y, item->Position().z});
+        y += step;
     }
 }
 
-ItemDraggable* DeliveryConveyor::Clone(ItemDraggable& source, Vec3 at) {
+ItemDraggable& DeliveryConveyor::Clone(ItemDraggable& source, Vec3 at) {
     ItemDraggable& clone = Instantiate(source, {.position = at});
     if (SavableItem* savable = clone.GetSavableItem()) savable->TryResetItemIDToNull();
-    return &clone;
+    return clone;
 }
 
-void DeliveryConveyor::SpawnSeparate(std::vector<ItemDraggable*> templates, Vec3 at) {
-    std::ranges::stable_sort(templates, {}, [this](const ItemDraggable* item) { return Height(*item); });
-    std::vector<ItemDraggable*> clones;
-    for (ItemDraggable* source : templates) clones.push_back(Clone(*source, at));
-    LayOutRows(clones, at);
-    for (ItemDraggable* clone : clones) {
-        if (SavableItem* savable = clone->GetSavableItem()) savable->SaveData();
+void DeliveryConveyor::Bring(const std::vector<ItemDraggable*>& first, const std::vector<ItemDraggable*>& behind) {
+    const float near = NearEnd().x;
+    float width = 0;
+    std::vector<std::pair<ItemDraggable*, float>> arrivals;
+    const auto add = [&](ItemDraggable* item, float x) {
+        // What rests inside another thing comes along with it.
+        const ItemBase* holder = item->GetParentContainer() ? item->GetParentContainer()->SelfItem() : nullptr;
+        if (dynamic_cast<const ItemDraggable*>(holder)) return;
+        item->GetOrderController().ResetOrder(*item);
+        arrivals.emplace_back(item, x);
+    };
+    for (ItemDraggable* item : first) {
+        add(item, near);
+        width = std::max(width, Width(*item));
     }
+    for (ItemDraggable* item : behind) add(item, near - Sign() * width);
+    LayOutRows(arrivals);
 }
 
-void DeliveryConveyor::SpawnInBox(std::vector<ItemDraggable*> templates, Vec3 at) {
+void DeliveryConveyor::BringInBox(std::vector<ItemDraggable*> templates) {
     if (templates.empty() || !boxPrefab) return;
     std::ranges::stable_sort(templates, std::greater{}, [this](const ItemDraggable* item) { return Height(*item); });
-    ItemDraggable& box = boxPrefab.Instantiate({.position = at});
+    const Vec3 near = NearEnd();
+    ItemDraggable& box = boxPrefab.Instantiate({.position = near});
     if (SavableItem* savable = box.GetSavableItem()) savable->TryResetItemIDToNull();
-    itemsContainer->AddItem(box, box.Position());
-    if (SavableItem* savable = box.GetSavableItem()) savable->SaveData();
+    LayOutRows({{&box, near.x}});
     auto* inside = box.GetActionOfType<PlacementWithinAreaBase>();
+    const Vec3 at = box.Position();
     const float half = box.GetBoundsCollider().GetHalfWidth(true);
     for (ItemDraggable* source : templates) {
-        ItemDraggable* clone = Clone(*source, {Random::Range(at.x - half, at.x + half), at.y, at.z});
-        if (inside && inside->CanInteractWith(*clone)) {
-            inside->StartAction(*clone);
+        ItemDraggable& clone = Clone(*source, {Random::Range(at.x - half, at.x + half), at.y, at.z});
+        if (inside && inside->CanInteractWith(clone)) {
+            inside->StartAction(clone);
         } else {
-            itemsContainer->AddItem(*clone, clone->Position());
-        }
-        if (SavableItem* savable = clone->GetSavableItem()) savable->SaveData();
-    }
-    if (SavableItem* savable = box.GetSavableItem()) savable->SaveData();
-}
-
-void DeliveryConveyor::Teleport(const std::vector<ItemDraggable*>& items, Vec3 at) {
-    std::vector<ItemDraggable*> kept;
-    for (ItemDraggable* item : items) {
-        const ItemBase* holder = item->GetParentContainer() ? item->GetParentContainer()->SelfItem() : nullptr;
-        if (dynamic_cast<const ItemDraggable*>(holder)) continue;
-        item->GetOrderController().ResetOrder(*item);
-        kept.push_back(item);
-    }
-    LayOutRows(kept, at);
-}
-
-void DeliveryConveyor::SpawnItemsInFinishZone(const std::vector<ItemDraggable*>& items, SpawnMode mode,
-                                              const RewardData* reward) {
-    // What arrives is written at once, in one step with the rest of the location: a start after a kill finds the
-    // location as it was before the delivery or after it, never the rewards beside what the order took.
-    try {
-        DataManager::Batch batch;
-        LayOutArrivals(items, mode, reward);
-        if (SavableItemsManager* location = SavableItemsManager::Instance()) location->SaveNow();
-        batch.Commit();
-    } catch (const files::Error& error) {
-        LogError(fmt::format("The delivery could not be written: {}", error.what()), this);
-    }
-}
-
-void DeliveryConveyor::LayOutArrivals(const std::vector<ItemDraggable*>& items, SpawnMode mode,
-                                      const RewardData* reward) {
-    const Vec3 near = NearEnd();
-    float width = 0;
-    if (reward) {
-        const std::vector<ItemDraggable*> rewards = reward->InstantiateRewards();
-        LayOutRows(rewards, near);
-        for (const ItemDraggable* item : rewards) width = std::max(width, Width(*item));
-        for (ItemDraggable* item : rewards) {
-            if (SavableItem* savable = item->GetSavableItem()) savable->SaveData();
+            itemsContainer->AddItem(clone, clone.Position());
         }
     }
-    const Vec3 at{near.x - Sign() * width, near.y, near.z};
-    switch (mode) {
-        case SpawnMode::SeparateItems: SpawnSeparate(items, at); break;
-        case SpawnMode::ItemsInBox: SpawnInBox(items, at); break;
-        case SpawnMode::TeleportItems: Teleport(items, at); break;
-    }
-    savableStaticContainer->SaveData();
-}
-
-void DeliveryLever::Describe(Type<DeliveryLever>& type) {
-    using Self = DeliveryLever;
-    type.Field("readyDuration", &Self::readyDuration);
-    type.Field("activeVisualGO", &Self::activeVisualGO).Required();
-    type.Field("disabledVisualGO", &Self::disabledVisualGO).Required();
-    type.Field("conveyor", &Self::conveyor).Required();
-    type.Field("clickHander", &Self::clickHander).Required().Wire(Wiring::Children);
-    type.Field("posRecorder", &Self::posRecorder).Required();
-    type.Method("IsActive", &Self::IsActive);
-    type.Method("IsReady", &Self::IsReady);
-}
-
-void DeliveryLever::OnCreate() { RefreshVisual(); }
-
-void DeliveryLever::OnEnable() { clickHander->OnClick.Add(this, &DeliveryLever::OnClicked); }
-
-void DeliveryLever::OnDisable() { clickHander->OnClick.Remove(this, &DeliveryLever::OnClicked); }
-
-void DeliveryLever::OnStart() {
-    posRecorder->SetAdjustDuration(false);
-    ReadySequence(0);
-}
-
-void DeliveryLever::ReadySequence(float duration) {
-    posRecorder->AnimateToTarget(duration, [self = Ref(this)] {
-        if (!self) return;
-        self->isReady = true;
-        self->RefreshVisual();
-    });
-}
-
-void DeliveryLever::SetActiveStatus(bool active) {
-    isActive = active;
-    RefreshVisual();
-}
-
-void DeliveryLever::RefreshVisual() {
-    const bool on = isActive && isReady;
-    activeVisualGO->SetActive(on);
-    disabledVisualGO->SetActive(!on);
-}
-
-void DeliveryLever::OnClicked() {
-    if (!isActive || !isReady) return;
-    isReady = false;
-    OnLeverPull.Raise();
-    posRecorder->AnimateToInitial([self = Ref(this)] {
-        if (self) self->ReadySequence(self->readyDuration);
-    });
-    conveyor->StartConveyor();
-    RefreshVisual();
 }
 
 }  // namespace rozized

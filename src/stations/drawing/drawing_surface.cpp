@@ -1,6 +1,7 @@
 #include "stations/drawing/drawing_surface.h"
 
 #include <cmath>
+#include <filesystem>
 
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
@@ -120,8 +121,15 @@ bool DrawingSurface::Save(std::string_view itemId) const {
 DrawingSurface::LoadResult DrawingSurface::Load(std::string_view itemId, Vec2i size) {
     Clear(size);
     const std::string path = FilePath(itemId);
-    if (path.empty() || !files::IsFile(path)) return LoadResult::Missing;
-    const std::optional<std::string> bytes = files::Read(path);
+    std::error_code unknown;
+    const std::filesystem::file_type kind =
+        path.empty() ? std::filesystem::file_type::not_found : std::filesystem::status(path, unknown).type();
+    if (kind == std::filesystem::file_type::not_found || kind == std::filesystem::file_type::none) {
+        return LoadResult::Missing;
+    }
+    // A pipe or a device in the place of the file is not read, since it might never end; it is kept aside too.
+    const std::optional<std::string> bytes =
+        kind == std::filesystem::file_type::regular ? files::Read(path) : std::nullopt;
     std::shared_ptr<Texture> picture = bytes ? Texture::FromPng(*bytes) : nullptr;
     if (!picture) {
         // Kept aside, so that the next save does not write over what someone may still recover.

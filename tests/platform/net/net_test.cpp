@@ -29,7 +29,7 @@ TEST_F(HttpTest, CarriesHeadersAndBinaryBodiesBothWays) {
     EXPECT_EQ(response.body, "a\0\xff"s);
     EXPECT_EQ(response.headers.At("content-type"), "text/plain");
     EXPECT_THAT(server.Requests(),
-                testing::ElementsAre(testing::FieldsAre("POST", "/echo?x=1", "image/png", "b\0\xfe"s)));
+                testing::ElementsAre(testing::FieldsAre("POST", "/echo?x=1", "image/png", "b\0\xfe"s, testing::_)));
 }
 
 TEST_F(HttpTest, EveryKindOfFailureIsReported) {
@@ -43,6 +43,69 @@ TEST_F(HttpTest, EveryKindOfFailureIsReported) {
                                    file, closedPort, ""s}) {
         EXPECT_FALSE(Fetch({.url = url, .timeoutSeconds = 0.5f}).Succeeded()) << url;
     }
+}
+
+TEST_F(HttpTest, RedirectsAreFollowedOnlyToTheSameSchemeHostAndPort) {
+    LoopbackServer other;
+    LoopbackServer secure(LoopbackServer::Scheme::Https);
+    Http::TrustOnly(secure.CertificateFile());
+    const std::string port = server.Url().substr(server.Url().rfind(':'));
+    for (LoopbackServer* origin : {&server, &secure}) {
+        origin->Serve("/here", {.body = "here"});
+        origin->Serve("/moved", {.status = 307, .redirectTo = "/here"});
+        origin->Serve("/seen", {.status = 303, .redirectTo = origin->Url("/here")});
+        origin->Serve("/loop", {.redirectTo = "/loop"});
+        origin->Serve("/away", {.redirectTo = other.Url("/here")});
+    }
+    server.Serve("/renamed", {.redirectTo = "http://localhost" + port + "/here"});
+    secure.Serve("/down", {.redirectTo = "http" + secure.Url("/here").substr(5)});
+    const auto send = [&](const std::string& url) {
+        return Fetch({.url = url, .body = "form", .headers = {{"login-password", "secret"}}, .timeoutSeconds = 5});
+    };
+
+    for (LoopbackServer* origin : {&server, &secure}) {
+        const HttpResponse kept = send(origin->Url("/moved"));
+        EXPECT_EQ(kept.body, "here");
+        const HttpResponse asked = send(origin->Url("/seen"));
+        EXPECT_EQ(asked.body, "here");
+        const auto requests = origin->Requests();
+        ASSERT_EQ(requests.size(), 4u);
+        // A 307 repeats the request, a 303 asks for the page; both stay with the same server and keep the headers.
+        EXPECT_THAT(requests[1], testing::FieldsAre("POST", "/here", testing::_, "form", testing::_));
+        EXPECT_THAT(requests[3], testing::FieldsAre("GET", "/here", testing::_, "", testing::_));
+        for (const auto& request : requests) EXPECT_EQ(request.headers.at("login-password"), "secret");
+        EXPECT_FALSE(send(origin->Url("/loop")).Succeeded());
+    }
+    // Another port, another name for the same machine, and HTTP after HTTPS are each another server: none is asked.
+    for (const std::string& url :
+         {server.Url("/away"), server.Url("/renamed"), secure.Url("/away"), secure.Url("/down")}) {
+        const std::size_t asked = server.Requests().size() + secure.Requests().size();
+        const HttpResponse refused = send(url);
+        EXPECT_FALSE(refused.Succeeded()) << url;
+        EXPECT_THAT(refused.error, testing::HasSubstr("redirect")) << url;
+        EXPECT_EQ(server.Requests().size() + secure.Requests().size(), asked + 1) << url;
+    }
+    EXPECT_THAT(other.Requests(), testing::IsEmpty());
+    Http::TrustOnly("");
+}
+
+TEST_F(HttpTest, AnAnswerLongerThanItsRequestAllowsIsCutOffAtOnce) {
+    server.Serve("/endless", {.fault = Fault::Endless});
+    server.Serve("/short", {.body = std::string(1000, 'x')});
+    std::vector<std::pair<std::string, std::string>> headers;
+    for (int i = 0; i < 1000; ++i) headers.emplace_back("X-Filler-" + std::to_string(i), std::string(100, 'x'));
+    server.Serve("/headers", {.headers = headers});
+    const auto start = std::chrono::steady_clock::now();
+    const HttpResponse endless = Fetch({.url = server.Url("/endless"), .timeoutSeconds = 20, .largestBody = 1 << 20});
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_FALSE(endless.Succeeded());
+    EXPECT_THAT(endless.error, testing::HasSubstr("longer than 1048576 bytes"));
+    EXPECT_TRUE(endless.body.empty());
+    // Declared or not, a length over the bound fails, and one within it passes.
+    EXPECT_FALSE(Fetch({.url = server.Url("/short"), .largestBody = 999}).Succeeded());
+    EXPECT_TRUE(Fetch({.url = server.Url("/short"), .largestBody = 1000}).Succeeded());
+    EXPECT_THAT(Fetch({.url = server.Url("/headers")}).error,
+                testing::HasSubstr("headers are longer than 65536 bytes"));
 }
 
 TEST_F(HttpTest, NoAnswerReachesACancelledCallOrADeadOwner) {

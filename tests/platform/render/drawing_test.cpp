@@ -230,17 +230,20 @@ children:
     EXPECT_EQ(photo->GetPixel({5, 9}), (Pixel{255, 0, 0, 128}));
     EXPECT_EQ(photo->GetPixel({5, 0}), Pixel());
     EXPECT_FALSE(Texture::FromPng("not a picture"));
-    // A part that claims more bytes than there are is refused before the decoder takes memory for it.
+    // Damage anywhere is refused: a part that claims more bytes than there are, a checksum that does not hold, a
+    // file cut short; bytes after the end are not the picture's and do not matter.
     const std::string png = Texture({3, 2}).ToPng();
     std::string overlong = png;
     overlong[8 + 25 + 2] = '\x7f';  // the length of the part after the header
+    std::string misspelt = png;
+    misspelt[8 + 8 + 3] ^= 1;  // the header's width
     for (const auto& [bytes, whole] : {std::pair{png, true},
                                        {png + "trailing", true},
                                        {overlong, false},
+                                       {misspelt, false},
                                        {png.substr(0, png.size() - 12), false},
                                        {png.substr(0, 8), false}}) {
-        EXPECT_EQ(Texture::IsWholePng(bytes), whole) << testing::PrintToString(bytes);
-        EXPECT_EQ(Texture::FromPng(bytes) != nullptr, whole);
+        EXPECT_EQ(Texture::FromPng(bytes) != nullptr, whole) << testing::PrintToString(bytes);
     }
     // A picture too large to read is refused before it is unpacked, however few bytes it takes.
     EXPECT_TRUE(Texture::FromPng(Texture({Texture::kLargestReadSide, 1}).ToPng()));

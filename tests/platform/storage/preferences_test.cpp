@@ -1,5 +1,6 @@
 #include "platform/storage/preferences.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "platform/storage/settings.h"
@@ -36,21 +37,51 @@ TEST_F(StorageTest, SettingsAreReadFromTheDataFolderAndAnUnusableFileStopsTheSta
 
 TEST_F(StorageTest, ABrokenSettingsFileOfTheDataFolderIsLoggedAndPassedOverButOneThatIsNamedStopsTheStart) {
     const std::string own = options.dataDir + "/settings.yaml";
-    for (const std::string broken : {"server: [unclosed\n", "- a list\n", "server:\n  a: 1\n  a: 2\n", "pipe"}) {
-        SCOPED_TRACE(broken);
+    const std::string broken[] = {"server: [unclosed\n",
+                                  "- a list\n",
+                                  "server:\n  a: 1\n  a: 2\n",
+                                  "server:\n  address: 'http://exa",
+                                  "server:\n  address:\n    - http://a\n",
+                                  "server: {address: x}\n---\nother: 1\n",
+                                  "server: {address: x}\n...\nrest: [\n",
+                                  "pipe"};
+    for (const std::string& text : broken) {
+        SCOPED_TRACE(text);
         files::Remove(own);
-        if (broken == "pipe") {
+        if (text == "pipe") {
             ASSERT_EQ(mkfifo(own.c_str(), 0600), 0);
         } else {
-            files::WriteAtomically(own, broken);
+            files::WriteAtomically(own, text);
         }
         options.settingsFile.clear();
+        const int before = Warned("the settings that come with the game are used");
         EXPECT_NO_THROW(Application::Start(options));
-        EXPECT_TRUE(Logged("the settings that come with the game are used"));
+        EXPECT_EQ(Warned("the settings that come with the game are used"), before + 1);
+        EXPECT_EQ(Settings::Get("server.address"), "");
         options.settingsFile = own;
         EXPECT_THROW(Application::Start(options), std::runtime_error);
     }
+    // Nothing but comments is a file of no settings.
+    files::Remove(own);
+    files::WriteAtomically(own, "# none yet\n\n---\n");
+    options.settingsFile = own;
+    EXPECT_NO_THROW(Application::Start(options));
     EXPECT_TRUE(TakeErrors().empty());
+}
+
+// Replaced files are held open for a while after a save; however many one replaces, a reader and a writer that come
+// after it still find room under the process's limit of open files.
+TEST_F(StorageTest, ASaveOfManyFilesLeavesRoomToReadAndWriteUnderALowLimitOfOpenFiles) {
+    rlimit roomy{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &roomy), 0);
+    const rlimit low{64, roomy.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
+    const std::string folder = Application::PersistentDataPath() + "/many";
+    for (int i = 0; i < 300; ++i) files::WriteAtomically(fmt::format("{}/{}", folder, i), "old");
+    for (int i = 0; i < 300; ++i) files::WriteAtomically(fmt::format("{}/{}", folder, i), fmt::format("new {}", i));
+    EXPECT_EQ(files::Read(folder + "/7"), "new 7");
+    EXPECT_EQ(files::Read(folder + "/299"), "new 299");
+    setrlimit(RLIMIT_NOFILE, &roomy);
 }
 
 TEST(ConversionTest, StoredLengthsCountUtf16UnitsAndHalvesRoundToEven) {

@@ -98,6 +98,42 @@ TEST_F(ZipTest, RefusesEntriesThatLeaveTheFolderOrReplaceAFile) {
     }
 }
 
+TEST_F(ZipTest, AnArchiveThatWouldUnpackToTooMuchIsRefusedBeforeAnythingIsWritten) {
+    struct Case {
+        std::vector<std::pair<std::string, std::string>> entries;
+        ArchiveLimits limits;
+        std::string why;
+    };
+    const ArchiveLimits small{.largestTotal = 1000, .mostEntries = 2};
+    const std::vector<Case> cases = {
+        {{{"first.txt", "1"}, {"large.bin", std::string(1000, 'x')}}, small, "unpacks to more than 1000 bytes"},
+        {{{"first.txt", "1"}, {"second.txt", "2"}, {"third.txt", "3"}}, small, "has 3 entries, more than 2"},
+        // Two megabytes that pack into two kilobytes.
+        {{{"first.txt", "1"}, {"zeros.bin", std::string(2 << 20, '\0')}}, {}, "unpacks to 2097153 bytes from"},
+    };
+    for (const Case& c : cases) {
+        files::Remove(Data("dest"));
+        EXPECT_FALSE(ZipUtils::Extract(RawArchive(c.entries), Data("dest"), c.limits));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(c.why)));
+        EXPECT_FALSE(files::IsFolder(Data("dest"))) << c.why;
+    }
+    // The saved values are padded with blanks, and pack to next to nothing: a small archive may be that dense.
+    EXPECT_TRUE(ZipUtils::Extract(RawArchive({{"saved_data.json", std::string(500'000, ' ')}}), Data("dest")));
+}
+
+TEST_F(ZipTest, AnEntryThatHoldsMoreThanItDeclaresIsCutWhereItPassesThat) {
+    const std::string path = RawArchive({{"first.txt", "1"}, {"liar.bin", std::string(100'000, 'x')}});
+    std::string bytes = *files::Read(path);
+    // The size it unpacks to, in the second entry's own header and in the archive's directory.
+    for (const auto& [signature, offset] : {std::pair{"PK\3\4", 22}, {"PK\1\2", 24}}) {
+        bytes.replace(bytes.rfind(signature) + offset, 4, std::string("\x0a\0\0\0", 4));
+    }
+    files::WriteAtomically(path, bytes);
+    EXPECT_FALSE(ZipUtils::Extract(path, Data("dest")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("liar.bin holds more than the 10 bytes it declares")));
+    EXPECT_LE(fs::file_size(Data("dest/liar.bin")), 10U);
+}
+
 TEST_F(ZipTest, ReportsAnythingThatIsNotAnArchive) {
     std::istringstream empty;
     EXPECT_FALSE(ZipUtils::Extract(empty, Data("dest")));

@@ -7,12 +7,14 @@
 #include "items/placement/placement_base.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/storage/preferences.h"
 #include "save/items/savable_item.h"
 #include "save/scene/savable_item_loader.h"
 #include "services/storage/saved_data.h"
 #include "stations/delivery/delivery_controller.h"
 #include "stations/delivery/delivery_conveyor.h"
 #include "stations/delivery/delivery_items_so.h"
+#include "stations/delivery/delivery_lever.h"
 #include "stations/delivery/delivery_screen_controller.h"
 #include "support/game_test.h"
 
@@ -72,9 +74,7 @@ protected:
         RunFor(1);
     }
     static void Pull(std::string_view lever) {
-        Named(std::string("DeliveryStation/") + std::string(lever) + "/Tap")
-            .GetComponent<ClickHandler>()
-            ->HandleClickEvent();
+        Named(std::string("DeliveryStation/") + std::string(lever)).GetComponent<ClickHandler>()->HandleClickEvent();
     }
     static const ItemsContainer& RestockTop() {
         return *Named("DeliveryStation/RestockBelt/Top").GetComponent<ItemsContainer>();
@@ -135,7 +135,7 @@ TEST_F(DeliveryTest, OnlyAsManyOfAKindAsOrderedAreTakenAndTheRestComeBackThemsel
     EXPECT_TRUE(OnRestock(kept));
     ASSERT_TRUE(c);
     EXPECT_TRUE(OnRestock(*c));
-    EXPECT_EQ(SavedData::GetInt(DeliveryController::ORDERS_COMPLETED_SAVE_KEY), 1);
+    EXPECT_EQ(Station().OrdersCompleted(), 1);
     EXPECT_FALSE(Belt("OrderBelt").IsActive());
 }
 
@@ -166,6 +166,9 @@ TEST_F(DeliveryTest, AKillRightAfterADeliveryFindsTheMarketAsTheDeliveryLeftIt) 
     RunFor(1);
     EXPECT_FALSE(SavableItemLoader::GetItemByID(orderedID));
     EXPECT_THAT(arrived(), testing::UnorderedElementsAreArray(delivered));
+    // The counters went in with it: the next order is counted from this one, and brings no second star buddy.
+    EXPECT_EQ(Station().OrdersCompleted(), 1);
+    EXPECT_TRUE(Station().MascotGiven());
 }
 
 // Anything that an order may ask for stays on the order belt when a finger brings it there: the finger at a point of
@@ -211,6 +214,19 @@ TEST_F(DeliveryTest, EveryKindThatMayBeOrderedGoesOnTheOrderBelt) {
     EXPECT_THAT(refused, testing::IsEmpty());
 }
 
+// A record from before the counters were kept in it takes them from where they were kept then, and keeps them itself.
+TEST_F(DeliveryTest, ARecordWithoutTheCountersTakesThemFromWhereTheyWereKeptBefore) {
+    SavedData::SetInt(DeliveryController::ORDERS_COMPLETED_SAVE_KEY, 5);
+    Preferences::SetInt(DeliveryController::MASCOT_SPAWNED_SAVE_KEY, 1);
+    const std::string wanted = Station().CurrentOrder()[0]->PrefabName();
+    Station().LoadComponentDataFromJSON(fmt::format(R"({{"orderPrefabNames":["{}"]}})", wanted));
+
+    EXPECT_EQ(Station().OrdersCompleted(), 5);
+    EXPECT_TRUE(Station().MascotGiven());
+    SavedData::SetInt(DeliveryController::ORDERS_COMPLETED_SAVE_KEY, 0);
+    EXPECT_THAT(Station().GetComponentDataJSON(), testing::HasSubstr(R"("ordersCompleted":5,"mascotGiven":true)"));
+}
+
 TEST_F(DeliveryTest, AWrongOrderComesBackWholeAndTheOrderStays) {
     const std::vector<ItemDraggable*> order = Station().CurrentOrder();
     ItemDraggable& unwanted = Make(order[0]->PrefabName() == "I_6029_0_Duck" ? "I_6030_0_ToyCar" : "I_6029_0_Duck");
@@ -223,7 +239,7 @@ TEST_F(DeliveryTest, AWrongOrderComesBackWholeAndTheOrderStays) {
     ASSERT_TRUE(kept);
     EXPECT_TRUE(OnRestock(*kept));
     EXPECT_EQ(Station().CurrentOrder(), order);
-    EXPECT_EQ(SavedData::GetInt(DeliveryController::ORDERS_COMPLETED_SAVE_KEY), 0);
+    EXPECT_EQ(Station().OrdersCompleted(), 0);
 }
 
 TEST_F(DeliveryTest, AnItemTakenOffTheRunningBeltNoLongerHoldsItUp) {

@@ -1,5 +1,10 @@
 #include "stations/drawing/drawing_surface.h"
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+
 #include "platform/render/texture.h"
 #include "platform/storage/files.h"
 #include "support/engine_test.h"
@@ -88,16 +93,33 @@ TEST_F(DrawingFiles, APictureComesBackFromItsFileAtTheSizeAskedFor) {
     EXPECT_EQ(CountPainted(none), 0);
 }
 
-TEST_F(DrawingFiles, AnUnreadableFileStartsBlankAndIsKeptAside) {
+TEST_F(DrawingFiles, AnUnreadableFileStartsBlankAndIsKeptAsideWithOneWarning) {
     const std::string path = DrawingSurface::FilePath("Board");
-    files::WriteAtomically(path, "not a picture");
-
-    DrawingSurface surface;
-    EXPECT_EQ(surface.Load("Board", {8, 4}), DrawingSurface::LoadResult::Unreadable);
-    EXPECT_EQ(CountPainted(surface), 0);
-    EXPECT_EQ(surface.GetTexture()->Size(), Vec2i(8, 4));
-    EXPECT_FALSE(files::IsFile(path));
-    EXPECT_EQ(files::Read(path + ".unreadable"), "not a picture");
+    std::string damaged = Texture({8, 4}).ToPng();
+    damaged[damaged.size() / 2] ^= 0x55;
+    const std::vector<std::pair<std::string, std::function<void()>>> cases = {
+        {"text", [&] { files::WriteAtomically(path, "not a picture"); }},
+        {"a damaged picture", [&] { files::WriteAtomically(path, damaged); }},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }},
+        {"an endless device", [&] { std::filesystem::create_symlink("/dev/zero", path); }},
+    };
+    int warned = 0;
+    for (const auto& [what, make] : cases) {
+        files::Remove(path + ".unreadable");
+        make();
+        DrawingSurface surface;
+        EXPECT_EQ(surface.Load("Board", {8, 4}), DrawingSurface::LoadResult::Unreadable) << what;
+        EXPECT_EQ(CountPainted(surface), 0);
+        EXPECT_EQ(surface.GetTexture()->Size(), Vec2i(8, 4));
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path))) << what;
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(path + ".unreadable"))) << what;
+        if (what == "text") EXPECT_EQ(files::Read(path + ".unreadable"), "not a picture");
+        // Once aside, it is no longer met.
+        EXPECT_EQ(surface.Load("Board", {8, 4}), DrawingSurface::LoadResult::Missing);
+        ++warned;
+        EXPECT_EQ(Warned("cannot be read"), warned) << what;
+        EXPECT_EQ(Warned(""), warned) << what;
+    }
 }
 
 TEST_F(DrawingFiles, AnIdThatWouldLeaveTheFolderNamesNoFile) {
