@@ -1,4 +1,4 @@
-#include "shell/photos/photo_manager.h"
+#include "save/photos/photo_manager.h"
 
 #include "actions/pictures/click_view_photo.h"
 #include "platform/render/sprite_renderer.h"
