@@ -43,10 +43,10 @@ protected:
         }
         return rows;
     }
-    /// Presses in the top right corner, where the console's tap area is, or in the middle.
-    static void Press(bool inCorner) {
+    /// Presses in the middle of the top edge, where the console's tap strip is, or in the middle of the screen.
+    static void Press(bool onStrip) {
         const engine::Vec2 screen(engine::Application::ScreenSize());
-        engine::Input::Press(0, inCorner ? screen - engine::Vec2(10) : screen / 2.0f);
+        engine::Input::Press(0, onStrip ? engine::Vec2(screen.x / 2, screen.y - 10) : screen / 2.0f);
         RunFrames(2);
         engine::Input::Release(0);
         RunFrames(2);
@@ -82,11 +82,48 @@ TEST_F(ConsoleTest, SevenPressesInARowArmTheFieldAndOnlyTheWholePasswordOpensIt)
     EXPECT_EQ(SavedData::GetInt(DebugConsole::KEY_SAVED_STATE), 1);
 }
 
-TEST_F(ConsoleTest, WithoutADigestInTheSettingsNothingOpensIt) {
+TEST_F(ConsoleTest, WithoutADigestInTheSettingsPressesArmNothing) {
     engine::Settings::Set("console.key", "");
     Arm();
-    Enter("");
-    EXPECT_FALSE(DebugConsole::IsOpen());
+    EXPECT_FALSE(TheConsole().IsArmed());
+    EXPECT_FALSE(engine::Scenes::FindEntity("DebugConsole/Input"));
+    EXPECT_EQ(ActionButton::actions_couted, 0);
+}
+
+TEST_F(ConsoleTest, TheStripLiesClearOfTheCornersWhereTheButtonsAre) {
+    const engine::Vec2 screen(engine::Application::ScreenSize());
+    for (const engine::Vec2& corner : {screen - engine::Vec2(10), engine::Vec2(10, screen.y - 10)}) {
+        for (int i = 0; i < DebugConsole::CLICK_THRESHOLD; ++i) {
+            engine::Input::Press(0, corner);
+            RunFrames(2);
+            engine::Input::Release(0);
+            RunFrames(2);
+        }
+        EXPECT_FALSE(TheConsole().IsArmed());
+    }
+}
+
+TEST_F(ConsoleTest, ThePerformancePopUpClosesByItsButtonAndWithTheConsole) {
+    Arm();
+    Enter("performance");
+    const engine::Ref<engine::Entity> popUp = engine::Scenes::FindEntity("PerformancePopUp");
+    ASSERT_TRUE(popUp);
+    EXPECT_TRUE(popUp->IsActive());
+    Enter("wrong");
+    EXPECT_FALSE(TheConsole().IsArmed());
+    EXPECT_FALSE(popUp->IsActive());
+
+    ContentGeneral::SetPopUpEnabled(true);
+    Arm();
+    Enter("performance");
+    EXPECT_TRUE(popUp->IsActive());
+    engine::Ref(engine::Scenes::FindEntity("PerformancePopUp/Close"))
+        ->GetComponent<engine::UiButton>()
+        ->OnClick.Raise();
+    RunFrames();
+    EXPECT_FALSE(popUp->IsActive());
+    EXPECT_FALSE(ContentGeneral::PopUpEnabled());
+    EXPECT_TRUE(TheConsole().IsArmed());
 }
 
 TEST_F(ConsoleTest, AnArmedFieldClosesAfterFifteenSecondsOfRealTimeEvenWhenTheGameStandsStill) {

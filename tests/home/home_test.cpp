@@ -1,6 +1,7 @@
 #include "analytics/events/zent_beacon_wrapper.h"
 #include "dressup/grid/vertical_grid_infinite_scroll_view.h"
 #include "foundation/scenes/scene_names.h"
+#include "home/catalogue/decor_icon.h"
 #include "home/catalogue/decor_item.h"
 #include "home/catalogue/home_area_drag_controller.h"
 #include "home/catalogue/home_customization_ui_controller.h"
@@ -205,6 +206,71 @@ TEST_F(HomeTest, NothingIsPlacedOutsideTheFloor) {
     EXPECT_LT(spot.x, 56);
     const float depth = chair.PlacementController().SelfObstacle().GetSize(true).y;
     EXPECT_LE(spot.y, GroundHeightManager::Instance()->GetHeightAtPos(spot.x) - depth + 1e-4f);
+}
+
+// As a hand lets go or taps a piece in: a little off, over other pieces or above them on the wall. Wherever it
+// comes to rest, at every shape of the screen, it overlaps no piece that it may not stand on.
+TEST_F(HomeTest, DecorComesToRestClearOfOtherDecor) {
+    struct Drop {
+        std::string_view piece, on;
+        Vec2 off;
+    };
+    const Drop drops[] = {
+        // Over the stove and the fridge, in a gap too narrow for it.
+        {"I_9069_0_Bathtub", "Stove", {6.5f, 0.3f}},
+        {"I_9069_0_Bathtub", "Fridge", {-0.4f, 0}},
+        {"I_9063_0_Stove", "Counter", {2.5f, 0.2f}},
+        {"I_9001_0_Sofa1", "Sofa", {1, 0.4f}},
+        {"I_9001_0_Sofa1", "LivingTable", {-0.5f, 0.3f}},
+        {"I_9021_0_Bed1", "Bed", {-2, 1}},
+        // High on the wall over the fridge: it comes down to the floor, in front of it.
+        {"I_9001_0_Sofa1", "Fridge", {0.5f, 6}},
+    };
+    const LayerMask furniture = LayerMask::Of({HomeAreaItemPlacementBase::OBSTACLE_LAYER});
+    for (const Vec2& screen : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
+        Application::SetScreenSize(screen);
+        RunFrames();
+        for (const Drop& drop : drops) {
+            for (const bool tapped : {false, true}) {
+                SCOPED_TRACE(fmt::format("{} on {} at {}x{}{}", drop.piece, drop.on, screen.x, screen.y,
+                                         tapped ? ", tapped in" : ""));
+                const Vec2 at = Vec2(Named(drop.on).Position()) + drop.off;
+                auto source = Template<ItemHomeArea>(std::string(drop.piece));
+                ItemHomeArea* made = nullptr;
+                if (tapped) {
+                    // As the catalogue does: made in the middle of the view, and sent on at once.
+                    made = &source.Instantiate({.position = Camera::Main()->Position()});
+                    made->PlacementController().PlaceToAvailablePositionAt(at);
+                } else {
+                    made = &source.Instantiate({.position = Vec3(at, 0)});
+                    RunFrames();
+                    made->EnterDraggingState();
+                    made->GetEntity().SetPosition(Vec3(at, 0));
+                    made->ExitDraggingState();
+                }
+                ItemHomeArea& piece = *made;
+                RunFor(0.5f);
+                // What the pieces stand on, not the height that keeps others from being put behind them.
+                piece.GetActionOfType<ActionObstacleController>()->ResetObstacleCollider();
+                const float top = piece.Position().y + piece.PlacementController().SelfObstacle().GetSize(true).y;
+                std::vector<std::string> under;
+                for (const auto* other :
+                     piece.PlacementController().FindObstacleColliders(Vec2(piece.Position()), furniture)) {
+                    const auto* box = dynamic_cast<const ObstacleColliderBox*>(other);
+                    const auto* raise = other->GetEntity()
+                                            .GetComponentInParent<ItemBase>()
+                                            ->GetActionOfType<ActionObstacleController>();
+                    const float standing = other->GetLowestYPoint() + other->GetSize(true).y -
+                                           (box && raise ? raise->RaisedHeight(*box) : 0);
+                    if (other->GetLowestYPoint() < top - 0.01f && standing > piece.Position().y + 0.01f)
+                        under.push_back(other->GetEntity().Parent()->Name());
+                }
+                EXPECT_THAT(under, testing::IsEmpty()) << piece.Position().x << "," << piece.Position().y;
+                piece.DestroyItem(true);
+                RunFrames(2);
+            }
+        }
+    }
 }
 
 // Judging a spot for curtains changes nothing; a drop hangs them, and a second pair sends the first away.
@@ -507,6 +573,55 @@ TEST_F(HomeTest, APieceTappedInDuringADragKeepsItsRecordAndThePulledPieceIsKept)
     Enter(SceneNames::HomeAreaMain);
     EXPECT_EQ(count(chair.PrefabName), chairs + 1);
     EXPECT_EQ(count(sofa.PrefabName), sofas + 1);
+}
+
+// Selected again after a piece further down its list, a recoloured piece's cell shows it in its own palette, not in
+// its entry's first, once the grid has scrolled back to it.
+TEST_F(HomeTest, TheSelectedPiecesCellShowsItsPalette) {
+    auto& selection = *ItemsSelectionController::Instance();
+    auto& catalogue = *HomeCustomizationUIController::Instance();
+    ItemHomeArea& sofa = Decor("Sofa");
+    const DecorColorPalette& chosen = *Entry("I_9001_0").GetColorPalette(2);
+    ASSERT_TRUE(selection.TryToSelect(sofa, false));
+    selection.Recolour(chosen);
+    RunFrames();
+    ASSERT_TRUE(selection.TryToSelect(Decor("Armchair"), false));
+    RunFor(1);
+    ASSERT_TRUE(selection.TryToSelect(sofa, false));
+    RunFor(1);
+    const DecorItem* cell = catalogue.SearchForItemById("I_9001_0");
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(cell->IsSelected());
+    EXPECT_EQ(cell->Icon().GetCurrentPalette(), &chosen);
+}
+
+// What a finger pulls out is the decorating's until it is put down: the entry, its piece and the palette chosen.
+// The grid stands still meanwhile; put down, the piece is selected and its record is to be written.
+TEST_F(HomeTest, TheDecoratingHoldsWhatIsPulledOutUntilItIsPutDown) {
+    auto& selection = *ItemsSelectionController::Instance();
+    auto& grid = HomeCustomizationUIController::Instance()->InfiniteScrollView().GetScrollView();
+    DecorItemSO& sofa = Entry("I_9001_0");
+    DecorColorPalette& chosen = *sofa.GetColorPalette(2);
+    ASSERT_TRUE(selection.TryToSelect(Decor("Sofa"), false));
+    const Vec2 at = Vec2(Named("RoomTypes/Bathroom").Position());
+    Input::Press(kFinger, at);
+    selection.PullOut(&sofa, sofa.PrefabName, Press(at), &chosen);
+    RunFrames();
+    EXPECT_EQ(selection.GetSelectedItem(), nullptr);
+    EXPECT_EQ(selection.Entry(), &sofa);
+    EXPECT_EQ(selection.Palette(), &chosen);
+    ASSERT_NE(selection.PieceInHand(), nullptr);
+    auto& piece = dynamic_cast<ItemHomeArea&>(*selection.PieceInHand());
+    EXPECT_EQ(piece.GetActionOfType<ActionColorChange>()->GetCurrentPalette(), &chosen);
+    EXPECT_FALSE(grid.IsEnabled());
+
+    MoveFinger(InTheRoom(0.4f));
+    Lift();
+    EXPECT_FALSE(selection.IsHolding());
+    EXPECT_EQ(selection.GetSelectedItem(), &piece);
+    EXPECT_EQ(selection.Palette(), &chosen);
+    EXPECT_TRUE(grid.IsEnabled());
+    EXPECT_TRUE(piece.SavableStaticItem().HasUnsavedChanges());
 }
 
 // A loose thing pulled out of the panel and let go in the room is not picked up again by the press that brought it, so

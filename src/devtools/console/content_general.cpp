@@ -1,6 +1,7 @@
 #include "devtools/console/content_general.h"
 
 #include "devtools/console/debug_console.h"
+#include "devtools/performance/performance_popup.h"
 #include "platform/device/device.h"
 #include "platform/ui/ui_label.h"
 #include "platform/ui/widgets/ui_button.h"
@@ -59,7 +60,10 @@ void ContentGeneral::OnCreate() {
 }
 
 void ContentGeneral::Init() {
-    if (PopUpEnabled()) EnablePopUp();
+    // Where there is no console there is no pop-up either, whatever an earlier install left switched on.
+    if (PopUpEnabled() && DebugConsole::HasKey()) EnablePopUp();
+    // The pop-up goes with the console, and with its own close button.
+    DebugConsole::OnHide.Add(this, &ContentGeneral::DisablePopUp);
     performanceMonitorEnableButtonText->SetText(PopUpEnabled() ? TEXT_ENABLED : TEXT_DISABLED);
     DebugConsole::AddCommand(
         "performance", "Enables performance graph", [this](const std::string& text) { EnablePopUp(text); }, true);
@@ -71,12 +75,20 @@ void ContentGeneral::EnablePopUp(const std::string&) {
         DebugConsole* console = DebugConsole::Instance();
         engine::Entity* parent = console ? console->CommandFieldParent() : nullptr;
         popUp = &popUpPrefab.Instantiate({.parent = parent});
+        if (auto* panel = popUp->GetComponent<PerformancePopUp>()) {
+            panel->OnClosed.Add(this, &ContentGeneral::OnPopUpClosed);
+        }
     }
     popUp->SetActive(true);
 }
 
 void ContentGeneral::DisablePopUp() {
     if (popUp) popUp->SetActive(false);
+}
+
+void ContentGeneral::OnPopUpClosed() {
+    SetPopUpEnabled(false);
+    performanceMonitorEnableButtonText->SetText(TEXT_DISABLED);
 }
 
 void ContentGeneral::OnEnable() {

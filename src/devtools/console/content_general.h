@@ -30,6 +30,8 @@ public:
     /// Shows the pop-up without changing its switch; also the "performance" command.
     void EnablePopUp(const std::string& text = "");
     void DisablePopUp();
+    /// The pop-up's own close button switches it off, as the tab's button does.
+    void OnPopUpClosed();
     /// The pop-up button: flips the switch, and the pop-up with it.
     void OnClick();
     void ChangeGameSpeed(const std::string& text);

@@ -78,6 +78,8 @@ void DebugConsole::Describe(engine::Type<DebugConsole>& type) {
 
 DebugConsole* DebugConsole::Instance() { return LiveConsole(); }
 
+bool DebugConsole::HasKey() { return !engine::Settings::Get("console.key").empty(); }
+
 engine::Entity* DebugConsole::AddTab(const std::string& name, const engine::Template<>& content) {
     DebugConsole* live = Instance();
     return live ? &live->console->AddTab(name, content) : nullptr;
@@ -175,7 +177,8 @@ void DebugConsole::OnStart() {
     input_timeout = 0;
     console->GetEntity().SetActive(false);
     input->SetActive(false);
-    if (SavedData::GetInt(KEY_SAVED_STATE) > 0) {
+    // A console left open comes back open only where it can still be opened.
+    if (SavedData::GetInt(KEY_SAVED_STATE) > 0 && HasKey()) {
         Show();
         input->SetActive(true);
     }
@@ -291,7 +294,8 @@ void ActionButton::Describe(engine::Type<ActionButton>& type) {
 void ActionButton::OnStart() { actions_couted = 0; }
 
 void ActionButton::OnUpdate() {
-    if (!engine::Input::WasPrimaryPressed() || !rect_transform) return;
+    // Without a password to type, arming the field would only take the keyboard from the game.
+    if (!engine::Input::WasPrimaryPressed() || !rect_transform || !DebugConsole::HasKey()) return;
     const bool inside = rect_transform->WorldRect().Contains(engine::Input::PrimaryPosition());
     actions_couted = inside ? actions_couted + 1 : 0;
 }

@@ -24,8 +24,9 @@ struct DebugConsoleCommand {
     std::function<void(const std::string&)> commandCallback;
 };
 
-/// The hidden developer console. Seven taps in a row on its corner show a command field; the right password opens
-/// the window of tabs, which stays open across restarts until "close". It keeps every log line from the start.
+/// The hidden developer console. Where the settings hold its password's digest, seven taps in a row on its strip show
+/// a command field; the right password opens the window of tabs, which stays open across restarts until "close". It
+/// keeps every log line from the start.
 class DebugConsole : public engine::Component {
 public:
     static constexpr const char* KEY_SAVED_STATE = "debug_console_enabled";
@@ -38,6 +39,8 @@ public:
     static DebugConsole* Instance();
     static bool Exists() { return Instance(); }
     static bool IsOpen() { return console_open; }
+    /// Whether the settings hold the password's digest; without it the console never arms nor opens.
+    static bool HasKey();
     /// Null when there is no console.
     static engine::Entity* AddTab(const std::string& name, const engine::Template<>& content);
     static void RemoveTab(const std::string& name);

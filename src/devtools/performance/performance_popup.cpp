@@ -105,6 +105,17 @@ void PerformancePopUp::Describe(engine::Type<PerformancePopUp>& type) {
     type.Base<ZentDragableUI>();
     type.Field("frameIndicator", &PerformancePopUp::frameIndicator).Required();
     type.Field("memoryIndicator", &PerformancePopUp::memoryIndicator).Required();
+    type.Field("closeButton", &PerformancePopUp::closeButton).Required();
+}
+
+void PerformancePopUp::OnCreate() {
+    ZentDragableUI::OnCreate();
+    closeButton->OnClick.Add(this, &PerformancePopUp::Close);
+}
+
+void PerformancePopUp::Close() {
+    GetEntity().SetActive(false);
+    OnClosed.Raise();
 }
 
 char PerformancePopUp::GetPlace(int value, int place, bool showZero) {

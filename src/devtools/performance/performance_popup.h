@@ -81,18 +81,25 @@ public:
     const std::string& FrameText() const { return frameData; }
     const std::string& MemoryText() const { return memoryData; }
 
+    /// Its close button hides it; whoever shows it hears so here.
+    engine::Event<> OnClosed;
+
 protected:
     void OnExpand() override;
     void OnCollapse() override;
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
     /// Writes a number right-aligned into `width` places of the buffer from `at`, blanks before its first digit.
     static void WriteNumber(std::string& buffer, std::size_t at, int width, int value);
 
+    void Close();
+
     engine::Ref<Indicator> frameIndicator;
     engine::Ref<Indicator> memoryIndicator;
+    engine::Ref<engine::UiButton> closeButton;
     std::string frameData;
     std::string memoryData;
     int totalMemory = 0;

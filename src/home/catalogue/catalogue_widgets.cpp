@@ -1,5 +1,7 @@
 #include "home/catalogue/catalogue_widgets.h"
 
+#include "home/decor/items_selection_controller.h"
+#include "home/mode/collapsable_sidebar.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
@@ -14,6 +16,7 @@ namespace rozized {
 
 using namespace engine;
 
+ENGINE_REGISTER(DecorPanel);
 ENGINE_REGISTER(MatchImageSizeToSprite);
 ENGINE_REGISTER(MatchSpriteSizeToUI);
 ENGINE_REGISTER(MatchSVGImageSizeToSprite);
@@ -32,6 +35,24 @@ Vec2 PointerPosition(std::optional<int> fingerId = std::nullopt) {
 Camera* CameraOf(const Canvas& canvas) { return canvas.GetCamera(); }
 
 }  // namespace
+
+void DecorPanel::Describe(Type<DecorPanel>& type) {
+    type.Field("sidebar", &DecorPanel::sidebar).Wire(Wiring::Self).Required();
+}
+
+void DecorPanel::OnStart() {
+    if (auto* selection = ItemsSelectionController::Instance().Get()) {
+        selection->OnPanelWanted.Add(this, &DecorPanel::Show);
+    }
+}
+
+void DecorPanel::Show(bool out) {
+    if (out) {
+        sidebar->Expand();
+    } else {
+        sidebar->Collapse();
+    }
+}
 
 void MatchImageSizeToSprite::Describe(Type<MatchImageSizeToSprite>& type) {
     type.Field("rectTransform", &MatchImageSizeToSprite::rectTransform).Wire(Wiring::Self);

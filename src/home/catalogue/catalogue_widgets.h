@@ -14,6 +14,20 @@ class UiRect;
 
 namespace rozized {
 
+class CollapsableSidebar;
+
+/// The decor panel's part in the decorating: it comes out and goes aside as the decorating wants.
+class DecorPanel : public engine::Component {
+public:
+    static void Describe(engine::Type<DecorPanel>& type);
+
+private:
+    void OnStart() override;
+    void Show(bool out);
+
+    engine::Ref<CollapsableSidebar> sidebar;
+};
+
 /// Gives a rectangle the size on the screen of a sprite in the world.
 class MatchImageSizeToSprite : public engine::Component {
 public:

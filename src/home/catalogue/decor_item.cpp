@@ -3,12 +3,10 @@
 #include <numbers>
 
 #include "home/catalogue/decor_icon.h"
-#include "home/catalogue/home_area_drag_controller.h"
-#include "home/catalogue/home_customization_ui_controller.h"
+#include "home/catalogue/decor_item_so.h"
 #include "home/colors/decor_colors_controller.h"
 #include "home/decor/items_selection_controller.h"
 #include "home/mode/home_area_manager.h"
-#include "items/location/scroll_controller.h"
 #include "platform/input/input.h"
 #include "platform/ui/ui_group.h"
 #include "platform/ui/ui_rect.h"
@@ -46,6 +44,35 @@ float DecorItem::IconScale() const {
     return GetRect().Size().x / DEFAULT_ICON_HEIGHT * (itemBase ? itemBase->IconParentScale : 1);
 }
 
+void DecorItem::OnStart() {
+    if (auto* selection = ItemsSelectionController::Instance().Get()) {
+        selection->OnSelectionChanged.Add(this, &DecorItem::OnSelectionChanged);
+        selection->OnPaletteChanged.Add(this, &DecorItem::OnPaletteChanged);
+    }
+}
+
+bool DecorItem::IsSelected() const {
+    const auto* selection = ItemsSelectionController::Instance().Get();
+    if (!selection || !itemBase || itemBase->IsWallsOrFloorsItem()) return false;
+    return itemBase->IsFor(selection->SelectedId());
+}
+
+void DecorItem::OnSelectionChanged() {
+    selectedIndicator->SetActive(IsSelected());
+    ShowSelectedPalette();
+}
+
+// Also when the cell is drawn anew, as the grid is when the catalogue opens the selected piece's list.
+void DecorItem::ShowSelectedPalette() {
+    const DecorColorPalette* palette = ItemsSelectionController::Instance()->Palette();
+    if (IsSelected() && palette && itemBase->GetColorPalettes().size() > 1) UpdateIconColorPalette(*palette);
+}
+
+void DecorItem::OnPaletteChanged() {
+    const DecorColorPalette* palette = ItemsSelectionController::Instance()->Palette();
+    if (IsSelected() && palette) UpdateIconColorPalette(*palette);
+}
+
 void DecorItem::OnDataChanged() {
     selectedColorPalette = nullptr;
     InfiniteCellData* data = CellData();
@@ -62,19 +89,18 @@ void DecorItem::OnDataChanged() {
         group->SetAlpha(!entry->IsWallsOrFloorsItem() && GetAllItemsCount() > SPAWNED_ITEMS_LIMIT ? FULL_ALPHA : 1);
     decorIcon->GetEntity().SetLocalScale({IconScale(), IconScale(), 0});
     decorIcon->UpdateIcon(*entry);
-    const auto* catalogue = HomeCustomizationUIController::Instance().Get();
-    selectedIndicator->SetActive(catalogue && catalogue->IsItemSelected(*this));
+    selectedIndicator->SetActive(IsSelected());
     colorIndicator->GetEntity().SetActive(entry->GetColorPalettes().size() > 1);
     draggableIndicator->SetActive(entry->IsDraggable && !entry->SurfaceProperties);
     if (entry->HasColorPalettes()) {
         colorIndicator->SetColors(*entry->GetColorPalette(0));
         decorIcon->SetDefaultColorPalette(*entry);
     }
+    if (ItemsSelectionController::Instance()) ShowSelectedPalette();
 }
 
 void DecorItem::PlayScaleInAnimation() {
-    const auto* catalogue = HomeCustomizationUIController::Instance().Get();
-    selectedIndicator->SetActive(catalogue && catalogue->IsItemSelected(*this));
+    selectedIndicator->SetActive(IsSelected());
     // Towards the size of a refresh, not the present one, which an animation cut short leaves too small.
     const Vec3 target{IconScale(), IconScale(), 0};
     decorIcon->GetEntity().SetLocalScale({0, 0, 0});
@@ -89,17 +115,11 @@ void DecorItem::UpdateIconColorPalette(const DecorColorPalette& palette) {
     selectedColorPalette = const_cast<DecorColorPalette*>(&palette);
 }
 
-void DecorItem::UpdateSelectedItemIndicator() {
-    const auto* catalogue = HomeCustomizationUIController::Instance().Get();
-    if (!catalogue) return;
-    for (DecorItem* cell : catalogue->LiveCells()) cell->selectedIndicator->SetActive(catalogue->IsItemSelected(*cell));
-}
-
 bool DecorItem::IsRefused(bool surfacesAllowed) {
     if (!itemBase) return true;
     const bool surface = itemBase->IsWallsOrFloorsItem();
     const bool full = GetAllItemsCount() > SPAWNED_ITEMS_LIMIT;
-    if (!surface) ShowRoomFull(full);
+    if (!surface) ShowFull(full);
     if (full && !(surfacesAllowed && surface)) {
         ShowRefusal();
         return true;
@@ -108,13 +128,9 @@ bool DecorItem::IsRefused(bool surfacesAllowed) {
     return selection && selection->IsSelectedItemDragged();
 }
 
-void DecorItem::ShowRoomFull(bool full) {
-    const auto* catalogue = HomeCustomizationUIController::Instance().Get();
-    if (!catalogue) return;
-    for (DecorItem* cell : catalogue->LiveCells()) {
-        auto* group = cell->GetComponent<UiGroup>();
-        if (group && cell->itemBase && !cell->itemBase->IsWallsOrFloorsItem()) group->SetAlpha(full ? FULL_ALPHA : 1);
-    }
+void DecorItem::ShowFull(bool full) {
+    auto* group = GetComponent<UiGroup>();
+    if (group && itemBase && !itemBase->IsWallsOrFloorsItem()) group->SetAlpha(full ? FULL_ALPHA : 1);
 }
 
 void DecorItem::ShowRefusal() {
@@ -153,22 +169,15 @@ Routine DecorItem::DetectDrag(int fingerId) {
 }
 
 void DecorItem::OnDragStarted() {
-    if (auto* selection = ItemsSelectionController::Instance().Get()) selection->TryToDeselectCurrentItem();
-    if (auto* drag = HomeAreaDragController::Instance().Get()) {
-        drag->StartInitialDrag(*itemBase, itemPrefabName, dragEventData, selectedColorPalette);
+    if (auto* selection = ItemsSelectionController::Instance().Get()) {
+        selection->PullOut(itemBase, itemPrefabName, dragEventData, selectedColorPalette);
     }
-    ScrollController::Instance()->SetScrollSidebarLimit(false);
-    if (auto* colors = DecorColorsController::Instance().Get()) colors->SpawnButtons(itemBase->GetColorPalettes());
 }
 
 void DecorItem::OnSelected() {
     if (!itemBase || itemBase->IsWallsOrFloorsItem() || IsRefused(false) || !isTryingToStartDrag) return;
-    if (auto* selection = ItemsSelectionController::Instance().Get()) selection->TryToDeselectCurrentItem();
     isTryingToStartDrag = false;
-    UpdateSelectedItemIndicator();
-    if (auto* drag = HomeAreaDragController::Instance().Get()) {
-        drag->SpawnItemAtCameraCenter(*itemBase, selectedColorPalette);
-    }
+    if (auto* selection = ItemsSelectionController::Instance().Get()) selection->TapIn(itemBase, selectedColorPalette);
 }
 
 }  // namespace rozized

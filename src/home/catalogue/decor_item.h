@@ -28,21 +28,22 @@ public:
     /// Loose items and decor that the room holds.
     static int GetAllItemsCount();
     static bool IsDragValid(float angleDegrees);
-    /// Fades the furniture cells while the room is full, and brings them back once it is not.
-    static void ShowRoomFull(bool full);
 
     void OnPointerDown(const engine::PointerEvent& event) override;
     void InvokeSelected() override { OnSelected(); }
     void PlayScaleInAnimation() override;
     void UpdateIconColorPalette(const DecorColorPalette& palette);
-    /// For every cell of the grid.
-    void UpdateSelectedItemIndicator();
+    /// A furniture cell fades while the room is full, and comes back once it is not.
+    void ShowFull(bool full);
+    /// Its entry is that of the piece the decorating has selected.
+    bool IsSelected() const;
 
     DecorItemSO* ItemBaseSO() const { return itemBase; }
     const std::string& PrefabName() const { return itemPrefabName; }
     DecorIcon& Icon() const { return *decorIcon; }
 
 protected:
+    void OnStart() override;
     void OnDataChanged() override;
     void OnSelected() override;
 
@@ -51,6 +52,9 @@ private:
     /// Watches the finger that pressed, whichever others are down or lift meanwhile.
     engine::Routine DetectDrag(int fingerId);
     void OnDragStarted();
+    void OnSelectionChanged();
+    void OnPaletteChanged();
+    void ShowSelectedPalette();
     float IconScale() const;
     bool IsRefused(bool surfacesAllowed);
     /// The room is full: every furniture cell fades, and this one shakes its head.

@@ -57,6 +57,8 @@ bool DecorItemSO::IsListedAs(DecorCategory category) const {
     return std::ranges::any_of(Categories, [&](const auto& entry) { return entry.second == category; });
 }
 
+bool DecorItemSO::IsFor(const std::string& id) const { return !id.empty() && Contains(PrefabName, id); }
+
 void DecorCategorySO::Describe(Type<DecorCategorySO>& type) {
     type.Field("Category", &DecorCategorySO::Category);
     type.Field("DecorItems", &DecorCategorySO::DecorItems);
@@ -69,6 +71,15 @@ void DecorCategoriesSO::Describe(Type<DecorCategoriesSO>& type) {
 const DecorCategorySO* DecorCategoriesSO::GetCategory(DecorCategory category) const {
     const auto found = std::ranges::find(Categories, category, &DecorCategorySO::Category);
     return found == Categories.end() ? nullptr : &*found;
+}
+
+DecorItemSO* DecorCategoriesSO::FindEntry(const std::string& id) const {
+    for (const DecorCategorySO& group : Categories) {
+        for (const auto& entry : group.DecorItems) {
+            if (entry && entry->IsFor(id)) return entry;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace rozized

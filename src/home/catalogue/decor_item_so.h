@@ -91,6 +91,8 @@ public:
     bool HasColorPalettes() const { return !colorPalettes.empty(); }
     bool IsListedIn(RoomType room) const { return Categories.Contains(room); }
     bool IsListedAs(DecorCategory category) const;
+    /// Whether it is the entry of what the catalogue knows by `id`: the start of a template's name, or an item's id.
+    bool IsFor(const std::string& id) const;
 
     /// The icon's pictures, held as sprites rather than found by file name in a thumbnail folder, so that a missing
     /// one is caught when the content loads.
@@ -125,6 +127,8 @@ public:
     static void Describe(engine::Type<DecorCategoriesSO>& type);
 
     const DecorCategorySO* GetCategory(DecorCategory category) const;
+    /// The first entry for `id`, or null.
+    DecorItemSO* FindEntry(const std::string& id) const;
 
     std::vector<DecorCategorySO> Categories;
 };

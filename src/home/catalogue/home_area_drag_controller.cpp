@@ -165,34 +165,31 @@ Task<ItemDraggableBase*> HomeAreaDragController::LoadPrefab(Ref<DecorItemSO> ite
         GetFullPath(name, draggable), draggable ? AssetBundleNames::Items : AssetBundleNames::Decor);
 }
 
-void HomeAreaDragController::StartInitialDrag(DecorItemSO& item, const std::string& prefabName,
-                                              const PointerEvent& press, DecorColorPalette* palette) {
-    if (IsDragInProgress()) return;
+Task<ItemDraggableBase*> HomeAreaDragController::StartInitialDrag(DecorItemSO& item, const std::string& prefabName,
+                                                                  const PointerEvent& press,
+                                                                  DecorColorPalette* palette) {
+    if (IsDragInProgress()) co_return nullptr;
     decorItemSO = &item;
     hasDragStarted = true;
     pointerEventData = press;
     draggedItem = nullptr;
-    BeginDrag(&item, prefabName, palette, ++dragNumber);
+    co_return co_await BeginDrag(&item, prefabName, palette, ++dragNumber);
 }
 
-Task<> HomeAreaDragController::BeginDrag(Ref<DecorItemSO> item, std::string prefabName, Ref<DecorColorPalette> palette,
-                                         int drag) {
+Task<ItemDraggableBase*> HomeAreaDragController::BeginDrag(Ref<DecorItemSO> item, std::string prefabName,
+                                                           Ref<DecorColorPalette> palette, int drag) {
     ItemDraggableBase* source = co_await LoadPrefab(item, prefabName);
     // A template that comes after its drag has ended makes nothing.
-    if (drag != dragNumber || !IsDragInProgress() || !item) co_return;
+    if (drag != dragNumber || !IsDragInProgress() || !item) co_return nullptr;
     if (!source) {
         LogWarning("Decor was not found: " + GetFullPath(prefabName, item->IsDraggable));
-        co_return EndEmptyDrag();
+        EndDrag(nullptr, false);
+        co_return nullptr;
     }
     ItemDraggableBase& made = Instantiate(*source, {.position = Vec3(GetMousePosition(), 0)});
     currentItem = draggedItem = &made;
-    HomeCustomizationUIController::Instance()->DisableScrollRect();
     DecorColorPalette* used = ChangeItemsColor(made, *item, palette);
-    made.GetDragController().TryToInitialize();
-    made.GetOrderController().SetCorrectOrder(GetMousePosition());
-    if (auto* loose = dynamic_cast<ItemDraggable*>(&made)) loose->SetPointerDownParams(pointerEventData);
-    if (auto* decor = dynamic_cast<ItemHomeArea*>(&made)) decor->FollowPointer(pointerEventData);
-    made.EnterDraggingState();
+    made.TakeInHand(pointerEventData, GetMousePosition());
     draggableDecorIcon->SetIcon(*item, pointerEventData);
     draggableDecorIcon->UpdateSelectedItemIconColor(used);
     SetupPaintPreview(made, *item);
@@ -203,6 +200,7 @@ Task<> HomeAreaDragController::BeginDrag(Ref<DecorItemSO> item, std::string pref
     } else {
         ShowInTheRoom(made, false);
     }
+    co_return &made;
 }
 
 void HomeAreaDragController::OnUpdate() {
@@ -222,7 +220,7 @@ void HomeAreaDragController::OnUpdate() {
 }
 
 void HomeAreaDragController::StartDragInWorldSpace() {
-    if (auto* sidebar = CollapsableSidebar::Instance().Get()) sidebar->Collapse();
+    if (auto* selection = ItemsSelectionController::Instance().Get()) selection->IntoTheRoom();
     hasDragStarted = false;
     isDraggingInWorldSpace = true;
     if (!draggedItem) return;
@@ -232,70 +230,39 @@ void HomeAreaDragController::StartDragInWorldSpace() {
     if (decorItemSO) SendAnalytics(*decorItemSO, true);
 }
 
-void HomeAreaDragController::EndEmptyDrag() {
+void HomeAreaDragController::EndDrag(ItemDraggableBase* item, bool keep) {
+    const Ref<DecorItemSO> entry = decorItemSO;
     hasDragStarted = isDraggingInWorldSpace = isDragingOverCancelArea = false;
-    draggableDecorIcon->DisableIcon();
-    if (auto* catalogue = HomeCustomizationUIController::Instance().Get()) catalogue->EnableScrollRect();
-    const auto* manager = HomeAreaManager::Instance().Get();
-    auto* sidebar = CollapsableSidebar::Instance().Get();
-    if (sidebar && manager && manager->IsInCustomizationMode()) sidebar->Expand();
+    if (!item || !keep) draggableDecorIcon->DisableIcon();
+    if (auto* selection = ItemsSelectionController::Instance().Get()) selection->PutDown(item, entry.Get(), keep);
 }
 
 void HomeAreaDragController::OnDragEnd() {
     if (!IsDragInProgress()) return;
     ItemDraggableBase* item = std::exchange(draggedItem, nullptr);
-    if (!item || item->IsBeingDestroyed()) return EndEmptyDrag();
-    HomeCustomizationUIController::Instance()->EnableScrollRect();
-    auto* selection = ItemsSelectionController::Instance().Get();
-    const auto* manager = HomeAreaManager::Instance().Get();
-    const bool decorating = manager && manager->IsInCustomizationMode();
-    if (isDraggingInWorldSpace && !isDragingOverCancelArea) {
-        // The press that pulled it out is over: a loose thing that still counted it would be picked up again.
-        item->ResetPointerDownParams();
-        item->ExitDraggingState();
-        if (selection) selection->TryToSelect(*item, false);
-        if (item->GetActionOfType<ActionProvidePaintPreview>()) {
-            item->DestroyItem(true);
-        } else if (decorItemSO) {
-            AddItemDataToSaveManager(*item, *decorItemSO);
-        }
-        if (auto* sidebar = CollapsableSidebar::Instance().Get(); sidebar && decorating) sidebar->Expand();
-    } else {
-        // Let go over the panel, or pulled into the bin: nothing stays, and nothing counts.
-        if (auto* decor = dynamic_cast<ItemHomeArea*>(item)) {
-            if (auto* home = HomeAreaManager::Instance().Get()) home->RemoveItemFromItemsList(*decor);
-        }
-        item->DestroyItem(true);
-        draggableDecorIcon->DisableIcon();
-        if (selection) {
-            selection->HideCustomizationCanvas();
-            selection->TryToDeselectCurrentItem();
-        }
-        if (auto* sidebar = CollapsableSidebar::Instance().Get(); sidebar && decorating) sidebar->Expand();
-    }
-    hasDragStarted = isDraggingInWorldSpace = isDragingOverCancelArea = false;
+    if (item && item->IsBeingDestroyed()) item = nullptr;
+    EndDrag(item, isDraggingInWorldSpace && !isDragingOverCancelArea);
 }
 
-void HomeAreaDragController::SpawnItemAtCameraCenter(DecorItemSO& item, DecorColorPalette* palette) {
-    Spawn(&item, palette);
-}
-
-Task<> HomeAreaDragController::Spawn(Ref<DecorItemSO> item, Ref<DecorColorPalette> palette) {
-    ItemDraggableBase* source = co_await LoadPrefab(item, item->PrefabName);
-    if (!source || !item) co_return;
+Task<ItemDraggableBase*> HomeAreaDragController::SpawnItemAtCameraCenter(DecorItemSO& item,
+                                                                         DecorColorPalette* palette) {
+    const Ref<DecorItemSO> entry = &item;
+    const Ref<DecorColorPalette> chosen = palette;
+    ItemDraggableBase* source = co_await LoadPrefab(entry, entry->PrefabName);
+    if (!source || !entry) co_return nullptr;
     // A template that comes after the mode has ended makes nothing.
     const auto* manager = HomeAreaManager::Instance().Get();
-    if (!manager || !manager->IsInCustomizationMode()) co_return;
+    if (!manager || !manager->IsInCustomizationMode()) co_return nullptr;
     // The tapping finger may be gone by now: the piece glides out from the middle of the view. A drag from the panel
     // may be under way meanwhile, and keeps its own entry and piece.
     ItemDraggableBase& made = Instantiate(*source, {.position = Vec3(Vec2(Camera::Main()->Position()), 0)});
     currentItem = &made;
-    AddItemDataToSaveManager(made, *item);
-    const Vec3 offset = GetSpawnPositionOffset(*item, *source);
+    AddItemDataToSaveManager(made, *entry);
+    const Vec3 offset = GetSpawnPositionOffset(*entry, *source);
     made.FindNewPlacementAtCameraCenter(Vec2(offset));
-    ChangeItemsColor(made, *item, palette);
-    if (auto* selection = ItemsSelectionController::Instance().Get()) selection->TryToSelect(made, false);
-    SendAnalytics(*item, false);
+    ChangeItemsColor(made, *entry, chosen.Get());
+    SendAnalytics(*entry, false);
+    co_return &made;
 }
 
 Vec3 HomeAreaDragController::GetSpawnPositionOffset(const DecorItemSO& item, const ItemDraggableBase& prefab) {

@@ -82,13 +82,15 @@ public:
     /// The home's; a second destroys itself.
     static engine::Ref<HomeAreaDragController> Instance() { return instance; }
 
-    /// Does nothing while another drag is under way.
-    void StartInitialDrag(DecorItemSO& item, const std::string& prefabName, const engine::PointerEvent& press,
-                          DecorColorPalette* palette);
-    void SpawnItemAtCameraCenter(DecorItemSO& item, DecorColorPalette* palette);
+    /// Does nothing while another drag is under way. Gives the piece that the finger then holds, or null when the
+    /// drag ended before its template came.
+    engine::Task<ItemDraggableBase*> StartInitialDrag(DecorItemSO& item, const std::string& prefabName,
+                                                      const engine::PointerEvent& press, DecorColorPalette* palette);
+    /// Gives the piece made, saved from now on; null when its template cannot be had or the mode has ended.
+    engine::Task<ItemDraggableBase*> SpawnItemAtCameraCenter(DecorItemSO& item, DecorColorPalette* palette);
     void StartDrag(DecorItemSO& item, const std::string& prefabName, const engine::PointerEvent& press,
                    DecorColorPalette* palette) override {
-        StartInitialDrag(item, prefabName, press, palette);
+        (void)StartInitialDrag(item, prefabName, press, palette);
     }
     void StartDragInWorldSpace();
     void OnDragEnd() override;
@@ -110,16 +112,15 @@ private:
     void OnDestroy() override;
     void OnUpdate() override;
     engine::Task<ItemDraggableBase*> LoadPrefab(engine::Ref<DecorItemSO> item, std::string name);
-    engine::Task<> BeginDrag(engine::Ref<DecorItemSO> item, std::string prefabName,
-                             engine::Ref<DecorColorPalette> palette, int drag);
-    engine::Task<> Spawn(engine::Ref<DecorItemSO> item, engine::Ref<DecorColorPalette> palette);
+    engine::Task<ItemDraggableBase*> BeginDrag(engine::Ref<DecorItemSO> item, std::string prefabName,
+                                               engine::Ref<DecorColorPalette> palette, int drag);
     /// Gives a piece made from `item` the palette chosen, or the entry's first; says which it was.
     DecorColorPalette* ChangeItemsColor(ItemDraggableBase& made, const DecorItemSO& item, DecorColorPalette* palette);
     /// Saves the piece from then on, as one made from `item`.
     void AddItemDataToSaveManager(ItemDraggableBase& made, const DecorItemSO& item);
     void SendAnalytics(const DecorItemSO& item, bool placedByDragging);
-    /// Ends a drag that has no item, and so nothing to put down.
-    void EndEmptyDrag();
+    /// Ends a drag: the flags, the icon, and what the decorating holds.
+    void EndDrag(ItemDraggableBase* item, bool keep);
 
     static inline engine::Ref<HomeAreaDragController> instance;
 

@@ -6,6 +6,7 @@
 #include "home/catalogue/decor_icon.h"
 #include "home/catalogue/decor_item.h"
 #include "home/colors/decor_colors_controller.h"
+#include "home/decor/items_selection_controller.h"
 #include "home/mode/home_area_manager.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/ui_image.h"
@@ -25,10 +26,6 @@ ENGINE_REGISTER(HomeCustomizationUIController);
 namespace {
 
 constexpr float kPopInDuration = 0.3f;
-
-bool Matches(const DecorItemSO& entry, const std::string& itemId) {
-    return !itemId.empty() && Contains(entry.PrefabName, itemId);
-}
 
 void SetTop(UiRect& rect, float top) { rect.SetOffsetMax({rect.OffsetMax().x, top}); }
 void SetBottom(UiRect& rect, float bottom) { rect.SetOffsetMin({rect.OffsetMin().x, bottom}); }
@@ -184,7 +181,6 @@ DecorCategory DecorCategorySelection::GetFirstDecorCategory() const {
 void HomeCustomizationUIController::Describe(Type<HomeCustomizationUIController>& type) {
     type.Field("infiniteScrollView", &HomeCustomizationUIController::infiniteScrollView).Required();
     type.Field("categoriesData", &HomeCustomizationUIController::categoriesData).Required();
-    type.Field("colorsController", &HomeCustomizationUIController::colorsController).Required();
     type.Field("safeArea", &HomeCustomizationUIController::safeArea).Required();
     type.Field("customizationElements", &HomeCustomizationUIController::customizationElements);
     type.Field("playModeElements", &HomeCustomizationUIController::playModeElements);
@@ -208,12 +204,35 @@ void HomeCustomizationUIController::OnUpdate() {
     const auto* manager = HomeAreaManager::Instance().Get();
     if (!manager || !manager->IsInCustomizationMode()) return;
     const bool full = DecorItem::GetAllItemsCount() > DecorItem::SPAWNED_ITEMS_LIMIT;
-    if (full != std::exchange(roomShownFull, full)) DecorItem::ShowRoomFull(full);
+    if (full != std::exchange(roomShownFull, full)) {
+        for (DecorItem* cell : LiveCells()) cell->ShowFull(full);
+    }
 }
 
 void HomeCustomizationUIController::OnStart() {
     OpenCategory(RoomType::WallsFloors, DecorCategory::None);
     DisableColorSelection();
+    if (auto* selection = ItemsSelectionController::Instance().Get()) {
+        selection->OnSelectionChanged.Add(this, &HomeCustomizationUIController::OnSelectionChanged);
+        selection->OnHandChanged.Add(this, &HomeCustomizationUIController::OnHandChanged);
+    }
+}
+
+// Brings the selected piece's entry into view, with its palettes when it has more than one.
+void HomeCustomizationUIController::OnSelectionChanged() {
+    const auto& selection = *ItemsSelectionController::Instance();
+    if (!selection.GetSelectedItem()) return DisableColorSelection();
+    if (!selection.SelectedId().empty()) SelectItem(selection.SelectedId(), selection.Palette());
+    if (!selection.IsSelectedColourable()) DisableColorSelection();
+}
+
+// The grid stands still under a finger that pulls a piece out of it.
+void HomeCustomizationUIController::OnHandChanged() {
+    if (ItemsSelectionController::Instance()->IsHolding()) {
+        DisableScrollRect();
+    } else {
+        EnableScrollRect();
+    }
 }
 
 void HomeCustomizationUIController::InitUI() {
@@ -297,10 +316,10 @@ std::vector<DecorItem*> HomeCustomizationUIController::LiveCells() const {
     return infiniteScrollView->ShownCells<DecorItem>();
 }
 
-void HomeCustomizationUIController::SelectItem(const std::string& itemId, DecorColorPalette* palette) {
+void HomeCustomizationUIController::SelectItem(const std::string& itemId, const DecorColorPalette* palette) {
     if (itemId == DRAGGABLE_PAINT_ID) return;
     const bool listedHere = std::ranges::any_of(
-        itemsToShow, [&](const InfiniteCellData& data) { return Matches(*data.ItemData<DecorItemSO>(), itemId); });
+        itemsToShow, [&](const InfiniteCellData& data) { return data.ItemData<DecorItemSO>()->IsFor(itemId); });
     RoomType room{};
     DecorCategory category{};
     // Also from an empty listing, which would otherwise keep the piece's entry out of sight.
@@ -309,39 +328,14 @@ void HomeCustomizationUIController::SelectItem(const std::string& itemId, DecorC
         OpenCategory(room, category);
     }
     infiniteScrollView->ScrollToItemNumber(SearchForItemNumberInOrderById(itemId));
-    DecorItem* cell = SearchForItemById(itemId);
-    if (!cell) return DisableColorSelection();
-    AssignSelectedItem(*cell);
-    const DecorItemSO* entry = cell->ItemBaseSO();
+    const DecorItem* cell = SearchForItemById(itemId);
+    const DecorItemSO* entry = cell ? cell->ItemBaseSO() : nullptr;
     if (palette && entry && entry->GetColorPalettes().size() > 1) {
         EnableColorSelection();
-        colorsController->UpdateColors(palette, entry->GetColorPalettes());
-        cell->UpdateIconColorPalette(*palette);
         if (auto* tabs = DecorColorTabsController::Decor()) tabs->ShowColors(entry);
     } else {
         DisableColorSelection();
     }
-}
-
-void HomeCustomizationUIController::AssignSelectedItem(DecorItem& cell) {
-    if (cell.ItemBaseSO() && !cell.ItemBaseSO()->IsWallsOrFloorsItem()) selectedItem = &cell;
-    cell.UpdateSelectedItemIndicator();
-}
-
-bool HomeCustomizationUIController::IsItemSelected(const DecorItem& cell) const {
-    return selectedItem && selectedItem->PrefabName() == cell.PrefabName();
-}
-
-void HomeCustomizationUIController::DeselectItem() {
-    if (selectedItem) {
-        selectedItem = nullptr;
-        for (DecorItem* cell : LiveCells()) cell->UpdateSelectedItemIndicator();
-    }
-    DisableColorSelection();
-}
-
-void HomeCustomizationUIController::UpdateSelectedItemsIconsColor(const DecorColorPalette& palette) {
-    if (selectedItem) selectedItem->UpdateIconColorPalette(palette);
 }
 
 bool HomeCustomizationUIController::SearchForCategoryById(const std::string& itemId, RoomType& room,
@@ -359,7 +353,7 @@ bool HomeCustomizationUIController::SearchForCategoryById(const std::string& ite
 int HomeCustomizationUIController::SearchForItemNumberInOrderById(const std::string& itemId) const {
     const auto& data = infiniteScrollView->DataList();
     for (std::size_t i = 0; i < data.size(); ++i) {
-        if (const auto* entry = data[i]->ItemData<DecorItemSO>(); entry && Matches(*entry, itemId)) {
+        if (const auto* entry = data[i]->ItemData<DecorItemSO>(); entry && entry->IsFor(itemId)) {
             return static_cast<int>(i) + 1;
         }
     }
@@ -368,18 +362,13 @@ int HomeCustomizationUIController::SearchForItemNumberInOrderById(const std::str
 
 DecorItem* HomeCustomizationUIController::SearchForItemById(const std::string& itemId) const {
     for (DecorItem* cell : LiveCells()) {
-        if (cell->ItemBaseSO() && Matches(*cell->ItemBaseSO(), itemId)) return cell;
+        if (cell->ItemBaseSO() && cell->ItemBaseSO()->IsFor(itemId)) return cell;
     }
     return nullptr;
 }
 
 DecorItemSO* HomeCustomizationUIController::SearchForItemSOById(const std::string& itemId) const {
-    for (const DecorCategorySO& group : categoriesData->Categories) {
-        for (const auto& entry : group.DecorItems) {
-            if (entry && Matches(*entry, itemId)) return entry;
-        }
-    }
-    return nullptr;
+    return categoriesData->FindEntry(itemId);
 }
 
 void HomeCustomizationUIController::ShowCustomizationElements() {

@@ -13,7 +13,6 @@ class UiRect;
 
 namespace rozized {
 
-class DecorColorsController;
 class DecorItem;
 class VerticalGridInfiniteScrollView;
 
@@ -111,11 +110,8 @@ public:
     void ShowItems();
     std::vector<DecorItemSO*> GetDecorItemsArray(DecorCategory category, RoomType room) const;
 
-    void SelectItem(const std::string& itemId, DecorColorPalette* palette);
-    void DeselectItem();
-    void AssignSelectedItem(DecorItem& cell);
-    bool IsItemSelected(const DecorItem& cell) const;
-    void UpdateSelectedItemsIconsColor(const DecorColorPalette& palette);
+    /// Opens the entry's list and scrolls to it, with the palette row when the piece has more than one palette.
+    void SelectItem(const std::string& itemId, const DecorColorPalette* palette);
 
     bool SearchForCategoryById(const std::string& itemId, RoomType& room, DecorCategory& category) const;
     int SearchForItemNumberInOrderById(const std::string& itemId) const;
@@ -140,12 +136,13 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
+    void OnSelectionChanged();
+    void OnHandChanged();
     /// The furniture cells show at once that a piece placed or thrown away has filled the room or made room in it.
     void OnUpdate() override;
 
     engine::Ref<VerticalGridInfiniteScrollView> infiniteScrollView;
     engine::Ref<DecorCategoriesSO> categoriesData;
-    engine::Ref<DecorColorsController> colorsController;
     engine::Ref<engine::UiRect> safeArea;
     std::vector<engine::Ref<engine::Entity>> customizationElements;
     std::vector<engine::Ref<engine::Entity>> playModeElements;
@@ -153,7 +150,6 @@ private:
     engine::Ref<engine::Entity> colorsSelectionScrollView;
 
     std::vector<InfiniteCellData> itemsToShow;
-    engine::Ref<DecorItem> selectedItem;
     DecorCategory currentCategory = DecorCategory::None;
     RoomType currentRoomType = RoomType::WallsFloors;
     engine::Vec2 cellSize{360, 360};

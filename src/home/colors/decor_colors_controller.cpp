@@ -1,10 +1,8 @@
 #include "home/colors/decor_colors_controller.h"
 
-#include "home/catalogue/home_customization_ui_controller.h"
+#include "home/catalogue/decor_item_so.h"
 #include "home/colors/decor_palette.h"
 #include "home/decor/items_selection_controller.h"
-#include "home/surfaces/action_color_change.h"
-#include "items/model/item_base.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/widgets/ui_button.h"
@@ -55,13 +53,35 @@ void DecorColorButton::SetColors(const DecorColorPalette& palette) {
 
 void DecorColorsController::Describe(Type<DecorColorsController>& type) {
     type.Field("colorButton", &DecorColorsController::colorButton).Wire(Wiring::Children).Required();
-    type.Field("paletteSO", &DecorColorsController::paletteSO).Required();
     type.Field("checkmark", &DecorColorsController::checkmark).Required();
 }
 
 void DecorColorsController::OnCreate() {
     SingletonBehaviour::OnCreate();
     buttons.Init(colorButton->Button(), *checkmark, [this](std::size_t index) { OnColorButtonClick(index); });
+}
+
+void DecorColorsController::OnStart() {
+    if (auto* selection = ItemsSelectionController::Instance().Get()) {
+        selection->OnSelectionChanged.Add(this, &DecorColorsController::OnSelectionChanged);
+        selection->OnHandChanged.Add(this, &DecorColorsController::OnHandChanged);
+    }
+}
+
+void DecorColorsController::OnSelectionChanged() {
+    const auto& selection = *ItemsSelectionController::Instance();
+    const DecorItemSO* entry = selection.Entry();
+    if (selection.GetSelectedItem() && selection.Palette() && entry) {
+        UpdateColors(selection.Palette(), entry->GetColorPalettes());
+    }
+}
+
+// The palettes of an entry pulled out of the catalogue, ready for when it is put down.
+void DecorColorsController::OnHandChanged() {
+    const auto& selection = *ItemsSelectionController::Instance();
+    if (const DecorItemSO* entry = selection.IsHolding() ? selection.Entry() : nullptr) {
+        SpawnButtons(entry->GetColorPalettes());
+    }
 }
 
 void DecorColorsController::UpdateColors(const DecorColorPalette* currentPalette,
@@ -87,15 +107,7 @@ void DecorColorsController::TrySetCheckmark(const DecorColorPalette* palette) {
 
 void DecorColorsController::OnColorButtonClick(std::size_t index) {
     if (index >= shownPalettes.size() || !shownPalettes[index]) return;
-    const DecorColorPalette& palette = *shownPalettes[index];
-    const auto* selection = ItemsSelectionController::Instance().Get();
-    ItemBase* item = selection ? selection->GetSelectedItem() : nullptr;
-    if (auto* colors = item ? item->GetActionOfType<ActionColorChange>() : nullptr) {
-        colors->ChangeColor(palette);
-        if (auto* catalogue = HomeCustomizationUIController::Instance().Get()) {
-            catalogue->UpdateSelectedItemsIconsColor(palette);
-        }
-    }
+    if (auto* selection = ItemsSelectionController::Instance().Get()) selection->Recolour(*shownPalettes[index]);
     buttons.SetCheckmark(index);
 }
 

@@ -11,7 +11,6 @@ class UiImage;
 namespace rozized {
 
 class DecorColorPalette;
-class DecorPaletteSO;
 
 /// A palette button of the decor catalogue: a pie with one slice for each colour of the palette.
 class DecorColorButton : public engine::Component {
@@ -40,14 +39,15 @@ public:
     void UpdateColors(const DecorColorPalette* currentPalette, const std::vector<engine::Ref<DecorColorPalette>>& all);
     void SpawnButtons(const std::vector<engine::Ref<DecorColorPalette>>& palettes);
     void TrySetCheckmark(const DecorColorPalette* palette);
-    DecorPaletteSO& GetPaletteSO() const { return *paletteSO; }
     void OnColorButtonClick(std::size_t index);
 
 private:
     void OnCreate() override;
+    void OnStart() override;
+    void OnSelectionChanged();
+    void OnHandChanged();
 
     engine::Ref<DecorColorButton> colorButton;
-    engine::Ref<DecorPaletteSO> paletteSO;
     engine::Ref<engine::Entity> checkmark;
 
     PaletteButtonRow buttons;

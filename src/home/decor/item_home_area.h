@@ -59,6 +59,7 @@ protected:
     void OnStart() override;
     void OnDestroy() override;
     void OnUpdate() override;
+    void FollowPress(const engine::PointerEvent& press) override { FollowPointer(press); }
 
 private:
     void OnPlaced();

@@ -1,9 +1,10 @@
 #include "home/decor/items_selection_controller.h"
 
-#include "home/catalogue/home_customization_ui_controller.h"
+#include "home/catalogue/decor_item_so.h"
+#include "home/catalogue/home_area_drag_controller.h"
 #include "home/decor/item_home_area.h"
-#include "home/mode/collapsable_sidebar.h"
 #include "home/mode/home_area_manager.h"
+#include "home/paint/action_paint_provide.h"
 #include "home/surfaces/action_color_change.h"
 #include "home/surfaces/action_customizable.h"
 #include "items/drag/item_draggable.h"
@@ -13,6 +14,7 @@
 #include "items/model/click_pointer_events.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/ui_rect.h"
+#include "save/items/savable_static_item.h"
 
 namespace rozized {
 
@@ -39,6 +41,28 @@ void ItemCustomizationCanvasController::Describe(Type<ItemCustomizationCanvasCon
     type.Field("flipButtonRect", &ItemCustomizationCanvasController::flipButtonRect).Required();
     type.Method("OnFlipButtonClick", &ItemCustomizationCanvasController::OnFlipButtonClick);
     type.Method("OnDiscardButtonClick", &ItemCustomizationCanvasController::OnDiscardButtonClick);
+}
+
+void ItemCustomizationCanvasController::OnFlipButtonClick() {
+    if (auto* selection = ItemsSelectionController::Instance().Get()) selection->Flip();
+}
+
+void ItemCustomizationCanvasController::OnDiscardButtonClick() {
+    if (auto* selection = ItemsSelectionController::Instance().Get()) selection->Discard();
+}
+
+void ItemCustomizationCanvasController::OnStart() {
+    if (auto* selection = ItemsSelectionController::Instance().Get()) {
+        selection->OnSelectionChanged.Add(this, &ItemCustomizationCanvasController::OnSelectionChanged);
+    }
+}
+
+// A loose thing shows its buttons only if it can be selected here.
+void ItemCustomizationCanvasController::OnSelectionChanged() {
+    ItemBase* item = ItemsSelectionController::Instance()->GetSelectedItem();
+    if (!Live(item)) return HideCanvas();
+    if (dynamic_cast<ItemDraggable*>(item) && !item->GetComponent<HomeAreaSelectionController>()) return;
+    ShowItemCustomizationCanvas(*item);
 }
 
 bool ItemCustomizationCanvasController::IsShown() const { return buttonsParent->IsActiveSelf(); }
@@ -103,63 +127,64 @@ void ItemCustomizationCanvasController::HideCanvas() {
     buttonsParent->SetActive(false);
 }
 
-void ItemCustomizationCanvasController::OnFlipButtonClick() {
-    if (!Live(targetItem)) return HideCanvas();
-    if (auto* flip = targetItem->GetActionOfType<ItemFlipController>()) flip->FlipObject();
-}
-
-void ItemCustomizationCanvasController::OnDiscardButtonClick() {
-    if (!Live(targetItem)) return HideCanvas();
-    isPositionTrackingEnabled = false;
-    if (auto* loose = dynamic_cast<ItemDraggable*>(targetItem.Get())) {
-        loose->DestroyItem(true);
-    } else if (auto* discard = targetItem->GetActionOfType<ActionCustomizable>()) {
-        discard->DiscardItem();
-    }
-    HideCanvas();
-    targetItem = nullptr;
-}
-
 void ItemsSelectionController::Describe(Type<ItemsSelectionController>& type) {
+    type.Field("catalogue", &ItemsSelectionController::catalogue).Required();
     type.Field("itemCanvasController", &ItemsSelectionController::itemCanvasController).Required();
 }
 
-bool ItemsSelectionController::TryToSelect(ItemBase& item, bool expandSidebar) {
+void ItemsSelectionController::OnCreate() {
+    SingletonBehaviour::OnCreate();
+    ActionCustomizable::OnDiscarding.Add(this, &ItemsSelectionController::OnDiscarding);
+}
+
+void ItemsSelectionController::OnDestroy() {
+    ActionCustomizable::OnDiscarding.Remove(this, &ItemsSelectionController::OnDiscarding);
+    SingletonBehaviour::OnDestroy();
+}
+
+bool ItemsSelectionController::Decorating() {
     const auto* manager = HomeAreaManager::Instance().Get();
-    if (!manager || !manager->IsInCustomizationMode() || item.IsDragging()) return false;
+    return manager && manager->IsInCustomizationMode();
+}
+
+void ItemsSelectionController::MarkForSaving(ItemBase& item) {
+    if (auto* decor = dynamic_cast<ItemHomeArea*>(&item)) decor->SavableStaticItem().MarkUnsaved();
+}
+
+DecorItemSO* ItemsSelectionController::Entry() const {
+    if (inHand) return inHand;
+    return selectedId.empty() ? nullptr : catalogue->FindEntry(selectedId);
+}
+
+bool ItemsSelectionController::TryToSelect(ItemBase& item, bool expandSidebar) {
+    if (!Decorating() || item.IsDragging()) return false;
     if (Live(selectedHomeAreaItem)) {
         if (expandSidebar) {
-            if (auto* sidebar = CollapsableSidebar::Instance().Get()) sidebar->Expand();
+            OnPanelWanted.Raise(true);
             const float x = item.Position().x + ScrollController::GetCameraWidth() * kScrollShare;
             ScrollController::Instance()->ScrollToPosition({x, 0});
         }
         if (selectedHomeAreaItem == &item) return false;
     }
     selectedHomeAreaItem = &item;
-    auto* catalogue = HomeCustomizationUIController::Instance().Get();
-    if (catalogue) {
-        if (auto* colors = item.GetActionOfType<ActionColorChange>()) {
-            catalogue->SelectItem(ItemHomeArea::CatalogueId(item), colors->GetCurrentPalette());
-        } else {
-            if (dynamic_cast<ItemDraggable*>(&item)) catalogue->SelectItem(item.GetOriginalItemID(), nullptr);
-            catalogue->DisableColorSelection();
-        }
+    const auto* colors = item.GetActionOfType<ActionColorChange>();
+    selectedColourable = colors != nullptr;
+    palette = colors ? colors->GetCurrentPalette() : nullptr;
+    if (colors) {
+        selectedId = ItemHomeArea::CatalogueId(item);
+    } else {
+        selectedId = dynamic_cast<ItemDraggable*>(&item) ? item.GetOriginalItemID() : std::string();
     }
-    ShowItemCustomizationCanvasIfNeeded(item);
+    OnSelectionChanged.Raise();
     return true;
 }
 
-void ItemsSelectionController::ShowItemCustomizationCanvasIfNeeded(ItemBase& item) {
-    if (dynamic_cast<ItemDraggable*>(&item) && !item.GetComponent<HomeAreaSelectionController>()) return;
-    itemCanvasController->ShowItemCustomizationCanvas(item);
-}
-
 void ItemsSelectionController::TryToDeselectCurrentItem() {
-    if (selectedHomeAreaItem) {
-        itemCanvasController->HideCanvas();
-        selectedHomeAreaItem = nullptr;
-    }
-    if (auto* catalogue = HomeCustomizationUIController::Instance().Get()) catalogue->DeselectItem();
+    selectedHomeAreaItem = nullptr;
+    selectedId.clear();
+    selectedColourable = false;
+    if (!inHand) palette = nullptr;
+    OnSelectionChanged.Raise();
 }
 
 bool ItemsSelectionController::IsSelectedItemDragged() const {
@@ -169,6 +194,94 @@ bool ItemsSelectionController::IsSelectedItemDragged() const {
 void ItemsSelectionController::TryToDeselectItem(ItemBase& item) {
     if (selectedHomeAreaItem == &item) itemCanvasController->HideCanvas();
 }
+
+Task<> ItemsSelectionController::PullOut(Ref<DecorItemSO> entry, std::string prefabName, PointerEvent press,
+                                         Ref<DecorColorPalette> chosen) {
+    TryToDeselectCurrentItem();
+    auto* drag = HomeAreaDragController::Instance().Get();
+    if (!entry || !drag) co_return;
+    const bool free = !drag->IsDragInProgress();
+    if (free) {
+        inHand = entry;
+        palette = chosen;
+    }
+    ScrollController::Instance()->SetScrollSidebarLimit(false);
+    OnHandChanged.Raise();
+    if (!free) co_return;
+    ItemDraggableBase* made = co_await drag->StartInitialDrag(*entry, prefabName, press, chosen);
+    // Put down already, if its finger lifted before the template came.
+    if (made && inHand == entry) pieceInHand = made;
+}
+
+void ItemsSelectionController::IntoTheRoom() { OnPanelWanted.Raise(false); }
+
+void ItemsSelectionController::PutDown(ItemDraggableBase* piece, const DecorItemSO* entry, bool keep) {
+    inHand = nullptr;
+    pieceInHand = nullptr;
+    if (!Live(selectedHomeAreaItem)) palette = nullptr;
+    OnHandChanged.Raise();
+    if (piece && keep) {
+        // The press that pulled it out is over: a loose thing that still counted it would be picked up again.
+        piece->ResetPointerDownParams();
+        piece->ExitDraggingState();
+        TryToSelect(*piece, false);
+        if (piece->GetActionOfType<ActionProvidePaintPreview>()) {
+            piece->DestroyItem(true);
+        } else if (entry) {
+            piece->UpdateSavableComponent(HomeAreaDragController::GetFullName(entry->PrefabName));
+            MarkForSaving(*piece);
+        }
+    } else if (piece) {
+        // Let go over the panel, or pulled into the bin: nothing stays, and nothing counts.
+        if (auto* decor = dynamic_cast<ItemHomeArea*>(piece)) {
+            if (auto* home = HomeAreaManager::Instance().Get()) home->RemoveItemFromItemsList(*decor);
+        }
+        piece->DestroyItem(true);
+        itemCanvasController->HideCanvas();
+        TryToDeselectCurrentItem();
+    }
+    if (Decorating()) OnPanelWanted.Raise(true);
+}
+
+Task<> ItemsSelectionController::TapIn(Ref<DecorItemSO> entry, Ref<DecorColorPalette> chosen) {
+    TryToDeselectCurrentItem();
+    auto* drag = HomeAreaDragController::Instance().Get();
+    if (!entry || !drag) co_return;
+    ItemDraggableBase* made = co_await drag->SpawnItemAtCameraCenter(*entry, chosen);
+    if (!made || !entry) co_return;
+    TryToSelect(*made, false);
+}
+
+void ItemsSelectionController::Recolour(const DecorColorPalette& chosen) {
+    ItemBase* item = Live(selectedHomeAreaItem) ? selectedHomeAreaItem.Get() : nullptr;
+    auto* colors = item ? item->GetActionOfType<ActionColorChange>() : nullptr;
+    if (!colors) return;
+    colors->ChangeColor(chosen);
+    palette = const_cast<DecorColorPalette*>(&chosen);
+    MarkForSaving(*item);
+    OnPaletteChanged.Raise();
+}
+
+void ItemsSelectionController::Flip() {
+    if (!Live(selectedHomeAreaItem)) return itemCanvasController->HideCanvas();
+    auto* flip = selectedHomeAreaItem->GetActionOfType<ItemFlipController>();
+    if (!flip) return;
+    flip->FlipObject();
+    MarkForSaving(*selectedHomeAreaItem);
+}
+
+void ItemsSelectionController::Discard() {
+    if (!Live(selectedHomeAreaItem)) return itemCanvasController->HideCanvas();
+    Ref<ItemBase> item = selectedHomeAreaItem;
+    if (auto* loose = dynamic_cast<ItemDraggable*>(item.Get())) {
+        loose->DestroyItem(true);
+        itemCanvasController->HideCanvas();
+    } else if (auto* discard = item->GetActionOfType<ActionCustomizable>()) {
+        discard->DiscardItem();
+    }
+}
+
+void ItemsSelectionController::OnDiscarding(ItemBase&) { TryToDeselectCurrentItem(); }
 
 void HomeAreaSelectionController::Describe(Type<HomeAreaSelectionController>& type) {
     type.Field("selfItem", &HomeAreaSelectionController::selfItem).Wire(Wiring::Parents).Required();

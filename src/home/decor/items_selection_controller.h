@@ -1,6 +1,7 @@
 #pragma once
 
 #include "items/model/click_action_base.h"
+#include "platform/input/pointer.h"
 #include "platform/scene/singleton_behaviour.h"
 
 namespace engine {
@@ -10,22 +11,30 @@ class UiRect;
 
 namespace rozized {
 
+class DecorCategoriesSO;
+class DecorColorPalette;
+class DecorItemSO;
 class ItemBase;
+class ItemDraggableBase;
 
-/// The flip and discard buttons that float above the selected piece of decor and follow it.
+/// The flip and discard buttons that float above the selected piece of decor and follow it. They show for whatever
+/// the decorating selects, and their taps are its commands.
 class ItemCustomizationCanvasController : public engine::Component {
 public:
     static void Describe(engine::Type<ItemCustomizationCanvasController>& type);
 
     void ShowItemCustomizationCanvas(ItemBase& item);
     void HideCanvas();
+    /// The buttons' taps: the decorating's commands.
     void OnFlipButtonClick();
     void OnDiscardButtonClick();
     bool IsShown() const;
     ItemBase* TargetItem() const { return targetItem; }
 
 private:
+    void OnStart() override;
     void OnLateUpdate() override;
+    void OnSelectionChanged();
     void SetupCanvas(ItemBase& item);
     void FindCanvasOffset();
     float FindYPosition() const;
@@ -40,24 +49,74 @@ private:
     engine::Vec2 canvasOffset{0};
 };
 
-/// Which one piece of decor the decorating mode works on.
+/// What the decorating mode works on, in one place: the selected piece, the entry pulled out of the catalogue and the
+/// piece made from it, and the palette of either. The catalogue, its cells, the palette buttons, the flip and discard
+/// buttons and the side panel listen to what it raises; whatever changes a piece goes through one of its commands,
+/// and each marks the piece's record for saving.
 class ItemsSelectionController : public engine::SingletonBehaviour<ItemsSelectionController> {
 public:
     static void Describe(engine::Type<ItemsSelectionController>& type);
 
+    ItemBase* GetSelectedItem() const { return selectedHomeAreaItem; }
+    /// What the catalogue knows the selection by: a piece's template, a loose thing's id. Empty for none, and for
+    /// decor without colours, which the catalogue does not look for.
+    const std::string& SelectedId() const { return selectedId; }
+    /// The entry of the selected piece, or of the one in hand; null for neither.
+    DecorItemSO* Entry() const;
+    /// The palette of the selected piece, or of the one in hand.
+    DecorColorPalette* Palette() const { return palette; }
+    bool IsSelectedColourable() const { return selectedColourable; }
+    bool IsHolding() const { return inHand != nullptr; }
+    ItemDraggableBase* PieceInHand() const { return pieceInHand; }
+    bool IsSelectedItemDragged() const;
+    ItemCustomizationCanvasController& Canvas() const { return *itemCanvasController; }
+
     /// False, changing nothing, outside the decorating mode, for an item that is dragged, or for the selected one.
     bool TryToSelect(ItemBase& item, bool expandSidebar);
     void TryToDeselectCurrentItem();
-    bool IsSelectedItemDragged() const;
-    void HideCustomizationCanvas() { itemCanvasController->HideCanvas(); }
+    /// Hides the buttons of `item` if it is the one selected; it stays selected.
     void TryToDeselectItem(ItemBase& item);
-    ItemBase* GetSelectedItem() const { return selectedHomeAreaItem; }
-    void ShowItemCustomizationCanvasIfNeeded(ItemBase& item);
-    ItemCustomizationCanvasController& Canvas() const { return *itemCanvasController; }
+
+    /// A finger pulls `entry` out of the catalogue: the selection goes, and the entry is in hand until it is put
+    /// down. Nothing while another is in hand.
+    engine::Task<> PullOut(engine::Ref<DecorItemSO> entry, std::string prefabName, engine::PointerEvent press,
+                           engine::Ref<DecorColorPalette> chosen);
+    /// The finger that holds it has left the panel for the room.
+    void IntoTheRoom();
+    /// Lets go of what is in hand: into the room, where it is selected and saved from now on, or, with `keep` false,
+    /// away. A drag whose piece never came puts down nothing.
+    void PutDown(ItemDraggableBase* piece, const DecorItemSO* entry, bool keep);
+    /// A tap on `entry`: a piece of it comes in front of the camera, selected and saved.
+    engine::Task<> TapIn(engine::Ref<DecorItemSO> entry, engine::Ref<DecorColorPalette> chosen);
+    /// Colours the selected piece; with none, only the palette changes.
+    void Recolour(const DecorColorPalette& chosen);
+    void Flip();
+    void Discard();
+
+    /// The selection has changed, or gone.
+    engine::Event<> OnSelectionChanged;
+    /// The palette of the selection has changed.
+    engine::Event<> OnPaletteChanged;
+    /// An entry has been taken in hand, or put down.
+    engine::Event<> OnHandChanged;
+    /// The side panel is wanted out (true), or out of the way.
+    engine::Event<bool> OnPanelWanted;
 
 private:
+    void OnCreate() override;
+    void OnDestroy() override;
+    void OnDiscarding(ItemBase& item);
+    static bool Decorating();
+    static void MarkForSaving(ItemBase& item);
+
+    engine::Ref<DecorCategoriesSO> catalogue;
     engine::Ref<ItemCustomizationCanvasController> itemCanvasController;
     engine::Ref<ItemBase> selectedHomeAreaItem;
+    std::string selectedId;
+    bool selectedColourable = false;
+    engine::Ref<DecorItemSO> inHand;
+    engine::Ref<ItemDraggableBase> pieceInHand;
+    engine::Ref<DecorColorPalette> palette;
 };
 
 /// Lets a loose item of the home be selected with a tap in the decorating mode.

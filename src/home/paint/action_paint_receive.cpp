@@ -2,7 +2,7 @@
 
 #include "foundation/sound/sound_manager.h"
 #include "home/catalogue/decor_item_so.h"
-#include "home/colors/decor_colors_controller.h"
+#include "home/colors/decor_palette.h"
 #include "services/assets/assets_bundle_wrapper.h"
 
 namespace rozized {
@@ -31,6 +31,7 @@ void ActionPaintReceive::Describe(Type<ActionPaintReceive>& type) {
     type.Field("combineAfter", &ActionPaintReceive::combineAfter);
     type.Field("defaultColorPalette", &ActionPaintReceive::defaultColorPalette).Required();
     type.Field("defaultPattern", &ActionPaintReceive::defaultPattern).Required();
+    type.Field("palettes", &ActionPaintReceive::palettes).Required();
     type.Method("CurrentColorPaletteId", &ActionPaintReceive::CurrentColorPaletteId);
 }
 
@@ -218,8 +219,7 @@ void ActionPaintReceive::SpawnSurfaceVisual(CustomizableSurfaceBase& source) {
 }
 
 void ActionPaintReceive::PaintSurfaceVisual(const std::string& paletteId) {
-    const auto* colors = DecorColorsController::Instance().Get();
-    const DecorColorPalette* palette = colors ? colors->GetPaletteSO().GetColorPalette(paletteId) : nullptr;
+    const DecorColorPalette* palette = palettes->GetColorPalette(paletteId);
     if (!surfaceData) surfaceData.emplace();
     if (!palette) palette = defaultColorPalette;
     currentCustomizableSurface->SetPaint(*palette);

@@ -6,6 +6,8 @@
 
 namespace rozized {
 
+class DecorPaletteSO;
+
 struct SurfaceData {
     static void Describe(engine::Type<SurfaceData>& type);
 
@@ -61,6 +63,8 @@ private:
     DecorCategory surfaceType{};
     engine::Ref<HomeCustomizationPrefabReferences> homeCustomizationPrefabReferences;
     float combineAfter = 0.4f;
+    /// Where a saved palette id is looked up.
+    engine::Ref<DecorPaletteSO> palettes;
     engine::Ref<DecorColorPalette> defaultColorPalette;
     TexturePattern defaultPattern = TexturePattern::None;
 

@@ -1,8 +1,6 @@
 #include "home/surfaces/action_color_change.h"
 
 #include "home/catalogue/decor_item_so.h"
-#include "home/catalogue/home_customization_ui_controller.h"
-#include "home/colors/decor_colors_controller.h"
 #include "home/decor/item_home_area.h"
 #include "items/model/item_base.h"
 #include "platform/render/material.h"
@@ -57,6 +55,8 @@ void DecorColorItemData::Describe(Type<DecorColorItemData>& type) {
 void ActionColorChange::Describe(Type<ActionColorChange>& type) {
     type.Base<ActionBase>();
     type.Field("paintableSurfaces", &ActionColorChange::paintableSurfaces).Required();
+    type.Field("palettes", &ActionColorChange::palettes).Required();
+    type.Field("catalogue", &ActionColorChange::catalogue).Required();
     type.Method("CurrentPaletteId", &ActionColorChange::CurrentPaletteId);
 }
 
@@ -184,18 +184,14 @@ void ActionColorChange::LoadComponentDataFromJSON(const std::string& json) {
 void ActionColorChange::InitItemData() {
     if (!itemData) itemData.emplace();
     if (itemData->ColorPaletteId.empty()) return LoadDefaultColor();
-    const auto* colors = DecorColorsController::Instance().Get();
-    const DecorColorPalette* palette =
-        colors ? colors->GetPaletteSO().GetColorPalette(itemData->ColorPaletteId) : nullptr;
+    const DecorColorPalette* palette = palettes->GetColorPalette(itemData->ColorPaletteId);
     // A palette that this version no longer has gives the entry's own first one.
     if (!palette) return LoadDefaultColor();
     ChangeColor(*palette);
 }
 
 void ActionColorChange::LoadDefaultColor() {
-    const auto* catalogue = HomeCustomizationUIController::Instance().Get();
-    const DecorItemSO* entry =
-        catalogue ? catalogue->SearchForItemSOById(ItemHomeArea::CatalogueId(SelfItem())) : nullptr;
+    const DecorItemSO* entry = catalogue->FindEntry(ItemHomeArea::CatalogueId(SelfItem()));
     if (const DecorColorPalette* palette = entry ? entry->GetColorPalette(0) : nullptr) ChangeColor(*palette);
 }
 

@@ -70,6 +70,9 @@ private:
     void Show(engine::SpriteRenderer& renderer, const std::shared_ptr<engine::Material>& material);
 
     std::vector<PaintableSurfaceSprite> paintableSurfaces;
+    /// Where a saved palette id is looked up, and the entry whose first palette a piece takes at first.
+    engine::Ref<DecorPaletteSO> palettes;
+    engine::Ref<class DecorCategoriesSO> catalogue;
 
     engine::Ref<DecorColorPalette> currentPalette;
     std::optional<DecorColorItemData> itemData;

@@ -1,7 +1,6 @@
 #include "home/surfaces/action_customizable.h"
 
 #include "home/decor/item_home_area.h"
-#include "home/decor/items_selection_controller.h"
 #include "home/mode/home_area_manager.h"
 #include "items/placement/placement_base.h"
 #include "save/scene/savable_items_manager.h"
@@ -61,7 +60,7 @@ std::string ItemFlipController::GetComponentDataJSON() { return ToJson(Direction
 void ActionCustomizable::DiscardItem() {
     auto* item = dynamic_cast<ItemHomeArea*>(&SelfItem());
     if (!item || item->IsBeingDestroyed()) return;
-    if (auto* selection = ItemsSelectionController::Instance().Get()) selection->TryToDeselectCurrentItem();
+    OnDiscarding.Raise(*item);
     if (auto* manager = HomeAreaManager::Instance().Get()) manager->RemoveItemFromItemsList(*item);
     if (auto* saving = SavableItemsManager::Instance().Get()) {
         saving->RemoveSavableStaticItemFromSavableList(&item->SavableStaticItem());

@@ -6,6 +6,8 @@
 
 namespace rozized {
 
+class ItemBase;
+
 class PlacementBase;
 
 /// Mirrors a piece of decor left to right, with what rests on it, and saves the way it faces.
@@ -45,6 +47,9 @@ private:
 class ActionCustomizable : public PassiveAction {
 public:
     void DiscardItem();
+
+    /// A piece is about to be thrown away; the decorating lets go of what it holds.
+    static inline engine::Event<ItemBase&> OnDiscarding;
 };
 
 }  // namespace rozized

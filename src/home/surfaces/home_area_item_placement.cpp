@@ -4,6 +4,7 @@
 #include "home/decor/item_home_area.h"
 #include "home/surfaces/action_customizable.h"
 #include "home/surfaces/curtains.h"
+#include "home/surfaces/obstacle_actions.h"
 #include "items/colliders/obstacle_colliders.h"
 #include "items/containers/order_controller.h"
 #include "items/drag/drag_controller.h"
@@ -74,18 +75,21 @@ void HomeAreaItemPlacementBase::PerformPlacement(Vec2 availablePos) {
                 .OnComplete([this] { OnPlacementFinished.Raise(); });
 }
 
-std::vector<ObstacleColliderBase*> HomeAreaItemPlacementBase::FindObstacleColliders(Vec2 targetPos,
-                                                                                    LayerMask layers) const {
-    const Vec2 size = OwnSize() * OBSTACLE_SEARCH_SIZE_MULT;
+std::vector<ObstacleColliderBase*> HomeAreaItemPlacementBase::OthersIn(Vec2 center, Vec2 size, LayerMask layers) const {
     const ItemBase* self = OwnerItem(*this);
     std::vector<ObstacleColliderBase*> found;
-    for (Collider* hit : Physics::OverlapBox(targetPos + Vec2(0, OwnSize().y / 2), size, layers)) {
+    for (Collider* hit : Physics::OverlapBox(center, size, layers)) {
         auto* obstacle = hit->GetComponent<ObstacleColliderBase>();
         // Every box of the item itself is its own, whichever the placement was given.
         if (!obstacle || obstacle == selfObstacle.Get() || (self && OwnerItem(*obstacle) == self)) continue;
         found.push_back(obstacle);
     }
     return found;
+}
+
+std::vector<ObstacleColliderBase*> HomeAreaItemPlacementBase::FindObstacleColliders(Vec2 targetPos,
+                                                                                    LayerMask layers) const {
+    return OthersIn(targetPos + Vec2(0, OwnSize().y / 2), OwnSize() * OBSTACLE_SEARCH_SIZE_MULT, layers);
 }
 
 ObstacleColliderBase* HomeAreaItemPlacementBase::FindMostFrontObstacle(
@@ -115,13 +119,15 @@ Vec2 HomeAreaItemPlacementBase::SearchAroundObstacles(Vec2 currentPos, LayerMask
     const float minY = ScrollController::Instance()->MinScreenYBound() + MIN_DIST_FROM_SCREEN_BOT;
     for (int depth = 1;; ++depth) {
         const ObstacleColliderBase& front = *FindMostFrontObstacle(obstacles);
-        Vec2 candidate{ItemPos().x, front.GetLowestYPoint() - OwnSize().y};
-        if (sideways || candidate.y < minY) candidate = {FindPlacementPosX(front), ItemPos().y};
+        const Vec2 candidate{ItemPos().x, front.GetLowestYPoint() - OwnSize().y};
+        // A spot beside is clear of everything at its depth, so it needs no further test.
+        if (sideways || candidate.y < minY) return Beside(front, ItemPos(), firstTest);
         if (depth > MAX_OBSTACLE_SEARCH_DEPTH) {
             LogError(fmt::format("Max search depth reached while trying to place: {} | Colliders: {}", Name(),
                                  obstacles.size()));
             return candidate;
         }
+        // In front of the lowest shape found so far it clears all of them: only new ones can stand in the way.
         bool grown = false;
         for (ObstacleColliderBase* more : FindObstacleColliders(candidate, followUpTest)) {
             if (std::ranges::find(obstacles, more) != obstacles.end()) continue;
@@ -130,6 +136,85 @@ Vec2 HomeAreaItemPlacementBase::SearchAroundObstacles(Vec2 currentPos, LayerMask
         }
         if (!grown) return candidate;
     }
+}
+
+Vec2 HomeAreaItemPlacementBase::Beside(const ObstacleColliderBase& front, Vec2 at, LayerMask layers) const {
+    const Vec2 ruled{FindPlacementPosX(front), at.y};
+    if (FindObstacleColliders(ruled, layers).empty()) return ruled;
+    return {NearestFreeX(at, layers).value_or(ruled.x), at.y};
+}
+
+namespace {
+
+/// The positions of the item's pivot from which it would overlap a shape, ends excluded.
+struct Span {
+    float from, to;
+};
+
+/// The position nearest to `x` between the limits that no span shuts out, kept `margin` clear of the spans' ends; of
+/// two as near, the right one, as the sideways rule does.
+std::optional<float> NearestOpen(float x, std::vector<Span> shut, float margin, float lowest, float highest) {
+    std::ranges::sort(shut, {}, &Span::from);
+    std::optional<float> best;
+    const auto consider = [&](float from, float to) {
+        if (from > to) return;
+        const float at = std::clamp(x, from, to);
+        const float distance = std::abs(at - x);
+        if (!best || distance < std::abs(*best - x) || (distance == std::abs(*best - x) && at > *best)) best = at;
+    };
+    float open = lowest;
+    for (std::size_t index = 0; index < shut.size();) {
+        float to = shut[index].to;
+        const float from = shut[index].from;
+        // Spans that overlap, or leave no room between them, shut out one stretch.
+        for (++index; index < shut.size() && shut[index].from < to + 2 * margin; ++index) {
+            to = std::max(to, shut[index].to);
+        }
+        consider(open, std::min(from - margin, highest));
+        open = std::max(open, to + margin);
+    }
+    consider(open, highest);
+    return best;
+}
+
+/// How far up a shape reaches beyond what its piece stands on: a tall piece's box is raised so that nothing is put
+/// down behind it.
+float RaisedHeight(const ObstacleColliderBase& shape) {
+    const auto* box = dynamic_cast<const ObstacleColliderBox*>(&shape);
+    const ItemBase* owner = OwnerItem(shape);
+    const auto* obstacles = owner ? owner->GetActionOfType<ActionObstacleController>() : nullptr;
+    return box && obstacles ? obstacles->RaisedHeight(*box) : 0;
+}
+
+}  // namespace
+
+std::optional<float> HomeAreaItemPlacementBase::NearestFreeX(Vec2 at, LayerMask layers) const {
+    const Vec2 size = OwnSize();
+    const Rect area = AreaBoundsManager::Instance()->AreaBoundsCol().Bounds();
+    const float lowest = area.min.x + MIN_DIST_FROM_SCREEN_BOT;
+    const float highest = area.max.x - MIN_DIST_FROM_SCREEN_BOT;
+    // Shapes that only touch the item do not count, as in every other test; a place found is as far from each as the
+    // sideways rule puts it.
+    const float reach = size.x * OBSTACLE_SEARCH_SIZE_MULT / 2;
+    const float margin = size.x / 2 - reach;
+    const float bandLow = at.y + size.y * (1 - OBSTACLE_SEARCH_SIZE_MULT) / 2;
+    const float bandHigh = at.y + size.y * (1 + OBSTACLE_SEARCH_SIZE_MULT) / 2;
+    const std::vector<ObstacleColliderBase*> others =
+        OthersIn({area.Center().x, (bandLow + bandHigh) / 2}, {area.Size().x + 2 * size.x, bandHigh - bandLow}, layers);
+    const auto spanOf = [reach](const ObstacleColliderBase& other) {
+        return Span{other.GetFurthestBoundsSidePoint(false) - reach, other.GetFurthestBoundsSidePoint(true) + reach};
+    };
+    std::vector<Span> shut;
+    for (const ObstacleColliderBase* other : others) shut.push_back(spanOf(*other));
+    if (auto clear = NearestOpen(at.x, shut, margin, lowest, highest)) return clear;
+    // With no room clear of everything, behind a tall piece rather than on one.
+    shut.clear();
+    for (const ObstacleColliderBase* other : others) {
+        const float bottom = other->GetLowestYPoint();
+        const float top = bottom + other->GetSize(true).y - RaisedHeight(*other);
+        if (bottom < bandHigh && top > bandLow) shut.push_back(spanOf(*other));
+    }
+    return NearestOpen(at.x, shut, margin, lowest, highest);
 }
 
 Vec2 HomeAreaItemPlacementBase::KeepOnFloor(Vec2 position) const {

@@ -59,9 +59,12 @@ protected:
     engine::Vec2 ItemPos() const { return engine::Vec2(Moved().Position()); }
     static ObstacleColliderBase* FindMostFrontObstacle(const std::vector<ObstacleColliderBase*>& obstacles);
     /// The item stands in front of the front obstacle, or beside it when that would take it too low; with `sideways`
-    /// it only ever moves sideways.
+    /// it only ever moves sideways. Beside means clear of every shape of `firstTest` at that depth, wherever room is.
     engine::Vec2 SearchAroundObstacles(engine::Vec2 currentPos, engine::LayerMask firstTest,
                                        engine::LayerMask followUpTest, bool sideways) const;
+    /// Beside `front` at `at`'s depth: on the side the sideways rule picks if that is clear, otherwise at the x
+    /// nearest to `at` where the item overlaps nothing of `layers`. With no room at that depth, the rule's side.
+    engine::Vec2 Beside(const ObstacleColliderBase& front, engine::Vec2 at, engine::LayerMask layers) const;
     /// Between the bottom of the view and the ground line, less the item's height.
     engine::Vec2 KeepOnFloor(engine::Vec2 position) const;
 
@@ -70,6 +73,9 @@ protected:
     float placementDuration = DEFAULT_PLACEMENT_DURATION;
 
 private:
+    std::vector<ObstacleColliderBase*> OthersIn(engine::Vec2 center, engine::Vec2 size, engine::LayerMask layers) const;
+    std::optional<float> NearestFreeX(engine::Vec2 at, engine::LayerMask layers) const;
+
     bool disablePlacement = false;
     engine::Tween glide;
 };

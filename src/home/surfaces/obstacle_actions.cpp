@@ -45,6 +45,13 @@ void ActionObstacleController::ResetObstacleCollider() {
     }
 }
 
+float ActionObstacleController::RaisedHeight(const ObstacleColliderBox& box) const {
+    const auto initial = initialObstacleSizeMap.find(&box);
+    const float local = box.GetSize(false).y;
+    if (initial == initialObstacleSizeMap.end() || local <= 0) return 0;
+    return box.GetSize(true).y * (1 - initial->second.size.y / local);
+}
+
 void ActionDragPlacementCheck::Describe(Type<ActionDragPlacementCheck>& type) {
     type.Base<ActionBase>();
     type.Field("incorrectPlacementColor", &ActionDragPlacementCheck::incorrectPlacementColor);

@@ -21,6 +21,8 @@ public:
     void RaiseHomeAreaObstacleCollider(float raiseAmount) { Raise(homeItemObstacleCollider, raiseAmount); }
     /// Back to the sizes seen first.
     void ResetObstacleCollider();
+    /// How far up, in the world, `box` now reaches beyond what the piece stands on.
+    float RaisedHeight(const ObstacleColliderBox& box) const;
 
 private:
     void SaveInitialValues();

@@ -106,6 +106,7 @@ protected:
     void OnDestroy() override;
     /// Runs only while a press is held, unless a derived class switches updating on.
     void OnUpdate() override;
+    void FollowPress(const engine::PointerEvent& press) override { SetPointerDownParams(press); }
 
 private:
     friend class PlacementBase;

@@ -1,5 +1,6 @@
 #include "items/drag/item_draggable_base.h"
 
+#include "items/containers/order_controller.h"
 #include "items/drag/drag_controller.h"
 #include "items/model/item_wiring.h"
 
@@ -15,6 +16,13 @@ void ItemDraggableBase::Describe(Type<ItemDraggableBase>& type) {
 void ItemDraggableBase::OnWire() {
     ItemBase::OnWire();
     WireFromItem(*this, dragController);
+}
+
+void ItemDraggableBase::TakeInHand(const PointerEvent& press, Vec2 at) {
+    dragController->TryToInitialize();
+    GetOrderController().SetCorrectOrder(at);
+    FollowPress(press);
+    EnterDraggingState();
 }
 
 void ItemDraggableBase::OnPause(bool paused) {

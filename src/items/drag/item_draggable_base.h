@@ -1,6 +1,7 @@
 #pragma once
 
 #include "items/model/item_base.h"
+#include "platform/input/pointer.h"
 
 namespace rozized {
 
@@ -19,6 +20,8 @@ public:
     virtual void UpdateSavableComponent(const std::string& /*path*/) {}
     /// Forgets the press that is held on the item.
     virtual void ResetPointerDownParams() {}
+    /// Held by the finger of `press`, which went down elsewhere, from `at` on: as a piece pulled out of a catalogue.
+    void TakeInHand(const engine::PointerEvent& press, engine::Vec2 at);
 
     DragControllerBase& GetDragController() const { return *dragController; }
 
@@ -30,6 +33,9 @@ protected:
     engine::Ref<DragControllerBase> dragController;
     /// While a pause or the loss of focus ends the drag: the item then counts as still where it was picked up.
     bool isInterrupted = false;
+
+    /// The finger of a press that began elsewhere is the one that drags the item.
+    virtual void FollowPress(const engine::PointerEvent& /*press*/) {}
 
 private:
     void Interrupt();

@@ -17,6 +17,7 @@ void PlacementSpecificSpot::Describe(Type<PlacementSpecificSpot>& type) {
     type.Field("placeSpot", &PlacementSpecificSpot::placeSpot);
     type.Field("allowOnlyOne", &PlacementSpecificSpot::allowOnlyOne);
     type.Field("replaceExistingItem", &PlacementSpecificSpot::replaceExistingItem);
+    type.Field("avatarsReplaceItems", &PlacementSpecificSpot::avatarsReplaceItems);
 }
 
 void PlacementSpecificSpot::OnWire() {
@@ -24,13 +25,21 @@ void PlacementSpecificSpot::OnWire() {
     if (!placeSpot) placeSpot = &GetEntity();
 }
 
+bool PlacementSpecificSpot::Replaces(const ItemBase& item) const {
+    if (!allowOnlyOne || !objectContainer->HasItemsInside()) return false;
+    if (replaceExistingItem) return true;
+    // Only what can be moved makes way, and never another avatar.
+    const ItemDraggable* occupant = objectContainer->GetItems().front().As<ItemDraggable>();
+    return avatarsReplaceItems && item.IsAvatar() && occupant && !occupant->IsAvatar();
+}
+
 bool PlacementSpecificSpot::CanInteractWith(ItemBase& item) {
     if (!PlacementBase::CanInteractWith(item)) return false;
-    return !allowOnlyOne || replaceExistingItem || !objectContainer->HasItemsInside();
+    return !allowOnlyOne || !objectContainer->HasItemsInside() || Replaces(item);
 }
 
 void PlacementSpecificSpot::StartAction(ItemBase& item) {
-    if (allowOnlyOne && replaceExistingItem && objectContainer->HasItemsInside()) {
+    if (Replaces(item)) {
         // The occupant must land neither on this spot again nor on the newcomer.
         const ItemBase::DisableState before = item.GetDisableState();
         const bool wasBlocked = BlockInteraction();

@@ -10,7 +10,8 @@ public:
     static void Describe(engine::Type<PlacementSpecificSpot>& type);
 
     bool CanInteractWith(ItemBase& item) override;
-    /// With replaceExistingItem, this is when the occupant is pushed off.
+    /// With replaceExistingItem, or an avatar arriving where avatarsReplaceItems lets it, this is when the occupant is
+    /// pushed off.
     void StartAction(ItemBase& item) override;
     engine::Vec2 GetPlacePos(ItemDraggable&) override { return placeSpot->Position(); }
 
@@ -20,6 +21,12 @@ protected:
     engine::Ref<engine::Entity> placeSpot;
     bool allowOnlyOne = false;
     bool replaceExistingItem = false;
+    /// A one-item spot that an avatar takes from a thing lying on it, as a seat does; an avatar keeps it.
+    bool avatarsReplaceItems = false;
+
+private:
+    /// Whether the item arriving pushes the present one off.
+    bool Replaces(const ItemBase& item) const;
 };
 
 /// A spot that also turns an avatar to one side.

@@ -129,6 +129,24 @@ TEST_F(PlacementTest, AnOccupantLeavesOnlyWhenTheSpotReallyTakesAnother) {
     EXPECT_FALSE(second.InteractionsDisabled());
 }
 
+TEST_F(PlacementTest, AnAvatarTakesASeatFromAThingButNotFromAnotherAvatar) {
+    auto& seat = Part<PlacementSpecificSpot>(Furniture({0, 0}, "children: {Top: {extends: Seat}}"));
+    ItemDraggable& cushion = Item({-10, -8});
+    ItemDraggable& cup = Item({-14, -8});
+    ItemDraggable& first = Shipped("Avatar", {10, -8});
+    ItemDraggable& second = Shipped("Avatar", {16, -8});
+    Drop(cushion, {0, 0});
+    ASSERT_TRUE(cushion.IsInsideContainer());
+
+    EXPECT_FALSE(seat.CanInteractWith(cup));
+    EXPECT_TRUE(seat.CanInteractWith(first));
+    Drag(first, {0, 0});
+    EXPECT_EQ(first.GetParentContainer(), seat.Container());
+    EXPECT_FALSE(cushion.IsInsideContainer());
+    EXPECT_FALSE(seat.CanInteractWith(second));
+    EXPECT_FALSE(seat.CanInteractWith(cup));
+}
+
 TEST_F(PlacementTest, BlockedTypesFallOffAPlacedGroup) {
     Furniture({0, 4}, "children: {Top: {extends: Shelf, PlacementInLine: {blockByType: true, blockTypes: Pet}}}");
     ItemDraggable& tray = Item({-10, -8}, "children: {Top: {extends: Shelf, position: [0, 3], width: 8}}");
