@@ -77,9 +77,9 @@ private:
     Entity& root;
 };
 
-void Create(benchmark::State& state) {
+void Create(benchmark::State& state, int items) {
     for (auto _ : state) {
-        std::optional<Room> room(kItems);
+        std::optional<Room> room(items);
         Application::RunFrame(Time::FixedDelta());
         state.PauseTiming();
         room.reset();
@@ -116,7 +116,8 @@ void DrawnFrame(benchmark::State& state) {
     }
 }
 
-BENCHMARK(Create)->Name("CrowdedRoom/Create")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Create, usual, kItems)->Name("CrowdedRoom/Create")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Create, many, kManyItems)->Name("CrowdedRoom/Create10000")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PlainFrame, usual, kItems)->Name("CrowdedRoom/Frame")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PlainFrame, many, kManyItems)->Name("CrowdedRoom/Frame10000")->Unit(benchmark::kMillisecond);
 BENCHMARK(DrawnFrame)->Name("CrowdedRoom/DrawnFrame")->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -512,6 +512,24 @@ TEST_F(LocationSaving, ANewIdIsNeitherOnFileNorInUse) {
                 testing::MatchesRegex("Kitchen Counte_[A-Za-z0-9]{3}"));
 }
 
+TEST_F(LocationSaving, AnItemIsFoundByTheIdItHasNowWhileItIsListed) {
+    Enter();
+    SavableItem& mug = Template<SavableItem>("Mug").Instantiate({.position = Vec3(-7, -9, 0)});
+    const std::string drawn = mug.InstanceID();
+    EXPECT_EQ(SavableItemLoader::GetItemByID(drawn), &mug);
+    mug.SetItemID("renamed");
+    EXPECT_FALSE(SavableItemLoader::GetItemByID(drawn));
+    EXPECT_EQ(SavableItemLoader::GetItemByID("renamed"), &mug);
+    // Another item under the id of the first one, which is no longer listed.
+    SavableItem& other = Template<SavableItem>("Mug").Instantiate({.position = Vec3(-5, -9, 0)});
+    other.SetItemID("loose");
+    SavableItemLoader::RemoveItemFromList(&Item("loose"));
+    EXPECT_EQ(SavableItemLoader::GetItemByID("loose"), &other);
+    DestroyNow(other.GetEntity());
+    EXPECT_FALSE(SavableItemLoader::GetItemByID("loose"));
+    EXPECT_EQ(SavableItemLoader::GetItemByID("renamed"), &mug);
+}
+
 TEST_F(LocationSaving, AClonesRecordIsWrittenAndAnItemCanBeSentToAPlaceNeverVisited) {
     Enter();
     const std::string clone = SavableItemLoader::CloneSavableItem(&Item("loose")).Result()->InstanceID();

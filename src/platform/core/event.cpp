@@ -5,6 +5,12 @@
 
 namespace engine {
 
+std::size_t EventBase::NamedHash::operator()(const Named& key) const noexcept {
+    std::size_t hash = std::size_t{key.owner.generation} << 32 | key.owner.slot;
+    for (const std::uintptr_t part : key.method) hash = (hash ^ part) * 0x9E3779B97F4A7C15ULL;
+    return hash;
+}
+
 EventBase::EventBase() = default;
 EventBase::EventBase(const EventBase&) {}
 EventBase::~EventBase() = default;
@@ -15,6 +21,7 @@ ListenerId EventBase::Insert(std::unique_ptr<Listener> listener, ObjectId owner,
     listener->method = method;
     listener->id = ListenerId{++lastId};
     if (listeners.size() == listeners.capacity()) Prune();
+    if (method != MethodKey{}) ++named[{owner, method}];
     return listeners.emplace_back(std::move(listener))->id;
 }
 
@@ -30,10 +37,7 @@ void EventBase::RemoveMethod(ObjectId owner, MethodKey method) {
     if (last != listeners.rend()) Remove((*last)->id);
 }
 
-bool EventBase::ContainsMethod(ObjectId owner, MethodKey method) const {
-    return std::ranges::any_of(
-        listeners, [&](const auto& listener) { return listener->owner == owner && listener->method == method; });
-}
+bool EventBase::ContainsMethod(ObjectId owner, MethodKey method) const { return named.contains({owner, method}); }
 
 void EventBase::RemoveAll(Owner owner) {
     for (const auto& listener : listeners) listener->removed |= listener->owner == owner.id;
@@ -42,12 +46,23 @@ void EventBase::RemoveAll(Owner owner) {
 
 void EventBase::Clear() {
     for (const auto& listener : std::exchange(listeners, {})) listener->removed = true;
+    named.clear();
 }
 
 bool EventBase::HasListeners() const { return std::ranges::any_of(listeners, &Listener::IsLive); }
 
 void EventBase::Prune() {
-    std::erase_if(listeners, [](const auto& listener) { return !listener->IsLive(); });
+    std::erase_if(listeners, [this](const auto& listener) {
+        if (listener->IsLive()) return false;
+        Forget(*listener);
+        return true;
+    });
+}
+
+void EventBase::Forget(const Listener& listener) {
+    if (listener.method == MethodKey{}) return;
+    const auto counted = named.find({listener.owner, listener.method});
+    if (counted != named.end() && --counted->second == 0) named.erase(counted);
 }
 
 void EventBase::Dispatch(void (*call)(Listener&, void*), void* context) const {

@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/object.h"
@@ -56,11 +57,24 @@ protected:
     void Dispatch(void (*call)(Listener&, void*), void* context) const;
 
 private:
+    /// An owner and a method, as the listeners that were added with a method are counted by.
+    struct Named {
+        bool operator==(const Named&) const = default;
+        ObjectId owner;
+        MethodKey method;
+    };
+    struct NamedHash {
+        std::size_t operator()(const Named& named) const noexcept;
+    };
+
     void RemoveMethod(ObjectId owner, MethodKey method);
     bool ContainsMethod(ObjectId owner, MethodKey method) const;
     void Prune();
+    void Forget(const Listener& listener);
 
     std::vector<std::shared_ptr<Listener>> listeners;
+    /// How many of `listeners` each owner and method has, so that asking costs the same however many listen.
+    std::unordered_map<Named, int, NamedHash> named;
 };
 
 /// The owner of a listener that is heard only while the component is enabled in an active object. Added once, say in

@@ -68,6 +68,7 @@ private:
 
     // The physics world's notes.
     int proxy = -1;
+    int kinematicProxy = -1;
     std::uint64_t serial = 0;
     Rect bounds;
     bool awaitsSync = false;

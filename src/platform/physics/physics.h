@@ -25,6 +25,9 @@ private:
     static void Remove(Collider& collider);
     static void Sync();
     static std::vector<Collider*> Near(const Rect& bounds, LayerMask layers);
+    /// Those near the collider that its contacts may take in, in the order of queries; some may not overlap it.
+    static std::vector<Collider*> MayContact(Collider& collider);
+    static bool IsKinematic(const Collider& collider);
     static std::vector<Collider*> OverlapOutline(Outline outline, LayerMask layers);
     static void LearnSurroundings(Collider& collider);
     static bool MayTouch(const Collider& first, const Collider& second);

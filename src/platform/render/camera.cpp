@@ -34,31 +34,83 @@ void PrefetchAhead(std::span<R* const> renderers, std::size_t at) {
     if (at + kFetchedAhead < renderers.size()) Prefetch(renderers[at + kFetchedAhead]->GetEntity());
 }
 
-std::vector<const Renderer*> VisibleBackToFront(const Rect& view, LayerMask layers) {
-    // All keys share one list of steps, which spares an allocation for each renderer.
+/// Whether the rectangles together cover all of `area`.
+bool IsCovered(const Rect& area, std::span<const Rect> covers) {
+    for (std::size_t at = 0; at < covers.size(); ++at) {
+        const Rect& cover = covers[at];
+        if (!cover.Intersects(area)) continue;
+        // What is left of the area around this cover must be covered by the others.
+        const std::span rest = covers.subspan(at + 1);
+        const Rect pieces[] = {
+            {area.min, {cover.min.x, area.max.y}},
+            {{cover.max.x, area.min.y}, area.max},
+            {{std::max(area.min.x, cover.min.x), area.min.y}, {std::min(area.max.x, cover.max.x), cover.min.y}},
+            {{std::max(area.min.x, cover.min.x), cover.max.y}, {std::min(area.max.x, cover.max.x), area.max.y}},
+        };
+        return std::ranges::all_of(pieces, [&](const Rect& piece) {
+            return piece.min.x >= piece.max.x || piece.min.y >= piece.max.y || IsCovered(piece, rest);
+        });
+    }
+    return false;
+}
+
+/// Back to front, without what is hidden; `pixel` is the width of one in world units, and `upright` whether the
+/// pixels' rows run along the world's.
+std::vector<const Renderer*> VisibleBackToFront(const Rect& view, LayerMask layers, float pixel, bool upright) {
+    // All keys share one list of steps, which spares an allocation for each renderer; both lists keep their memory
+    // from frame to frame.
     struct Entry {
         const Renderer* renderer;
         std::size_t firstStep, endStep;
+        Rect bounds;
+        bool fills;
     };
-    std::vector<Entry> entries;
-    std::vector<SortKey::Step> steps;
+    [[clang::no_destroy]] static std::vector<Entry> entries;
+    [[clang::no_destroy]] static std::vector<SortKey::Step> steps;
+    entries.clear();
+    steps.clear();
     const std::vector<Renderer*>& all = Renderer::All();
     for (std::size_t at = 0; at < all.size(); ++at) {
         PrefetchAhead(std::span(all), at);
         const Renderer* renderer = all[at];
         Guard(renderer, [&] {
-            if (!layers.Contains(renderer->GetEntity().Layer()) || !renderer->Bounds().Intersects(view)) return;
+            if (!layers.Contains(renderer->GetEntity().Layer())) return;
+            const Rect bounds = renderer->Bounds();
+            if (!bounds.Intersects(view)) return;
             const std::size_t firstStep = steps.size();
             renderer->AppendSortSteps(steps);
-            entries.push_back({renderer, firstStep, steps.size()});
+            entries.push_back({renderer, firstStep, steps.size(), bounds, renderer->FillsItsBounds()});
         });
     }
-    std::ranges::stable_sort(entries, [keys = steps.data()](const Entry& a, const Entry& b) {
+    // No two keys are equal, since each ends in its renderer's own serial, so any sort gives the same order. What
+    // was sorted is put back in All in that order, so in a frame where nothing has moved in the order there is
+    // nothing to sort.
+    const auto before = [keys = steps.data()](const Entry& a, const Entry& b) {
         return std::lexicographical_compare(keys + a.firstStep, keys + a.endStep, keys + b.firstStep, keys + b.endStep);
-    });
+    };
+    const bool sortedAlready = std::ranges::is_sorted(entries, before);
+    if (!sortedAlready) std::ranges::sort(entries, before);
 
     std::vector<const Renderer*> sorted(entries.size());
     std::ranges::transform(entries, sorted.begin(), &Entry::renderer);
+    if (!sortedAlready) Renderer::Reorder(sorted);
+
+    // What opaque pictures in front cover all of is left out, most often a backdrop under walls and floors. A pixel
+    // is drawn where its middle is inside, and the middles of an upright view are half a pixel inside its edges. Of
+    // two covers that meet, one draws the pixels whose middles lie on the line between them.
+    constexpr std::size_t kMostCovers = 8;
+    const float edge = upright ? pixel / 2 : 0;
+    const Rect middles{view.min + edge, view.max - edge};
+    std::vector<Rect> covers;
+    std::size_t kept = entries.size();
+    for (std::size_t at = entries.size(); at-- > 0;) {
+        const Entry& entry = entries[at];
+        const Rect seen{glm::max(entry.bounds.min, middles.min), glm::min(entry.bounds.max, middles.max)};
+        if (IsCovered(seen, covers)) continue;
+        sorted[--kept] = entry.renderer;
+        if (entry.fills && covers.size() < kMostCovers) covers.push_back(entry.bounds);
+    }
+    sorted.erase(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(kept));
     return sorted;
 }
 
@@ -138,7 +190,10 @@ Vec2 Camera::WorldToScreen(Vec2 point) const { return WorldToPixels(PixelSize())
 void Camera::Render(const RenderTarget* into) const {
     const Vec2 pixels = into ? into->Size() : Application::ScreenSize();
     const Mat4 toPixels = WorldToPixels(pixels);
-    const std::vector<const Renderer*> visible = VisibleBackToFront(SeenThrough(toPixels, pixels), cullingMask);
+    const float pixel = 1 / glm::length(Vec2(toPixels[0]));
+    const bool upright = toPixels[0].y == 0 && toPixels[1].x == 0;
+    const std::vector<const Renderer*> visible =
+        VisibleBackToFront(SeenThrough(toPixels, pixels), cullingMask, pixel, upright);
 
     Batcher batcher(into, toPixels, batches.get());
     if (clear) batcher.Clear(background);

@@ -28,6 +28,8 @@ public:
     float OrthographicSize() const { return size; }
     void SetOrthographicSize(float halfHeight) { size = halfHeight; }
     Color Background() const { return background; }
+    /// Whether it fills its target with the background before it draws.
+    bool Clears() const { return clear; }
     void SetBackground(Color color) { background = color; }
     LayerMask CullingMask() const { return cullingMask; }
     void SetCullingMask(LayerMask mask) { cullingMask = mask; }

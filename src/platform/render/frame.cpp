@@ -12,8 +12,11 @@ namespace {
 
 /// A null screen is the window.
 void DrawFrame(const RenderTarget* screen) {
-    Batcher(screen, Mat4(1)).Clear(Color::Black());
-    for (const Camera* camera : Camera::All()) camera->Render(camera->Target() ? camera->Target().get() : screen);
+    const std::vector<Camera*> cameras = Camera::All();
+    // What no camera covers is black, unless the first camera on the screen fills it all anyway.
+    const auto first = std::ranges::find_if(cameras, [](const Camera* camera) { return !camera->Target(); });
+    if (first == cameras.end() || !(*first)->Clears()) Batcher(screen, Mat4(1)).Clear(Color::Black());
+    for (const Camera* camera : cameras) camera->Render(camera->Target() ? camera->Target().get() : screen);
     Batcher overlay(screen, Mat4(1));
     Frame::OnDrawOverlay.Raise(overlay);
 }

@@ -21,6 +21,17 @@ Renderer::~Renderer() { Renderer::OnDisable(); }
 
 const std::vector<Renderer*>& Renderer::All() { return enabledRenderers; }
 
+void Renderer::Reorder(std::span<const Renderer* const> inOrder) {
+    std::vector<std::size_t> places(inOrder.size());
+    std::ranges::transform(inOrder, places.begin(), [](const Renderer* renderer) { return *renderer->listedAt; });
+    std::ranges::sort(places);
+    for (std::size_t at = 0; at < places.size(); ++at) {
+        auto* renderer = const_cast<Renderer*>(inOrder[at]);
+        enabledRenderers[places[at]] = renderer;
+        renderer->listedAt = places[at];
+    }
+}
+
 void Renderer::SetMaterial(Material* shared) { material = shared; }
 
 Material& Renderer::OwnMaterial() { return Material::OwnedCopy(material, ownMaterial); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "platform/render/sorting.h"
 
@@ -21,11 +22,16 @@ public:
 
     /// Those that are enabled, in no order.
     static const std::vector<Renderer*>& All();
+    /// Moves these, which must be enabled and listed once each, to where they stood in All, in this order. Sorting
+    /// what was sorted the frame before then costs a look at each.
+    static void Reorder(std::span<const Renderer* const> inOrder);
 
     /// In world units; it must hold all that Draw adds.
     virtual Rect Bounds() const = 0;
     /// Adds the picture, in world units. It must not change the scene.
     virtual void Draw(Batcher& batcher) const = 0;
+    /// Whether Draw paints every pixel of Bounds with opaque colour, so that what lies behind there need not be drawn.
+    virtual bool FillsItsBounds() const { return false; }
 
     MaskInteraction GetMaskInteraction() const { return maskInteraction; }
     void SetMaskInteraction(MaskInteraction value) { maskInteraction = value; }

@@ -27,6 +27,8 @@ public:
     Vec4 Border() const { return border; }
     /// Null for baked art.
     const std::shared_ptr<Texture>& GetTexture() const { return texture; }
+    /// Baked art without a pixel that lets anything through, to its very edges.
+    bool IsOpaque() const { return !texture && header.opaque != 0; }
 
 private:
     friend class Atlas;

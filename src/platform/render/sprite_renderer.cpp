@@ -1,6 +1,7 @@
 #include "platform/render/sprite_renderer.h"
 
 #include "platform/render/batcher.h"
+#include "platform/render/material.h"
 
 namespace engine {
 
@@ -41,6 +42,18 @@ Rect SpriteRenderer::LocalBounds() const {
 }
 
 Rect SpriteRenderer::Bounds() const { return LocalBounds().Transformed(GetEntity().WorldMatrix()); }
+
+bool SpriteRenderer::FillsItsBounds() const {
+    if (!sprite || !sprite->IsOpaque() || drawMode != DrawMode::Simple || color.a < 1 ||
+        GetMaskInteraction() != MaskInteraction::None) {
+        return false;
+    }
+    const Material* material = GetMaterial();
+    if (material && (material->VariesWithHeight() || material->TintAt(1).a < 1)) return false;
+    // Turned, the picture fills less than the rectangle around it.
+    const Mat4& matrix = GetEntity().WorldMatrix();
+    return matrix[0].y == 0 && matrix[1].x == 0;
+}
 
 void SpriteRenderer::Draw(Batcher& batcher) const {
     if (!sprite || color.a <= 0) return;

@@ -36,6 +36,7 @@ public:
     Rect LocalBounds() const;
     Rect Bounds() const override;
     void Draw(Batcher& batcher) const override;
+    bool FillsItsBounds() const override;
 
 private:
     Rect UnflippedArea() const;

@@ -27,9 +27,20 @@ LifecycleState& State() {
     return state;
 }
 
+/// Keeps the order among components of the same execution order. The components lie all over memory, so each one's
+/// order is read once; and few orders are in use, so the components are dealt out to them rather than compared.
 void SortByExecutionOrder(std::vector<Component*>& components) {
-    const auto order = [](const Component* component) { return component->GetType().executionOrder; };
-    if (!std::ranges::is_sorted(components, {}, order)) std::ranges::stable_sort(components, {}, order);
+    std::vector<int> orders(components.size());
+    std::ranges::transform(components, orders.begin(),
+                           [](const Component* component) { return component->GetType().executionOrder; });
+    if (std::ranges::is_sorted(orders)) return;
+    std::map<int, std::size_t> firstPlace;
+    for (const int order : orders) ++firstPlace[order];
+    std::size_t place = 0;
+    for (auto& [order, count] : firstPlace) place += std::exchange(count, place);
+    std::vector<Component*> sorted(components.size());
+    for (std::size_t at = 0; at < components.size(); ++at) sorted[firstPlace[orders[at]]++] = components[at];
+    components = std::move(sorted);
 }
 
 void RetireOwned(Object& object) { Lifecycle::Retire(std::move(State().owned[object.GetObjectId().slot])); }

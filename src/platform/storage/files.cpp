@@ -45,10 +45,10 @@ public:
     void CloseNow() { Close(Take()); }
 
 private:
-    /// Well below the usual limit of open files, and at most a quarter of the process's own: a reader that meets the
-    /// limit would take a record for missing.
+    /// Enough for every record of a crowded location, which would otherwise each wait for the disk, and at most a
+    /// quarter of the process's own limit of open files: a reader that meets the limit would take a record for missing.
     static std::size_t Most() {
-        constexpr std::size_t kMost = 512;
+        constexpr std::size_t kMost = 4096;
         rlimit limit{};
         if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return kMost;
         return std::min<std::size_t>(kMost, limit.rlim_cur / 4);

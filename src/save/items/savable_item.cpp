@@ -35,6 +35,8 @@ void SavableItem::OnCreate() {
     SavableItemLoader::AddLoadedItemToList(this);
 }
 
+void SavableItem::OnIdChanged() { SavableItemLoader::NoteIdChanged(*this); }
+
 ItemsContainer* SavableItem::CurrentContainer() const {
     return orderController ? orderController->CurrentContainer() : nullptr;
 }

@@ -46,6 +46,7 @@ public:
 protected:
     void OnWire() override;
     void OnCreate() override;
+    void OnIdChanged() override;
     std::string RecordPath() const override;
 
 private:

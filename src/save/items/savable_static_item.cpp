@@ -75,8 +75,10 @@ const std::string& SavableStaticItem::InstanceID() const {
 
 bool SavableStaticItem::SetItemID(std::string itemID) {
     if (id.empty() && itemID.empty()) return false;
+    const bool changed = id != itemID;
     id = std::move(itemID);
     idsInUse.insert(id);
+    if (changed) OnIdChanged();
     return true;
 }
 

@@ -56,6 +56,8 @@ protected:
     virtual std::string RecordPath() const;
     /// Fills in the id and the components' texts.
     void CaptureComponentsData(SavableStaticItemData& record);
+    /// After SetItemID has given the object another id.
+    virtual void OnIdChanged() {}
 
     /// Set once a record has been taken: from then on, what was loaded says nothing about the file.
     bool fileMayDiffer = false;

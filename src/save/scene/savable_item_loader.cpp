@@ -2,7 +2,6 @@
 
 #include "dressup/catalogue/item_base_so.h"
 #include "dressup/styling/styling_item_controller.h"
-#include "foundation/helpers/collection_extensions.h"
 #include "items/drag/item_draggable.h"
 #include "save/items/savable_avatar.h"
 #include "save/scene/savable_items_factory.h"
@@ -20,6 +19,41 @@ namespace {
 std::vector<Ref<SavableItem>> loadedItems;
 std::vector<Ref<SavableAvatar>> loadedAvatars;
 bool listsItems = false;
+
+/// What `loadedItems` holds, found by object and by id. An item is filed under its id when it is first looked for,
+/// since it is listed before it is given its record's id; the index may keep items that have since gone or changed
+/// their id, which each look-up checks.
+struct ItemIndex {
+    std::unordered_set<Ref<SavableItem>> listed;
+    std::unordered_map<std::string, std::vector<Ref<SavableItem>>> byId;
+    std::vector<Ref<SavableItem>> unfiled;
+
+    void Clear() {
+        listed.clear();
+        byId.clear();
+        unfiled.clear();
+    }
+    void FileNewcomers() {
+        for (const Ref<SavableItem>& item : std::exchange(unfiled, {})) {
+            // As a search of the list would, this draws an id for an item that has none.
+            if (item && listed.contains(item)) byId[item->InstanceID()].push_back(item);
+        }
+    }
+    SavableItem* Find(std::string_view id) {
+        FileNewcomers();
+        const auto filed = byId.find(std::string(id));
+        if (filed == byId.end()) return nullptr;
+        std::erase_if(filed->second, [&](const Ref<SavableItem>& item) {
+            return !item || !listed.contains(item) || item->OriginalID() != id;
+        });
+        if (filed->second.empty()) {
+            byId.erase(filed);
+            return nullptr;
+        }
+        return filed->second.front().Get();
+    }
+};
+[[clang::no_destroy]] ItemIndex itemIndex;
 
 bool CheckValid(const SavableItemData& data) {
     if (!SavableItemLoader::IsDataValid(data)) {
@@ -49,19 +83,28 @@ std::vector<Ref<SavableAvatar>>& SavableItemLoader::LoadedAvatars() { return loa
 
 void SavableItemLoader::ResetLoadedItems() {
     loadedItems.clear();
+    itemIndex.Clear();
     listsItems = true;
 }
 
 void SavableItemLoader::AddLoadedItemToList(SavableItem* savableItem) {
     if (!savableItem || !listsItems || savableItem->IsAvatar()) return;
-    if (!CollectionExtensions::Contains(loadedItems, savableItem)) loadedItems.emplace_back(savableItem);
+    if (!itemIndex.listed.insert(savableItem).second) return;
+    loadedItems.emplace_back(savableItem);
+    itemIndex.unfiled.emplace_back(savableItem);
 }
 
-void SavableItemLoader::RemoveItemFromList(SavableItem* savableItem) { std::erase(loadedItems, savableItem); }
+void SavableItemLoader::RemoveItemFromList(SavableItem* savableItem) {
+    if (itemIndex.listed.erase(savableItem) > 0) std::erase(loadedItems, savableItem);
+}
+
+void SavableItemLoader::NoteIdChanged(SavableItem& savableItem) {
+    if (itemIndex.listed.contains(&savableItem)) itemIndex.unfiled.emplace_back(&savableItem);
+}
 
 void SavableItemLoader::AddLoadedAvatar(SavableAvatar& loadedAvatar) { loadedAvatars.emplace_back(&loadedAvatar); }
 
-SavableItem* SavableItemLoader::GetItemByID(std::string_view itemID) { return FindBySaveID(loadedItems, itemID); }
+SavableItem* SavableItemLoader::GetItemByID(std::string_view itemID) { return itemIndex.Find(itemID); }
 
 std::string SavableItemLoader::GetPrefabPath(std::string_view prefabName) {
     return fmt::format("{}{}{}", DRAGGABLE_ITEMS_DIRECTORY, prefabName, PREFAB_EXTENSION);

@@ -27,7 +27,10 @@ public:
     static void AddLoadedItemToList(SavableItem* savableItem);
     static void RemoveItemFromList(SavableItem* savableItem);
     static void AddLoadedAvatar(SavableAvatar& loadedAvatar);
+    /// A live listed item with that id, or null. Costs the same however many items are listed.
     static SavableItem* GetItemByID(std::string_view itemID);
+    /// Tells the list that the item has another id now.
+    static void NoteIdChanged(SavableItem& savableItem);
 
     static bool IsDataValid(const SavableItemData& data) { return !data.prefabName.empty(); }
     static std::string GetPrefabPath(std::string_view prefabName);

@@ -180,6 +180,34 @@ TEST_F(LifecycleTest, ListenersGoWithTheirOwnerAndCanBeRemovedDuringARaise) {
     EXPECT_FALSE(event.HasListeners());
 }
 
+TEST_F(LifecycleTest, AMethodIsAddedOnceUntilItIsRemovedItsOwnerGoesOrTheEventIsCleared) {
+    Actor &a = Spawn<Actor>("{name: A, Actor: ~}"), &b = Spawn<Actor>("{name: B, Actor: ~}");
+    Event<std::string_view> event;
+    for (int i = 0; i < 20; ++i) event.Add(b, [] {});
+    event.AddOnce(&a, &Actor::Tell);
+    event.AddOnce(&a, &Actor::Tell);
+    event.AddOnce(&b, &Actor::Tell);
+    EXPECT_TRUE(event.Contains(&b, &Actor::Tell));
+    EXPECT_FALSE(event.Contains(&a, &Actor::OnQuit));
+    event.Remove(&a, &Actor::Tell);
+    EXPECT_FALSE(event.Contains(&a, &Actor::Tell));
+    event.AddOnce(&a, &Actor::Tell);
+    story.clear();
+    event.Raise("once");
+    EXPECT_THAT(TakeStory(), ElementsAre("B once", "A once"));
+
+    // Adding prunes the listeners of the owner that has gone, and what the others are counted by stays right.
+    DestroyNow(b.GetEntity());
+    for (int i = 0; i < 40; ++i) event.Add(a, [] {});
+    EXPECT_TRUE(event.Contains(&a, &Actor::Tell));
+    event.Clear();
+    EXPECT_FALSE(event.Contains(&a, &Actor::Tell));
+    event.AddOnce(&a, &Actor::Tell);
+    story.clear();
+    event.Raise("after");
+    EXPECT_THAT(TakeStory(), ElementsAre("A after"));
+}
+
 TEST_F(LifecycleTest, AWhileEnabledListenerIsHeardOnlyWhileItsComponentRunsAndKeepsItsPlace) {
     Actor &a = Spawn<Actor>("{name: A, Actor: ~}"), &b = Spawn<Actor>("{name: B, Actor: ~}");
     Event<std::string_view> event;

@@ -55,6 +55,23 @@ TEST_F(PhysicsTest, AStaticBodyBeginsNoContactUntilItTurnsKinematic) {
     EXPECT_EQ(feeler.felt, "+A");
 }
 
+TEST_F(PhysicsTest, WhatComesOverARestingColliderTouchesItOnlyWhereOneSideListensAndOneIsKinematic) {
+    Feeler& resting = Mover();
+    Feeler& staticListener = Mover();
+    staticListener.GetComponent<Body>()->SetKinematic(false);
+    staticListener.GetEntity().SetPosition({20, 0, 0});
+    Physics::Step();
+    // Neither of these listens or moves: each finds the resting one that does.
+    Zone("A", 0);
+    Zone("B", 20);
+    Physics::Step();
+    EXPECT_EQ(resting.felt, "+A");
+    EXPECT_EQ(staticListener.felt, "");
+    staticListener.GetComponent<Body>()->SetKinematic(true);
+    Physics::Step();
+    EXPECT_EQ(staticListener.felt, "+B");
+}
+
 TEST_F(PhysicsTest, AStepFromInsideAHandlerDeliversBeforeItReturns) {
     Zone("A", 0);
     Zone("B", 9);

@@ -123,6 +123,47 @@ children:
     EXPECT_LT(At({6, 0.22f}).g, 60) << "between two tiles";
 }
 
+TEST_F(DrawingTest, WhatOpaquePicturesInFrontCoverTogetherIsNotDrawnAtAll) {
+    // Two walls that meet in the middle of the view and reach past its edges.
+    const char* kWalls = R"(
+children:
+  Left: {position: [-14, 5], SpriteRenderer: {sprite: home/wallpaper_brick}}
+  Right: {position: [14, 5], SpriteRenderer: {sprite: home/wallpaper_brick}})";
+    Entity& walls = Spawn(kWalls);
+    ASSERT_TRUE(walls.Find("Left")->GetComponent<SpriteRenderer>()->FillsItsBounds());
+    const std::shared_ptr<Texture> bare = Frame::Capture();
+    Entity& behind = SpawnSquares("{scale: 4, SpriteRenderer: {order: -1, color: '#FF0000'}}");
+
+    const auto drawCalls = [] {
+        const int before = Batcher::DrawCalls();
+        Frame::Capture();
+        return Batcher::DrawCalls() - before;
+    };
+    EXPECT_EQ(drawCalls(), 1);
+    EXPECT_EQ(Frame::Capture()->GetPixels({0, 0}, {200, 100}), bare->GetPixels({0, 0}, {200, 100}));
+    const struct {
+        const char* change;
+        std::function<void(Entity&)> make;
+    } leaks[] = {
+        {"turned", [](Entity& wall) { wall.SetEulerAngles({0, 0, 5}); }},
+        {"see-through", [](Entity& wall) { wall.GetComponent<SpriteRenderer>()->SetAlpha(0.5f); }},
+        {"moved aside", [](Entity& wall) { wall.SetPosition({16, 5, 0}); }},
+    };
+    // The square is drawn again: it takes a draw call of its own.
+    SpriteRenderer& square = *behind.GetComponent<SpriteRenderer>();
+    for (const auto& [change, make] : leaks) {
+        Entity& right = *walls.Find("Right");
+        make(right);
+        square.SetEnabled(false);
+        const int without = drawCalls();
+        square.SetEnabled(true);
+        EXPECT_EQ(drawCalls(), without + 1) << change;
+        DestroyNow(right);
+        Spawn("{name: Right, position: [14, 5], SpriteRenderer: {sprite: home/wallpaper_brick}}").SetParent(&walls);
+    }
+    DestroyNow(behind);
+}
+
 TEST_F(DrawingTest, PictureSurvivesTheAtlasOverflowingInMidFrame) {
     // Each load of a sprite takes a place of its own, and these need more than the largest page.
     std::vector<std::unique_ptr<Sprite>> copies(2500);
@@ -213,6 +254,29 @@ children:
     EXPECT_EQ(At({-6, 0}), kBlack);
     EXPECT_EQ(At({0, 3}), kGreen);
     EXPECT_EQ(At({6, 0}), kRed);
+}
+
+TEST_F(DrawingTest, EachFrameFollowsTheOrderAsItChangesAndRenderersComeAndGo) {
+    Entity& root = SpawnSquares(R"(
+children:
+  Red: {SpriteRenderer: {color: "#FF0000"}}
+  Green: {SpriteRenderer: {order: 1, color: "#00FF00"}}
+  Blue: {SpriteRenderer: {order: 2, color: "#0000FF"}}
+  Aside: {position: [6, 0], SpriteRenderer: {}})");
+    const auto renderer = [&](const char* name) { return root.Find(name)->GetComponent<SpriteRenderer>(); };
+    EXPECT_EQ(At({0, 0}), kBlue);
+    renderer("Blue")->SetSortingOrder(-1);
+    EXPECT_EQ(At({0, 0}), kGreen);
+    renderer("Green")->SetEnabled(false);
+    EXPECT_EQ(At({0, 0}), kRed);
+    renderer("Aside")->SetEnabled(false);
+    renderer("Green")->SetEnabled(true);
+    EXPECT_EQ(At({0, 0}), kGreen);
+    renderer("Red")->SetSortingOrder(9);
+    renderer("Blue")->SetEnabled(false);
+    EXPECT_EQ(At({0, 0}), kRed);
+    renderer("Red")->SetEnabled(false);
+    EXPECT_EQ(At({0, 0}), kGreen);
 }
 
 TEST_F(DrawingTest, TargetKeepsTransparencyAndOrientationThroughPng) {

@@ -198,6 +198,7 @@ Atlas::Region Atlas::Load(const Sprite& sprite, const Level& level, const std::f
         region = Pack(size, pixels);
     }
     region->painted = painted;
+    region->opaque = sprite.header.opaque != 0;
     return *region;
 }
 

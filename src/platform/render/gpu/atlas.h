@@ -19,7 +19,7 @@ public:
     struct Region {
         unsigned image = 0;
         Rect uv;
-        /// Worth a draw call without blending.
+        /// Without a pixel that lets anything through, so drawn without blending.
         bool opaque = false;
         /// The part of the picture, from 0 to 1, outside which it is clear.
         Rect painted{{0, 0}, {1, 1}};

@@ -2,7 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <array>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/render/gpu/context.h"
@@ -91,11 +93,54 @@ void SetUpVertexArray(GLuint vertexBuffer, GLuint indexBuffer) {
 }
 
 GLuint streamVertexBuffer = 0;
-GLuint boundVertexArray = 0;
+
+/// What was last asked of the context, so that a frame sends only what differs from the one before. It is all the
+/// state that drawing sets; the rest never changes after Prepare.
+struct Sent {
+    GLuint vertexArray = 0;
+    GLuint framebuffer = 0;
+    GLuint texture = 0;
+    GLuint program = 0;
+    std::array<GLint, 4> viewport{};
+    std::optional<bool> blend, stencilTest;
+    std::optional<std::array<GLint, 3>> stencil;
+    std::optional<Color> clearColor;
+};
+Sent sent;
 
 void BindVertexArray(GLuint vertexArray) {
-    if (vertexArray != boundVertexArray) glBindVertexArray(vertexArray);
-    boundVertexArray = vertexArray;
+    if (vertexArray != sent.vertexArray) glBindVertexArray(vertexArray);
+    sent.vertexArray = vertexArray;
+}
+
+void BindFramebuffer(GLuint framebuffer) {
+    if (framebuffer != sent.framebuffer) glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    sent.framebuffer = framebuffer;
+}
+
+void BindTexture(GLuint texture) {
+    if (texture != sent.texture) glBindTexture(GL_TEXTURE_2D, texture);
+    sent.texture = texture;
+}
+
+void UseProgram(GLuint program) {
+    if (program != sent.program) glUseProgram(program);
+    sent.program = program;
+}
+
+void Switch(GLenum capability, std::optional<bool>& now, bool on) {
+    if (now == on) return;
+    (on ? glEnable : glDisable)(capability);
+    now = on;
+}
+
+/// A function of GL_EQUAL, GL_NOTEQUAL or GL_ALWAYS, and what passing it does to the stencil buffer.
+void SetStencil(GLenum function, GLint value, GLenum onPass) {
+    const std::array<GLint, 3> wanted{static_cast<GLint>(function), value, static_cast<GLint>(onPass)};
+    if (sent.stencil == wanted) return;
+    glStencilFunc(function, value, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, onPass);
+    sent.stencil = wanted;
 }
 
 /// Sends to the buffer bound at `target` what differs between `data` and `sent`, its copy of what it holds.
@@ -138,16 +183,19 @@ void Prepare() {
     glDisable(GL_DITHER);
 }
 
-void Switch(GLenum capability, bool on) { (on ? glEnable : glDisable)(capability); }
-
 void DeleteReleased() {
     glDeleteFramebuffers(static_cast<GLsizei>(released.framebuffers.size()), released.framebuffers.data());
     glDeleteRenderbuffers(static_cast<GLsizei>(released.renderbuffers.size()), released.renderbuffers.data());
     glDeleteTextures(static_cast<GLsizei>(released.textures.size()), released.textures.data());
     glDeleteBuffers(static_cast<GLsizei>(released.buffers.size()), released.buffers.data());
     glDeleteVertexArrays(static_cast<GLsizei>(released.vertexArrays.size()), released.vertexArrays.data());
-    // Deleting the bound vertex array binds the default one.
-    if (std::ranges::find(released.vertexArrays, boundVertexArray) != released.vertexArrays.end()) boundVertexArray = 0;
+    // Deleting what is bound binds the default in its place.
+    const auto unbind = [](const std::vector<GLuint>& deleted, GLuint& bound) {
+        if (std::ranges::find(deleted, bound) != deleted.end()) bound = 0;
+    };
+    unbind(released.vertexArrays, sent.vertexArray);
+    unbind(released.framebuffers, sent.framebuffer);
+    unbind(released.textures, sent.texture);
     released = {};
 }
 
@@ -156,7 +204,7 @@ void DeleteReleased() {
 Image::Image(Vec2i size, bool pointFiltered, Format format) : size(size) {
     Prepare();
     glGenTextures(1, &id);
-    glBindTexture(GL_TEXTURE_2D, id);
+    BindTexture(id);
     const GLint filter = pointFiltered ? GL_NEAREST : GL_LINEAR;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
@@ -177,12 +225,12 @@ Image::Image(Vec2i size, bool pointFiltered, Format format) : size(size) {
 Image::~Image() { released.textures.push_back(id); }
 
 void Image::Write(Vec2i corner, Vec2i blockSize, const Pixel* block) {
-    glBindTexture(GL_TEXTURE_2D, id);
+    BindTexture(id);
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, blockSize.x, blockSize.y, GL_RGBA, GL_UNSIGNED_BYTE, block);
 }
 
 void Image::Write(Vec2i corner, Vec2i blockSize, const std::uint8_t* coverage) {
-    glBindTexture(GL_TEXTURE_2D, id);
+    BindTexture(id);
     // Rows of bytes need not start on a word.
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, blockSize.x, blockSize.y, GL_RED, GL_UNSIGNED_BYTE, coverage);
@@ -190,7 +238,7 @@ void Image::Write(Vec2i corner, Vec2i blockSize, const std::uint8_t* coverage) {
 }
 
 void Image::MakeMipmaps() {
-    glBindTexture(GL_TEXTURE_2D, id);
+    BindTexture(id);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glGenerateMipmap(GL_TEXTURE_2D);
 }
@@ -200,7 +248,7 @@ Surface::Surface(Vec2i size) : color(size) {
     glBindRenderbuffer(GL_RENDERBUFFER, stencil);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, size.x, size.y);
     glGenFramebuffers(1, &id);
-    glBindFramebuffer(GL_FRAMEBUFFER, id);
+    BindFramebuffer(id);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color.Id(), 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
     Clear(Color::Clear());
@@ -227,13 +275,16 @@ void BeginPass(const Surface* surface, Vec2i size) {
     Prepare();
     // What went between two passes, as the images of a scene that was left, goes before anything new is made.
     DeleteReleased();
-    glBindFramebuffer(GL_FRAMEBUFFER, surface ? surface->Id() : 0);
+    BindFramebuffer(surface ? surface->Id() : 0);
     const Vec2i margin = surface ? Vec2i(0) : (WindowPixels() - size) / 2;
-    glViewport(margin.x, margin.y, size.x, size.y);
+    const std::array<GLint, 4> viewport{margin.x, margin.y, size.x, size.y};
+    if (viewport != sent.viewport) glViewport(margin.x, margin.y, size.x, size.y);
+    sent.viewport = viewport;
 }
 
 void Clear(Color color) {
-    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    if (sent.clearColor != color) glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    sent.clearColor = color;
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
@@ -241,17 +292,15 @@ void ClearStencil() { glClear(GL_STENCIL_BUFFER_BIT); }
 
 void Draw(const DrawState& state, std::span<const Vertex> vertices, std::span<const std::uint16_t> triangles,
           Batches* batches) {
-    glUseProgram(ProgramFor(state.stencil));
-    glBindTexture(GL_TEXTURE_2D, state.image);
+    UseProgram(ProgramFor(state.stencil));
+    BindTexture(state.image);
     // A mask leaves the colours alone by blending nothing over them.
-    Switch(GL_BLEND, state.blend || state.stencil == Stencil::Write);
-    Switch(GL_STENCIL_TEST, state.stencil != Stencil::Ignore);
+    Switch(GL_BLEND, sent.blend, state.blend || state.stencil == Stencil::Write);
+    Switch(GL_STENCIL_TEST, sent.stencilTest, state.stencil != Stencil::Ignore);
     if (state.stencil == Stencil::Write) {
-        glStencilFunc(GL_ALWAYS, state.stencilValue, 0xFF);
-        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        SetStencil(GL_ALWAYS, state.stencilValue, GL_REPLACE);
     } else if (state.stencil != Stencil::Ignore) {
-        glStencilFunc(state.stencil == Stencil::Inside ? GL_EQUAL : GL_NOTEQUAL, state.stencilValue, 0xFF);
-        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        SetStencil(state.stencil == Stencil::Inside ? GL_EQUAL : GL_NOTEQUAL, state.stencilValue, GL_KEEP);
     }
     if (batches) {
         if (batches->next == batches->kept.size()) {
