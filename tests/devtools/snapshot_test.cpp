@@ -5,6 +5,7 @@
 #include <map>
 
 #include "devtools/saved_data/game_snapshot_controller.h"
+#include "platform/core/background.h"
 #include "platform/storage/settings.h"
 #include "platform/storage/zip_utils.h"
 #include "save/store/data_manager.h"
@@ -20,6 +21,9 @@ namespace fs = std::filesystem;
 using engine::files::IsFile;
 using engine::files::Read;
 using engine::files::WriteAtomically;
+using testing::AnyOf;
+using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -168,6 +172,8 @@ TEST_F(SnapshotTest, ALoadCutShortAtAnyStepLeavesTheStateBeforeOrTheWholeSnapsho
         int steps = 0;
         engine::files::SetFaultHook([&](const std::string&) { return ++steps == step; });
         Controller::Load(Local("a"));
+        // With the steps that put the files on the disk after the load.
+        engine::Background::WaitForAll();
         engine::files::SetFaultHook({});
         // What a kill at that step would leave is what the next start finishes.
         DataManager::FinishInterruptedSave();
@@ -176,9 +182,13 @@ TEST_F(SnapshotTest, ALoadCutShortAtAnyStepLeavesTheStateBeforeOrTheWholeSnapsho
         EXPECT_FALSE(IsFile(Data("records.journal")));
         if (steps < step) break;
         // A step after the load's own, such as the preferences', fails on its own.
+        // Once the journal holds the load, a failure to put its files on the disk is told, and the start finishes it.
+        const std::vector<std::string> errors = TakeErrors();
         if (messages.back() == "Failed to load 'a'") {
-            EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("The snapshot could not be put in whole")));
+            EXPECT_THAT(errors, Contains(HasSubstr("The snapshot could not be put in whole")));
         }
+        EXPECT_THAT(errors, Each(AnyOf(HasSubstr("The snapshot could not be put in whole"),
+                                       HasSubstr("Cannot put the files of"))));
         playOn();
     }
     EXPECT_EQ(live(), snapshot);

@@ -357,7 +357,8 @@ TEST_F(HomeTest, ThrownAwayDecorLeavesItsRecordWithTheNextSave) {
     files::SetFaultHook([](const std::string& path) { return path.ends_with("records.journal"); });
     Application::SetPaused(true);
     files::SetFaultHook(nullptr);
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("could not be written whole")));
+    // What else writes a record at the pause goes through the journal too, and fails with it.
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("could not be written whole")));
     Application::SetPaused(false);
     EXPECT_TRUE(filed());
 

@@ -91,7 +91,8 @@ TEST_F(RecordStore, ADamagedRecordIsSetAsideUnderANameOfItsOwnThatNoSaveReplaces
 
 TEST_F(RecordStore, AFailedWriteLeavesTheEarlierRecord) {
     DataManager::SaveData("lamp", Record("old"));
-    files::MakeFolders(DataManager::GetDataPath<SavableStaticItemData>("lamp") + ".partial/in the way");
+    // Where the journal that every write goes through is put together.
+    files::MakeFolders(Application::PersistentDataPath() + "/records.journal.partial/in the way");
     EXPECT_THROW(DataManager::SaveData("lamp", Record("new")), files::Error);
     EXPECT_EQ(DataManager::LoadData<SavableStaticItemData>("lamp")->id, "old");
 }

@@ -1,3 +1,4 @@
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -11,6 +12,7 @@
 #include "items/containers/order_controller.h"
 #include "items/drag/item_draggable.h"
 #include "items/location/area_bounds_manager.h"
+#include "platform/core/background.h"
 #include "save/defaults/default_items_loader.h"
 #include "save/home/home_area_item_loader.h"
 #include "save/home/home_area_savable_component.h"
@@ -30,8 +32,14 @@ namespace {
 
 using namespace engine;
 using namespace std::string_literals;
+using testing::AnyOf;
+using testing::Each;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Key;
+using testing::Not;
 using testing::UnorderedElementsAre;
 
 // Portals and the move of an item take a SceneNames, so the two rooms stand in for shipped ones.
@@ -108,6 +116,8 @@ furniture:
     }
     /// Every record, the journal and what a save leaves beside them.
     static Files Records() {
+        // After the files of the last save are on the disk, when its journal goes.
+        Background::WaitForAll();
         Files found;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(Application::PersistentDataPath())) {
             const std::string path = entry.path();
@@ -437,44 +447,64 @@ TEST_F(LocationSaving, NothingIsWrittenBeforeTheLoadHasFinished) {
     EXPECT_THAT(LoadedIds(), UnorderedElementsAre("loose", "platter", "held", "passed"));
 }
 
-TEST_F(LocationSaving, AFailedWriteAtAnyFileOfASaveLeavesTheSaveBeforeWhole) {
+// The save on leaving the room fails at one step, of any kind; the game goes on to save the next room, and starts
+// again. The room is as one save or the other left it, never a part of each.
+TEST_F(LocationSaving, AFailedStepOfASaveLeavesOneSaveOrTheOtherThroughTheSavesAfterItAndAStart) {
     Enter();
     Enter(kNextRoom);
     Enter();
     const Files before = Records();
-    // A cup moves onto the desk, the platter's cup onto the floor, the lamp changes and a new cup appears.
-    On<ItemsContainer>("Desk/Low").AddItem(*Item("loose").GetItemBase());
-    On<ItemsContainer>("Desk/Low").RemoveItem(*Item("held").GetItemBase());
-    Item("held").GetEntity().SetPosition({-6, -8, 0});
-    On<ClickActionStateChanger>("Lamp").SetClickState(1, true);
-    Template<>("Mug").Instantiate({.position = Vec3(-2, -9, 0)});
-
-    int steps = 0;
-    const auto save = [&](int failAt) {
-        Put(before);
-        Application::SetPaused(false);
-        steps = 0;
-        files::SetFaultHook([&](const std::string& path) { return IsRecord(path) && steps++ == failAt; });
-        Application::SetPaused(true);
-        files::SetFaultHook(nullptr);
-        DataManager::FinishInterruptedSave();
-        return Records();
+    // The room's own records and those of its items.
+    const auto room = [] {
+        Files found = Records();
+        std::erase_if(found, [](const auto& file) {
+            const std::string& path = file.first;
+            return !Contains(path, "/" + kRoom + "/") &&
+                   std::ranges::none_of(std::array{"loose", "held", "platter", "passed"},
+                                        [&](const char* id) { return path.ends_with("/"s + id + ".data"); });
+        });
+        return found;
     };
-    const Files after = save(-1);
+    const Files roomBefore = room();
+    int steps = 0;
+    const auto play = [&](int failAt, int cause) {
+        Put(before);
+        DataManager::FinishInterruptedSave();
+        Enter();
+        // A cup moves onto the desk, the platter's cup onto the floor, and the lamp changes.
+        On<ItemsContainer>("Desk/Low").AddItem(*Item("loose").GetItemBase());
+        On<ItemsContainer>("Desk/Low").RemoveItem(*Item("held").GetItemBase());
+        Item("held").GetEntity().SetPosition({-6, -8, 0});
+        On<ClickActionStateChanger>("Lamp").SetClickState(1, true);
+        steps = 0;
+        files::SetFaultHook([&](files::Step, const std::string&) { return steps++ == failAt ? cause : 0; });
+        Enter(kNextRoom);
+        Background::WaitForAll();
+        files::SetFaultHook(nullptr);
+        // The next room is saved with a new cup, and then the game starts again.
+        Template<>("Mug").Instantiate({.position = Vec3(-2, -9, 0)});
+        PauseAndResume();
+        Background::WaitForAll();
+        DataManager::FinishInterruptedSave();
+        return room();
+    };
+    const Files roomAfter = play(-1, 0);
     const int count = steps;
-    ASSERT_NE(after, before);
-    ASSERT_GT(count, 8);
-    int kept = 0;
+    ASSERT_NE(roomAfter, roomBefore);
+    ASSERT_GT(count, 12);
+    std::set<bool> kept;
     for (int step = 0; step < count; ++step) {
-        SCOPED_TRACE(step);
-        const Files found = save(step);
-        EXPECT_TRUE(found == before || found == after);
-        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not be written whole")));
-        kept += found == before;
+        const int cause = step % 2 ? EIO : ENOSPC;
+        SCOPED_TRACE(fmt::format("{} at step {}", std::strerror(cause), step));
+        const Files found = play(step, cause);
+        EXPECT_TRUE(found == roomBefore || found == roomAfter);
+        kept.insert(found == roomBefore);
+        const std::vector<std::string> errors = TakeErrors();
+        EXPECT_THAT(errors, Not(IsEmpty()));
+        EXPECT_THAT(errors, Each(AnyOf(HasSubstr("could not be written whole"), HasSubstr("Cannot put the files of"))));
     }
-    // Most steps come before the journal is complete.
-    EXPECT_GT(kept, count / 2);
-    Application::SetPaused(false);
+    EXPECT_EQ(kept, (std::set<bool>{false, true}));
+    EXPECT_THAT(Records(), Each(Key(Not(AnyOf(EndsWith(".staged"), EndsWith(".partial"), EndsWith(".journal"))))));
 }
 
 TEST_F(LocationSaving, APauseInTheMiddleOfAGlideSavesTheItemWhereItLands) {
@@ -573,16 +603,19 @@ TEST_F(LocationSaving, TheDefaultsGoInWholeOrNotAtAll) {
         files::SetFaultHook([&](const std::string& path) { return IsRecord(path) && steps++ == step; });
         const bool copied = DefaultItemsLoader::TryCopyDefaultData(kRoom);
         files::SetFaultHook(nullptr);
+        const std::vector<std::string> errors = TakeErrors();
         DataManager::FinishInterruptedSave();
         const Files found = Records();
-        if (copied) {
+        if (copied && errors.empty()) {
             EXPECT_EQ(found, all);
             break;
         }
-        // Once the journal is complete, the start finishes what the failure left.
+        // Once the journal is on the disk, the start finishes what the failure left; a failure to put the copy's
+        // files on the disk after it went in is told as well.
         EXPECT_TRUE(found == none || found == all);
-        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("An error occurred while writing the default data")));
-        EXPECT_TRUE(DefaultItemsLoader::TryCopyDefaultData(kRoom));
+        EXPECT_THAT(errors, ElementsAre(HasSubstr(copied ? "Cannot put the files of"
+                                                         : "An error occurred while writing the default data")));
+        if (!copied) EXPECT_TRUE(DefaultItemsLoader::TryCopyDefaultData(kRoom));
         EXPECT_EQ(Records(), all);
     }
     Enter();
@@ -668,10 +701,15 @@ TEST_F(LocationSaving, DecorSentToTheHomeArrivesWithWhatItHoldsOrNotAtAll) {
     EXPECT_EQ(FromJson<HomeAreaData>(*record.componentsData.Find(HomeAreaSavableComponent::SAVE_KEY))->prefabPath,
               "Shelves/Low.prefab");
 
-    files::SetFaultHook([](const std::string& path) { return path.ends_with("Gift_2_cup.data.staged"); });
+    // A failure before the journal is on the disk leaves none of it, and one after it all of it.
+    files::SetFaultHook([](const std::string& path) { return path.ends_with("records.journal.partial"); });
     EXPECT_THROW(send("Gift_2"), files::Error);
     files::SetFaultHook(nullptr);
     EXPECT_FALSE(arrived("Gift_2"));
+    files::SetFaultHook([](const std::string& path) { return path.ends_with("Gift_3_cup.data.staged"); });
+    EXPECT_THROW(send("Gift_3"), files::Error);
+    files::SetFaultHook(nullptr);
+    EXPECT_TRUE(arrived("Gift_3"));
 }
 
 TEST_F(LocationSaving, DecorCountsAsModifiedOnceItRestsSomewhereElse) {

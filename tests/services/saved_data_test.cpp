@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <cstring>
 
 #include "platform/net/uri.h"
 #include "services/storage/file_wrapper.h"
@@ -102,6 +103,7 @@ TEST_F(SavedDataTest, AWriteToAFullDiskLosesNothingAndIsTriedAgain) {
         setrlimit(RLIMIT_FSIZE, &full);
         SavedData::SetInt("coins", 2);
         EXPECT_TRUE(RunUntil([this] { return Logged("SavedData::Save: Cannot write"); }));
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("File too large")));
         EXPECT_EQ(onDisk(), "1");
 
         setrlimit(RLIMIT_FSIZE, &roomy);
@@ -109,6 +111,47 @@ TEST_F(SavedDataTest, AWriteToAFullDiskLosesNothingAndIsTriedAgain) {
         SavedData::WaitForWrites();
         EXPECT_EQ(onDisk(), "2");
     });
+}
+
+// Each step that puts the values on the disk fails in turn: the save says so in an error line, one of the files still
+// holds the values before or after it, and the next save goes in.
+TEST_F(SavedDataTest, AFailedStepOfAWriteIsAnErrorAndLeavesTheValuesBeforeOrAfter) {
+    for (const auto& [failing, cause] : std::vector<std::pair<files::Step, int>>{
+             {files::Step::Write, ENOSPC}, {files::Step::Sync, EIO}, {files::Step::Rename, EIO}}) {
+        // Each session is a process of its own, which leaves this file when its fault was met.
+        const std::string metFile = options.dataDir + "/fault met";
+        for (int step = 0;; ++step) {
+            SCOPED_TRACE(fmt::format("step {} of kind {}", step, static_cast<int>(failing)));
+            bool met = false;
+            Play([&] {
+                SavedData::SetInt("coins", 1);
+                SavedData::Save();
+                SavedData::WaitForWrites();
+                int count = 0;
+                files::SetFaultHook([&](files::Step kind, const std::string& path) {
+                    const bool ours = kind == failing && engine::Contains(path, "saved_data") && count++ == step;
+                    met = met || ours;
+                    return ours ? cause : 0;
+                });
+                SavedData::SetInt("coins", 2);
+                SavedData::Save();
+                SavedData::WaitForWrites();
+                files::SetFaultHook(nullptr);
+                RunFrames();
+                if (!met) return;
+                EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(std::strerror(cause))));
+                files::WriteAtomically(metFile, "");
+            });
+            if (!files::IsFile(metFile)) break;
+            files::Remove(metFile);
+            Play([&] {
+                const int found = SavedData::GetInt("coins");
+                EXPECT_TRUE(found == 1 || found == 2) << found;
+                SavedData::SetInt("coins", 3);
+            });
+            Play([] { EXPECT_EQ(SavedData::GetInt("coins"), 3); });
+        }
+    }
 }
 
 TEST_F(SavedDataTest, ADamagedOrLostFileIsCoveredByTheBackupAndThenTheMirror) {

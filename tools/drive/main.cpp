@@ -1,6 +1,10 @@
 #include <unistd.h>
 
+#include <array>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <map>
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
@@ -26,6 +30,8 @@ struct Arguments {
     bool verbose = false;
     /// Zero for none.
     int killAtWrite = 0;
+    int failAtWrite = 0;
+    std::string fault = "ENOSPC";
     // For the process that goes on after a `restart`.
     std::size_t firstLine = 0;
     bool ownsDataDir = false;
@@ -56,13 +62,28 @@ std::string ReadScript(const std::string& path) {
     throw std::runtime_error("Cannot start the game again");
 }
 
-/// Stands in for a kill at the most telling moment: in the midst of writing the records.
-void KillAtWrite(int count) {
-    if (count <= 0) return;
-    engine::files::SetFaultHook([count](const std::string& path) {
-        const bool isRecord = engine::Contains(path, "/files/Data/") || path.ends_with(".journal");
-        if (isRecord && ++writesSinceAim == count) raise(SIGKILL);
-        return false;
+/// A step of writing the records, their journal or the census that goes with them.
+bool IsRecordStep(const std::string& path) {
+    return engine::Contains(path, "/files/Data/") || engine::Contains(path, "/files/records.journal") ||
+           engine::Contains(path, "/files/census/");
+}
+
+/// Stands in for a kill, or a failing disk, at the most telling moment: in the midst of writing the records. The
+/// failed step is told on the standard output.
+void FaultAtWrite(const Arguments& arguments) {
+    if (arguments.killAtWrite <= 0 && arguments.failAtWrite <= 0) return;
+    static const std::map<std::string, int> kCauses = {{"EIO", EIO}, {"ENOSPC", ENOSPC}};
+    const auto cause = kCauses.find(arguments.fault);
+    if (cause == kCauses.end()) throw std::runtime_error("--fault takes EIO or ENOSPC");
+    engine::files::SetFaultHook([kill = arguments.killAtWrite, fail = arguments.failAtWrite, error = cause->second](
+                                    engine::files::Step step, const std::string& path) {
+        if (!IsRecordStep(path)) return 0;
+        const int count = ++writesSinceAim;
+        if (count == kill) raise(SIGKILL);
+        if (count != fail) return 0;
+        static constexpr std::array kSteps = {"write", "rename", "remove", "sync"};
+        fmt::print("fault: {} {} {}\n", kSteps.at(static_cast<std::size_t>(step)), std::strerror(error), path);
+        return error;
     });
 }
 
@@ -110,7 +131,7 @@ int Run(Arguments& arguments) {
     }
 
     LogRecord log;
-    KillAtWrite(arguments.killAtWrite);
+    FaultAtWrite(arguments);
     bool played = true;
     if (arguments.checkContent || arguments.unused) {
         CheckContent(arguments);
@@ -140,6 +161,10 @@ int main(int argc, char** argv) {
     parser.add_option("--kill-at-write", arguments.killAtWrite,
                       "Kill the game just before the Nth file that it writes, renames or removes among the records, "
                       "counted from the start or the script's last aim");
+    parser.add_option("--fail-at-write", arguments.failAtWrite,
+                      "Make the Nth step of writing, renaming, removing or syncing among the records fail, counted as "
+                      "--kill-at-write counts");
+    parser.add_option("--fault", arguments.fault, "What that step fails with: ENOSPC or EIO");
     parser.add_option("--first-line", arguments.firstLine)->group("");
     parser.add_flag("--own-data-dir", arguments.ownsDataDir)->group("");
     CLI::Option_group& job = *parser.add_option_group("Job");

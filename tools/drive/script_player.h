@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include <memory>
 
 #include "expectations.h"
@@ -40,8 +42,9 @@ private:
     std::vector<std::unique_ptr<engine::SnapshotService>> snapshotServices;
 };
 
-/// The steps of writing records since the start or the script's last "aim", which `--kill-at-write` counts.
-inline int writesSinceAim = 0;
+/// The steps of writing records since the start or the script's last "aim", which `--kill-at-write` and
+/// `--fail-at-write` count. The steps that put a save on the disk are taken in the background too.
+inline std::atomic<int> writesSinceAim = 0;
 
 /// Without the comment, which starts at a word that starts with "#".
 std::vector<std::string> WordsOf(std::string_view line);

@@ -254,6 +254,8 @@ void GameSnapshotController::CreateSnapshotLocal(const std::string& name) {
     const std::string built = staging + "/new";
     const std::string target = SnapshotsFolder() + "/" + name;
     try {
+        // Nor a save that is still going in.
+        DataManager::FinishLastSave();
         fs::create_directories(built);
         BuildLocalSnapshot(built);
         fs::create_directories(SnapshotsFolder());
@@ -298,6 +300,12 @@ std::optional<GameSnapshot> GameSnapshotController::GetLocalSnapshot(const std::
 }
 
 void GameSnapshotController::DeleteCachedFiles() {
+    try {
+        DataManager::FinishLastSave();
+    } catch (const engine::files::Error& error) {
+        // Its files go with the others all the same.
+        engine::LogWarning(error.what());
+    }
     for (const std::string& entry : GetCachedFiles()) {
         std::error_code error;
         if (!fs::is_directory(entry, error)) fs::remove(entry, error);

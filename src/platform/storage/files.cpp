@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <utility>
 
 #include "platform/core/application.h"
@@ -74,25 +75,51 @@ private:
 [[clang::no_destroy]] ReplacedFiles replacedFiles;
 const PhaseHook closeHook(Phase::AfterLateUpdate, [] { replacedFiles.CloseInBackground(); });
 
-[[clang::no_destroy]] std::function<bool(const std::string&)> faultHook;
+// Asked from the main thread and from the one that puts a batch's files on the disk, one at a time.
+[[clang::no_destroy]] std::mutex faultMutex;
+[[clang::no_destroy]] FaultHook faultHook;
 
-std::error_code Fault(const std::string& path) {
-    return {faultHook && faultHook(path) ? ENOSPC : 0, std::generic_category()};
+std::error_code Fault(Step step, const std::string& path) {
+    const std::lock_guard lock(faultMutex);
+    return {faultHook ? faultHook(step, path) : 0, std::generic_category()};
 }
 
 void Check(std::error_code error, std::string_view action, const std::string& path) {
     if (error) throw Error(fmt::format("Cannot {} {}: {}", action, path, error.message()));
 }
 
-std::error_code Put(const std::string& path, const char* mode, std::string_view bytes, Flush flush) {
+std::error_code Put(const std::string& path, const char* mode, std::string_view bytes) {
     const File file(std::fopen(path.c_str(), mode));
     const bool written = file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
-                         std::fflush(file.get()) == 0 && (flush == Flush::No || fsync(fileno(file.get())) == 0);
+                         std::fflush(file.get()) == 0;
     return {written ? 0 : errno, std::generic_category()};
 }
 
+/// Puts the data of a file that is written already on the disk. One that has been removed or renamed since has
+/// nothing to put there: what replaced it answers for itself.
+std::error_code SyncFile(const std::string& path) {
+    if (const std::error_code fault = Fault(Step::Sync, path)) return fault;
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return {errno == ENOENT ? 0 : errno, std::generic_category()};
+    const std::error_code error{fdatasync(file) == 0 ? 0 : errno, std::generic_category()};
+    close(file);
+    return error;
+}
+
+/// Puts the folder's entries on the disk, so that a file renamed into it or removed from it stays so after a power cut.
+std::error_code SyncFolder(const std::string& folder) {
+    if (const std::error_code fault = Fault(Step::Sync, folder)) return fault;
+    const int file = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (file < 0) return {errno == ENOENT ? 0 : errno, std::generic_category()};
+    const std::error_code error{fsync(file) == 0 ? 0 : errno, std::generic_category()};
+    close(file);
+    return error;
+}
+
+std::string FolderOf(const std::string& path) { return fs::path(path).parent_path(); }
+
 void MakeFoldersAbove(const std::string& path) {
-    if (const fs::path folder = fs::path(path).parent_path(); !folder.empty()) MakeFolders(folder);
+    if (const std::string folder = FolderOf(path); !folder.empty()) MakeFolders(folder);
 }
 
 bool IsOutOfFiles(int error) { return error == EMFILE || error == ENFILE; }
@@ -100,17 +127,18 @@ bool IsOutOfFiles(int error) { return error == EMFILE || error == ENFILE; }
 /// Retries once on a full disk, or with no file left to open, after the replaced files that are still held open are
 /// let go.
 std::error_code PutFreeing(const std::string& path, std::string_view bytes, Flush flush) {
-    if (const std::error_code fault = Fault(path)) return fault;
-    std::error_code error = Put(path, "wb", bytes, flush);
+    if (const std::error_code fault = Fault(Step::Write, path)) return fault;
+    std::error_code error = Put(path, "wb", bytes);
     if (error == std::errc::no_space_on_device || IsOutOfFiles(error.value())) {
         replacedFiles.CloseNow();
-        error = Put(path, "wb", bytes, flush);
+        error = Put(path, "wb", bytes);
     }
+    if (!error && flush == Flush::ToDisk) error = SyncFile(path);
     return error;
 }
 
 std::error_code RenameInto(const std::string& from, const std::string& to) {
-    std::error_code error = Fault(to);
+    std::error_code error = Fault(Step::Rename, to);
     if (!error) {
         replacedFiles.Hold(to);
         fs::rename(from, to, error);
@@ -118,45 +146,94 @@ std::error_code RenameInto(const std::string& from, const std::string& to) {
     return error;
 }
 
+std::error_code RemoveAll(const std::string& path) {
+    std::error_code error = Fault(Step::Remove, path);
+    if (!error) fs::remove_all(path, error);
+    return error;
+}
+
 std::error_code Unlink(const std::string& path) {
-    std::error_code error = Fault(path);
+    std::error_code error = Fault(Step::Remove, path);
     if (!error && unlink(path.c_str()) != 0 && errno != ENOENT) error = {errno, std::generic_category()};
     return error;
 }
 
 constexpr std::string_view kStaged = ".staged";
+constexpr std::string_view kPartial = ".partial";
+constexpr std::string_view kHead = "batch";
+constexpr std::string_view kEnd = "end";
+// Journals of an earlier version name the new files, which lie beside their targets, without holding their bytes.
 constexpr std::string_view kPending = "pending";
 constexpr std::string_view kReady = "ready";
 
+/// The journal holds the bytes of every new file, so that one sync of it makes the whole save safe from a power cut,
+/// and a start can write again whatever did not reach the disk. It is renamed into place only when it is whole.
 struct Journal {
-    bool ready = false;
-    std::vector<std::string> writes;
+    enum class Kind { Damaged, Whole, Pending, Ready };
+    Kind kind = Kind::Damaged;
+    std::vector<std::pair<std::string, std::string>> writes;
     std::vector<std::string> removals;
 
-    std::string Text(bool isReady) const {
-        std::string text(isReady ? kReady : kPending);
-        text += '\n';
-        for (const std::string& path : writes) text += fmt::format("W {}\n", path);
+    std::string Text() const {
+        std::string text = fmt::format("{}\n", kHead);
+        for (const auto& [path, bytes] : writes) text += fmt::format("W {} {}\n{}\n", bytes.size(), path, bytes);
         for (const std::string& path : removals) text += fmt::format("R {}\n", path);
-        return text;
+        return text += fmt::format("{}\n", kEnd);
     }
 
     /// A damaged journal may name anything: only files in the journal's own folder, or below it, are acted on.
     static Journal Parse(std::string_view text, std::string_view folder) {
-        Journal journal;
-        const std::vector<std::string> lines = Split(text, '\n');
-        journal.ready = !lines.empty() && lines[0] == kReady;
         const auto inside = [&](std::string_view path) {
             return path.size() > folder.size() + 1 && path.starts_with(folder) && path[folder.size()] == '/' &&
                    StaysInside(path.substr(folder.size() + 1));
         };
-        for (std::size_t i = 1; i < lines.size(); ++i) {
-            const std::string_view line = lines[i];
-            if (line.size() < 2 || !inside(line.substr(2))) continue;
-            if (line.starts_with("W ")) journal.writes.emplace_back(line.substr(2));
-            if (line.starts_with("R ")) journal.removals.emplace_back(line.substr(2));
+        Journal journal;
+        const auto line = [&] {
+            const std::size_t end = text.find('\n');
+            const std::string_view taken = text.substr(0, end);
+            text.remove_prefix(end == text.npos ? text.size() : end + 1);
+            return taken;
+        };
+        const std::string_view head = line();
+        if (head == kPending || head == kReady) {
+            journal.kind = head == kReady ? Kind::Ready : Kind::Pending;
+            while (!text.empty()) {
+                const std::string_view entry = line();
+                if (entry.size() < 2 || !inside(entry.substr(2))) continue;
+                if (entry.starts_with("W ")) journal.writes.emplace_back(entry.substr(2), "");
+                if (entry.starts_with("R ")) journal.removals.emplace_back(entry.substr(2));
+            }
+            return journal;
+        }
+        if (head != kHead) return journal;
+        while (!text.empty()) {
+            const std::string_view entry = line();
+            if (entry == kEnd) {
+                if (text.empty()) journal.kind = Kind::Whole;
+                break;
+            }
+            if (entry.starts_with("R ") && inside(entry.substr(2))) {
+                journal.removals.emplace_back(entry.substr(2));
+                continue;
+            }
+            const std::size_t space = entry.find(' ', 2);
+            const std::optional<std::int64_t> length =
+                entry.starts_with("W ") && space != entry.npos ? ParseInt64(entry.substr(2, space - 2)) : std::nullopt;
+            if (!length || *length < 0 || static_cast<std::size_t>(*length) >= text.size() ||
+                text[static_cast<std::size_t>(*length)] != '\n' || !inside(entry.substr(space + 1))) {
+                break;
+            }
+            const auto size = static_cast<std::size_t>(*length);
+            journal.writes.emplace_back(entry.substr(space + 1), text.substr(0, size));
+            text.remove_prefix(size + 1);
         }
         return journal;
+    }
+
+    std::vector<std::string> Paths() const {
+        std::vector<std::string> paths;
+        for (const auto& write : writes) paths.push_back(write.first);
+        return paths;
     }
 };
 
@@ -164,21 +241,55 @@ void DropStaged(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) unlink((path + std::string(kStaged)).c_str());
 }
 
-/// Renames the new files into place and removes what goes. A failure does not stop the others; the last is told.
-std::error_code PutIn(const Journal& plan, bool skipMissing) {
+/// Puts the new files in beside their targets and renames them into place, and removes what goes. A failure does not
+/// stop the others; the last is told. With `skipSame`, a file that holds its bytes already is left alone.
+std::error_code PutIn(const Journal& plan, bool skipSame) {
     std::error_code failed;
-    std::error_code ignored;
-    for (const std::string& path : plan.writes) {
+    for (const auto& [path, bytes] : plan.writes) {
+        if (skipSame && Read(path) == bytes) continue;
         const std::string staged = path + std::string(kStaged);
-        if (skipMissing && !fs::is_regular_file(staged, ignored)) continue;
-        if (const std::error_code error = RenameInto(staged, path)) failed = error;
-    }
-    for (const std::string& path : plan.removals) {
-        std::error_code error = Fault(path);
-        if (!error) fs::remove_all(path, error);
+        std::error_code error;
+        fs::create_directories(FolderOf(path), error);
+        if (!error) error = PutFreeing(staged, bytes, Flush::No);
+        if (!error) error = RenameInto(staged, path);
         if (error) failed = error;
     }
+    for (const std::string& path : plan.removals) {
+        if (const std::error_code error = RemoveAll(path)) failed = error;
+    }
     return failed;
+}
+
+/// Puts what the plan wrote and removed on the disk, so that its journal can go: the files, and the folders from
+/// theirs up to the journal's, since a save may have made some of them.
+std::error_code SyncAll(const Journal& plan, const std::string& journal) {
+    std::error_code failed;
+    std::set<std::string> folders;
+    const std::string top = FolderOf(journal);
+    const auto addFolders = [&](const std::string& path) {
+        for (std::string folder = FolderOf(path); folder.size() >= top.size(); folder = FolderOf(folder)) {
+            if (!folders.insert(folder).second || folder == top) break;
+        }
+    };
+    for (const auto& write : plan.writes) {
+        if (const std::error_code error = SyncFile(write.first)) failed = error;
+        addFolders(write.first);
+    }
+    for (const std::string& path : plan.removals) addFolders(path);
+    for (const std::string& folder : folders) {
+        if (const std::error_code error = SyncFolder(folder)) failed = error;
+    }
+    return failed;
+}
+
+/// Where the files of the batches that went in are put on the disk, before their journals go.
+constexpr const char* kSyncQueue = "batches to the disk";
+
+/// What is left of the journal's batches: the new files of an earlier version's journal, and the journal's own
+/// temporary file.
+void DropLeftovers(const std::string& journal, const Journal& plan) {
+    DropStaged(plan.Paths());
+    unlink((journal + std::string(kPartial)).c_str());
 }
 
 std::vector<std::string> ListNames(const std::string& folder, bool folders, std::string_view extension) {
@@ -233,23 +344,25 @@ std::optional<std::string> Read(const std::string& path) {
 
 void WriteAtomically(const std::string& path, std::string_view bytes, Flush flush) {
     MakeFoldersAbove(path);
-    const std::string temporary = path + ".partial";
+    const std::string temporary = path + std::string(kPartial);
     std::error_code error = PutFreeing(temporary, bytes, flush);
     if (!error) error = RenameInto(temporary, path);
     if (error) unlink(temporary.c_str());
     Check(error, "write", path);
+    if (flush == Flush::ToDisk) Check(SyncFolder(FolderOf(path)), "put on the disk the folder of", path);
 }
 
 void Append(const std::string& path, std::string_view bytes) {
     MakeFoldersAbove(path);
-    const std::error_code fault = Fault(path);
-    Check(fault ? fault : Put(path, "ab", bytes, Flush::No), "append to", path);
+    const std::error_code fault = Fault(Step::Write, path);
+    Check(fault ? fault : Put(path, "ab", bytes), "append to", path);
 }
 
-void Rename(const std::string& from, const std::string& to) {
-    std::error_code error;
-    fs::rename(from, to, error);
+void Rename(const std::string& from, const std::string& to, Flush flush) {
+    std::error_code error = Fault(Step::Rename, to);
+    if (!error) fs::rename(from, to, error);
     Check(error, "rename", from);
+    if (flush == Flush::ToDisk) Check(SyncFolder(FolderOf(to)), "put on the disk the folder of", to);
 }
 
 void MakeFolders(const std::string& path) {
@@ -288,64 +401,111 @@ const std::optional<std::string>* Batch::Find(const std::string& path) const {
     return found == changes.end() ? nullptr : &found->second;
 }
 
-void Batch::Commit(Flush flush) {
-    const auto taken = std::exchange(changes, {});
+void Batch::Commit() {
+    auto taken = std::exchange(changes, {});
+    // No batch begins while the one before it is not wholly in and on the disk, or its journal would be lost.
+    FinishBatch(journal);
     Journal plan;
-    for (const auto& [path, bytes] : taken) {
+    for (auto& [path, bytes] : taken) {
         if (!bytes) {
             if (fs::exists(path)) plan.removals.push_back(path);
         } else if (Read(path) != *bytes) {
-            plan.writes.push_back(path);
+            plan.writes.emplace_back(path, std::move(*bytes));
         }
     }
     if (plan.writes.empty() && plan.removals.empty()) return;
 
-    // Until the journal says that it is ready, a start only throws the new files away.
-    WriteAtomically(journal, plan.Text(false), flush);
-    std::size_t staged = 0;
-    const auto giveUp = [&](std::error_code error, const std::string& path) {
-        DropStaged({plan.writes.begin(), plan.writes.begin() + static_cast<std::ptrdiff_t>(staged)});
-        unlink(journal.c_str());
-        Check(error, "write", path);
-    };
-    for (const std::string& path : plan.writes) {
-        std::error_code error;
-        fs::create_directories(fs::path(path).parent_path(), error);
-        ++staged;
-        if (!error) error = PutFreeing(path + std::string(kStaged), *taken.at(path), flush);
-        if (error) giveUp(error, path);
+    // Once the journal is on the disk, the new files are the save: what fails after it is put in again before the
+    // next batch, or by the next start.
+    WriteAtomically(journal, plan.Text(), Flush::ToDisk);
+    if (const std::error_code failed = PutIn(plan, false)) {
+        throw Error(fmt::format("Cannot put in the new files of {}: {}; they go in before the next save does", journal,
+                                failed.message()));
     }
-    try {
-        WriteAtomically(journal, plan.Text(true), flush);
-    } catch (const Error&) {
-        giveUp({}, journal);
-        throw;
-    }
-    // From here on the new files are the save: what fails now is put in by the next start.
-    std::error_code failed = PutIn(plan, false);
-    if (!failed) failed = Unlink(journal);
-    if (failed)
-        throw Error(
-            fmt::format("Cannot put in the new files of {}: {}; the next start does", journal, failed.message()));
+    // The files are put on the disk in the background; until then the journal keeps the save.
+    Background::Run(kSyncQueue, [journal = journal, plan = std::move(plan)] {
+        std::error_code failed = SyncAll(plan, journal);
+        if (!failed) failed = Unlink(journal);
+        if (failed) {
+            LogError(
+                fmt::format("Cannot put the files of {} on the disk: {}; they are written again before the next save",
+                            journal, failed.message()));
+        }
+    });
 }
 
 bool FinishBatch(const std::string& journal) {
+    Background::Wait(kSyncQueue);
     const std::optional<std::string> text = Read(journal);
-    if (!text) return false;
-    const Journal plan = Journal::Parse(*text, journal.substr(0, journal.rfind('/')));
-    std::error_code failed;
-    if (plan.ready) {
-        // Those that are missing were put in before the kill.
-        failed = PutIn(plan, true);
-    } else {
-        DropStaged(plan.writes);
+    if (!text) {
+        unlink((journal + std::string(kPartial)).c_str());
+        return false;
     }
-    Check(failed, "finish the interrupted writes of", journal);
-    if (const std::error_code error = Unlink(journal)) Check(error, "remove", journal);
+    const Journal plan = Journal::Parse(*text, FolderOf(journal));
+    switch (plan.kind) {
+        case Journal::Kind::Whole:
+            Check(PutIn(plan, true), "finish the interrupted writes of", journal);
+            Check(SyncAll(plan, journal), "put on the disk the interrupted writes of", journal);
+            break;
+        case Journal::Kind::Ready: {
+            // Those that are missing were put in before the kill.
+            std::error_code failed;
+            for (const auto& write : plan.writes) {
+                const std::string staged = write.first + std::string(kStaged);
+                if (!IsFile(staged)) continue;
+                if (const std::error_code error = RenameInto(staged, write.first)) failed = error;
+            }
+            for (const std::string& path : plan.removals) {
+                if (const std::error_code error = RemoveAll(path)) failed = error;
+            }
+            Check(failed, "finish the interrupted writes of", journal);
+            break;
+        }
+        case Journal::Kind::Pending: break;
+        case Journal::Kind::Damaged: {
+            // A journal goes into place only whole, so this one was damaged on the disk: what it held is lost.
+            std::string aside = journal + ".damaged";
+            for (int copy = 2; IsFile(aside); ++copy) aside = fmt::format("{}.damaged-{}", journal, copy);
+            Rename(journal, aside);
+            LogWarning(fmt::format("The journal of a save is damaged and is set aside as {}", aside));
+            DropLeftovers(journal, plan);
+            return true;
+        }
+    }
+    DropLeftovers(journal, plan);
+    Check(Unlink(journal), "remove", journal);
     return true;
 }
 
-void SetFaultHook(std::function<bool(const std::string& path)> hook) { faultHook = std::move(hook); }
+void RemoveLeftovers(const std::string& folder) {
+    std::error_code error;
+    std::vector<fs::path> left;
+    for (auto entry = fs::recursive_directory_iterator(folder, error); !error && entry != fs::end(entry);
+         entry.increment(error)) {
+        const std::string name = entry->path().filename();
+        if ((name.ends_with(kStaged) || name.ends_with(kPartial)) && entry->is_regular_file(error)) {
+            left.push_back(entry->path());
+        }
+    }
+    for (const fs::path& path : left) {
+        if (unlink(path.c_str()) == 0)
+            LogInfo(fmt::format("What an interrupted write left is removed: {}", path.string()));
+    }
+}
+
+void SetFaultHook(FaultHook hook) {
+    // The hook is for the steps from now on, not for those of a batch before it that are still being taken.
+    Background::Wait(kSyncQueue);
+    const std::lock_guard lock(faultMutex);
+    faultHook = std::move(hook);
+}
+
+void SetFaultHook(std::function<bool(const std::string& path)> hook) {
+    if (!hook) return SetFaultHook(nullptr);
+    SetFaultHook([hook = std::move(hook)](Step, const std::string& path) { return hook(path) ? ENOSPC : 0; });
+}
+
+void SetFaultHook(std::nullptr_t) { SetFaultHook(FaultHook()); }
 
 bool StaysInside(std::string_view relativePath) {
     return !relativePath.starts_with('/') && relativePath.find('\0') == relativePath.npos &&

@@ -27,7 +27,8 @@ enum class Flush { No, ToDisk };
 /// the old bytes. Flush::ToDisk also guards against a power cut, and is slow.
 void WriteAtomically(const std::string& path, std::string_view bytes, Flush flush = Flush::No);
 void Append(const std::string& path, std::string_view bytes);
-void Rename(const std::string& from, const std::string& to);
+/// Flush::ToDisk makes the new name outlast a power cut.
+void Rename(const std::string& from, const std::string& to, Flush flush = Flush::No);
 void MakeFolders(const std::string& path);
 /// A file, or a folder with all in it; false when there was nothing.
 bool Remove(const std::string& path);
@@ -36,9 +37,10 @@ bool Remove(const std::string& path);
 std::vector<std::string> ListFiles(const std::string& folder, std::string_view extension = "");
 std::vector<std::string> ListFolders(const std::string& folder);
 
-/// Writes and removals that take effect together. They are held in memory until Commit, which writes each new file
-/// beside its target, then a journal naming them all, then renames them into place and removes the journal. A kill
-/// or a failure before the journal is complete leaves every old file; after it, FinishBatch puts in the rest.
+/// Writes and removals that take effect together. They are held in memory until Commit, which writes a journal that
+/// holds them all and puts it on the disk, then writes each new file beside its target and renames it into place.
+/// The files are put on the disk in the background, and then the journal goes. A kill, a power cut or a failure
+/// before the journal is whole leaves every old file; after it, FinishBatch puts in whatever is missing.
 class Batch {
 public:
     explicit Batch(std::string journal);
@@ -49,20 +51,33 @@ public:
     const std::optional<std::string>* Find(const std::string& path) const;
     bool IsEmpty() const { return changes.empty(); }
 
-    /// Throws Error, and then has changed nothing. A file whose bytes are already those is not written again.
-    void Commit(Flush flush = Flush::No);
+    /// Finishes the batch before it first. Throws Error: before its journal is on the disk it has then changed
+    /// nothing, and after it the rest goes in at the next FinishBatch. A file whose bytes are already those is not
+    /// written again.
+    void Commit();
 
 private:
     std::string journal;
     std::map<std::string, std::optional<std::string>> changes;
 };
 
-/// Completes the batch whose journal a kill left behind, or drops its new files when the journal was not complete.
-/// True when there was one.
+/// Completes the batch whose journal a failure, a kill or a power cut left behind, once the files of the last batch
+/// are on the disk, and removes what an abandoned one left. True when there was a journal. Throws Error when the
+/// batch cannot be completed, and then keeps its journal.
 bool FinishBatch(const std::string& journal);
 
-/// For tests: asked before each file is written, renamed or removed; true makes that step fail as a full disk would.
+/// Removes below the folder what writes that were cut short leave: a batch's new files (`.staged`) and temporary ones
+/// (`.partial`). For a start, before anything is written there, once its batch is finished.
+void RemoveLeftovers(const std::string& folder);
+
+/// A step of writing a file, which a test can make fail.
+enum class Step { Write, Rename, Remove, Sync };
+/// For tests: asked before each step of writing; an error number (such as EIO) makes that step fail with it.
+using FaultHook = std::function<int(Step step, const std::string& path)>;
+void SetFaultHook(FaultHook hook);
+/// The same, where each step that the hook answers true for fails as a full disk would.
 void SetFaultHook(std::function<bool(const std::string& path)> hook);
+void SetFaultHook(std::nullptr_t);
 
 /// False for a path that is absolute or has a ".." piece, and so could leave the folder it is joined to.
 bool StaysInside(std::string_view relativePath);

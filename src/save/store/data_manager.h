@@ -38,6 +38,9 @@ public:
     };
     /// Completes the save that a kill interrupted, or throws away its files. Once, at start-up.
     static void FinishInterruptedSave();
+    /// Returns once the last save is wholly in and on the disk, and its journal gone, for code that copies the
+    /// record files. Throws engine::files::Error when it cannot be finished.
+    static void FinishLastSave();
 
     /// A moment in the life of the record files, for those who keep what they read from them.
     struct Mark {

@@ -70,6 +70,19 @@ bool IsRecordFile(std::string_view path) { return path.ends_with(DataManagerBase
 
 std::string JournalPath() { return engine::Application::PersistentDataPath() + "/records.journal"; }
 
+/// A save whose files could not all be put in is finished before any record is read or written again.
+bool saveLeftUnfinished = false;
+
+/// Before a read: what the reader finds is one save or the other, never a part of each.
+void FinishLeftSave() {
+    if (!saveLeftUnfinished) return;
+    try {
+        DataManagerBase::FinishLastSave();
+    } catch (const files::Error&) {
+        // The save's failure has been logged, and its next attempt fails again with its cause.
+    }
+}
+
 // The records' readers come after this, so that none of them can meet a half-finished save.
 const engine::PhaseHook finishAtStart(
     engine::Phase::BeforeSplash, [] { DataManagerBase::FinishInterruptedSave(); }, -1000);
@@ -77,7 +90,9 @@ const engine::PhaseHook finishAtStart(
 }  // namespace
 
 DataManagerBase::Batch::Batch() : isOutermost(!openBatch) {
-    if (isOutermost) openBatch.emplace(JournalPath());
+    if (!isOutermost) return;
+    FinishLeftSave();
+    openBatch.emplace(JournalPath());
 }
 
 DataManagerBase::Batch::~Batch() {
@@ -88,29 +103,56 @@ void DataManagerBase::Batch::Commit() {
     if (!isOutermost || !openBatch) return;
     files::Batch batch = std::move(*openBatch);
     openBatch.reset();
+    try {
+        batch.Commit();
+    } catch (const files::Error&) {
+        saveLeftUnfinished = files::IsFile(JournalPath());
+        throw;
+    }
+}
+
+namespace {
+
+/// A change made outside a batch goes in as a batch of its own, so that it reaches the disk as a save does, and no
+/// start writes the last save's files over it.
+void Alone(const std::function<void(files::Batch&)>& change) {
+    DataManagerBase::Batch batch;
+    change(*openBatch);
     batch.Commit();
 }
 
+}  // namespace
+
 void DataManagerBase::Batch::WriteFile(const std::string& path, std::string bytes) {
     NoteChange(path);
-    if (!openBatch) return files::WriteAtomically(path, bytes);
-    openBatch->Write(path, std::move(bytes));
+    if (openBatch) return openBatch->Write(path, std::move(bytes));
+    Alone([&](files::Batch& alone) { alone.Write(path, std::move(bytes)); });
 }
 
 void DataManagerBase::Batch::RemoveFile(const std::string& path) {
     NoteChange(path);
-    if (!openBatch) return void(files::Remove(path));
-    openBatch->Remove(path);
+    if (openBatch) return openBatch->Remove(path);
+    Alone([&](files::Batch& alone) { alone.Remove(path); });
 }
 
 void DataManagerBase::FinishInterruptedSave() {
     // The files may have been changed while the game was not running.
     NoteOutsideChange();
+    saveLeftUnfinished = false;
     try {
         if (files::FinishBatch(JournalPath())) engine::LogInfo("The save that was interrupted has been completed");
+        files::RemoveLeftovers(RootPath(""));
     } catch (const files::Error& error) {
+        saveLeftUnfinished = true;
         engine::LogWarning(error.what());
     }
+}
+
+// Before a change outside a batch, too: the last save's journal goes first, so that no start writes its files over
+// the change.
+void DataManagerBase::FinishLastSave() {
+    if (files::FinishBatch(JournalPath()) && saveLeftUnfinished) NoteOutsideChange();
+    saveLeftUnfinished = false;
 }
 
 DataManagerBase::Mark DataManagerBase::Now() { return {changes, wholesaleChanges, openBatch.has_value()}; }
@@ -159,13 +201,15 @@ void DataManagerBase::Write(const std::string& path, const std::string& json, bo
         return openBatch->Write(path, std::move(bytes));
     }
     // One save of a location asks for a held item's record several times, and reading is far cheaper than replacing.
+    FinishLeftSave();
     if (files::Read(path) == bytes) return;
     NoteChange(path);
-    files::WriteAtomically(path, bytes);
+    Alone([&](files::Batch& alone) { alone.Write(path, std::move(bytes)); });
 }
 
 std::optional<std::string> DataManagerBase::Read(const std::string& path, bool useEnvelope) {
     const std::optional<std::string>* gathered = openBatch ? openBatch->Find(path) : nullptr;
+    if (!gathered) FinishLeftSave();
     std::optional<std::string> bytes = gathered ? *gathered : files::Read(path);
     if (!bytes) return std::nullopt;
     if (bytes->empty()) {
@@ -215,6 +259,7 @@ void DataManagerBase::SetAside(const std::string& path, std::string_view cause) 
     NoteChange(path);
     const std::string aside = AsideName(path).first;
     try {
+        FinishLastSave();
         files::Rename(path, aside);
         engine::LogWarning(fmt::format("The record is damaged ({}) and is set aside as {}: {}", cause,
                                        aside.substr(aside.rfind('/') + 1), path));
@@ -225,6 +270,7 @@ void DataManagerBase::SetAside(const std::string& path, std::string_view cause) 
 
 bool DataManagerBase::Exists(const std::string& path) {
     const std::optional<std::string>* gathered = openBatch ? openBatch->Find(path) : nullptr;
+    if (!gathered) FinishLeftSave();
     return gathered ? gathered->has_value() : files::IsFile(path);
 }
 
@@ -236,10 +282,11 @@ void DataManagerBase::Delete(const std::string& path) {
         NoteOutsideChange();
     }
     if (openBatch) return openBatch->Remove(path);
-    files::Remove(path);
+    Alone([&](files::Batch& alone) { alone.Remove(path); });
 }
 
 std::vector<std::string> DataManagerBase::ListRecords(const std::string& folder) {
+    FinishLeftSave();
     std::vector<std::string> paths = files::ListFiles(folder, DATA_EXTENSION);
     for (std::string& path : paths) path = folder + "/" + path;
     return paths;

@@ -99,9 +99,9 @@ std::string Replace(const std::string& folder, const std::string& text) try {
 
     if (files::IsFile(main)) {
         files::Rename(main, folder + "/" + kBackupName);
-        files::Rename(temporary, main);
+        files::Rename(temporary, main, files::Flush::ToDisk);
     } else {
-        files::WriteAtomically(main, text);
+        files::WriteAtomically(main, text, files::Flush::ToDisk);
     }
     return "";
 } catch (const files::Error& error) {
@@ -139,7 +139,7 @@ void SavedDataFile::Write(const std::string& folder, const SavedData::Pairs& pai
         },
         [error, onFailed] {
             if (error->empty()) return;
-            Report(*error);
+            Report(*error, ZentLogger::LogError);
             if (onFailed) onFailed();
         });
 }

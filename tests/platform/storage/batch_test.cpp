@@ -4,13 +4,17 @@
 
 #include <fmt/ranges.h>
 
+#include <array>
+#include <cstring>
 #include <set>
 
+#include "platform/core/background.h"
 #include "support/engine_test.h"
 
 namespace engine {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 /// Three files that the batch replaces, one that it makes and one that it removes.
@@ -52,8 +56,11 @@ protected:
     /// Files that no reader should meet once the batch is over.
     std::vector<std::string> Leftovers() const {
         std::vector<std::string> left;
-        for (const std::string& name : files::ListFiles(folder, ".staged")) left.push_back(name);
-        for (const std::string& name : files::ListFiles(folder + "/sub", ".staged")) left.push_back(name);
+        for (const std::string& sub : {folder, folder + "/sub", Application::PersistentDataPath()}) {
+            for (const char* extension : {".staged", ".partial"}) {
+                for (const std::string& name : files::ListFiles(sub, extension)) left.push_back(name);
+            }
+        }
         if (files::IsFile(journal)) left.push_back(journal);
         return left;
     }
@@ -68,6 +75,8 @@ TEST_F(BatchTest, AKillAtAnyStepLeavesAllOldOrAllNewOnceTheNextStartHasFinishedI
     for (int step = 0; !finished; ++step) {
         ASSERT_LT(step, 100);
         Prepare();
+        // A queue that is served at the fork would have no thread in the child.
+        Background::WaitForAll();
         const pid_t child = fork();
         if (child == 0) {
             int count = 0;
@@ -76,6 +85,8 @@ TEST_F(BatchTest, AKillAtAnyStepLeavesAllOldOrAllNewOnceTheNextStartHasFinishedI
                 return false;
             });
             Commit();
+            // Including the steps that put the files on the disk after the commit.
+            Background::WaitForAll();
             _exit(1);
         }
         int status = 0;
@@ -93,33 +104,136 @@ TEST_F(BatchTest, AKillAtAnyStepLeavesAllOldOrAllNewOnceTheNextStartHasFinishedI
     EXPECT_EQ(seen, (std::set<std::string>{"old", "new"}));
 }
 
-TEST_F(BatchTest, AFailedStepLeavesAllOldAndSaysSoOrLeavesTheRestToTheNextStart) {
-    for (int step = 0;; ++step) {
-        ASSERT_LT(step, 100);
-        Prepare();
-        int count = 0;
-        files::SetFaultHook([&](const std::string&) { return count++ == step; });
-        bool failed = false;
-        try {
-            Commit();
-        } catch (const files::Error&) {
-            failed = true;
-        }
-        files::SetFaultHook(nullptr);
-        if (count <= step) break;
+// Each step in turn fails, as a full disk or a failing one would; the game goes on saving, and then starts again.
+TEST_F(BatchTest, AFailedStepFailsTheCommitAndTheNextBatchFinishesItFirst) {
+    std::set<std::string> seen;
+    for (const int cause : {ENOSPC, EIO}) {
+        for (int step = 0;; ++step) {
+            ASSERT_LT(step, 100);
+            Prepare();
+            files::Remove(Path("later"));
+            int count = 0;
+            files::SetFaultHook([&](files::Step, const std::string&) { return count++ == step ? cause : 0; });
+            bool thrown = false;
+            try {
+                Commit();
+            } catch (const files::Error& error) {
+                thrown = true;
+                EXPECT_THAT(error.what(), HasSubstr(std::strerror(cause)));
+            }
+            Background::WaitForAll();
+            files::SetFaultHook(nullptr);
+            const std::vector<std::string> errors = TakeErrors();
+            if (count <= step) break;
 
-        SCOPED_TRACE(step);
-        EXPECT_TRUE(failed);
-        // Once the journal is ready the new files are the save, whatever fails after.
-        const bool committed = files::IsFile(journal);
-        if (!committed) {
-            EXPECT_EQ(State(), "old");
+            SCOPED_TRACE(fmt::format("{} at step {}", std::strerror(cause), step));
+            // A failure to put the files on the disk after the commit is logged, and the journal keeps the save.
+            EXPECT_TRUE(thrown != !errors.empty()) << thrown << errors.size();
+            if (!thrown) EXPECT_THAT(errors, ElementsAre(HasSubstr(std::strerror(cause))));
+            const std::string atFailure = State();
+            if (!files::IsFile(journal)) {
+                EXPECT_EQ(atFailure, "old");
+                EXPECT_THAT(Leftovers(), testing::IsEmpty());
+            }
+            files::Batch later(journal);
+            later.Write(Path("later"), "later");
+            later.Commit();
+            Background::WaitForAll();
+            const std::string afterLater = State();
+            EXPECT_TRUE(afterLater == "old" || afterLater == "new") << afterLater;
+            files::FinishBatch(journal);
+            EXPECT_EQ(State(), afterLater);
+            EXPECT_EQ(files::Read(Path("later")), "later");
             EXPECT_THAT(Leftovers(), testing::IsEmpty());
+            seen.insert(afterLater);
         }
-        files::FinishBatch(journal);
-        EXPECT_EQ(State(), committed ? "new" : "old");
-        EXPECT_THAT(Leftovers(), testing::IsEmpty());
     }
+    EXPECT_EQ(seen, (std::set<std::string>{"old", "new"}));
+}
+
+TEST_F(BatchTest, NoBatchGoesInWhileTheOneBeforeCannotBeFinished) {
+    files::SetFaultHook([](files::Step step, const std::string& path) {
+        return step == files::Step::Rename && path.ends_with("/b") ? EIO : 0;
+    });
+    EXPECT_THROW(Commit(), files::Error);
+    files::Batch later(journal);
+    later.Write(Path("c"), "later c");
+    EXPECT_THROW(later.Commit(), files::Error);
+    EXPECT_EQ(files::Read(Path("b")), "old b");
+    files::SetFaultHook(nullptr);
+
+    files::Batch last(journal);
+    last.Write(Path("c"), "last c");
+    last.Commit();
+    Background::WaitForAll();
+    EXPECT_EQ(State(), "new a, new b, last c, new made, none");
+    EXPECT_THAT(Leftovers(), testing::IsEmpty());
+}
+
+// A power cut loses what is not on the disk yet: the journal is, with every new file's bytes, before any file is put
+// in, and every file is before the journal goes.
+TEST_F(BatchTest, TheJournalIsOnTheDiskBeforeAnyFileChangesAndGoesOnlyOnceTheyAreAll) {
+    std::vector<std::string> steps;
+    files::SetFaultHook([&](files::Step step, const std::string& path) {
+        static constexpr std::array kNames = {"write", "rename", "remove", "sync"};
+        steps.push_back(fmt::format("{} {}", kNames[static_cast<int>(step)], path));
+        return 0;
+    });
+    Commit();
+    Background::WaitForAll();
+    files::SetFaultHook(nullptr);
+    const auto at = [&](const std::string& step) {
+        const auto found = std::ranges::find(steps, step);
+        EXPECT_NE(found, steps.end()) << step;
+        return found - steps.begin();
+    };
+    const auto journalSynced = at("sync " + Application::PersistentDataPath());
+    EXPECT_LT(at("sync " + journal + ".partial"), at("rename " + journal));
+    EXPECT_LT(at("rename " + journal), journalSynced);
+    const auto gone = at("remove " + journal);
+    for (const char* name : {"a", "b", "c", "sub/made"}) {
+        SCOPED_TRACE(name);
+        EXPECT_LT(journalSynced, at("write " + Path(name) + ".staged"));
+        EXPECT_LT(at("rename " + Path(name)), at("sync " + Path(name)));
+        EXPECT_LT(at("sync " + Path(name)), gone);
+    }
+    EXPECT_LT(journalSynced, at("remove " + Path("gone")));
+    EXPECT_LT(at("sync " + folder), gone);
+    EXPECT_LT(at("sync " + folder + "/sub"), gone);
+    EXPECT_EQ(State(), "new");
+}
+
+TEST_F(BatchTest, AJournalCutShortOnTheDiskIsSetAsideAndActedOnInNoPart) {
+    Background::WaitForAll();
+    const pid_t child = fork();
+    if (child == 0) {
+        files::SetFaultHook([](const std::string& path) {
+            if (path.ends_with(".staged")) _exit(0);
+            return false;
+        });
+        Commit();
+        _exit(1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const std::string text = files::Read(journal).value();
+    files::WriteAtomically(journal, text.substr(0, text.size() / 2));
+    EXPECT_TRUE(files::FinishBatch(journal));
+    EXPECT_EQ(State(), "old");
+    EXPECT_THAT(Leftovers(), testing::IsEmpty());
+    EXPECT_TRUE(files::IsFile(journal + ".damaged"));
+    EXPECT_TRUE(Logged("The journal of a save is damaged"));
+}
+
+TEST_F(BatchTest, WhatInterruptedWritesLeftIsRemovedAndNothingElse) {
+    for (const char* name : {"a.staged", "sub/deep/b.partial"}) files::WriteAtomically(Path(name), "left");
+    files::MakeFolders(Path("folder.staged"));
+    files::RemoveLeftovers(folder);
+    EXPECT_THAT(Leftovers(), testing::IsEmpty());
+    EXPECT_FALSE(files::IsFile(Path("sub/deep/b.partial")));
+    EXPECT_TRUE(files::IsFolder(Path("folder.staged")));
+    EXPECT_EQ(State(), "old");
 }
 
 TEST_F(BatchTest, ADamagedJournalActsOnlyInItsOwnFolder) {
