@@ -2,9 +2,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "foundation/scenes/scene_names.h"
 #include "platform/engine.h"
 #include "platform/render/batcher.h"
-#include "shell/scenes/scene_names.h"
 
 namespace rozized {
 namespace {

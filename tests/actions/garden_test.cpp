@@ -1,6 +1,6 @@
 #include "actions/garden/planting_actions.h"
-#include "actions/garden/watering_actions.h"
 #include "rooms/garden/plant_spot_data.h"
+#include "rooms/garden/watering_actions.h"
 #include "support/item_test.h"
 
 namespace rozized {

@@ -5,6 +5,7 @@
 #include "ads/units/in_game_ad_unit.h"
 #include "ads_test.h"
 #include "services/config/app_config.h"
+#include "services/privacy/privacy_settings.h"
 #include "support/engine_test.h"
 
 namespace rozized {
@@ -255,6 +256,25 @@ TEST_F(AdManagerTest, TrackingCountsShowsEscapesValuesAndCopesWithNoLocation) {
     network.TrackEvent(AdService::EVENT_FINISHED, nullptr, AdData::TYPE_VIDEO, nullptr, true);
     network.AdCompleted(false);
     EXPECT_EQ(network.state, AdService::STATE_ENABLED);
+}
+
+TEST_F(AdManagerTest, WaitingForThePrivacySettingsHoldsTheAdsOnceAndRaisesEachAnswer) {
+    int changes = 0;
+    PrivacySettings::OnChanged.Add(engine::Owner::Process(), [&] { ++changes; });
+    AdServices::WaitForPrivacySettings(true);
+    EXPECT_EQ(AdServices::state, AdServices::STATE_WAITING_FOR_PRIVACY_SETTINGS);
+    AdServices::SetAgeOverKidsProtectionLimit(true);
+    AdServices::SetDataCollectionConsent(true);
+    AdServices::SetUserAge(9);
+    EXPECT_EQ(changes, 2);
+    EXPECT_TRUE(AdServices::consent_to_collect_data());
+
+    // Once the settings are read, they are no longer waited for.
+    PrivacySettings::Init();
+    AdServices::state = AdServices::STATE_ENABLED;
+    AdServices::WaitForPrivacySettings(true);
+    EXPECT_EQ(AdServices::state, AdServices::STATE_ENABLED);
+    PrivacySettings::OnChanged.Clear();
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 
 #include "ads/services/ad_service.h"
 #include "ads/services/ad_services.h"
-#include "analytics/events/zent_beacon.h"
 #include "platform/device/ads_library.h"
 #include "platform/scene/messages.h"
+#include "services/beacon/zent_beacon.h"
 #include "support/loopback_server.h"
 #include "support/sessions_test.h"
 

@@ -1,6 +1,8 @@
 #include "devtools/console/console.h"
 
+#include "ads/services/ad_service.h"
 #include "ads/services/ad_services.h"
+#include "analytics/performance/scene_fps_tracker.h"
 #include "devtools/console/content_ab.h"
 #include "devtools/console/content_general.h"
 #include "devtools/console/content_text.h"
@@ -325,6 +327,22 @@ TEST(PackageVersionTest, DatesKeepTheirLeadingZeroAndAMissingDateLeavesABlank) {
               "Zentoria Base: 2.0.260 February 05, 2025");
     EXPECT_EQ((PackageVersion{"Asset Delivery", "2.2.1"}.ToString()), "Asset Delivery: 2.2.1 ");
     EXPECT_EQ((PackageVersion{"ZentBeacon", "1"}.GetFormattedName()), "Zent Beacon Package");
+}
+
+TEST_F(ConsoleTest, TheOpenConsoleHearsTheLastAdAMisconfiguredLocationAndTakesTheFrameRates) {
+    AdService::OnAdCompleted.Raise("net1", "video", true);
+    EXPECT_FALSE(SceneFPSTracker::showOnScreen);
+    Arm();
+    Enter("open sesame");
+    ASSERT_TRUE(DebugConsole::IsOpen());
+    EXPECT_TRUE(SceneFPSTracker::showOnScreen);
+    EXPECT_FALSE(DebugErrorText::IsShown());
+    AdServices::OnLocationMisconfigured.Raise();
+    EXPECT_TRUE(DebugErrorText::IsShown());
+    EXPECT_THAT(TheConsole().LastAdInfo(), testing::HasSubstr("net1"));
+
+    TheConsole().Close();
+    EXPECT_FALSE(SceneFPSTracker::showOnScreen);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <numbers>
 
 #include "dressup/grid/vertical_grid_infinite_scroll_view.h"
+#include "foundation/scenes/scene_names.h"
 #include "home/catalogue/catalogue_widgets.h"
 #include "home/catalogue/decor_color_tabs.h"
 #include "home/catalogue/decor_icon.h"
@@ -23,7 +24,6 @@
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/widgets/scroll_view.h"
-#include "shell/scenes/scene_names.h"
 #include "support/game_test.h"
 
 namespace rozized {

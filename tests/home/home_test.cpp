@@ -1,5 +1,6 @@
 #include "analytics/events/zent_beacon_wrapper.h"
 #include "dressup/grid/vertical_grid_infinite_scroll_view.h"
+#include "foundation/scenes/scene_names.h"
 #include "home/catalogue/decor_icon.h"
 #include "home/catalogue/decor_item.h"
 #include "home/catalogue/home_area_drag_controller.h"
@@ -30,8 +31,7 @@
 #include "save/scene/scene_records.h"
 #include "save/store/data_manager.h"
 #include "services/assets/asset_delivery.h"
-#include "shell/bundles/assets_bundle_wrapper.h"
-#include "shell/scenes/scene_names.h"
+#include "services/assets/assets_bundle_wrapper.h"
 #include "support/game_test.h"
 
 namespace rozized {

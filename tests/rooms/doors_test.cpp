@@ -1,4 +1,5 @@
 #include "actions/tap/click_action_state_changer.h"
+#include "foundation/scenes/active_scene.h"
 #include "items/colliders/item_colliders.h"
 #include "items/containers/order_controller.h"
 #include "platform/physics/collider.h"
@@ -99,7 +100,7 @@ TEST_F(SceneDoors, ALockedDoorOpensOnlyForItsCardAndShutsFiveSecondsAfterTheLast
     door.StartSceneLoadingSequence();
     EXPECT_TRUE(ScenesManagement::Instance()->IsLoading());
     Arrive();
-    EXPECT_EQ(ScenesManagement::GetActiveSceneNameEnum(), SceneNames::ZozUdiZivideSecurity);
+    EXPECT_EQ(ActiveScene::Enum(), SceneNames::ZozUdiZivideSecurity);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/scenes/scene_names.h"
+#include "foundation/scenes/scene_names.h"
 #include "support/engine_test.h"
 
 namespace rozized {

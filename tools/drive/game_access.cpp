@@ -1,5 +1,6 @@
 #include "game_access.h"
 
+#include "foundation/scenes/active_scene.h"
 #include "items/drag/item_draggable.h"
 #include "items/location/scroll_controller.h"
 #include "platform/render/camera.h"
@@ -12,8 +13,7 @@
 namespace rozized::drive {
 
 bool HasStartedUp() {
-    return ScenesManagement::Instance() &&
-           ScenesManagement::GetActiveSceneName() != engine::EnumName(SceneNames::_Start);
+    return ScenesManagement::Instance() && ActiveScene::Name() != engine::EnumName(SceneNames::_Start);
 }
 
 void BeginSceneChange(const std::string& name) { ScenesManagement::Instance()->LoadScene(name); }

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "actions/food/recipe_so.h"
-#include "foundation/pools/singleton_behaviour.h"
+#include "platform/scene/singleton_behaviour.h"
 
 namespace rozized {
 
 /// A location's recipe book and catalogue of ingredients.
-class IngredientsManager : public SingletonBehaviour<IngredientsManager> {
+class IngredientsManager : public engine::SingletonBehaviour<IngredientsManager> {
 public:
     static void Describe(engine::Type<IngredientsManager>& type);
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "actions/food/topping_so.h"
-#include "foundation/pools/singleton_behaviour.h"
+#include "platform/scene/singleton_behaviour.h"
 
 namespace rozized {
 
-class ToppingsManager : public SingletonBehaviour<ToppingsManager> {
+class ToppingsManager : public engine::SingletonBehaviour<ToppingsManager> {
 public:
     static void Describe(engine::Type<ToppingsManager>& type);
 

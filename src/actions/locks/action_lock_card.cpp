@@ -1,7 +1,7 @@
 #include "actions/locks/action_lock_card.h"
 
+#include "actions/locks/lockable.h"
 #include "items/model/item_base.h"
-#include "rooms/doors/lockable.h"
 
 namespace rozized {
 

@@ -2,7 +2,7 @@
 
 #include "actions/pictures/click_view_picture.h"
 #include "save/items/savable_component.h"
-#include "shell/photos/photo_manager.h"
+#include "save/photos/photo_manager.h"
 
 namespace engine {
 class SpriteRenderer;

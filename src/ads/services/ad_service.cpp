@@ -1,10 +1,9 @@
 #include "ads/services/ad_service.h"
 
+#include "ads/impressions/analytics_helper.h"
 #include "ads/services/ad_services.h"
-#include "analytics/events/zent_beacon.h"
-#include "analytics/impressions/analytics_helper.h"
-#include "devtools/console/debug_console.h"
 #include "platform/net/uri.h"
+#include "services/beacon/zent_beacon.h"
 #include "services/config/app_config.h"
 #include "services/system/system_utils.h"
 
@@ -54,8 +53,8 @@ void AdService::Update() {
 void AdService::AdCompleted(bool completed) {
     ad_completed = engine::Time::Real() - ad_show_start > AppConfig::settings.ad_reward_time || completed;
     state = STATE_ENABLED;
-    if (DebugConsole::Exists() && !title.empty() && ad_showing && !ad_showing->type.empty()) {
-        DebugConsole::Instance()->UpdateLastAdInfo(title, ad_showing->type, ad_completed);
+    if (!title.empty() && ad_showing && !ad_showing->type.empty()) {
+        OnAdCompleted.Raise(title, ad_showing->type, ad_completed);
     }
 }
 

@@ -99,6 +99,8 @@ public:
     void AdStarted() { ad_started = true; }
     /// A showing that lasted longer than the reward time counts as watched however it ended.
     void AdCompleted(bool completed);
+    /// Raised as a showing ends: the network's title, the ad's type, and whether it counts as watched.
+    static inline engine::Event<std::string, std::string, bool> OnAdCompleted;
 
     // These act on every ad of the type whose key is the one given, or on all of them with no key.
     void SetAdLoaded(const std::optional<std::string>& key, const std::string& type);

@@ -3,10 +3,9 @@
 #include "ads/services/ad_service.h"
 #include "ads/services/no_fill_wrapper.h"
 #include "ads/units/in_game_ad_unit.h"
-#include "analytics/events/zent_beacon.h"
-#include "devtools/console/debug_console.h"
 #include "platform/audio/audio_output.h"
 #include "platform/render/camera.h"
+#include "services/beacon/zent_beacon.h"
 #include "services/config/app_config.h"
 #include "services/logging/zent_logger.h"
 #include "services/privacy/privacy_settings.h"
@@ -370,7 +369,7 @@ void AdServices::CheckIfLocationIsCorrect(const std::string& keyword) {
     if (configured == AppConfig::ads.end()) return;
     if (std::ranges::any_of(configured->ad, &AppConfigAd::enabled)) return;
     ZentLogger::LogError("App config does not contain any enabled ads for '" + keyword + "' keyword");
-    DebugErrorText::Show("Ad Services Error. Check Console!");
+    OnLocationMisconfigured.Raise();
     std::vector<const AppConfigAd*> ads;
     for (const AppConfigAd& ad : configured->ad) ads.push_back(&ad);
     ZentBeaconListener::Get().TrackAdMisconfiguration(keyword, ads);
@@ -498,7 +497,7 @@ bool AdServices::consent_to_collect_data() { return PrivacySettings::consent_to_
 int AdServices::user_age() { return PrivacySettings::user_age(); }
 void AdServices::UnlockPrivacyInit() { PrivacySettings::UnlockPrivacyInit(); }
 void AdServices::WaitForPrivacySettings(bool lock_privacy_init) {
-    PrivacySettings::WaitForPrivacySettings(lock_privacy_init, false);
+    if (PrivacySettings::WaitForPrivacySettings(lock_privacy_init, false)) SetState(STATE_WAITING_FOR_PRIVACY_SETTINGS);
 }
 void AdServices::SetAgeOverKidsProtectionLimit(bool flag) { PrivacySettings::SetAgeOverKidsProtectionLimit(flag); }
 void AdServices::SetDataCollectionConsent(bool flag) { PrivacySettings::SetDataCollectionConsent(flag); }

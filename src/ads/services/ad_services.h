@@ -140,6 +140,9 @@ public:
     static inline engine::Event<> OnAdImpression;
     static inline engine::Event<engine::Camera*> OnCameraChange;
 
+    /// Raised when a location that asks for ads has none enabled in the configuration.
+    static inline engine::Event<> OnLocationMisconfigured;
+
 private:
     static void ReadAppConfig();
     static void AddServices();
@@ -162,39 +165,6 @@ private:
     static inline engine::Ref<engine::Camera> mainCamera;
     static inline AdOffset panel_offset;
     static inline std::shared_ptr<NoFillWrapper> no_fill_service;
-};
-
-/// How many ads a player has watched by 30, 60, 120 and 300 minutes of play, told once per installation. Installations
-/// older than the tracker are not measured.
-class AdsPerMinuteTracker {
-public:
-    static constexpr const char* ADS_OVER_TIME_SAVEDATA_KEY = "AdsPerMinute";
-
-    struct AdsPerMinuteTrackerData {
-        bool enabled = false;
-        int lastMinuteTracked = 0;
-        int totalInterstitials = 0;
-        int totalRewarded = 0;
-        int totalPlayable = 0;
-    };
-
-    static bool IsEnabled() { return data && data->enabled; }
-    static void Init();
-    static void Update();
-    static void OnApplicationQuit() { SaveData(); }
-    static void SaveData();
-
-private:
-    static int CurrentInterstitials();
-    static int CurrentRewarded();
-    static int CurrentPlayables();
-    static void Track(int minutes);
-    /// Null for a text that is not five numbers.
-    static std::optional<AdsPerMinuteTrackerData> Parse(const std::string& text);
-
-    static inline std::vector<int> minutesToTrack{30, 60, 120, 300};
-    static inline bool initialized = false;
-    static inline std::optional<AdsPerMinuteTrackerData> data;
 };
 
 }  // namespace rozized

@@ -1,8 +1,8 @@
 #include "ads/services/test_ads.h"
 
 #include "ads/services/ad_services.h"
-#include "analytics/events/zent_beacon.h"
 #include "platform/ui/ui_label.h"
+#include "services/beacon/zent_beacon.h"
 #include "services/config/app_config.h"
 
 namespace rozized {

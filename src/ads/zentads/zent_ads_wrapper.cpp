@@ -1,9 +1,8 @@
 #include "ads/zentads/zent_ads_wrapper.h"
 
+#include "ads/impressions/analytics_helper.h"
 #include "ads/services/ad_services.h"
-#include "analytics/events/zent_beacon.h"
-#include "analytics/impressions/analytics_helper.h"
-#include "devtools/console/debug_console.h"
+#include "services/beacon/zent_beacon.h"
 #include "services/config/app_config.h"
 #include "services/logging/sdk_debug.h"
 #include "services/storage/saved_data.h"
@@ -78,8 +77,9 @@ void ZentAdsWrapper::Init() {
     Subscribe();
     if (SavedData::first_run) ZentAds::TrackInstall();
     Note("ZentAds: Initialization sucessful");
-    AddDebugConsoleTab(5).Run(this);
     state = STATE_ENABLED;
+    initialized = true;
+    OnInitialized.Raise();
 }
 
 void ZentAdsWrapper::Subscribe() {
@@ -310,20 +310,6 @@ bool ZentAdsWrapper::ShowAd(const AdPtr& _ad) {
 void ZentAdsWrapper::HidePanelAd(bool show_animation) {
     Note("ZentAds: Hide panel ad");
     ZentAds::HidePanel(show_animation);
-}
-
-engine::Routine ZentAdsWrapper::AddDebugConsoleTab(int _attempts) {
-    // The console may come up a little after the ads; it is looked for once a second, a few times.
-    for (int attempts = _attempts; attempts > 0; --attempts) {
-        if (DebugConsole::Exists()) {
-            if (const auto tab = engine::Template<>("DebugConsole_ContentZentAds")) {
-                DebugConsole::RemoveTab("ZentAds");
-                DebugConsole::AddTab("ZentAds", tab);
-            }
-            co_return;
-        }
-        co_await engine::RealSeconds(1);
-    }
 }
 
 }  // namespace rozized

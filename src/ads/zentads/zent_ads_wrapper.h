@@ -26,6 +26,10 @@ public:
     /// Null when the configuration gives no rate for the type.
     std::optional<ImpressionData> GetImpressionData(const std::string& _ad_type) const;
 
+    static bool IsInitialized() { return initialized; }
+    /// Raised once the library is set up.
+    static inline engine::Event<> OnInitialized;
+
     static inline std::string shared_data_name;
     static inline engine::Event<const std::optional<ConversionModel>&> ConversionModelUpdatedEvent;
 
@@ -33,7 +37,6 @@ private:
     using Handler = void (ZentAdsWrapper::*)(const ZentAdsEvent&);
 
     void Subscribe();
-    engine::Routine AddDebugConsoleTab(int _attempts);
 
     void OnLoaded(const std::string& type, std::initializer_list<const char*> marked);
     void OnOpened(const std::string& type, bool completedAtOnce);
@@ -46,6 +49,7 @@ private:
     void Report(const std::string& type, const std::string& reason);
     void OnLoggedNativeMessage(const ZentAdsEvent& event);
 
+    static inline bool initialized = false;
     bool completed = false;
     std::map<std::string, std::shared_ptr<AdData>> lastAdData;
 };

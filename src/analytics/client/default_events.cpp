@@ -1,8 +1,8 @@
 #include "analytics/client/default_events.h"
 
+#include "ads/impressions/analytics_helper.h"
 #include "ads/services/ad_services.h"
 #include "analytics/client/zent_beacon_client.h"
-#include "analytics/impressions/analytics_helper.h"
 #include "services/config/app_config_data.h"
 #include "services/logging/zent_logger.h"
 #include "services/storage/saved_data.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analytics/events/zent_beacon.h"
+#include "services/beacon/zent_beacon.h"
 
 namespace rozized {
 struct ImpressionData;

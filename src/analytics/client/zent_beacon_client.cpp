@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "analytics/client/default_events.h"
-#include "analytics/console/package_versions.h"
 #include "platform/device/device.h"
 #include "platform/net/crypto.h"
 #include "platform/net/http.h"
@@ -72,7 +71,7 @@ void ZentBeaconClient::OnStart() {
     ZentTools::onReceivedDeviceAppSetId.Add(this, [](const std::string& id) { deviceId = id; });
     ZentTools::Instance()->RequestInstallReferer();
     ZentTools::Instance()->RequestDeviceId();
-    if (const engine::Template<> tab("DebugConsole_ContentZentBeacon"); tab) DebugConsole::AddTab("ZentBeacon", tab);
+    OnStarted.Raise();
 }
 
 void ZentBeaconClient::OnConfigResponse(const std::string& link, const engine::HttpResponse& response) {
@@ -174,8 +173,8 @@ Node ZentBeaconClient::ToRecord(const ZentBeaconEvent& event) {
     add("c", config->country);
     add("p", config->platformId);
     add("did", *deviceId);
-    add("zbmaj", ZentBeaconPackageVersions::GetMajorVersion());
-    add("zbmin", ZentBeaconPackageVersions::GetMinorVersion());
+    add("zbmaj", MAJOR_VERSION);
+    add("zbmin", MINOR_VERSION);
     add("istn", installSource->name);
     add("istm", installSource->medium);
     add("ists", installSource->source);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analytics/client/zent_beacon_config.h"
-#include "foundation/pools/singleton_behaviour.h"
+#include "platform/scene/singleton_behaviour.h"
 #include "services/tools/install_records.h"
 
 namespace engine {
@@ -30,7 +30,7 @@ struct ZentBeaconEvent {
 
 /// The client of the analytics service. It fetches the service's rules from `analytics.address` of the settings, and
 /// posts the events that pass them. Events from before it is ready go out in one request; nothing is ever retried.
-class ZentBeaconClient : public SingletonBehaviour<ZentBeaconClient> {
+class ZentBeaconClient : public engine::SingletonBehaviour<ZentBeaconClient> {
 public:
     /// A client that never gets ready keeps this many events, the earliest ones.
     static constexpr std::size_t kLargestCache = 500;
@@ -38,7 +38,13 @@ public:
     static void TryTrackEvent(ZentBeaconEvent event);
     static std::size_t CachedEventCount() { return cachedEvents.size(); }
 
+    /// Every event carries these two.
+    static constexpr int MAJOR_VERSION = 2;
+    static constexpr int MINOR_VERSION = 0;
+
     static bool IsInitialized() { return initialized; }
+    /// Raised when the client has started.
+    static inline engine::Event<> OnStarted;
     /// Null until the service has answered.
     static ZentBeaconConfig* Config() { return config ? &*config : nullptr; }
     static EventConfig* GetConfigForEvent(std::string_view eventName);

@@ -1,7 +1,7 @@
 #include "analytics/events/zent_beacon_wrapper.h"
 
-#include "analytics/events/zent_beacon.h"
 #include "foundation/logging/log.h"
+#include "services/beacon/zent_beacon.h"
 #include "services/storage/saved_data.h"
 
 namespace rozized {

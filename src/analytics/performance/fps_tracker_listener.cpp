@@ -1,6 +1,6 @@
 #include "analytics/client/zent_beacon_client.h"
-#include "analytics/events/zent_beacon.h"
 #include "analytics/performance/fps_tracker_controller.h"
+#include "services/beacon/zent_beacon.h"
 
 namespace rozized::ZentBeaconPackage {
 namespace {

@@ -1,8 +1,7 @@
 #include "analytics/performance/scene_fps_tracker.h"
 
-#include "analytics/events/zent_beacon.h"
-#include "devtools/console/debug_console.h"
 #include "platform/ui/ui_label.h"
+#include "services/beacon/zent_beacon.h"
 #include "services/logging/zent_logger.h"
 #include "services/storage/saved_data.h"
 #include "services/system/system_utils.h"
@@ -72,7 +71,7 @@ bool SceneFPSTracker::IsAlreadyTracked() const { return SavedData::GetInt(GetFor
 
 void SceneFPSTracker::Report(int average) {
     const std::string location = GetTrackingLocation();
-    if (DebugConsole::IsOpen()) {
+    if (showOnScreen) {
         ShowOnScreen(
             fmt::format("'{}' average FPS: {}. Measure duration: {}s.", location, average, DEFAULT_MEASURE_DURATION));
     } else if (IsAlreadyTracked()) {

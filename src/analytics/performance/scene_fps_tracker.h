@@ -22,6 +22,8 @@ public:
     bool IsAlreadyTracked() const;
 
     static inline engine::Ref<SceneFPSTracker> instance;
+    /// Set by the developer console while it is open.
+    static inline bool showOnScreen = false;
 
 private:
     void OnCreate() override;

@@ -1,6 +1,6 @@
 #include "analytics/vendors/firebase_wrapper.h"
 
-#include "analytics/impressions/analytics_helper.h"
+#include "ads/impressions/analytics_helper.h"
 #include "platform/device/kits.h"
 #include "services/config/app_config.h"
 #include "services/logging/zent_logger.h"

@@ -1,6 +1,6 @@
 #include "analytics/vendors/singular_wrapper.h"
 
-#include "analytics/impressions/analytics_helper.h"
+#include "ads/impressions/analytics_helper.h"
 #include "platform/device/device.h"
 #include "platform/device/kits.h"
 #include "services/config/app_config.h"

@@ -1,10 +1,10 @@
 #include "avatar/picker/animation_placeholder.h"
 
-#include "analytics/trackers/analytics_animation_selection.h"
 #include "avatar/animation/animation_controller.h"
 #include "avatar/body/avatar_particles_controller.h"
 #include "avatar/hands/avatar_items_controller.h"
 #include "avatar/picker/active_animation_indicators_controller.h"
+#include "avatar/picker/analytics_animation_selection.h"
 #include "avatar/picker/animation_select_controller_ui.h"
 #include "avatar/picker/categories_controller.h"
 #include "foundation/sound/sound_manager.h"

@@ -1,6 +1,6 @@
 #include "avatar/picker/pages_controller.h"
 
-#include "analytics/trackers/analytics_animation_selection.h"
+#include "avatar/picker/analytics_animation_selection.h"
 #include "avatar/picker/categories_controller.h"
 #include "platform/render/sprite_renderer.h"
 

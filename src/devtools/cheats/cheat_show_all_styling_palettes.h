@@ -13,8 +13,6 @@ class CheatShowAllStylingPalettes : public engine::Component {
 public:
     static void Describe(engine::Type<CheatShowAllStylingPalettes>& type);
 
-    /// Read by the dress-up colours; off at every start.
-    static inline bool ShowAllPalettes = false;
     static inline const engine::Color SELECTED_COLOR = engine::Color::FromBytes(0, 255, 0);
 
     void Toggle();

@@ -7,6 +7,7 @@
 #include "devtools/cheats/cheat_show_all_styling_palettes.h"
 #include "devtools/console/console.h"
 #include "devtools/console/debug_console.h"
+#include "dressup/color_tools/colors_controller.h"
 #include "platform/skeleton/puppet.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/ui_image.h"
@@ -140,8 +141,8 @@ void CheatShowAllStylingPalettes::Describe(engine::Type<CheatShowAllStylingPalet
 void CheatShowAllStylingPalettes::OnStart() { btn->OnClick.Add(this, &CheatShowAllStylingPalettes::Toggle); }
 
 void CheatShowAllStylingPalettes::Toggle() {
-    ShowAllPalettes = !ShowAllPalettes;
-    Tint(btn, ShowAllPalettes ? SELECTED_COLOR : kOff);
+    ColorsController::offerAllPalettes = !ColorsController::offerAllPalettes;
+    Tint(btn, ColorsController::offerAllPalettes ? SELECTED_COLOR : kOff);
 }
 
 void CheatSkipRewardTimer::Describe(engine::Type<CheatSkipRewardTimer>& type) {

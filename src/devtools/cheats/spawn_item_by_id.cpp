@@ -3,13 +3,13 @@
 #include <regex>
 
 #include "devtools/console/debug_console.h"
+#include "foundation/scenes/active_scene.h"
 #include "items/drag/item_draggable.h"
 #include "platform/assets/content.h"
 #include "platform/render/camera.h"
 #include "platform/ui/widgets/ui_input_field.h"
 #include "save/items/savable_item.h"
 #include "save/scene/savable_item_loader.h"
-#include "shell/scenes/scenes_management.h"
 
 namespace rozized {
 namespace {
@@ -93,7 +93,7 @@ void SpawnItemByIDManager::SpawnSelf() {
 }
 
 void SpawnItemByIDManager::OnSubmit(const std::string& text) {
-    if (!IsAreaScene(ScenesManagement::GetActiveSceneNameEnum())) return;
+    if (!IsAreaScene(ActiveScene::Enum())) return;
     Start(Spawn(text));
 }
 

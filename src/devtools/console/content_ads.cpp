@@ -139,7 +139,10 @@ void ContentAds::Describe(engine::Type<ContentAds>& type) {
     type.Method("EnableAds", &ContentAds::EnableAds);
 }
 
-void ContentAds::OnCreate() { LiveTab() = this; }
+void ContentAds::OnCreate() {
+    LiveTab() = this;
+    PrivacySettings::OnChanged.Add(this, &ContentAds::ShowPrivacy);
+}
 
 void ContentAds::OnDestroy() {
     if (LiveTab() == this) LiveTab() = nullptr;

@@ -97,15 +97,11 @@ void ContentSDKDebugging::Describe(engine::Type<ContentSDKDebugging>& type) {
 
 ContentSDKDebugging* ContentSDKDebugging::Instance() { return LiveTab(); }
 
-void ContentSDKDebugging::InitDebugService(SDKDebug::ServiceName service) {
-    if (ContentSDKDebugging* tab = Instance()) tab->InitDebugEntry(service);
-    activated_debug_services.push_back(service);
-}
-
 void ContentSDKDebugging::Init() {
     if (Instance() && Instance() != this) return engine::DestroyComponent(*this);
     LiveTab() = this;
-    for (const SDKDebug::ServiceName service : activated_debug_services) InitDebugEntry(service);
+    for (const SDKDebug::ServiceName service : SDKDebug::DebugServices()) InitDebugEntry(service);
+    SDKDebug::OnDebugServiceAdded.Add(this, &ContentSDKDebugging::InitDebugEntry);
 }
 
 void ContentSDKDebugging::InitDebugEntry(SDKDebug::ServiceName service) {

@@ -62,19 +62,13 @@ public:
     static void Describe(engine::Type<ContentSDKDebugging>& type);
 
     static ContentSDKDebugging* Instance();
-    /// Services may register before the tab exists; each gets its row when it is made.
-    static void InitDebugService(SDKDebug::ServiceName service);
+    /// Makes a row for each service that has asked for a switch, and for each that asks later.
     void Init();
-
-    /// The newest line first; the services' log list takes them from the back.
-    static inline std::deque<SDKLog> logQueue;
 
 private:
     void OnEnable() override;
     void OnDestroy() override;
     void InitDebugEntry(SDKDebug::ServiceName service);
-
-    static inline std::vector<SDKDebug::ServiceName> activated_debug_services;
 
     engine::Template<SDKDebuggingEntry> prefabEntry;
     engine::Ref<engine::Entity> tList;

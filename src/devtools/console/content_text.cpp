@@ -229,7 +229,7 @@ void ContentText::ClearWarningIndicator() {
 
 void ContentText::TakeServiceLogs() {
     if (!isSDKLogs) return;
-    std::deque<SDKLog>& waiting = ContentSDKDebugging::logQueue;
+    std::deque<SDKLog>& waiting = SDKDebug::LogQueue();
     while (!waiting.empty()) {
         const SDKLog line = std::move(waiting.back());
         waiting.pop_back();

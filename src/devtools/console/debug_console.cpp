@@ -2,6 +2,11 @@
 
 #include <deque>
 
+#include "ads/services/ad_service.h"
+#include "ads/services/ad_services.h"
+#include "ads/zentads/zent_ads_wrapper.h"
+#include "analytics/client/zent_beacon_client.h"
+#include "analytics/performance/scene_fps_tracker.h"
 #include "devtools/console/console.h"
 #include "devtools/console/content_ab.h"
 #include "devtools/console/content_ads.h"
@@ -121,6 +126,14 @@ void DebugConsole::OnCreate() {
     CreateDefaultTabs();
     if (console->content_sdk_debugging) console->content_sdk_debugging->Init();
     PackageVersions::Init();
+    AdService::OnAdCompleted.Add(this, &DebugConsole::UpdateLastAdInfo);
+    AdServices::OnLocationMisconfigured.Add(this, [] { DebugErrorText::Show("Ad Services Error. Check Console!"); });
+}
+
+void DebugConsole::SetOpen(bool open) {
+    console_open = open;
+    // A frame rate measured while a developer looks on is shown to them, and not reported.
+    SceneFPSTracker::showOnScreen = open;
 }
 
 void DebugConsole::CreateDefaultTabs() {
@@ -139,6 +152,19 @@ void DebugConsole::CreateDefaultTabs() {
     console->content_general = console->AddTab("General", content_general_prefab).GetComponent<ContentGeneral>();
     console->content_ab = console->AddTab("A/B", content_ab_prefab).GetComponent<ContentAB>();
     if (console->content_general) console->content_general->Init();
+
+    // A package's own tab comes when the package has started.
+    const auto addPackageTab = [](const std::string& name, const char* tabTemplate) {
+        if (const engine::Template<> tab(tabTemplate); tab) {
+            RemoveTab(name);
+            AddTab(name, tab);
+        }
+    };
+    const auto zentAdsTab = [addPackageTab] { addPackageTab("ZentAds", "DebugConsole_ContentZentAds"); };
+    if (ZentAdsWrapper::IsInitialized()) zentAdsTab();
+    ZentAdsWrapper::OnInitialized.Add(this, zentAdsTab);
+    ZentBeaconPackage::ZentBeaconClient::OnStarted.Add(
+        this, [addPackageTab] { addPackageTab("ZentBeacon", "DebugConsole_ContentZentBeacon"); });
 }
 
 void DebugConsole::OnStart() {
@@ -146,7 +172,7 @@ void DebugConsole::OnStart() {
     AddCommand("close", "Closes console", [this](const std::string& text) { Close(text); });
     AddCommand("help", "List of all commands", [this](const std::string& text) { ListAllCommands(text); });
     input_field->OnEndEdit.Add(this, &DebugConsole::OnEndEdit);
-    console_open = false;
+    SetOpen(false);
     input_active = false;
     input_timeout = 0;
     console->GetEntity().SetActive(false);
@@ -161,7 +187,7 @@ void DebugConsole::OnStart() {
 void DebugConsole::OnDestroy() {
     if (Instance() != this) return;
     LiveConsole() = nullptr;
-    console_open = false;
+    SetOpen(false);
 }
 
 void DebugConsole::OnUpdate() {
@@ -214,7 +240,7 @@ void DebugConsole::OnEndEdit(const std::string& entered) {
 void DebugConsole::Show() {
     if (console_open) return;
     consoleContainer->SetActive(true);
-    console_open = true;
+    SetOpen(true);
     console->GetEntity().SetActive(true);
     SavedData::SetInt(KEY_SAVED_STATE, 1);
     OnShow.Raise();
@@ -228,7 +254,7 @@ void DebugConsole::Show() {
 void DebugConsole::Close(const std::string&) {
     ActionButton::actions_couted = 0;
     input_active = false;
-    console_open = false;
+    SetOpen(false);
     consoleContainer->SetActive(false);
     console->GetEntity().SetActive(false);
     input->SetActive(false);

@@ -74,6 +74,7 @@ private:
     void OnDestroy() override;
     void OnUpdate() override;
     void CreateDefaultTabs();
+    static void SetOpen(bool open);
     void TryShow();
     void ShowUnlockField();
     void OnEndEdit(const std::string& text);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dressup/catalogue/category.h"
-#include "foundation/pools/singleton_behaviour.h"
+#include "platform/scene/singleton_behaviour.h"
 
 namespace engine {
 class UiImage;
@@ -17,7 +17,7 @@ class MaterialsController;
 class SubacategoryPreviewController;
 
 /// The shade slider, and the switch of the whole colour panel.
-class ColorSlider : public SingletonBehaviour<ColorSlider> {
+class ColorSlider : public engine::SingletonBehaviour<ColorSlider> {
 public:
     static void Describe(engine::Type<ColorSlider>& type);
 

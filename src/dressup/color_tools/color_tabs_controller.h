@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/pools/singleton_behaviour.h"
+#include "platform/scene/singleton_behaviour.h"
 
 namespace engine {
 class Material;
@@ -32,7 +32,7 @@ private:
 };
 
 /// Chooses the colour index on which the palettes and the shade slider act.
-class ColorTabsController : public SingletonBehaviour<ColorTabsController> {
+class ColorTabsController : public engine::SingletonBehaviour<ColorTabsController> {
 public:
     static inline int SelectedColorIndex = 0;
 

@@ -1,6 +1,5 @@
 #include "dressup/color_tools/colors_controller.h"
 
-#include "devtools/cheats/cheat_show_all_styling_palettes.h"
 #include "dressup/catalogue/item_base_so.h"
 #include "dressup/color_tools/color_slider.h"
 #include "dressup/color_tools/color_tabs_controller.h"
@@ -37,7 +36,7 @@ void ColorsController::OnCreate() {
 
 std::vector<ColorPalette*> ColorsController::OfferedPalettes(const ItemBaseSO& item, const PaletteSO& palettes) {
     std::vector<ColorPalette*> offered;
-    if (!CheatShowAllStylingPalettes::ShowAllPalettes) {
+    if (!offerAllPalettes) {
         offered.assign(item.AvailablePalettes().begin(), item.AvailablePalettes().end());
         if (!offered.empty() && !CategoryExtensions::IsHairCategory(item.GetCategory())) return offered;
     }

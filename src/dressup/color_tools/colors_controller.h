@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dressup/color_tools/palette_button_row.h"
-#include "foundation/pools/singleton_behaviour.h"
+#include "platform/scene/singleton_behaviour.h"
 
 namespace engine {
 class UiImage;
@@ -27,12 +27,15 @@ private:
 };
 
 /// The palette buttons of the dress-up screen.
-class ColorsController : public SingletonBehaviour<ColorsController> {
+class ColorsController : public engine::SingletonBehaviour<ColorsController> {
 public:
     static void Describe(engine::Type<ColorsController>& type);
 
-    /// The item's own palettes, or else those of its category; hair is offered both.
+    /// The item's own palettes, or else those of its category; hair is offered both. With `offerAllPalettes`, every
+    /// palette.
     static std::vector<ColorPalette*> OfferedPalettes(const ItemBaseSO& item, const PaletteSO& palettes);
+    /// A cheat of the developer console; off at every start.
+    static inline bool offerAllPalettes = false;
 
     /// The buttons stay as they are when nothing is offered.
     void TrySpawnColorButtons(const ItemBaseSO& item);

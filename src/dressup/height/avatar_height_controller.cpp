@@ -1,6 +1,6 @@
 #include "dressup/height/avatar_height_controller.h"
 
-#include "analytics/trackers/avatar_customization_events_tracker.h"
+#include "dressup/screen/avatar_customization_events_tracker.h"
 #include "platform/ui/widgets/ui_button.h"
 #include "platform/ui/widgets/ui_slider.h"
 #include "save/avatars/avatar_height_savable_component.h"

@@ -1,4 +1,3 @@
-#include "analytics/trackers/avatar_customization_events_tracker.h"
 #include "dressup/catalogue/categories.h"
 #include "dressup/height/avatar_height_controller.h"
 #include "dressup/outfit/attachment_handler_temp_data.h"
@@ -7,6 +6,7 @@
 #include "dressup/outfit/dress_up_screen.h"
 #include "dressup/outfit/saved_outfit.h"
 #include "dressup/records/removed_categories_data.h"
+#include "dressup/screen/avatar_customization_events_tracker.h"
 #include "dressup/styling/throw_off.h"
 #include "foundation/helpers/collection_extensions.h"
 #include "save/items/savable_avatar.h"

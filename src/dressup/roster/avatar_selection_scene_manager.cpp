@@ -3,8 +3,8 @@
 #include "dressup/roster/avatar_roster.h"
 #include "dressup/roster/avatar_selection_slot.h"
 #include "dressup/roster/horizontal_camera_scroll.h"
+#include "foundation/scenes/scene_flow.h"
 #include "platform/ui/widgets/ui_button.h"
-#include "shell/scenes/scenes_management.h"
 
 namespace rozized {
 
@@ -20,7 +20,7 @@ void AvatarSelectionSceneManager::Describe(engine::Type<AvatarSelectionSceneMana
 
 void AvatarSelectionSceneManager::OnCreate() {
     btnBack->OnClick.Add(this, [] {
-        ScenesManagement& scenes = *ScenesManagement::Instance();
+        ISceneFlow& scenes = *ISceneFlow::Current();
         scenes.LoadScene(IsAreaScene(scenes.PreviousAreaScene()) ? scenes.PreviousAreaScene() : SceneNames::MainMap);
     });
 }

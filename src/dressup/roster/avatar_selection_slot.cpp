@@ -3,12 +3,12 @@
 #include "analytics/events/zent_beacon_wrapper.h"
 #include "dressup/outfit/attachments_handler.h"
 #include "dressup/roster/avatar_roster.h"
+#include "foundation/scenes/scene_flow.h"
 #include "foundation/ui/sprite_button.h"
 #include "save/avatars/avatar_height_savable_component.h"
 #include "save/items/item_records.h"
 #include "save/scene/avatars_scene_data.h"
 #include "save/store/data_manager.h"
-#include "shell/scenes/scenes_management.h"
 
 namespace rozized {
 
@@ -65,12 +65,12 @@ void AvatarSelectionSlot::CreateNewAvatar() {
     ZentBeaconWrapper::SendIntervalEvent({EventNames::PLAYER_BEHAVIOUR, Categories::CHARACTER_CREATION,
                                           SubCategories::CHARACTERS_CREATED, " characters_created"},
                                          1, 100);
-    ScenesManagement::Instance()->LoadScene(SceneNames::AvatarCustomization);
+    ISceneFlow::Current()->LoadScene(SceneNames::AvatarCustomization);
 }
 
 void AvatarSelectionSlot::EditAvatar() {
     AvatarRoster::Select(avatarID);
-    ScenesManagement::Instance()->LoadScene(SceneNames::AvatarCustomization);
+    ISceneFlow::Current()->LoadScene(SceneNames::AvatarCustomization);
 }
 
 }  // namespace rozized

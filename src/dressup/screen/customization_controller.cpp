@@ -1,6 +1,5 @@
 #include "dressup/screen/customization_controller.h"
 
-#include "analytics/trackers/avatar_customization_events_tracker.h"
 #include "dressup/color_tools/color_slider.h"
 #include "dressup/color_tools/color_tabs_controller.h"
 #include "dressup/grid/vertical_grid_infinite_scroll_view.h"
@@ -12,7 +11,9 @@
 #include "dressup/records/unlocked_items_data.h"
 #include "dressup/roster/avatar_roster.h"
 #include "dressup/roster/avatar_selection_slot.h"
+#include "dressup/screen/avatar_customization_events_tracker.h"
 #include "dressup/screen/custom_dress_up_safe_area.h"
+#include "foundation/scenes/scene_flow.h"
 #include "foundation/sound/sound_manager.h"
 #include "platform/particles/particle_emitter.h"
 #include "platform/render/camera.h"
@@ -20,7 +21,6 @@
 #include "platform/ui/widgets/ui_button.h"
 #include "save/avatars/avatar_height_savable_component.h"
 #include "save/store/data_manager.h"
-#include "shell/scenes/scenes_management.h"
 
 namespace rozized {
 
@@ -229,7 +229,7 @@ void CustomizationController::SaveAvatar() {
     AvatarStylingDataManager::TryRemoveAllRudoItems(avatarID);
     RemovedCategoriesData::OnCustomizationSceneEnd(attachmentsHandler->SkinsData(), avatarID);
     avatarHeightSavableComponent->SaveAvatarHeight(avatarID);
-    ScenesManagement::Instance()->LoadScene(SceneNames::AvatarSelection);
+    ISceneFlow::Current()->LoadScene(SceneNames::AvatarSelection);
 }
 
 void CustomizationController::SaveTempAvatarData() {

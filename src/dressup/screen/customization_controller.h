@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dressup/outfit/dress_up_screen.h"
-#include "foundation/pools/singleton_behaviour.h"
+#include "platform/scene/singleton_behaviour.h"
 
 namespace engine {
 class ParticleEmitter;
@@ -17,7 +17,7 @@ class ItemBaseSO;
 class VerticalGridInfiniteScrollView;
 
 /// The dress-up screen: opens the selected avatar, lists the catalogue a category at a time, and saves on leaving.
-class CustomizationController : public SingletonBehaviour<CustomizationController>, public IDressUpScreen {
+class CustomizationController : public engine::SingletonBehaviour<CustomizationController>, public IDressUpScreen {
 public:
     static constexpr int COLUMN_COUNT = 3;
     static constexpr float ANCHOR_WIDTH = 0.4f;

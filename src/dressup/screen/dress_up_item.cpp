@@ -1,10 +1,10 @@
 #include "dressup/screen/dress_up_item.h"
 
-#include "analytics/trackers/avatar_customization_events_tracker.h"
 #include "dressup/grid/vertical_grid_infinite_scroll_view.h"
 #include "dressup/icons/dress_up_icon.h"
 #include "dressup/outfit/attachments_handler.h"
 #include "dressup/outfit/customization_outfits_data.h"
+#include "dressup/screen/avatar_customization_events_tracker.h"
 #include "dressup/screen/customization_controller.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/ui_image.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/pools/singleton_behaviour.h"
+#include "platform/scene/singleton_behaviour.h"
 
 namespace rozized {
 
@@ -12,7 +12,7 @@ class SavableStaticContainer;
 class SelectionBarController;
 
 /// Builds what the selection bar holds, the avatars area and the suitcase's shelves, to fit the screen.
-class AvatarSelectionManager : public SingletonBehaviour<AvatarSelectionManager> {
+class AvatarSelectionManager : public engine::SingletonBehaviour<AvatarSelectionManager> {
 public:
     static constexpr const char* SELECTED_AVATAR_KEY = "selected_avatar_key";
     static constexpr const char* EXISTING_AVATARS_COUNT_KEY = "existing_avatars_count";

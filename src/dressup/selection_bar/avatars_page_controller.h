@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/pools/singleton_behaviour.h"
+#include "platform/scene/singleton_behaviour.h"
 
 namespace engine {
 class Sprite;
@@ -31,7 +31,7 @@ struct AvatarsPage {
 
 /// Deals the avatars of the selection bar into pages: first the favourite pages, of those that the player has made,
 /// then the pages of the preset characters.
-class AvatarsPageController : public SingletonBehaviour<AvatarsPageController> {
+class AvatarsPageController : public engine::SingletonBehaviour<AvatarsPageController> {
 public:
     static constexpr float PAGE_POSITION_Y = -2;
     static constexpr float PAGE_INDICATOR_SPACING = 0.72f;

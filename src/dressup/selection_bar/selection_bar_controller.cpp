@@ -17,7 +17,6 @@
 #include "platform/ui/widgets/ui_button.h"
 #include "save/items/savable_avatar_selection_slot.h"
 #include "save/scene/savable_items_manager.h"
-#include "shell/recording/video_recording_manager.h"
 
 namespace rozized {
 
@@ -151,7 +150,7 @@ void SelectionBarController::ShowBar() {
     ZentBeaconWrapper::SendIntervalEvent({EventNames::PLAYER_BEHAVIOUR, Categories::CHARACTER_SELECTION,
                                           SubCategories::OPEN_TIMES, "opened_character_selection"},
                                          5, 25);
-    VideoRecordingManager::TryPauseRecording();
+    OnShown.Raise(true);
 
     Manager().ShowUpItemsSelection();
     Manager().ShowInsideItems(false);
@@ -179,7 +178,7 @@ void SelectionBarController::MoveSelectionBarDown(float speed) {
         btnOpenBar->SetInteractable(true);
         Manager().HideDownItemsSelection(speed);
         SetActive(false);
-        VideoRecordingManager::TryUnPauseRecording();
+        OnShown.Raise(false);
     });
 }
 

@@ -28,6 +28,8 @@ public:
 
     /// From the start of the opening to the end of the closing.
     static bool IsAvatarSelectionActive() { return isActive; }
+    /// Raised as the bar has come up (true) and has gone down (false).
+    static inline engine::Event<bool> OnShown;
     static inline float ItemsContainerHeight = 0;
 
     static void Describe(engine::Type<SelectionBarController>& type);

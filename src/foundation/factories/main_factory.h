@@ -2,12 +2,12 @@
 
 #include "foundation/factories/prefab_factory.h"
 #include "foundation/pools/class_pooler.h"
-#include "foundation/pools/singleton_behaviour.h"
+#include "platform/scene/singleton_behaviour.h"
 
 namespace rozized {
 
 /// A scene's pools: one for each template (given as `*someTemplate`) and one for each plain type.
-class MainFactory : public SingletonBehaviour<MainFactory> {
+class MainFactory : public engine::SingletonBehaviour<MainFactory> {
 public:
     static void Describe(engine::Type<MainFactory>& type);
 

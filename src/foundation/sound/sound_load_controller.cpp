@@ -1,7 +1,7 @@
 #include "foundation/sound/sound_load_controller.h"
 
 #include "foundation/logging/log.h"
-#include "shell/bundles/assets_bundle_wrapper.h"
+#include "services/assets/assets_bundle_wrapper.h"
 
 namespace rozized {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "foundation/pools/singleton_behaviour.h"
 #include "foundation/sound/audio_clip_so.h"
+#include "platform/scene/singleton_behaviour.h"
 
 namespace rozized {
 
 /// Turns a sound's name into its asset, and keeps it.
-class SoundLoadController : public SingletonBehaviour<SoundLoadController> {
+class SoundLoadController : public engine::SingletonBehaviour<SoundLoadController> {
 public:
     static void Describe(engine::Type<SoundLoadController>& type);
 

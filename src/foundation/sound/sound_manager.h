@@ -1,14 +1,14 @@
 #pragma once
 
-#include "foundation/pools/singleton_behaviour.h"
 #include "foundation/sound/audio_clip_name.h"
 #include "foundation/sound/audio_source_controller.h"
+#include "platform/scene/singleton_behaviour.h"
 
 namespace rozized {
 
 /// Plays every sound of the game. Its operations are static and never fail: when there is no manager, no such sound,
 /// or the sound switch is off, they do nothing and give an empty handle.
-class SoundManager : public SingletonBehaviour<SoundManager> {
+class SoundManager : public engine::SingletonBehaviour<SoundManager> {
 public:
     /// How far in front of the camera sounds are placed.
     static constexpr float AUDIO_SOURCE_Z_OFFSET = 5;

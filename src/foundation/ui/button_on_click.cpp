@@ -1,10 +1,10 @@
 #include "foundation/ui/button_on_click.h"
 
 #include "foundation/effects/pulsate.h"
+#include "foundation/scenes/scene_flow.h"
 #include "foundation/sound/sound_manager.h"
 #include "platform/ui/ui_graphic.h"
 #include "platform/ui/widgets/ui_button.h"
-#include "shell/scenes/scenes_management.h"
 
 namespace rozized {
 
@@ -92,7 +92,7 @@ void ButtonOnClick::OnClick() {
 }
 
 void ButtonOnClick::ChangeScene() const {
-    ScenesManagement* scenes = ScenesManagement::Instance();
+    ISceneFlow* scenes = ISceneFlow::Current();
     if (!scenes) {
         engine::LogError(fmt::format("Cannot load new scene ({}), as {} instance is not found in current active scene",
                                      engine::EnumName(scene), "ScenesManagement"),

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "foundation/scenes/scene_names.h"
 #include "platform/engine.h"
 #include "platform/input/pointer.h"
-#include "shell/scenes/scene_names.h"
 
 namespace engine {
 class UiButton;

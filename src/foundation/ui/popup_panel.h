@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/pools/singleton_behaviour.h"
+#include "platform/scene/singleton_behaviour.h"
 
 namespace engine {
 class UiGroup;
@@ -45,7 +45,7 @@ private:
 };
 
 /// Knows a scene's panels, and the one background that its open popups share.
-class PanelsController : public SingletonBehaviour<PanelsController> {
+class PanelsController : public engine::SingletonBehaviour<PanelsController> {
 public:
     static void Describe(engine::Type<PanelsController>& type);
 

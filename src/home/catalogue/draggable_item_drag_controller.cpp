@@ -1,9 +1,9 @@
 #include "home/catalogue/draggable_item_drag_controller.h"
 
-#include "foundation/ui/collapsable_sidebar.h"
 #include "home/catalogue/home_area_drag_controller.h"
 #include "home/catalogue/home_customization_ui_controller.h"
 #include "home/decor/items_selection_controller.h"
+#include "home/mode/collapsable_sidebar.h"
 #include "home/paint/action_paint_provide.h"
 #include "home/paint/room_surface.h"
 #include "items/drag/item_draggable.h"
@@ -11,7 +11,7 @@
 #include "platform/render/camera.h"
 #include "platform/ui/ui_rect.h"
 #include "save/items/savable_item.h"
-#include "shell/bundles/assets_bundle_wrapper.h"
+#include "services/assets/assets_bundle_wrapper.h"
 
 namespace rozized {
 

@@ -7,6 +7,7 @@
 #include "home/catalogue/home_customization_ui_controller.h"
 #include "home/decor/item_home_area.h"
 #include "home/decor/items_selection_controller.h"
+#include "home/mode/collapsable_sidebar.h"
 #include "home/mode/home_area_manager.h"
 #include "home/paint/action_paint_provide.h"
 #include "home/paint/room_surface.h"
@@ -21,7 +22,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_graphic.h"
 #include "platform/ui/ui_rect.h"
-#include "shell/bundles/assets_bundle_wrapper.h"
+#include "services/assets/assets_bundle_wrapper.h"
 
 namespace rozized {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "dressup/grid/infinite_cell.h"
-#include "foundation/pools/singleton_behaviour.h"
 #include "home/catalogue/decor_item_so.h"
+#include "platform/scene/singleton_behaviour.h"
 
 namespace engine {
 class Sprite;
@@ -41,7 +41,7 @@ private:
 };
 
 /// The row of subcategories, and the room that it and the palette row leave for the grid.
-class DecorCategoriesController : public SingletonBehaviour<DecorCategoriesController> {
+class DecorCategoriesController : public engine::SingletonBehaviour<DecorCategoriesController> {
 public:
     static constexpr float SCROLL_VIEW_TOP = -213;
     static constexpr float INNER_BACKGROUND_OFFSET_MIN = 240;
@@ -94,7 +94,7 @@ private:
 };
 
 /// The decor catalogue of the side panel: room types, subcategories, the grid of entries and the palette row.
-class HomeCustomizationUIController : public SingletonBehaviour<HomeCustomizationUIController> {
+class HomeCustomizationUIController : public engine::SingletonBehaviour<HomeCustomizationUIController> {
 public:
     static constexpr int COLUMN_COUNT = 3;
     static constexpr float ANCHOR_WIDTH = 0.4f;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dressup/color_tools/palette_button_row.h"
-#include "foundation/pools/singleton_behaviour.h"
+#include "platform/scene/singleton_behaviour.h"
 
 namespace engine {
 class UiButton;
@@ -31,7 +31,7 @@ private:
 };
 
 /// The row of palettes for the selected piece of decor.
-class DecorColorsController : public SingletonBehaviour<DecorColorsController> {
+class DecorColorsController : public engine::SingletonBehaviour<DecorColorsController> {
 public:
     static void Describe(engine::Type<DecorColorsController>& type);
 

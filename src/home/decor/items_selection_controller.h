@@ -1,8 +1,8 @@
 #pragma once
 
-#include "foundation/pools/singleton_behaviour.h"
 #include "items/model/click_action_base.h"
 #include "platform/input/pointer.h"
+#include "platform/scene/singleton_behaviour.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -53,7 +53,7 @@ private:
 /// piece made from it, and the palette of either. The catalogue, its cells, the palette buttons, the flip and discard
 /// buttons and the side panel listen to what it raises; whatever changes a piece goes through one of its commands,
 /// and each marks the piece's record for saving.
-class ItemsSelectionController : public SingletonBehaviour<ItemsSelectionController> {
+class ItemsSelectionController : public engine::SingletonBehaviour<ItemsSelectionController> {
 public:
     static void Describe(engine::Type<ItemsSelectionController>& type);
 

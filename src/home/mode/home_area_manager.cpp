@@ -2,11 +2,11 @@
 
 #include "dressup/selection_bar/selection_bar_controller.h"
 #include "foundation/helpers/collection_extensions.h"
-#include "foundation/ui/collapsable_sidebar.h"
 #include "home/catalogue/home_area_drag_controller.h"
 #include "home/catalogue/home_customization_ui_controller.h"
 #include "home/decor/item_home_area.h"
 #include "home/decor/items_selection_controller.h"
+#include "home/mode/collapsable_sidebar.h"
 
 namespace rozized {
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "foundation/pools/singleton_behaviour.h"
 #include "home/decor/item_home_area.h"
+#include "platform/scene/singleton_behaviour.h"
 
 namespace rozized {
 
 class SelectionBarController;
 
 /// Switches the home between play and the decorating mode, and knows every piece of decor in it.
-class HomeAreaManager : public SingletonBehaviour<HomeAreaManager> {
+class HomeAreaManager : public engine::SingletonBehaviour<HomeAreaManager> {
 public:
     static void Describe(engine::Type<HomeAreaManager>& type);
 

@@ -3,7 +3,7 @@
 #include "foundation/sound/sound_manager.h"
 #include "home/catalogue/decor_item_so.h"
 #include "home/colors/decor_palette.h"
-#include "shell/bundles/assets_bundle_wrapper.h"
+#include "services/assets/assets_bundle_wrapper.h"
 
 namespace rozized {
 

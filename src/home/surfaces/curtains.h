@@ -1,7 +1,7 @@
 #pragma once
 
 #include "avatar/body/flip_on_drag_controller.h"
-#include "foundation/pools/singleton_behaviour.h"
+#include "platform/scene/singleton_behaviour.h"
 #include "save/items/savable_component.h"
 
 namespace rozized {
@@ -87,7 +87,7 @@ private:
 };
 
 /// Which curtains hang on which holder: one pair a holder.
-class CurtainsManager : public SingletonBehaviour<CurtainsManager> {
+class CurtainsManager : public engine::SingletonBehaviour<CurtainsManager> {
 public:
     static void Describe(engine::Type<CurtainsManager>& type);
 

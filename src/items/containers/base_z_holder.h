@@ -1,13 +1,13 @@
 #pragma once
 
-#include "foundation/pools/singleton_behaviour.h"
+#include "platform/scene/singleton_behaviour.h"
 
 namespace rozized {
 
 class OrderController;
 
 /// Knows which free items stand at the same height, so that each gets a depth of its own.
-class BaseZHolder : public SingletonBehaviour<BaseZHolder> {
+class BaseZHolder : public engine::SingletonBehaviour<BaseZHolder> {
 public:
     using Group = std::vector<engine::Ref<OrderController>>;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/pools/singleton_behaviour.h"
+#include "platform/scene/singleton_behaviour.h"
 
 namespace engine {
 class ParticleEmitter;
@@ -12,7 +12,7 @@ class ItemBase;
 class ItemDraggable;
 
 /// Puts particles on items. Nothing happens for a fixed item, or in a scene without the manager.
-class EffectsManager : public SingletonBehaviour<EffectsManager> {
+class EffectsManager : public engine::SingletonBehaviour<EffectsManager> {
 public:
     using Particles = engine::Template<engine::ParticleEmitter>;
     static constexpr std::size_t MAX_WHILE_DRAGGING_PARTICLES = 5;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/pools/singleton_behaviour.h"
+#include "platform/scene/singleton_behaviour.h"
 
 namespace engine {
 class BoxCollider;
@@ -9,7 +9,7 @@ class BoxCollider;
 namespace rozized {
 
 /// How far a location reaches. Horizontal ranges are (left, right).
-class AreaBoundsManager : public SingletonBehaviour<AreaBoundsManager> {
+class AreaBoundsManager : public engine::SingletonBehaviour<AreaBoundsManager> {
 public:
     static void Describe(engine::Type<AreaBoundsManager>& type);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/pools/singleton_behaviour.h"
+#include "platform/scene/singleton_behaviour.h"
 
 namespace engine {
 class SplineContainer;
@@ -9,7 +9,7 @@ class SplineContainer;
 namespace rozized {
 
 /// The ground line: the back edge of the floor. Splines raise it, in straight lines from knot to knot.
-class GroundHeightManager : public SingletonBehaviour<GroundHeightManager> {
+class GroundHeightManager : public engine::SingletonBehaviour<GroundHeightManager> {
 public:
     static void Describe(engine::Type<GroundHeightManager>& type);
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "foundation/pools/singleton_behaviour.h"
 #include "items/drag/input_handler.h"
 #include "platform/motion/fling.h"
+#include "platform/scene/singleton_behaviour.h"
 
 namespace rozized {
 
@@ -10,7 +10,7 @@ class AreaBoundsManager;
 
 /// Pans the main camera: under a finger on the background, in a glide after a flick, and after an item that is
 /// dragged to the edge of the view.
-class ScrollController : public SingletonBehaviour<ScrollController>, public engine::PointerHandler {
+class ScrollController : public engine::SingletonBehaviour<ScrollController>, public engine::PointerHandler {
 public:
     static constexpr std::string_view TAG_BLOCK_SCROLLING = "BlockScroll";
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "foundation/pools/singleton_behaviour.h"
+#include "platform/scene/singleton_behaviour.h"
 
 namespace rozized {
 
 class ItemBase;
 
 /// Tells the whole scene about its items.
-class ItemEvents : public SingletonBehaviour<ItemEvents> {
+class ItemEvents : public engine::SingletonBehaviour<ItemEvents> {
 public:
     static void Describe(engine::Type<ItemEvents>& type);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/pools/singleton_behaviour.h"
+#include "platform/scene/singleton_behaviour.h"
 
 namespace rozized {
 
@@ -74,7 +74,7 @@ public:
 };
 
 /// Holds the preset in force, for the whole run.
-class GlobalParams : public SingletonBehaviour<GlobalParams> {
+class GlobalParams : public engine::SingletonBehaviour<GlobalParams> {
 public:
     static void Describe(engine::Type<GlobalParams>& type);
     /// Throws when no scene has supplied a preset.

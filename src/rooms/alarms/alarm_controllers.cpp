@@ -4,11 +4,10 @@
 #include "foundation/animation/animations_controller.h"
 #include "foundation/effects/fade_blinking_effect.h"
 #include "foundation/effects/shake_effect.h"
-#include "foundation/music/music_objects_controller.h"
+#include "foundation/scenes/scene_flow.h"
 #include "foundation/sound/sound_manager.h"
 #include "items/model/click_handler.h"
 #include "platform/particles/particle_emitter.h"
-#include "shell/scenes/scenes_management.h"
 
 namespace rozized {
 
@@ -17,13 +16,13 @@ using engine::Ref;
 void AlarmLoop::Start(AudioClipName clip, engine::Entity& blocker) {
     if (!audioSourceId.empty()) return;
     audioSourceId = SoundManager::PlaySound(clip).SetLoop().Id();
-    if (MusicObjectsController* music = MusicObjectsController::Instance()) music->AddMusicBlocker(blocker);
+    OnRinging.Raise(blocker, true);
 }
 
 void AlarmLoop::Stop(engine::Entity& blocker) {
     if (audioSourceId.empty()) return;
     SoundManager::StopSound(std::exchange(audioSourceId, ""), 0.5f);
-    if (MusicObjectsController* music = MusicObjectsController::Instance()) music->RemoveMusicBLocker(blocker);
+    OnRinging.Raise(blocker, false);
 }
 
 void AlarmBase::Listen(ClickActionStateChanger& changer) {
@@ -45,7 +44,7 @@ void AlarmBase::ApplyStartRule(ClickActionStateChanger& changer, bool keep) {
 namespace {
 
 bool CameFrom(std::initializer_list<SceneNames> scenes) {
-    const ScenesManagement* flow = ScenesManagement::Instance();
+    const ISceneFlow* flow = ISceneFlow::Current();
     if (!flow) return false;
     const SceneNames previous = flow->PreviousAreaScene();
     return std::ranges::find(scenes, previous) != scenes.end();
@@ -163,8 +162,8 @@ void SchoolAlarmController::OnCreate() {
 }
 
 void SchoolAlarmController::OnStart() {
-    const ScenesManagement* flow = ScenesManagement::Instance();
-    const std::string previous = flow ? flow->GetPreviousSceneName() : "";
+    const ISceneFlow* flow = ISceneFlow::Current();
+    const std::string previous = flow ? engine::EnumName(flow->PreviousScene()) : "";
     ApplyStartRule(*clickActionStateChanger,
                    std::ranges::find(blockResetForScene, previous) != blockResetForScene.end());
 }

@@ -14,6 +14,9 @@ public:
     void Stop(engine::Entity& blocker);
     bool IsPlaying() const { return !audioSourceId.empty(); }
 
+    /// Raised as an alarm starts and stops ringing, with the object that rings: the music waits meanwhile.
+    static inline engine::Event<engine::Entity&, bool> OnRinging;
+
 private:
     std::string audioSourceId;
 };

@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "foundation/pools/singleton_behaviour.h"
+#include "platform/scene/singleton_behaviour.h"
 
 namespace engine {
 class Playback;
@@ -22,7 +22,7 @@ class OrderController;
 
 /// The checkout: an avatar put behind the counter takes the items off the near belt one by one, scans them and throws
 /// them onto the far belt. The cashier's checkout animation calls the four steps below through its events.
-class ConveyerManager : public SingletonBehaviour<ConveyerManager> {
+class ConveyerManager : public engine::SingletonBehaviour<ConveyerManager> {
 public:
     static constexpr float SPEED_MULTIPLIER = 0.5f;
     static constexpr float MAX_THROW_POWER = 2.5f;

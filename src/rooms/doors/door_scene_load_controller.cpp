@@ -3,11 +3,11 @@
 #include "foundation/animation/animations_controller.h"
 #include "foundation/helpers/transform_extensions.h"
 #include "foundation/logging/log.h"
+#include "foundation/scenes/scene_flow.h"
 #include "foundation/sound/sound_manager.h"
 #include "items/location/scroll_controller.h"
 #include "items/model/click_handler.h"
 #include "platform/render/camera.h"
-#include "shell/scenes/scenes_management.h"
 
 namespace rozized {
 
@@ -64,11 +64,11 @@ void DoorSceneLoadController::StartSceneLoadingSequence() {
     PlayDoorOpenAnimation(false);
     camOffsetFromDoor = engine::Camera::Main()->Position() - Position();
     SoundManager::PlaySoundSpatial(AudioClipName::SFX_EnterRoom, Position());
-    ScenesManagement::Instance()->LoadScene(sceneToLoad, true);
+    ISceneFlow::Current()->LoadScene(sceneToLoad, true);
 }
 
 void DoorSceneLoadController::OnSceneLoaded() const {
-    const ScenesManagement* flow = ScenesManagement::Instance();
+    const ISceneFlow* flow = ISceneFlow::Current();
     if (!flow || !flow->WasLastScene(sceneToLoad)) return;
     ScrollController::Instance()->SetCameraXPos(Position().x - camOffsetFromDoor.x);
     SoundManager::PlaySoundSpatial(AudioClipName::SFX_ExitRoom, Position());

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "actions/locks/lockable.h"
 #include "foundation/sound/audio_clip_name.h"
 #include "rooms/doors/door_scene_load_controller.h"
-#include "rooms/doors/lockable.h"
 
 namespace engine {
 class SpriteRenderer;

@@ -1,6 +1,8 @@
 #include "actions/tap/click_action_state_changer.h"
 #include "foundation/helpers/transform_extensions.h"
 #include "foundation/logging/log.h"
+#include "foundation/scenes/active_scene.h"
+#include "foundation/scenes/scene_flow.h"
 #include "foundation/sound/sound_manager.h"
 #include "items/colliders/item_colliders.h"
 #include "items/containers/items_container.h"
@@ -11,7 +13,6 @@
 #include "platform/physics/collider.h"
 #include "rooms/doors/sliding_door_controller.h"
 #include "save/items/savable_component.h"
-#include "shell/scenes/scenes_management.h"
 
 namespace rozized {
 
@@ -174,7 +175,7 @@ public:
         startedLoading = true;
         Log::Message("Load new scene! (Via Elevator)", engine::Color{0, 1, 0});
         SoundManager::PlaySoundSpatial(AudioClipName::SFX_EnterRoom, Position());
-        ScenesManagement::Instance()->LoadScene(scenesToLoad[sceneIndex], true);
+        ISceneFlow::Current()->LoadScene(scenesToLoad[sceneIndex], true);
     }
 
     void LoadComponentDataFromJSON(const std::string& json) override { (void)engine::FromJson<StateSaveData>(json); }
@@ -190,11 +191,11 @@ private:
     void OnSceneLoaded() {
         doorController->UpdateClosedPosition();
         ShowFloor();
-        const ScenesManagement* flow = ScenesManagement::Instance();
+        const ISceneFlow* flow = ISceneFlow::Current();
         if (!flow) return;
-        const bool fromFloor = std::ranges::any_of(
-            scenesToLoad, [&](SceneNames scene) { return flow->WasLastScene(engine::EnumName(scene)); });
-        if (!fromFloor || flow->WasLastScene(engine::EnumName(flow->GetActiveSceneNameEnum()))) return;
+        const bool fromFloor =
+            std::ranges::any_of(scenesToLoad, [&](SceneNames scene) { return flow->WasLastScene(scene); });
+        if (!fromFloor || flow->WasLastScene(ActiveScene::Enum())) return;
         if (ScrollController* scroll = ScrollController::Instance()) scroll->SetCameraXPos(Position().x);
         doorController->AnimateOpenSequence();
         SoundManager::PlaySoundSpatial(AudioClipName::SFX_ExitRoom, Position());
@@ -208,8 +209,8 @@ private:
         for (const Ref<engine::Entity>& object : floorButtons) {
             if (object) object->SetActive(false);
         }
-        const ScenesManagement* flow = ScenesManagement::Instance();
-        const auto at = flow ? std::ranges::find(scenesToLoad, flow->GetActiveSceneNameEnum()) : scenesToLoad.end();
+        const ISceneFlow* flow = ISceneFlow::Current();
+        const auto at = flow ? std::ranges::find(scenesToLoad, ActiveScene::Enum()) : scenesToLoad.end();
         currentFloor = at == scenesToLoad.end() ? 0 : static_cast<int>(at - scenesToLoad.begin());
         if (currentFloor < static_cast<int>(floorNumbers.size()) && floorNumbers[currentFloor])
             floorNumbers[currentFloor]->SetActive(true);

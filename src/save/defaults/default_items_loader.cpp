@@ -1,10 +1,10 @@
 #include "save/defaults/default_items_loader.h"
 
+#include "foundation/scenes/scene_names.h"
 #include "save/scene/avatars_scene_data.h"
 #include "save/scene/scene_records.h"
 #include "save/store/data_manager.h"
 #include "services/storage/saved_data.h"
-#include "shell/scenes/scene_names.h"
 
 namespace rozized {
 

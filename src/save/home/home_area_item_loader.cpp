@@ -5,8 +5,8 @@
 #include "save/items/savable_static_container.h"
 #include "save/scene/savable_items_manager.h"
 #include "save/store/data_manager.h"
+#include "services/assets/assets_bundle_wrapper.h"
 #include "services/storage/saved_data.h"
-#include "shell/bundles/assets_bundle_wrapper.h"
 
 namespace rozized {
 

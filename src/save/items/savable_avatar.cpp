@@ -12,7 +12,7 @@
 #include "save/avatars/avatar_height_savable_component.h"
 #include "save/items/savable_avatar_selection_slot.h"
 #include "save/scene/savable_item_loader.h"
-#include "shell/bundles/assets_bundle_wrapper.h"
+#include "services/assets/assets_bundle_wrapper.h"
 
 namespace rozized {
 

@@ -2,13 +2,13 @@
 
 #include "dressup/catalogue/item_base_so.h"
 #include "dressup/styling/styling_item_controller.h"
-#include "foundation/factories/savable_items_factory.h"
 #include "items/drag/item_draggable.h"
 #include "save/items/savable_avatar.h"
+#include "save/scene/savable_items_factory.h"
 #include "save/scene/savable_items_manager.h"
 #include "save/scene/scene_records.h"
 #include "save/store/data_manager.h"
-#include "shell/bundles/assets_bundle_wrapper.h"
+#include "services/assets/assets_bundle_wrapper.h"
 
 namespace rozized {
 

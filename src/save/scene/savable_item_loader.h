@@ -1,7 +1,7 @@
 #pragma once
 
+#include "foundation/scenes/scene_names.h"
 #include "save/items/item_records.h"
-#include "shell/scenes/scene_names.h"
 
 namespace rozized {
 

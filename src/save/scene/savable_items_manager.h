@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/pools/singleton_behaviour.h"
+#include "platform/scene/singleton_behaviour.h"
 #include "save/scene/avatars_scene_data.h"
 
 namespace rozized {
@@ -13,7 +13,7 @@ class SavableStaticItem;
 
 /// Restores its location when it starts, before any other start hook, and saves it on pause and before a change of
 /// scene. It finds the fixed savable objects of the scene by itself.
-class SavableItemsManager : public SingletonBehaviour<SavableItemsManager> {
+class SavableItemsManager : public engine::SingletonBehaviour<SavableItemsManager> {
 public:
     static constexpr const char* AVATARS_CONTAINER_ID = "avatars_container";
 

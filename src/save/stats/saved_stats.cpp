@@ -1,6 +1,6 @@
 #include "save/stats/saved_stats.h"
 
-#include "foundation/pools/singleton_behaviour.h"
+#include "platform/scene/singleton_behaviour.h"
 #include "save/store/data_manager.h"
 
 namespace rozized {
@@ -63,7 +63,7 @@ void SavedStats::SetString(const std::string& statName, std::string value) {
 void SavedStats::SaveStats() { DataManager::SaveData(kFileName, Stats()); }
 
 /// Writes the statistics now and then, on pause and on quit.
-class DataHandler : public SingletonBehaviour<DataHandler> {
+class DataHandler : public engine::SingletonBehaviour<DataHandler> {
 private:
     static constexpr float SECONDS_BETWEEN_SAVES = 1000;
 

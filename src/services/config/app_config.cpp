@@ -1,12 +1,12 @@
 #include "services/config/app_config.h"
 
-#include "analytics/events/zent_beacon.h"
 #include "platform/assets/content.h"
 #include "platform/net/http.h"
 #include "platform/net/network.h"
 #include "platform/net/uri.h"
 #include "platform/storage/files.h"
 #include "platform/storage/settings.h"
+#include "services/beacon/zent_beacon.h"
 #include "services/config/ab_testing.h"
 #include "services/logging/zent_logger.h"
 #include "services/privacy/privacy_settings.h"

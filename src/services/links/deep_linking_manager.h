@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/pools/singleton_behaviour.h"
+#include "platform/scene/singleton_behaviour.h"
 #include "services/links/deep_link_routes.h"
 
 namespace engine {
@@ -38,7 +38,7 @@ private:
 };
 
 /// Passes the link that the game was started with, and each later one, to the first controller with a route for it.
-class DeepLinkingManager : public SingletonBehaviour<DeepLinkingManager> {
+class DeepLinkingManager : public engine::SingletonBehaviour<DeepLinkingManager> {
 public:
     static void Describe(engine::Type<DeepLinkingManager>& type);
 

@@ -1,7 +1,5 @@
 #include "services/privacy/privacy_settings.h"
 
-#include "ads/services/ad_services.h"
-#include "devtools/console/content_ads.h"
 #include "services/config/app_config.h"
 #include "services/logging/zent_logger.h"
 #include "services/storage/saved_data.h"
@@ -41,14 +39,16 @@ void PrivacySettings::Init() {
     privacySettingsInitialized = true;
 }
 
-void PrivacySettings::WaitForPrivacySettings(bool lockPrivacyInit, bool autoShowConsentPopup) {
-    if (privacySettingsInitialized)
-        return ZentLogger::Log("PrivacySettings.WaitForPrivacySettings: Failed to initialize.");
+bool PrivacySettings::WaitForPrivacySettings(bool lockPrivacyInit, bool autoShowConsentPopup) {
+    if (privacySettingsInitialized) {
+        ZentLogger::Log("PrivacySettings.WaitForPrivacySettings: Failed to initialize.");
+        return false;
+    }
     is_privacy_init_locked = lockPrivacyInit;
     allowToChangePrivacySettings = true;
     ShowNativePrivacyPopup = autoShowConsentPopup;
-    AdServices::SetState(AdServices::STATE_WAITING_FOR_PRIVACY_SETTINGS);
     ZentLogger::Log("PrivacySettings.WaitForPrivacySettings: Initialized successfully!");
+    return true;
 }
 
 void PrivacySettings::SetAgeOverKidsProtectionLimit(bool over) {
@@ -65,14 +65,14 @@ void PrivacySettings::SetDataCollectionConsent(bool consent) {
     if (!allowToChangePrivacySettings) return;
     if (!IsConsentOverridden()) hasConsent = consent;
     SavedData::SetInt(kConsentKey, consent);
-    ContentAds::UpdateInfo();
+    OnChanged.Raise();
 }
 
 void PrivacySettings::SetUserAge(int age) {
     if (!allowToChangePrivacySettings) return;
     if (!IsAgeOverridden()) userAge = age;
     SavedData::SetInt(kAgeKey, age);
-    ContentAds::UpdateInfo();
+    OnChanged.Raise();
 }
 
 void PrivacySettings::PrivacySettingsCollected() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/engine.h"
+
 namespace rozized {
 
 /// What the player may be asked and has agreed to. Until told otherwise, they are a child and have agreed to nothing.
@@ -7,8 +9,8 @@ class PrivacySettings {
 public:
     /// Reads the saved flags, then lays the configuration's overrides and the age rule over them.
     static void Init();
-    /// Opens the settings for change; refused after the first Init.
-    static void WaitForPrivacySettings(bool lockPrivacyInit = false, bool autoShowConsentPopup = false);
+    /// Opens the settings for change, and says whether it did: it is refused after the first Init.
+    static bool WaitForPrivacySettings(bool lockPrivacyInit = false, bool autoShowConsentPopup = false);
     static void UnlockPrivacyInit() { is_privacy_init_locked = false; }
 
     // These do nothing unless the settings were opened.
@@ -21,6 +23,9 @@ public:
     static bool consent_to_collect_data() { return hasConsent; }
     static int user_age() { return userAge; }
     static bool is_privacy_settings_collected() { return collected; }
+
+    /// Raised when the age or the consent is set.
+    static inline engine::Event<> OnChanged;
 
     static inline bool is_privacy_init_locked = false;
     static inline bool ShowNativePrivacyPopup = false;

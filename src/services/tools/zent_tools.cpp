@@ -1,7 +1,7 @@
 #include "services/tools/zent_tools.h"
 
-#include "analytics/events/zent_beacon.h"
 #include "platform/core/background.h"
+#include "services/beacon/zent_beacon.h"
 #include "services/config/app_config.h"
 #include "services/logging/sdk_debug.h"
 #include "services/logging/zent_logger.h"

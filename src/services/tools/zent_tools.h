@@ -4,7 +4,7 @@
 
 #include <deque>
 
-#include "foundation/pools/singleton_behaviour.h"
+#include "platform/scene/singleton_behaviour.h"
 #include "services/tools/aes.h"
 #include "services/tools/native_bridge.h"
 
@@ -12,7 +12,7 @@ namespace rozized {
 
 /// The packages' door to the tools library: encrypted storage that the maker's apps share, the device id, and where
 /// the install came from. What needs neither cipher nor parsing is asked of the Bridge directly.
-class ZentTools : public SingletonBehaviour<ZentTools> {
+class ZentTools : public engine::SingletonBehaviour<ZentTools> {
 public:
     using Text = const std::string&;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/pools/singleton_behaviour.h"
+#include "platform/scene/singleton_behaviour.h"
 
 namespace engine {
 class Timeline;
@@ -12,7 +12,7 @@ namespace rozized {
 enum class IntroState { Intro, Map, Transition };
 
 /// Plays the way between the title and the map. The title opens the scene only once in a run.
-class IntroManager : public SingletonBehaviour<IntroManager> {
+class IntroManager : public engine::SingletonBehaviour<IntroManager> {
 public:
     static void Describe(engine::Type<IntroManager>& type);
 

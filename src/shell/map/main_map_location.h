@@ -1,7 +1,7 @@
 #pragma once
 
+#include "foundation/scenes/scene_names.h"
 #include "platform/engine.h"
-#include "shell/scenes/scene_names.h"
 
 namespace engine {
 class Collider;

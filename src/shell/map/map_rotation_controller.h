@@ -1,14 +1,14 @@
 #pragma once
 
-#include "foundation/pools/singleton_behaviour.h"
 #include "items/drag/input_handler.h"
 #include "platform/motion/fling.h"
+#include "platform/scene/singleton_behaviour.h"
 
 namespace rozized {
 
 /// Turns the round world of the map under a finger, and lets it glide on after a flick. Angles are in degrees,
 /// clockwise from straight above the pivot.
-class MapRotationController : public SingletonBehaviour<MapRotationController>, public engine::PointerHandler {
+class MapRotationController : public engine::SingletonBehaviour<MapRotationController>, public engine::PointerHandler {
 public:
     static constexpr float RESET_DURATION = 0.5f;
     static constexpr float BASE_ASPECT_RATIO = 16.0f / 9;

@@ -66,6 +66,16 @@ void VideoRecordingManager::OnCreate() {
     if (kRecordingIsOffered) {
         SingletonBehaviour::OnCreate();
         engine::Scenes::MakePersistent(GetEntity());
+        // The recording waits while the avatars' bar is up.
+        if (IsInstance()) {
+            SelectionBarController::OnShown.Add(this, [](bool shown) {
+                if (shown) {
+                    TryPauseRecording();
+                } else {
+                    TryUnPauseRecording();
+                }
+            });
+        }
     } else {
         engine::Destroy(GetEntity());
     }

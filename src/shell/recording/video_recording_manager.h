@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/pools/singleton_behaviour.h"
+#include "platform/scene/singleton_behaviour.h"
 #include "shell/recording/gameplay_recorder.h"
 
 namespace engine {
@@ -14,7 +14,7 @@ class TimeCounter;
 
 /// The buttons, the clock and the questions around a recording. Recording is switched off in this version: the manager
 /// removes its object when it is created, so there is never an instance and the static calls do nothing.
-class VideoRecordingManager : public SingletonBehaviour<VideoRecordingManager> {
+class VideoRecordingManager : public engine::SingletonBehaviour<VideoRecordingManager> {
 public:
     static void Describe(engine::Type<VideoRecordingManager>& type);
 

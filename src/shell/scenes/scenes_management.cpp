@@ -1,15 +1,15 @@
 #include "shell/scenes/scenes_management.h"
 
-#include "analytics/events/zent_beacon.h"
 #include "analytics/events/zent_beacon_wrapper.h"
 #include "foundation/helpers/collection_extensions.h"
-#include "foundation/helpers/text_case.h"
 #include "foundation/helpers/tween_helper.h"
+#include "foundation/scenes/active_scene.h"
 #include "save/scene/savable_items_manager.h"
-#include "shell/photos/photo_security_camera_controller.h"
+#include "services/beacon/zent_beacon.h"
 #include "shell/recording/gameplay_recorder.h"
 #include "shell/recording/video_recording_manager.h"
 #include "shell/scenes/loading_screen.h"
+#include "stations/photos/photo_security_camera_controller.h"
 
 namespace rozized {
 
@@ -46,7 +46,9 @@ void ScenesManagement::Describe(Type<ScenesManagement>& type) {
 
 void ScenesManagement::OnCreate() {
     SingletonBehaviour::OnCreate();
-    if (IsInstance()) Scenes::MakePersistent(GetEntity());
+    if (!IsInstance()) return;
+    Scenes::MakePersistent(GetEntity());
+    Answer(*this);
 }
 
 void ScenesManagement::OnStart() {
@@ -82,7 +84,7 @@ void ScenesManagement::FadeInSceneLoad(const std::string& sceneName) {
 
 void ScenesManagement::LoadSceneInternal(const std::string& sceneName) {
     Time::SetScale(1);
-    previousScene = GetActiveSceneNameEnum();
+    previousScene = ActiveScene::Enum();
     if (IsAreaScene(previousScene)) previousAreaScene = previousScene;
     if (auto photos = PhotoSecurityCameraController::Instance()) Guard(photos, [&] { photos->OnSceneExitAction(); });
     Tween::CancelAll();
@@ -93,31 +95,18 @@ void ScenesManagement::LoadSceneInternal(const std::string& sceneName) {
 void ScenesManagement::OnSceneLoaded() {
     isLoading = false;
     SendSceneEnterEvent();
-    if (!WasLastScene(GetActiveSceneName())) ZentBeacon::TrackPageView(GetActiveSceneName());
+    if (!WasLastScene(ActiveScene::Name())) ZentBeacon::TrackPageView(ActiveScene::Name());
     loadingScreenController->FadeOutScreen();
-    OnSceneLoadedAction.Raise(GetActiveSceneNameEnum());
+    OnSceneLoadedAction.Raise(ActiveScene::Enum());
 }
 
 void ScenesManagement::SendSceneEnterEvent() const {
-    const SceneNames scene = GetActiveSceneNameEnum();
+    const SceneNames scene = ActiveScene::Enum();
     if (scene == previousScene || !(IsAreaScene(scene) || scene == SceneNames::MainMap)) return;
-    ZentBeaconWrapper::SendIntervalEvent({SubCategories::ENTER_TIMES, "entered_" + GetActiveSceneNameInSnakeCase()});
+    ZentBeaconWrapper::SendIntervalEvent({SubCategories::ENTER_TIMES, "entered_" + ActiveScene::NameInSnakeCase()});
 }
 
-std::string ScenesManagement::GetActiveSceneName() { return Scenes::Active().Name(); }
 std::string ScenesManagement::GetPreviousSceneName() const { return EnumName(previousScene); }
-
-std::string ScenesManagement::GetActiveSceneNameInSnakeCase() {
-    return TextCase::ConvertToSnakeCase(GetActiveSceneName());
-}
-
-SceneNames ScenesManagement::GetActiveSceneByName(std::string_view name) {
-    return ParseEnum<SceneNames>(name).value_or(SceneNames::_Start);
-}
-
-bool ScenesManagement::IsActiveScene(const std::vector<SceneNames>& scenes) {
-    return std::ranges::any_of(scenes, [](SceneNames scene) { return EnumName(scene) == GetActiveSceneName(); });
-}
 
 bool ScenesManagement::WasLastScene(const std::vector<SceneNames>& scenes) const {
     return CollectionExtensions::Contains(scenes, previousScene);

@@ -1,38 +1,31 @@
 #pragma once
 
-#include "foundation/pools/singleton_behaviour.h"
-#include "shell/scenes/scene_names.h"
+#include "foundation/scenes/scene_flow.h"
+#include "foundation/scenes/scene_names.h"
+#include "platform/scene/singleton_behaviour.h"
 
 namespace rozized {
 
 class LoadingScreenController;
 
 /// Every change of scene goes through here: it covers the screen, saves what is left, loads and uncovers.
-class ScenesManagement : public SingletonBehaviour<ScenesManagement> {
+class ScenesManagement : public engine::SingletonBehaviour<ScenesManagement>, public ISceneFlow {
 public:
     static void Describe(engine::Type<ScenesManagement>& type);
 
     /// A second request is not refused while one is under way; ask IsLoading first.
     void LoadScene(const std::string& sceneName);
-    void LoadScene(SceneNames scene, bool useFade = true);
+    void LoadScene(SceneNames scene, bool useFade = true) override;
     void LoadScene(int sceneIndex);
-    void LoadLastScene() { LoadScene(previousScene); }
-    void LoadLastAreaScene() { LoadScene(previousAreaScene); }
+    void LoadLastScene() override { LoadScene(previousScene); }
+    void LoadLastAreaScene() override { LoadScene(previousAreaScene); }
     void ReloadCurrentScene();
     bool IsLoading() const { return isLoading; }
 
-    static std::string GetActiveSceneName();
-    static std::string GetActiveSceneNameInSnakeCase();
-    /// _Start for an unknown name.
-    static SceneNames GetActiveSceneByName(std::string_view name);
-    static SceneNames GetActiveSceneNameEnum() { return GetActiveSceneByName(GetActiveSceneName()); }
-    static std::string GetActiveAreaName() { return RozizedAreas::GetAreaName(GetActiveSceneNameEnum()); }
-    static bool IsActiveScene(const std::vector<SceneNames>& scenes);
-
-    SceneNames PreviousScene() const { return previousScene; }
-    SceneNames PreviousAreaScene() const { return previousAreaScene; }
+    SceneNames PreviousScene() const override { return previousScene; }
+    SceneNames PreviousAreaScene() const override { return previousAreaScene; }
     std::string GetPreviousSceneName() const;
-    bool WasLastScene(SceneNames scene) const { return scene == previousScene; }
+    using ISceneFlow::WasLastScene;
     bool WasLastScene(std::string_view sceneName) const { return sceneName == GetPreviousSceneName(); }
     bool WasLastScene(const std::vector<SceneNames>& scenes) const;
 

@@ -1,6 +1,7 @@
 #include "stations/delivery/delivery_items_so.h"
 
 #include "foundation/logging/log.h"
+#include "foundation/scenes/active_scene.h"
 #include "items/drag/item_draggable.h"
 #include "save/items/savable_item.h"
 #include "save/scene/savable_item_loader.h"
@@ -8,7 +9,6 @@
 #include "save/scene/savable_items_manager.h"
 #include "save/scene/scene_records.h"
 #include "save/store/data_manager.h"
-#include "shell/scenes/scenes_management.h"
 
 namespace rozized {
 
@@ -46,7 +46,7 @@ const Amounts& DeliveryItemsSO::GetFilteredOriginalSceneItemsAmounts() {
 
 Amounts DeliveryItemsSO::CurrentAmounts() {
     Amounts amounts;
-    if (SavableItemsManager::Instance() && ScenesManagement::GetActiveSceneNameEnum() == itemsScene) {
+    if (SavableItemsManager::Instance() && ActiveScene::Enum() == itemsScene) {
         for (const SavableItem* item : SavableItemLoader::LoadedItems()) {
             if (item && !item->IsAvatar()) ++amounts[item->PrefabName()];
         }

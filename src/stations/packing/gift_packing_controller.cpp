@@ -1,6 +1,5 @@
 #include "stations/packing/gift_packing_controller.h"
 
-#include "actions/art/packing_paper_actions.h"
 #include "actions/markers/marker_actions.h"
 #include "analytics/events/zent_beacon_wrapper.h"
 #include "foundation/animation/animations_controller.h"
@@ -11,6 +10,7 @@
 #include "platform/particles/particle_emitter.h"
 #include "platform/skeleton/bone_anchor.h"
 #include "stations/packing/packing_box_controller.h"
+#include "stations/packing/packing_paper_actions.h"
 #include "stations/packing/packing_placements.h"
 #include "stations/sending/sending_station_controller.h"
 

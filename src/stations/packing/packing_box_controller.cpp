@@ -1,6 +1,5 @@
 #include "stations/packing/packing_box_controller.h"
 
-#include "actions/art/packing_paper_actions.h"
 #include "foundation/logging/log.h"
 #include "items/containers/order_controller.h"
 #include "items/drag/item_draggable.h"
@@ -9,6 +8,7 @@
 #include "save/items/savable_item.h"
 #include "save/scene/savable_item_loader.h"
 #include "save/store/data_manager.h"
+#include "stations/packing/packing_paper_actions.h"
 #include "stations/unboxing.h"
 
 namespace rozized {

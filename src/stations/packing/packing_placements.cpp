@@ -1,6 +1,5 @@
 #include "stations/packing/packing_placements.h"
 
-#include "actions/art/packing_paper_actions.h"
 #include "actions/markers/marker_actions.h"
 #include "foundation/helpers/collection_extensions.h"
 #include "items/colliders/item_colliders.h"
@@ -9,6 +8,7 @@
 #include "items/interactions/interactions_controller.h"
 #include "items/placement/placement_specific_item.h"
 #include "platform/render/sprite_renderer.h"
+#include "stations/packing/packing_paper_actions.h"
 #include "stations/packing/packing_paper_data_so.h"
 
 namespace rozized {

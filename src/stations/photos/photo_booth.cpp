@@ -10,7 +10,7 @@
 #include "items/drag/item_draggable.h"
 #include "items/model/click_handler.h"
 #include "platform/render/camera.h"
-#include "shell/photos/photo_manager.h"
+#include "save/photos/photo_manager.h"
 
 namespace rozized {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/photos/photo_manager.h"
+#include "save/photos/photo_manager.h"
 
 namespace engine {
 class SpriteRenderer;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/pools/singleton_behaviour.h"
+#include "platform/scene/singleton_behaviour.h"
 
 namespace rozized {
 
@@ -25,7 +25,7 @@ struct RewardsSaveData {
 
 /// The gifts left in the station's batch, the countdown to the next batch, and which reward comes next.
 /// The map asks its static queries without a station.
-class RewardsDataManager : public SingletonBehaviour<RewardsDataManager> {
+class RewardsDataManager : public engine::SingletonBehaviour<RewardsDataManager> {
 public:
     static constexpr int INITIAL_GIFTS_AMOUNT = 2;
     static constexpr int GIFT_ADD_AMOUNT = 2;

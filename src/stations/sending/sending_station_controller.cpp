@@ -1,6 +1,5 @@
 #include "stations/sending/sending_station_controller.h"
 
-#include "actions/art/packing_paper_actions.h"
 #include "analytics/events/zent_beacon_wrapper.h"
 #include "foundation/effects/pulsate_once_effect.h"
 #include "foundation/effects/shake_effect.h"
@@ -17,6 +16,7 @@
 #include "save/scene/savable_item_loader.h"
 #include "save/scene/scene_records.h"
 #include "stations/packing/gift_packing_controller.h"
+#include "stations/packing/packing_paper_actions.h"
 #include "stations/sending/sending_screen_controller.h"
 
 namespace rozized {

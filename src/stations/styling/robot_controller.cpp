@@ -1,6 +1,5 @@
 #include "stations/styling/robot_controller.h"
 
-#include "actions/styling/robot_item_actions.h"
 #include "analytics/events/zent_beacon_wrapper.h"
 #include "avatar/body/avatar_particles_controller.h"
 #include "dressup/catalogue/item_base_so.h"
@@ -17,6 +16,7 @@
 #include "save/items/savable_avatar.h"
 #include "save/scene/savable_items_manager.h"
 #include "stations/styling/placement_robot_hand.h"
+#include "stations/styling/robot_item_actions.h"
 
 namespace rozized {
 

@@ -1,6 +1,5 @@
 #include "stations/styling/robot_display.h"
 
-#include "actions/styling/robot_item_actions.h"
 #include "analytics/events/zent_beacon_wrapper.h"
 #include "dressup/catalogue/item_base_so.h"
 #include "dressup/colors/color_palette.h"
@@ -9,6 +8,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "save/items/savable_avatar.h"
 #include "stations/styling/robot_controller.h"
+#include "stations/styling/robot_item_actions.h"
 
 namespace rozized {
 

@@ -1,6 +1,5 @@
 #include <set>
 
-#include "devtools/cheats/cheat_show_all_styling_palettes.h"
 #include "dressup/catalogue/preset_avatar.h"
 #include "dressup/color_tools/colors_controller.h"
 #include "dressup/height/avatars_height_data.h"
@@ -52,9 +51,9 @@ TEST_F(WardrobeTest, AnEntryWithPalettesOfItsOwnOffersOnlyThemUnlessTheCheatShow
     const std::vector<std::string> all = offered("top_plain");
     EXPECT_THAT(all, Contains("gold"));
     EXPECT_THAT(offered("pants_jeans"), ElementsAre("denim", "navy", "sky", "black", "grey"));
-    CheatShowAllStylingPalettes::ShowAllPalettes = true;
+    ColorsController::offerAllPalettes = true;
     EXPECT_EQ(offered("pants_jeans"), all);
-    CheatShowAllStylingPalettes::ShowAllPalettes = false;
+    ColorsController::offerAllPalettes = false;
 }
 
 TEST_F(WardrobeTest, EveryIconFitsItsFrameAndReusesItsParts) {

@@ -1,13 +1,10 @@
-#include "foundation/ui/collapsable_sidebar.h"
 #include "foundation/ui/sprite_button.h"
 #include "foundation/ui/sprite_sheet_animation.h"
 #include "foundation/ui/swipe_detection.h"
-#include "items/location/area_bounds_manager.h"
 #include "platform/input/input.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/ui_group.h"
 #include "platform/ui/ui_label.h"
-#include "platform/ui/ui_rect.h"
 #include "platform/ui/widgets/ui_button.h"
 #include "support/engine_test.h"
 
@@ -126,41 +123,6 @@ SpriteSheetAnimation: {sprites: [ui/disc, ui/ring, ui/dot, ui/panel, ui/plate]})
     }
     EXPECT_THAT(shown, testing::ElementsAre("ui/disc", "ui/panel", "ui/plate"));
     EXPECT_FALSE(sheet.GetEntity().IsActive());
-}
-
-TEST_F(UiWidgetsTest, TheSidebarWidensTheScrollRangeByWhatItCovers) {
-    Entity& root = Spawn(R"(
-children:
-  Camera: {Camera: {}}
-  Area: {BoxCollider: {size: [100, 30]}, AreaBoundsManager: {}, ScrollController: {}}
-  Controller:
-    CollapsableSidebar: {rectTransform: Sidebar, canvasRectTransform: Hud, edgeRectTransform: Edge,
-                         expandButtonRectTransform: Out, expandButton: Out, collapseButton: In}
-  Hud:
-    UiRect:
-    Canvas: {size: [720, 720]}
-    children:
-      Sidebar:
-        UiRect: {position: [480, 0], size: [320, 720]}
-        children: {Edge: {UiRect: Left}, Out: {UiRect: {size: [50, 50]}}, In: {}})");
-    RunFrames(2);
-    Entity& hud = *root.Find("Hud");
-    const UiRect& panel = *hud.Find("Sidebar")->GetComponent<UiRect>();
-    const auto extraRange = [] { return AreaBoundsManager::Instance()->GetScrollBoundsExtraOffset().y; };
-    const float usualRange = extraRange();
-    EXPECT_FALSE(hud.IsActive());
-
-    hud.SetActive(true);
-    CollapsableSidebar::Instance()->Expand();
-    CollapsableSidebar::Instance()->Expand();
-    RunFor(1);
-    EXPECT_FLOAT_EQ(extraRange(), 51.2f / 4);
-    EXPECT_EQ(panel.WorldRect().max.x, 1280);
-
-    CollapsableSidebar::Instance()->Collapse();
-    RunFor(1);
-    EXPECT_EQ(extraRange(), usualRange);
-    EXPECT_EQ(panel.WorldRect().min.x, 1280);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #include "shell/scenes/scenes_management.h"
 
-#include "analytics/events/zent_beacon.h"
+#include "foundation/scenes/active_scene.h"
 #include "platform/assets/content.h"
 #include "platform/input/input.h"
+#include "services/beacon/zent_beacon.h"
 #include "shell/scenes/loading_screen.h"
 #include "support/engine_test.h"
 
@@ -31,10 +32,10 @@ TEST_F(SceneFlowTest, TheCoverStandsFromTheRequestUntilAfterTheLoad) {
     flow->LoadScene(SceneNames::DazarOvovBakery);
     RunFor(0.9f);
     EXPECT_TRUE(IsCovered() && flow->IsLoading());
-    EXPECT_NE(flow->GetActiveSceneNameEnum(), SceneNames::DazarOvovBakery);
+    EXPECT_NE(ActiveScene::Enum(), SceneNames::DazarOvovBakery);
 
     RunFor(0.4f);
-    EXPECT_EQ(flow->GetActiveAreaName(), "Dazar Ovov");
+    EXPECT_EQ(ActiveScene::AreaName(), "Dazar Ovov");
     EXPECT_TRUE(IsCovered() && !flow->IsLoading());
     RunFor(1);
     EXPECT_FALSE(IsCovered() || LoadingScreenController::IsFading());
@@ -88,6 +89,23 @@ TEST_F(SceneFlowTest, AnUnknownSceneLeavesTheGamePlayable) {
     RunFor(2);
     EXPECT_EQ(TakeErrors().size(), 1u);
     EXPECT_FALSE(IsCovered() || flow->IsLoading());
+}
+
+TEST_F(SceneFlowTest, AButtonTakesTheChildToItsSceneOrBackToTheLastLocation) {
+    const auto press = [&](std::string_view settings) {
+        Spawn(fmt::format(R"(
+Canvas: {{size: [720, 720]}}
+children:
+  Button: {{extends: RoundButton, diameter: 200, ButtonOnClick: {{{}}}}})",
+                          settings));
+        Input::Press(0, {640, 360});
+        Input::Release(0);
+        RunFor(2.5f);
+        return ActiveScene::Enum();
+    };
+    EXPECT_EQ(press("loadScene: true, scene: DazarOvovBakery"), SceneNames::DazarOvovBakery);
+    EXPECT_EQ(press("loadScene: true, scene: AvatarSelection"), SceneNames::AvatarSelection);
+    EXPECT_EQ(press("loadLastAreaScene: true"), SceneNames::DazarOvovBakery);
 }
 
 }  // namespace rozized

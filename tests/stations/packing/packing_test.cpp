@@ -1,4 +1,3 @@
-#include "actions/art/packing_paper_actions.h"
 #include "items/containers/items_container.h"
 #include "items/drag/item_draggable.h"
 #include "items/model/click_handler.h"
@@ -10,6 +9,7 @@
 #include "services/storage/saved_data.h"
 #include "stations/packing/gift_packing_controller.h"
 #include "stations/packing/packing_box_controller.h"
+#include "stations/packing/packing_paper_actions.h"
 #include "stations/sending/sending_screen_controller.h"
 #include "stations/sending/sending_station_controller.h"
 #include "support/game_test.h"

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/engine.h"
+
+namespace engine {
+
+/// The base of a manager of which one lives at a time: `class Foo : public SingletonBehaviour<Foo>`.
+/// A subclass that overrides OnCreate or OnDestroy calls this class's too.
+template <class T>
+class SingletonBehaviour : public Component {
+public:
+    /// Tests false when there is none; `->` then throws.
+    static Ref<T> Instance() { return instance; }
+
+protected:
+    void OnCreate() override {
+        if (instance) {
+            Destroy(GetEntity());
+        } else {
+            instance = static_cast<T*>(this);
+        }
+    }
+    void OnDestroy() override {
+        if (IsInstance()) instance.Reset();
+    }
+
+    /// False for a duplicate, which is destroyed at the end of its first frame.
+    bool IsInstance() const { return instance.GetObjectId() == GetObjectId(); }
+
+private:
+    static inline Ref<T> instance;
+};
+
+}  // namespace engine

@@ -1,9 +1,0 @@
-#include "shell/startup/intro_package.h"
-
-namespace rozized {
-namespace {
-
-const PackageVersions::Entry<ZentoriaIntroSkeletalV41PackageVersions> introVersions;
-
-}  // namespace
-}  // namespace rozized
