@@ -3,7 +3,6 @@
 #include "actions/pictures/click_view_photo.h"
 #include "foundation/sound/sound_manager.h"
 #include "items/drag/item_draggable.h"
-#include "stations/photos/printer_controller.h"
 
 namespace rozized {
 

@@ -7,7 +7,13 @@ namespace rozized {
 
 class ItemDraggable;
 class PhotoFileInfoSO;
-class PrinterController;
+
+/// What the printer does to show that it prints.
+class IPrinterEffects {
+public:
+    virtual ~IPrinterEffects() = default;
+    virtual void AnimatePrinter() = 0;
+};
 
 /// A printer's button. Prints take the slot's numbered names in turn, and each replaces the earlier one of its name.
 class ClickPrintPhotoCopy : public ClickActionBase {
@@ -21,7 +27,7 @@ public:
 
 private:
     engine::Ref<PhotoFileInfoSO> printPhotoFileInfo;
-    engine::Ref<PrinterController> printerEffects;
+    engine::Ref<IPrinterEffects> printerEffects;
     engine::Template<ItemDraggable> itemPrefab;
     SpawnAreaInfo spawnOriginInfo, spawnTargetInfo;
 };

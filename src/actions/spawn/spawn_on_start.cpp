@@ -1,8 +1,8 @@
 #include "actions/spawn/item_spawner.h"
+#include "actions/spawn/spawn_limit_savable_component.h"
 #include "items/containers/items_container.h"
 #include "items/drag/item_draggable.h"
 #include "items/placement/placement_base.h"
-#include "save/components/spawn_limit_savable_component.h"
 
 namespace rozized {
 

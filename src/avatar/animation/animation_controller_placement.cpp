@@ -3,6 +3,7 @@
 #include "avatar/animation/animation_controller.h"
 #include "avatar/animation/avatar_state_controller.h"
 #include "avatar/animation/character_drag_animations_controller.h"
+#include "avatar/animation/checkout_belt.h"
 #include "avatar/hands/avatar_items_controller.h"
 #include "avatar/rules/animation_settings.h"
 #include "dressup/outfit/attachments_handler.h"
@@ -10,7 +11,6 @@
 #include "items/model/item_base.h"
 #include "items/placement/placement_reaction_data.h"
 #include "platform/skeleton/puppet.h"
-#include "rooms/checkout/conveyer_manager.h"
 #include "save/items/savable_avatar.h"
 
 namespace rozized {
@@ -144,7 +144,7 @@ bool AnimationController::TryPlayItemPersistentAnimation(const AnimationData* cu
 }
 
 bool AnimationController::AvatarHandsAreBlocked() const {
-    const ConveyerManager* conveyer = ConveyerManager::Instance();
+    const ICheckoutBelt* conveyer = ICheckoutBelt::Current();
     return IsAnimationPlaying(AnimationName::ItemCheckoutConveyor) ||
            IsPlayingAnimationOfType<AnimationSettingBlockPlacementsWhileAnimationIsPlaying>() ||
            avatarItemsController->HasSettingOfType<AnimationSettingBlockHandsPlacements>() ||

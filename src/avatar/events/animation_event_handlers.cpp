@@ -4,13 +4,13 @@
 #include "actions/world/action_replace_item_by_animation.h"
 #include "analytics/events/zent_beacon_wrapper.h"
 #include "avatar/animation/animation_controller.h"
+#include "avatar/animation/checkout_belt.h"
 #include "avatar/body/avatar_particles_controller.h"
 #include "avatar/events/animation_events_controller.h"
 #include "avatar/events/event_actions.h"
 #include "avatar/hands/avatar_items_controller.h"
 #include "avatar/hands/hand_placement_sorting_order_controller.h"
 #include "items/drag/item_draggable.h"
-#include "rooms/checkout/conveyer_manager.h"
 
 namespace rozized {
 namespace {
@@ -26,9 +26,9 @@ void FormDough(ItemBase* item, AnimationName name) {
     if (auto* replace = item->GetActionOfType<ActionReplaceItemByAnimation>()) replace->ReplaceItem(name);
 }
 
-template <void (ConveyerManager::*Step)()>
+template <void (ICheckoutBelt::*Step)()>
 void OnConveyer(Events&, AnimationData&) {
-    if (ConveyerManager* conveyer = ConveyerManager::Instance()) (conveyer->*Step)();
+    if (ICheckoutBelt* conveyer = ICheckoutBelt::Current()) (conveyer->*Step)();
 }
 
 }  // namespace
@@ -99,12 +99,12 @@ const std::unordered_map<std::string_view, Events::Handler>& Events::Handlers() 
         {"play_music_instrument", &Run<EventStartPlayingMusicInstrument>},
         {"stop_music_instrument", &Run<EventStopPlayingMusicInstrument>},
 
-        {"scan_item", &OnConveyer<&ConveyerManager::ScanItem>},
-        {"item_take_left", &OnConveyer<&ConveyerManager::TakeItemLeft>},
-        {"item_take_right", &OnConveyer<&ConveyerManager::TakeItemRight>},
+        {"scan_item", &OnConveyer<&ICheckoutBelt::ScanItem>},
+        {"item_take_left", &OnConveyer<&ICheckoutBelt::TakeItemLeft>},
+        {"item_take_right", &OnConveyer<&ICheckoutBelt::TakeItemRight>},
         {"item_drop_left",
          [](Events& self, Data&) {
-             if (ConveyerManager* conveyer = ConveyerManager::Instance()) return conveyer->DropItemLeft();
+             if (ICheckoutBelt* conveyer = ICheckoutBelt::Current()) return conveyer->DropItemLeft();
              self.Hands().RemoveItemsFromHand(AnimatedBodyPart::LeftArm);
          }},
     };

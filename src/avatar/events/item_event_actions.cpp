@@ -12,6 +12,7 @@
 #include "avatar/body/avatar_placeholder.h"
 #include "avatar/events/animation_events_controller.h"
 #include "avatar/events/event_actions.h"
+#include "avatar/events/music_instrument_controller.h"
 #include "avatar/hands/avatar_items_controller.h"
 #include "avatar/hands/hand_placement_sorting_order_controller.h"
 #include "avatar/picker/animation_select_controller_ui.h"
@@ -22,7 +23,6 @@
 #include "items/containers/order_controller.h"
 #include "items/tuning/global_params.h"
 #include "platform/render/renderer.h"
-#include "rooms/music/music_instrument_controller.h"
 #include "save/scene/savable_items_manager.h"
 
 namespace rozized {

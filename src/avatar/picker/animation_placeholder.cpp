@@ -1,6 +1,7 @@
 #include "avatar/picker/animation_placeholder.h"
 
 #include "avatar/animation/animation_controller.h"
+#include "avatar/animation/checkout_belt.h"
 #include "avatar/body/avatar_particles_controller.h"
 #include "avatar/hands/avatar_items_controller.h"
 #include "avatar/picker/active_animation_indicators_controller.h"
@@ -9,7 +10,6 @@
 #include "avatar/picker/categories_controller.h"
 #include "foundation/sound/sound_manager.h"
 #include "platform/render/sprite_renderer.h"
-#include "rooms/checkout/conveyer_manager.h"
 #include "save/items/savable_avatar.h"
 
 namespace rozized {
@@ -82,7 +82,7 @@ void AnimationPlaceholder::Play(AnimationData& data) {
     AvatarItemsController& hands = animations.GetAvatarItemsController();
     hands.TryDropBigItem(data);
     if (animations.GetAvatarState() == AvatarState::CheckoutConveyer && data.TrackName != TrackName::Emote) {
-        if (ConveyerManager* conveyer = ConveyerManager::Instance()) conveyer->OnItemsRemovedFromHands();
+        if (ICheckoutBelt* conveyer = ICheckoutBelt::Current()) conveyer->OnItemsRemovedFromHands();
         hands.RemoveAllHeldItems();
     }
     picker::CategoriesController& categories = selectionController->Categories();

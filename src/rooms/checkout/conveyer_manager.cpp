@@ -37,6 +37,7 @@ void ConveyerManager::Describe(engine::Type<ConveyerManager>& type) {
 void ConveyerManager::OnCreate() {
     SingletonBehaviour::OnCreate();
     if (!IsInstance()) return;
+    Answer(*this);
     conveyerPlacementControllerR->OnTargetReachedPlacementSide.Add(
         this, &ConveyerManager::OnTargetReachedPlacementSideAction);
     behindCounterPlacement->OnItemPlaced.Add(this, &ConveyerManager::OnCharacterPlaced);

@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "avatar/animation/checkout_belt.h"
 #include "platform/scene/singleton_behaviour.h"
 
 namespace engine {
@@ -22,7 +23,7 @@ class OrderController;
 
 /// The checkout: an avatar put behind the counter takes the items off the near belt one by one, scans them and throws
 /// them onto the far belt. The cashier's checkout animation calls the four steps below through its events.
-class ConveyerManager : public engine::SingletonBehaviour<ConveyerManager> {
+class ConveyerManager : public engine::SingletonBehaviour<ConveyerManager>, public ICheckoutBelt {
 public:
     static constexpr float SPEED_MULTIPLIER = 0.5f;
     static constexpr float MAX_THROW_POWER = 2.5f;
@@ -32,14 +33,12 @@ public:
 
     static void Describe(engine::Type<ConveyerManager>& type);
 
-    /// While this holds, the cashier's hands take no dropped items.
-    bool IsConveyerActive() const { return isConveyerActive || !itemsList.empty(); }
-    void TakeItemRight();
-    void TakeItemLeft();
-    void ScanItem();
-    void DropItemLeft();
-    /// The cashier has been given another animation.
-    void OnItemsRemovedFromHands();
+    bool IsConveyerActive() const override { return isConveyerActive || !itemsList.empty(); }
+    void TakeItemRight() override;
+    void TakeItemLeft() override;
+    void ScanItem() override;
+    void DropItemLeft() override;
+    void OnItemsRemovedFromHands() override;
 
     ItemBase* SelectedItem() const { return selectedItem; }
     float ThrowPower() const { return throwPower; }

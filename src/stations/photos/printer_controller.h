@@ -1,5 +1,6 @@
 #pragma once
 
+#include "actions/pictures/click_print_photo_copy.h"
 #include "platform/engine.h"
 
 namespace rozized {
@@ -9,11 +10,11 @@ class FadeBlinkingEffect;
 class ShakeEffect;
 
 /// Makes a printer shake and blink, when it is tapped and when it prints.
-class PrinterController : public engine::Component {
+class PrinterController : public engine::Component, public IPrinterEffects {
 public:
     static void Describe(engine::Type<PrinterController>& type);
 
-    void AnimatePrinter();
+    void AnimatePrinter() override;
 
 private:
     void OnStart() override;

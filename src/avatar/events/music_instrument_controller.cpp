@@ -1,4 +1,4 @@
-#include "rooms/music/music_instrument_controller.h"
+#include "avatar/events/music_instrument_controller.h"
 
 #include "analytics/events/zent_beacon_wrapper.h"
 #include "avatar/definitions/animation_name.h"

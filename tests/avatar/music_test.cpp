@@ -1,4 +1,4 @@
-#include "rooms/music/music_instrument_controller.h"
+#include "avatar/events/music_instrument_controller.h"
 
 #include "avatar/definitions/animation_name.h"
 #include "foundation/sound/audio_clip_so.h"

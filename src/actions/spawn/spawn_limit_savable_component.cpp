@@ -1,4 +1,4 @@
-#include "save/components/spawn_limit_savable_component.h"
+#include "actions/spawn/spawn_limit_savable_component.h"
 
 #include "actions/spawn/item_spawner.h"
 #include "items/drag/item_draggable.h"
