@@ -111,18 +111,8 @@ void Batcher::AddSprite(const Sprite& sprite, const Mat4& matrix, Color color, c
 
     // Clear margins cost as much to fill as paint does.
     const Source source = Resolve(&sprite, whole[0], whole[1], whole[3]);
-    const auto emit = [&](const Rect& part) {
-        const Rect area{bounds.min + part.min * bounds.Size(), bounds.min + part.max * bounds.Size()};
-        EmitQuad(source, MakeQuad(matrix, area, part, color), material);
-    };
-    // Pieces meet along rows, which only an upright picture keeps on one line of pixels; a material that bends
-    // the picture does so by its whole height.
-    const bool upright = matrix[0].y == 0 && matrix[1].x == 0;
-    if (source.paintedPieces.empty() || !upright || (material && material->VariesWithHeight())) {
-        emit(source.painted);
-        return;
-    }
-    for (const Rect& piece : source.paintedPieces) emit(piece);
+    const Rect area{bounds.min + source.painted.min * bounds.Size(), bounds.min + source.painted.max * bounds.Size()};
+    EmitQuad(source, MakeQuad(matrix, area, source.painted, color), material);
 }
 
 void Batcher::AddSliced(const Sprite& sprite, const Mat4& matrix, const Rect& area, Color color,
@@ -199,7 +189,7 @@ Batcher::Source Batcher::Resolve(const Sprite* sprite, const Vertex& a, const Ve
         const float scale = Magnification(sprite->Bounds().Size(), a, b, c);
         region = atlas.Find(*sprite, scale * pixelsPerUnit, [this] { Flush(); });
     }
-    return {region.image, region.uv, region.opaque, region.painted, region.paintedPieces};
+    return {region.image, region.uv, region.opaque, region.painted};
 }
 
 bool Batcher::IsInView(std::span<const Vertex> vertices) const {

@@ -66,7 +66,6 @@ private:
         Rect uv{{0, 0}, {1, 1}};
         bool opaque = false;
         Rect painted{{0, 0}, {1, 1}};
-        std::span<const Rect> paintedPieces;
     };
 
     Source Resolve(const Sprite* sprite, const Vertex& a, const Vertex& b, const Vertex& c);

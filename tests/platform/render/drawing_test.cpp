@@ -164,36 +164,6 @@ children:
     DestroyNow(behind);
 }
 
-TEST_F(DrawingTest, ClearHolesOfALargePictureAreNotFilledYetEveryPixelIsTheSame) {
-    // A table: its top and two legs, with clear space between the legs and under the top's ends.
-    const Sprite& table = Assets::Get<Sprite>("home/table_1_base");
-    const Mat4 matrix = glm::scale(glm::translate(Mat4(1), Vec3(200, 20, 0)), Vec3(25, 25, 1));
-    const auto draw = [&](bool whole) {
-        const RenderTarget target({400, 200});
-        {
-            Batcher batcher(&target, Mat4(1));
-            batcher.AddQuad(&Assets::Get<Sprite>("particles/dot"),
-                            Batcher::MakeQuad(Mat4(1), {{0, 0}, {400, 200}}, {{0, 0}, {1, 1}}, kBlue.ToColor()));
-            if (whole) {
-                batcher.AddQuad(&table, Batcher::MakeQuad(matrix, table.Bounds(), {{0, 0}, {1, 1}}, Color::White()));
-            } else {
-                batcher.AddSprite(table, matrix);
-            }
-        }
-        return target.ReadPixels();
-    };
-    EXPECT_EQ(draw(false)->GetPixels({0, 0}, {400, 200}), draw(true)->GetPixels({0, 0}, {400, 200}));
-
-    const Atlas::Region region = Atlas::Shared().Find(table, 25, [] {});
-    ASSERT_FALSE(region.paintedPieces.empty());
-    float filled = 0;
-    for (const Rect& piece : region.paintedPieces) {
-        filled += piece.Size().x * piece.Size().y;
-        EXPECT_FALSE(piece.Contains({0.5f, 0.3f})) << "between the legs";
-    }
-    EXPECT_LT(filled, 0.6f * region.painted.Size().x * region.painted.Size().y);
-}
-
 TEST_F(DrawingTest, PictureSurvivesTheAtlasOverflowingInMidFrame) {
     // Each load of a sprite takes a place of its own, and these need more than the largest page.
     std::vector<std::unique_ptr<Sprite>> copies(2500);

@@ -79,56 +79,6 @@ Rect PaintedPart(Vec2i size, std::span<const Pixel> pixels) {
     return {glm::max((Vec2(first) - 0.5f) / Vec2(size), 0.0f), glm::min((Vec2(last) + 1.5f) / Vec2(size), 1.0f)};
 }
 
-/// Cuts the painted part into bands of rows, each cut down to the runs of columns that its filtered pixels reach, so
-/// that the clear holes of a picture, as between a table's legs, are not filled; nothing when that saves little.
-std::vector<Rect> PaintedPieces(Vec2i size, std::span<const Pixel> pixels, const Rect& whole) {
-    constexpr int kBands = 8;
-    // Narrower gaps are filled rather than cost a quad of their own.
-    const int smallestGap = std::max(4, size.x / 16);
-    // A small picture costs more in quads than it saves in pixels.
-    constexpr int kSmallest = 128 * 128;
-    if (whole.min.x >= whole.max.x || size.x * size.y < kSmallest) return {};
-    const float bottom = whole.min.y * size.y;
-    const float top = whole.max.y * size.y;
-    std::vector<Rect> pieces;
-    double kept = 0;
-    std::vector<bool> reached(static_cast<std::size_t>(size.x));
-    for (int band = 0; band < kBands; ++band) {
-        const float low = band == 0 ? bottom : std::round(bottom + (top - bottom) * band / kBands);
-        const float high = band == kBands - 1 ? top : std::round(bottom + (top - bottom) * (band + 1) / kBands);
-        if (low >= high) continue;
-        // A filtered pixel in the band reads the rows around its middle.
-        const int firstRow = Clamp(static_cast<int>(std::floor(low - 0.5f)), 0, size.y - 1);
-        const int lastRow = Clamp(static_cast<int>(std::floor(high - 0.5f)) + 1, 0, size.y - 1);
-        std::fill(reached.begin(), reached.end(), false);
-        for (int y = firstRow; y <= lastRow; ++y) {
-            for (int x = 0; x < size.x; ++x) {
-                if (pixels[y * size.x + x].a != 0) reached[x] = true;
-            }
-        }
-        std::optional<Vec2i> run;
-        const auto close = [&] {
-            const float left = std::max((run->x - 0.5f) / size.x, 0.0f);
-            const float right = std::min((run->y + 1.5f) / size.x, 1.0f);
-            pieces.push_back({{left, low / size.y}, {right, high / size.y}});
-            kept += double(right - left) * (high - low) / size.y;
-        };
-        for (int x = 0; x < size.x; ++x) {
-            if (!reached[x]) continue;
-            if (run && x - run->y - 1 >= smallestGap) {
-                close();
-                run.reset();
-            }
-            if (!run) run = Vec2i(x, x);
-            run->y = x;
-        }
-        if (run) close();
-    }
-    const double wholeArea = double(whole.Size().x) * whole.Size().y;
-    if (kept > 0.8 * wholeArea) return {};
-    return pieces;
-}
-
 /// Repeats the outermost pixels once more, so that filtering never reaches a neighbour on the page.
 std::vector<Pixel> WithGutter(Vec2i size, std::span<const Pixel> pixels) {
     std::vector<Pixel> padded;
@@ -237,11 +187,8 @@ Atlas::Region Atlas::Load(const Sprite& sprite, const Level& level, const std::f
     const std::span pixels = reader.NextRows(size.y);
     if (pixels.empty()) return Damaged(sprite.file);
     auto known = paintedParts.find(&level);
-    if (known == paintedParts.end()) {
-        const Rect whole = PaintedPart(size, pixels);
-        known = paintedParts.emplace(&level, Painted{whole, PaintedPieces(size, pixels, whole)}).first;
-    }
-    const Painted& painted = known->second;
+    if (known == paintedParts.end()) known = paintedParts.emplace(&level, PaintedPart(size, pixels)).first;
+    const Rect painted = known->second;
     std::optional<Region> region = Pack(size, pixels);
     if (!region) {
         beforeEviction();
@@ -250,8 +197,7 @@ Atlas::Region Atlas::Load(const Sprite& sprite, const Level& level, const std::f
         Clear();
         region = Pack(size, pixels);
     }
-    region->painted = painted.whole;
-    region->paintedPieces = painted.pieces;
+    region->painted = painted;
     region->opaque = sprite.header.opaque != 0;
     return *region;
 }

@@ -3,7 +3,6 @@
 #include <stb/stb_rect_pack.h>
 
 #include <functional>
-#include <span>
 #include <unordered_map>
 
 #include "platform/render/gpu/gpu.h"
@@ -24,9 +23,6 @@ public:
         bool opaque = false;
         /// The part of the picture, from 0 to 1, outside which it is clear.
         Rect painted{{0, 0}, {1, 1}};
-        /// Rectangles within `painted`, in the same measure, outside which it is clear too; empty when that is no
-        /// smaller. They lie in bands of whole rows, and meet only along the bands' edges.
-        std::span<const Rect> paintedPieces;
     };
 
     static Atlas& Shared();
@@ -73,11 +69,7 @@ private:
     std::unordered_map<const Level*, Placed> regions;
     /// Finding what a level paints takes a look at each of its pixels, and the answer never changes: it is kept when
     /// the level leaves the page, for when it comes back.
-    struct Painted {
-        Rect whole;
-        std::vector<Rect> pieces;
-    };
-    std::unordered_map<const Level*, Painted> paintedParts;
+    std::unordered_map<const Level*, Rect> paintedParts;
     Region white;
 };
 
