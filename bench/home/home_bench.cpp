@@ -2,6 +2,7 @@
 
 #include "dressup/grid/vertical_grid_infinite_scroll_view.h"
 #include "home/catalogue/home_customization_ui_controller.h"
+#include "home/decor/home_area_savable_component.h"
 #include "home/decor/item_home_area.h"
 #include "home/mode/home_area_manager.h"
 #include "platform/assets/content.h"
@@ -12,7 +13,6 @@
 #include "platform/render/gpu/gpu.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/widgets/scroll_view.h"
-#include "save/home/home_area_savable_component.h"
 
 namespace rozized {
 namespace {

@@ -2,15 +2,15 @@
 
 #include <set>
 
+#include "avatar/saving/savable_avatar.h"
+#include "dressup/selection_bar/savable_avatar_selection_slot.h"
 #include "items/containers/items_container.h"
 #include "items/location/area_bounds_manager.h"
 #include "items/model/item_base.h"
+#include "items/saving/savable_item.h"
+#include "items/saving/savable_item_loader.h"
+#include "items/saving/savable_items_manager.h"
 #include "platform/storage/files.h"
-#include "save/items/savable_avatar.h"
-#include "save/items/savable_avatar_selection_slot.h"
-#include "save/items/savable_item.h"
-#include "save/scene/savable_item_loader.h"
-#include "save/scene/savable_items_manager.h"
 #include "save/store/data_manager.h"
 
 namespace rozized::drive {

@@ -1,7 +1,7 @@
 #include "avatar/body/avatar_physics_manager.h"
 
+#include "avatar/saving/savable_avatar.h"
 #include "platform/physics/physics.h"
-#include "save/items/savable_avatar.h"
 
 namespace rozized {
 

@@ -3,6 +3,7 @@
 #include "avatar/animation/animation_controller.h"
 #include "avatar/body/flip_on_drag_controller.h"
 #include "avatar/hands/avatar_items_controller.h"
+#include "avatar/saving/savable_avatar.h"
 #include "dressup/catalogue/item_base_so.h"
 #include "dressup/outfit/attachments_handler.h"
 #include "dressup/records/avatar_styling_data_manager.h"
@@ -11,9 +12,8 @@
 #include "items/drag/drag_controller.h"
 #include "items/drag/item_draggable.h"
 #include "items/location/area_bounds_manager.h"
+#include "items/saving/savable_item_loader.h"
 #include "platform/render/camera.h"
-#include "save/items/savable_avatar.h"
-#include "save/scene/savable_item_loader.h"
 
 namespace rozized {
 

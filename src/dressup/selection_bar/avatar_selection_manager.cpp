@@ -4,10 +4,10 @@
 #include "dressup/selection_bar/items_selection_slot.h"
 #include "dressup/selection_bar/selection_bar_controller.h"
 #include "foundation/motion/transform_follower.h"
+#include "items/saving/savable_static_container.h"
 #include "platform/device/device.h"
 #include "platform/render/camera.h"
 #include "platform/render/sorting_group.h"
-#include "save/items/savable_static_container.h"
 
 namespace rozized {
 

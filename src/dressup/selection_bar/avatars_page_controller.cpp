@@ -1,11 +1,11 @@
 #include "dressup/selection_bar/avatars_page_controller.h"
 
+#include "avatar/saving/savable_avatar.h"
 #include "dressup/roster/avatar_roster.h"
 #include "dressup/selection_bar/avatar_slot_placement.h"
 #include "foundation/ui/sprite_button.h"
+#include "items/saving/avatars_scene_data.h"
 #include "platform/render/sprite_renderer.h"
-#include "save/items/savable_avatar.h"
-#include "save/scene/avatars_scene_data.h"
 
 namespace rozized {
 

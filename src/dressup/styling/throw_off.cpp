@@ -1,8 +1,8 @@
 #include "dressup/styling/throw_off.h"
 
 #include "items/drag/item_draggable.h"
-#include "save/items/savable_item.h"
-#include "save/scene/savable_item_loader.h"
+#include "items/saving/savable_item.h"
+#include "items/saving/savable_item_loader.h"
 
 namespace rozized {
 

@@ -1,9 +1,9 @@
 #include "save/store/data_manager.h"
 
+#include "dressup/selection_bar/savable_avatar_selection_slot.h"
+#include "items/saving/default_records.h"
 #include "platform/assets/content.h"
 #include "platform/assets/resources.h"
-#include "save/defaults/default_records.h"
-#include "save/items/savable_avatar_selection_slot.h"
 
 namespace rozized {
 

@@ -7,7 +7,7 @@
 #include "items/containers/order_controller.h"
 #include "items/drag/item_draggable.h"
 #include "items/placement/area_placements.h"
-#include "save/items/savable_item.h"
+#include "items/saving/savable_item.h"
 
 namespace rozized {
 
