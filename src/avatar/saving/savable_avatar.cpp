@@ -2,14 +2,16 @@
 
 #include "avatar/animation/animation_controller.h"
 #include "avatar/body/avatar_particles_controller.h"
+#include "avatar/body/avatar_physics_manager.h"
 #include "avatar/hands/avatar_items_controller.h"
 #include "avatar/saving/avatar_height_savable_component.h"
 #include "dressup/catalogue/item_base_so.h"
 #include "dressup/height/avatars_height_data.h"
 #include "dressup/outfit/attachments_handler.h"
-#include "dressup/selection_bar/savable_avatar_selection_slot.h"
 #include "items/model/item_base.h"
+#include "items/placement/placement_base.h"
 #include "items/saving/savable_item_loader.h"
+#include "items/saving/savable_items_manager.h"
 #include "platform/physics/collider.h"
 #include "platform/storage/preferences.h"
 #include "services/assets/assets_bundle_wrapper.h"
@@ -31,7 +33,21 @@ void SavableAvatar::Describe(engine::Type<SavableAvatar>& type) {
     type.Field("colliders", &SavableAvatar::colliders).Wire(Wiring::Children);
 }
 
-void SavableAvatar::OnCreate() { SavableItemLoader::AddLoadedAvatar(*this); }
+void SavableAvatar::OnCreate() {
+    SavableItemLoader::AddLoadedAvatar(*this);
+    SavableItemsManager::onItemsLoaded.Add(this, &SavableAvatar::IgnoreEarlierAvatars);
+}
+
+void SavableAvatar::IgnoreEarlierAvatars() {
+    // Each pair once: by the later of the two in the list of the location's avatars.
+    const std::vector<engine::Ref<SavableItem>>& loaded = SavableItemLoader::LoadedAvatars();
+    const auto self = std::ranges::find(loaded, this);
+    for (auto earlier = loaded.begin(); self != loaded.end() && earlier != self; ++earlier) {
+        if (const SavableAvatar* avatar = earlier->As<SavableAvatar>()) {
+            AvatarPhysicsManager::DisableCollisionsBetweenAvatars(*avatar, *this);
+        }
+    }
+}
 
 void SavableAvatar::OnStart() {
     if (!GetItemBase()) return;
@@ -61,12 +77,16 @@ void SavableAvatar::TrySetLastValidPosition() {
 }
 
 void SavableAvatar::OnLoaded(const SavableItemData& data) {
-    const std::string foundKey = data.id + SavableAvatarSelectionSlot::CHAR_FOUND_KEY;
+    const std::string foundKey = data.id + CHAR_FOUND_KEY;
     if (engine::Preferences::GetInt(foundKey) == 0) engine::Preferences::SetInt(foundKey, 1);
     // First, so that a saved height replaces it.
     TryLoadNPCHeight(data.id);
     SavableItem::OnLoaded(data);
     LoadOutfit(data.id);
+}
+
+void SavableAvatar::OnRestoredOnto(PlacementBase& placement) {
+    animationController->OnItemPlaced(placement.GetPlacementReactionData(0, true), true);
 }
 
 void SavableAvatar::TryLoadNPCHeight(const std::string& avatarID) {

@@ -19,6 +19,8 @@ class AvatarParticlesController;
 class SavableAvatar : public SavableItem {
 public:
     static constexpr float AVATAR_HEIGHT_OFFSET_MAX_DIFFERENCE = 1.1f;
+    /// An avatar's id followed by this is the preference that says it has been met.
+    static constexpr const char* CHAR_FOUND_KEY = "found";
 
     static void Describe(engine::Type<SavableAvatar>& type);
 
@@ -36,6 +38,8 @@ public:
     engine::Vec2 GetAvatarOffsetByHeight(engine::Vec2 offset) const;
 
     void OnLoaded(const SavableItemData& data) override;
+    /// Takes the pose that the placement gives an avatar that arrives.
+    void OnRestoredOnto(PlacementBase& placement) override;
     void TrySetLastValidPosition() override;
 
 private:
@@ -43,6 +47,8 @@ private:
     void OnStart() override;
     void OnUpdate() override;
 
+    /// Once its location is restored: avatars do not notice each other's colliders.
+    void IgnoreEarlierAvatars();
     void TryLoadNPCHeight(const std::string& avatarID);
     void LoadOutfit(const std::string& avatarID);
 

@@ -43,6 +43,7 @@ bool AvatarsPageController::IsPlayerCreatedCharacter(std::string_view avatarID) 
 
 void AvatarsPageController::OnCreate() {
     SingletonBehaviour::OnCreate();
+    if (IsInstance()) Answer(*this);
     arrowLeft->OnClick.Add(this, [this] { TurnPage(-1); });
     arrowRight->OnClick.Add(this, [this] { TurnPage(1); });
 }

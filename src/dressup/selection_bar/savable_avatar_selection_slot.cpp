@@ -1,7 +1,6 @@
 #include "dressup/selection_bar/savable_avatar_selection_slot.h"
 
 #include "avatar/saving/savable_avatar.h"
-#include "dressup/selection_bar/avatar_selection_manager.h"
 #include "items/containers/items_container.h"
 #include "items/model/item_base.h"
 #include "items/saving/avatars_scene_data.h"
@@ -11,15 +10,6 @@
 namespace rozized {
 
 ENGINE_REGISTER(SavableAvatarSelectionSlot);
-
-bool SavableAvatarSelectionSlot::IsAvatarInsideContainer(std::string_view avatarID) {
-    const AvatarSelectionManager* bar = AvatarSelectionManager::Instance();
-    if (!bar) return false;
-    const auto isAvatar = [&](const ItemBase* item) { return item && item->ItemID() == avatarID; };
-    return std::ranges::any_of(bar->SavableAvatarsSlot().Containers(), [&](const ContainerData& entry) {
-        return entry.container && std::ranges::any_of(entry.container->GetItems(), isAvatar);
-    });
-}
 
 engine::Task<> SavableAvatarSelectionSlot::LoadContainerItem(ContainerData target,
                                                              std::vector<std::string> containerItems, bool) {

@@ -112,4 +112,21 @@ Task<Ref<SavableStaticContainer>> HomeAreaItemLoader::LoadHomeAreaSavableStaticI
     co_return container;
 }
 
+namespace {
+
+/// The home's decor, as the location's manager brings back the pieces that only their records know of.
+class HomeDecor final : public IRecordedDecor {
+public:
+    HomeDecor() { Answer(*this); }
+    Task<Ref<SavableStaticItem>> LoadFixedItem(SavableStaticItemData record) const override {
+        return HomeAreaItemLoader::LoadHomeAreaSavableStaticItemAsync(std::move(record));
+    }
+    Task<Ref<SavableStaticContainer>> LoadContainer(SavableStaticContainerData record) const override {
+        return HomeAreaItemLoader::LoadHomeAreaSavableStaticItemContainer(std::move(record));
+    }
+};
+const HomeDecor homeDecor;
+
+}  // namespace
+
 }  // namespace rozized

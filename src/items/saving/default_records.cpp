@@ -1,6 +1,5 @@
 #include "items/saving/default_records.h"
 
-#include "dressup/catalogue/preset_avatar.h"
 #include "items/saving/avatars_scene_data.h"
 #include "items/saving/savable_item.h"
 #include "items/saving/scene_records.h"
@@ -127,7 +126,8 @@ private:
 
     SavableItem* CheckItem(const Node& entry, const SavableItemData& record) {
         if (!check->ids.insert(record.id).second) Fail(entry, fmt::format("the id '{}' is taken", record.id));
-        if (record.IsAvatar() && !engine::Assets::Find<PresetAvatar>(record.id)) {
+        const DefaultRecords::IPresetAvatars* presets = DefaultRecords::IPresetAvatars::Current();
+        if (record.IsAvatar() && presets && !presets->Has(record.id)) {
             Fail(entry, fmt::format("there is no preset avatar '{}'", record.id));
         }
         SavableItem* prototype = engine::Template<SavableItem>(record.prefabName).Get();
@@ -196,6 +196,14 @@ void CheckLists() {
 }
 
 const engine::PhaseHook checkLists(engine::Phase::CheckContent, CheckLists);
+
+/// What the store reads where the player's data has no file.
+class Lists final : public IDefaultRecords {
+public:
+    Lists() { Answer(*this); }
+    Texts Beside(std::string_view path) const override { return DefaultRecords::Beside(path); }
+};
+const Lists lists;
 
 }  // namespace
 

@@ -1,11 +1,11 @@
 #include "items/saving/savable_item.h"
 
-#include "dressup/selection_bar/savable_avatar_selection_slot.h"
 #include "foundation/helpers/transform_extensions.h"
 #include "items/containers/items_container.h"
 #include "items/containers/order_controller.h"
 #include "items/drag/item_draggable.h"
 #include "items/location/area_bounds_manager.h"
+#include "items/saving/avatars_bar.h"
 #include "items/saving/savable_item_loader.h"
 #include "items/saving/savable_items_manager.h"
 #include "platform/physics/collider.h"
@@ -87,7 +87,7 @@ bool SavableItem::IsObjectHasChanges() {
     if (fileMayDiffer || !loadedData) return true;
     const bool moved = engine::Vec2(loadedData->position) != engine::Vec2(Position()) ||
                        loadedData->isInsideOtherObject != IsInsideOtherObject();
-    if (moved && !SavableAvatarSelectionSlot::IsAvatarInsideContainer(InstanceID())) return true;
+    if (moved && !IAvatarsBar::Holds(InstanceID())) return true;
     return HasContentChanges(loadedData->containersData.list);
 }
 

@@ -5,6 +5,7 @@
 namespace rozized {
 
 class OrderController;
+class PlacementBase;
 
 /// The savable part of a loose item, which is made anew from its template on every visit.
 class SavableItem : public SavableStaticContainer {
@@ -34,6 +35,9 @@ public:
     virtual void TrySetLastValidPosition();
 
     virtual void OnLoaded(const SavableItemData& data);
+    /// After a load has put it onto that placement of a container.
+    virtual void OnRestoredOnto(PlacementBase& /*placement*/) {}
+    bool IsFixedObject() const override { return false; }
     /// Brings a record's position back inside the location when it is not a number or lies far outside, as a
     /// damaged file may leave it; a position inside another object goes to that object's pivot.
     static void KeepPositionOnTheMap(SavableItemData& data);

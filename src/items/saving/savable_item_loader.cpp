@@ -1,9 +1,7 @@
 #include "items/saving/savable_item_loader.h"
 
-#include "avatar/saving/savable_avatar.h"
-#include "dressup/catalogue/item_base_so.h"
-#include "dressup/styling/styling_item_controller.h"
-#include "items/drag/item_draggable.h"
+#include "items/model/item_base.h"
+#include "items/saving/savable_item.h"
 #include "items/saving/savable_items_factory.h"
 #include "items/saving/savable_items_manager.h"
 #include "items/saving/scene_records.h"
@@ -17,7 +15,7 @@ using engine::Ref;
 namespace {
 
 std::vector<Ref<SavableItem>> loadedItems;
-std::vector<Ref<SavableAvatar>> loadedAvatars;
+std::vector<Ref<SavableItem>> loadedAvatars;
 bool listsItems = false;
 
 /// What `loadedItems` holds, found by object and by id. An item is filed under its id when it is first looked for,
@@ -79,7 +77,7 @@ SavableItem& MakeItem(SavableItem& prefab, const SavableItemData& data) {
 
 std::vector<Ref<SavableItem>>& SavableItemLoader::LoadedItems() { return loadedItems; }
 
-std::vector<Ref<SavableAvatar>>& SavableItemLoader::LoadedAvatars() { return loadedAvatars; }
+std::vector<Ref<SavableItem>>& SavableItemLoader::LoadedAvatars() { return loadedAvatars; }
 
 void SavableItemLoader::ResetLoadedItems() {
     loadedItems.clear();
@@ -102,7 +100,7 @@ void SavableItemLoader::NoteIdChanged(SavableItem& savableItem) {
     if (itemIndex.listed.contains(&savableItem)) itemIndex.unfiled.emplace_back(&savableItem);
 }
 
-void SavableItemLoader::AddLoadedAvatar(SavableAvatar& loadedAvatar) { loadedAvatars.emplace_back(&loadedAvatar); }
+void SavableItemLoader::AddLoadedAvatar(SavableItem& loadedAvatar) { loadedAvatars.emplace_back(&loadedAvatar); }
 
 SavableItem* SavableItemLoader::GetItemByID(std::string_view itemID) { return itemIndex.Find(itemID); }
 
@@ -172,21 +170,6 @@ void SavableItemLoader::SaveItemToOtherScene(SceneNames scene, engine::Vec3 posi
         AddLoadedItemToList(item);
         throw;
     }
-}
-
-ItemDraggable* SavableItemLoader::SpawnItemDraggable(engine::Vec3 worldPosition, const ItemBaseSO& item) {
-    const std::string& ownTemplate = item.DraggableData.assetName;
-    const auto* source = AssetsBundleWrapper::LoadAssetNow<ItemDraggable>(
-        GetPrefabPath(ownTemplate.empty() ? "StylingItem" : ownTemplate), AssetBundleNames::Items);
-    if (!source) return nullptr;
-
-    ItemDraggable& draggable = engine::Instantiate(*source, {.position = worldPosition});
-    auto* styling = draggable.GetEntity().GetComponentInChildren<StylingItemController>();
-    if (styling) {
-        styling->ReplaceItem(item);
-        styling->UpdatePosition();
-    }
-    return &draggable;
 }
 
 }  // namespace rozized

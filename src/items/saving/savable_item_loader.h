@@ -5,9 +5,6 @@
 
 namespace rozized {
 
-class ItemBaseSO;
-class ItemDraggable;
-class SavableAvatar;
 class SavableItem;
 
 /// Makes loose items and avatars from their records, and lists those of the current location.
@@ -21,12 +18,12 @@ public:
 
     /// These two may hold objects that have been destroyed since the last save.
     static std::vector<engine::Ref<SavableItem>>& LoadedItems();
-    static std::vector<engine::Ref<SavableAvatar>>& LoadedAvatars();
+    static std::vector<engine::Ref<SavableItem>>& LoadedAvatars();
     /// Items are listed only from the first of these on.
     static void ResetLoadedItems();
     static void AddLoadedItemToList(SavableItem* savableItem);
     static void RemoveItemFromList(SavableItem* savableItem);
-    static void AddLoadedAvatar(SavableAvatar& loadedAvatar);
+    static void AddLoadedAvatar(SavableItem& loadedAvatar);
     /// A live listed item with that id, or null. Costs the same however many items are listed.
     static SavableItem* GetItemByID(std::string_view itemID);
     /// Tells the list that the item has another id now.
@@ -43,8 +40,6 @@ public:
     /// Hides the item, and leaves its record at that position of another location. Throws engine::files::Error when
     /// the records cannot be written, and then nothing has changed.
     static void SaveItemToOtherScene(SceneNames scene, engine::Vec3 position, SavableItem* item);
-    /// A wardrobe entry as a loose item; null when its template is missing.
-    static ItemDraggable* SpawnItemDraggable(engine::Vec3 worldPosition, const ItemBaseSO& item);
 };
 
 }  // namespace rozized

@@ -1,18 +1,13 @@
 #include "items/saving/savable_items_manager.h"
 
-#include "avatar/body/avatar_physics_manager.h"
-#include "avatar/saving/savable_avatar.h"
-#include "dressup/selection_bar/avatar_selection_manager.h"
-#include "dressup/selection_bar/avatar_slot_placement.h"
-#include "dressup/selection_bar/avatars_page_controller.h"
-#include "dressup/selection_bar/savable_avatar_selection_slot.h"
 #include "foundation/helpers/collection_extensions.h"
 #include "foundation/logging/log.h"
-#include "home/decor/home_area_item_loader.h"
 #include "items/containers/items_container.h"
 #include "items/containers/order_controller.h"
 #include "items/model/item_base.h"
+#include "items/saving/avatars_bar.h"
 #include "items/saving/default_items_loader.h"
+#include "items/saving/savable_item.h"
 #include "items/saving/savable_item_loader.h"
 #include "items/saving/scene_records.h"
 #include "save/store/data_manager.h"
@@ -66,9 +61,9 @@ void TrySaveSceneData(std::vector<Ref<T>> objects) {
 }
 
 void SaveBarShelves() {
-    const AvatarSelectionManager* bar = AvatarSelectionManager::Instance();
+    const IAvatarsBar* bar = IAvatarsBar::Current();
     if (!bar) return;
-    for (SavableStaticContainer* shelf : bar->SavableItemsSlots()) {
+    for (SavableStaticContainer* shelf : bar->ItemShelves()) {
         GuardSave(*shelf, [&] {
             DataManager::SaveData(shelf->InstanceID(), shelf->GetStaticContainerData(), DataManager::ITEMS_BAR_FOLDER);
         });
@@ -78,9 +73,7 @@ void SaveBarShelves() {
 /// The savable objects of the scene that stay where they are.
 std::vector<SavableStaticItem*> FixedObjects(engine::Entity& sceneRoot) {
     auto objects = sceneRoot.GetComponentsInChildren<SavableStaticItem>(engine::Inactive::Include);
-    std::erase_if(objects, [](const SavableStaticItem* object) {
-        return dynamic_cast<const SavableItem*>(object) || dynamic_cast<const SavableAvatarSelectionSlot*>(object);
-    });
+    std::erase_if(objects, [](const SavableStaticItem* object) { return !object->IsFixedObject(); });
     return objects;
 }
 
@@ -180,7 +173,6 @@ Task<> SavableItemsManager::LoadScene(std::string sceneName) {
     isSceneLoaded = true;
 
     onItemsLoaded.Raise();
-    AvatarPhysicsManager::DisablePhysicsForAvatars(SavableItemLoader::LoadedAvatars());
 }
 
 bool SavableItemsManager::IsLoadFinished() const {
@@ -214,8 +206,8 @@ Task<> SavableItemsManager::LoadStaticItems(std::string sceneName) {
         if (SavableStaticItem* item = FindBySaveID(savableStaticItems, record.id)) {
             if (isHome) item->GetEntity().SetActive(true);
             item->OnLoaded(record);
-        } else if (isHome) {
-            co_await HomeAreaItemLoader::LoadHomeAreaSavableStaticItemAsync(record);
+        } else if (const IRecordedDecor* decor = isHome ? IRecordedDecor::Current() : nullptr) {
+            co_await decor->LoadFixedItem(record);
         }
     }
 }
@@ -229,8 +221,9 @@ Task<> SavableItemsManager::LoadStaticContainers(std::string sceneName) {
     for (const SavableStaticContainerData& record : records) {
         const Ref<SavableStaticContainer> container = FindBySaveID(savableStaticContainers, record.id);
         if (isHome && !container) {
-            AddSavableStaticItemToSavableList(
-                co_await HomeAreaItemLoader::LoadHomeAreaSavableStaticItemContainer(record));
+            if (const IRecordedDecor* decor = IRecordedDecor::Current()) {
+                AddSavableStaticItemToSavableList(co_await decor->LoadContainer(record));
+            }
             continue;
         }
         if (isHome) container->GetEntity().SetActive(true);
@@ -258,19 +251,19 @@ Task<> SavableItemsManager::LoadAvatars(std::string sceneName) {
             inBar.list.push_back(entry.avatarID);
         }
     }
-    const Ref<AvatarSelectionManager> bar = AvatarSelectionManager::Instance();
+    const Ref<IAvatarsBar> bar = IAvatarsBar::Current();
     if (!bar) co_return;
     SavableStaticContainerData record;
     record.id = AVATARS_CONTAINER_ID;
     record.containersData.list = {inBar};
-    co_await LoadSavableStaticItemContainer(std::move(record), &bar->SavableAvatarsSlot(), false);
+    co_await LoadSavableStaticItemContainer(std::move(record), &bar->AvatarsSlot(), false);
 }
 
 Task<> SavableItemsManager::LoadItemsSelectionData() {
-    const Ref<AvatarSelectionManager> bar = AvatarSelectionManager::Instance();
+    const Ref<IAvatarsBar> bar = IAvatarsBar::Current();
     if (!bar) co_return;
     for (const auto& record : DataManager::LoadAllData<SavableStaticContainerData>(DataManager::ITEMS_BAR_FOLDER)) {
-        co_await LoadSavableStaticItemContainer(record, FindBySaveID(bar->SavableItemsSlots(), record.id), false);
+        co_await LoadSavableStaticItemContainer(record, FindBySaveID(bar->ItemShelves(), record.id), false);
     }
 }
 
@@ -343,16 +336,16 @@ void SavableItemsManager::DeleteAtNextSave(std::string recordPath) {
 
 bool SavableItemsManager::IsAvatarInSlotsContainer(const OrderController* orderController) {
     const ItemsContainer* container = orderController ? orderController->CurrentContainer() : nullptr;
-    return container && container->GetComponent<AvatarSlotPlacement>();
+    return container && container->GetComponent<IAvatarsBarRow>();
 }
 
 void SavableItemsManager::UpdateAvatarsSceneData() {
-    const AvatarsPageController* pages = AvatarsPageController::Instance();
+    const IAvatarsBarPages* pages = IAvatarsBarPages::Current();
     if (!avatarsSceneData || !pages) return;
     std::erase_if(avatarsSceneData->avatarSceneInfo,
                   [](const AvatarSceneInfo& entry) { return entry.avatarID.empty(); });
-    for (SavableAvatar* avatar : SavableItemLoader::LoadedAvatars()) GuardSave(*avatar, [&] { UpdateAvatar(*avatar); });
-    pages->UpdateSceneAvatarsDataOrder(avatarsSceneData->avatarSceneInfo);
+    for (SavableItem* avatar : SavableItemLoader::LoadedAvatars()) GuardSave(*avatar, [&] { UpdateAvatar(*avatar); });
+    pages->OrderAvatars(avatarsSceneData->avatarSceneInfo);
     avatarsSceneData->Save();
 }
 
@@ -390,8 +383,8 @@ void SavableItemsManager::MoveAvatarToOtherScene(ItemBase& avatar, const std::st
     const std::string id = avatar.ItemID();
     auto& loaded = SavableItemLoader::LoadedAvatars();
     const auto claimed =
-        std::ranges::find_if(loaded, [&](const SavableAvatar* each) { return each && each->InstanceID() == id; });
-    const Ref<SavableAvatar> leaving = claimed == loaded.end() ? nullptr : *claimed;
+        std::ranges::find_if(loaded, [&](const SavableItem* each) { return each && each->InstanceID() == id; });
+    const Ref<SavableItem> leaving = claimed == loaded.end() ? nullptr : *claimed;
     // So that the save of this location does not claim it again.
     if (leaving) loaded.erase(claimed);
     const std::vector<AvatarSceneInfo> listed = avatarsSceneData->avatarSceneInfo;

@@ -2,12 +2,11 @@
 
 #include <set>
 
-#include "avatar/animation/animation_controller.h"
-#include "avatar/saving/savable_avatar.h"
 #include "foundation/helpers/transform_extensions.h"
 #include "items/containers/items_container.h"
 #include "items/drag/item_draggable.h"
 #include "items/placement/placement_base.h"
+#include "items/saving/savable_item.h"
 #include "items/saving/savable_item_loader.h"
 #include "items/saving/savable_items_manager.h"
 #include "save/store/data_manager.h"
@@ -64,10 +63,12 @@ void SavableStaticContainer::DropMissingContainers() {
     });
 }
 
-void SavableStaticContainer::SaveData(bool) { DataManager::SaveSceneItem(InstanceID(), GetStaticContainerData()); }
+void SavableStaticContainer::SaveData(bool) {
+    DataManager::SaveSceneItem(InstanceID(), GetStaticContainerData(), SceneFolder(InstanceID()));
+}
 
 std::string SavableStaticContainer::RecordPath() const {
-    return DataManager::SceneItemPath<SavableStaticContainerData>(InstanceID());
+    return DataManager::GetDataPath<SavableStaticContainerData>(InstanceID(), SceneFolder(InstanceID()));
 }
 
 SavableStaticContainerData SavableStaticContainer::GetStaticContainerData(bool isFromOtherScene) {
@@ -184,10 +185,8 @@ void SavableStaticContainer::PlaceLoadedItem(ItemBase& item, const SavableItemDa
     }
     entity.SetLocalScale(Vec3(1));
 
-    auto* avatar = dynamic_cast<SavableAvatar*>(item.GetSavableItem());
-    if (avatar && target.placement) {
-        avatar->GetAnimationController().OnItemPlaced(target.placement->GetPlacementReactionData(0, true), true);
-    }
+    SavableItem* savable = item.GetSavableItem();
+    if (savable && target.placement) savable->OnRestoredOnto(*target.placement);
 }
 
 void SavableStaticContainer::PutInto(ItemsContainer& container, ItemBase& item, Vec3 localPosition, bool onSceneStart) {

@@ -2,6 +2,7 @@
 
 #include "foundation/helpers/random_key.h"
 #include "items/model/item_base.h"
+#include "items/saving/avatars_bar.h"
 #include "save/store/data_manager.h"
 
 namespace rozized {
@@ -90,7 +91,7 @@ ISavableComponent* SavableStaticItem::GetSavableComponent(std::string_view compo
 void SavableStaticItem::SaveData(bool) {
     SavableStaticItemData record;
     CaptureComponentsData(record);
-    DataManager::SaveSceneItem(record.id, record);
+    DataManager::SaveSceneItem(record.id, record, SceneFolder(record.id));
 }
 
 void SavableStaticItem::CaptureComponentsData(SavableStaticItemData& record) {
@@ -154,8 +155,12 @@ void SavableStaticItem::LoadComponentsData(const SavableStaticItemData& data) {
     }
 }
 
+std::string SavableStaticItem::SceneFolder(std::string_view id) {
+    return IAvatarsBar::Holds(id) ? DataManager::AVATARS_FOLDER : DataManager::SceneItemsSavingSubfolder();
+}
+
 std::string SavableStaticItem::RecordPath() const {
-    return DataManager::SceneItemPath<SavableStaticItemData>(InstanceID());
+    return DataManager::GetDataPath<SavableStaticItemData>(InstanceID(), SceneFolder(InstanceID()));
 }
 
 }  // namespace rozized

@@ -35,6 +35,8 @@ public:
     /// For an object that was given a record which has no file.
     void MarkUnsaved() { fileMayDiffer = true; }
     void OnLoaded(const SavableStaticItemData& data);
+    /// Whether the location's manager finds it among the fixed objects of the scene, and saves it with them.
+    virtual bool IsFixedObject() const { return true; }
 
     /// Null when there is none under the key.
     ISavableComponent* GetSavableComponent(std::string_view componentKey) const;
@@ -54,6 +56,8 @@ protected:
     void LoadComponentsData(const SavableStaticItemData& data);
     /// The file that the object's record is read from and written to.
     virtual std::string RecordPath() const;
+    /// The active scene's folder; that of the avatars for an id that stands in the selection bar.
+    static std::string SceneFolder(std::string_view id);
     /// Fills in the id and the components' texts.
     void CaptureComponentsData(SavableStaticItemData& record);
     /// After SetItemID has given the object another id.

@@ -9,13 +9,13 @@
 #include "avatar/saving/savable_avatar.h"
 #include "dressup/selection_bar/avatar_selection_manager.h"
 #include "dressup/selection_bar/avatar_slot_placement.h"
-#include "dressup/selection_bar/savable_avatar_selection_slot.h"
 #include "home/decor/home_area_item_loader.h"
 #include "home/decor/home_area_savable_component.h"
 #include "items/containers/items_container.h"
 #include "items/containers/order_controller.h"
 #include "items/drag/item_draggable.h"
 #include "items/location/area_bounds_manager.h"
+#include "items/saving/avatars_bar.h"
 #include "items/saving/default_items_loader.h"
 #include "items/saving/savable_item_loader.h"
 #include "items/saving/savable_items_helper.h"
@@ -388,7 +388,7 @@ TEST_F(LocationSaving, ALocationShowsItsOwnAvatarsAndTheBarThePlayersAndTheParke
                                             Case{"Avatar_3", true, true}, Case{"Avatar_Parked", true, true}}) {
         SCOPED_TRACE(id);
         EXPECT_EQ(FindBySaveID(SavableItemLoader::LoadedAvatars(), id) != nullptr, loaded);
-        EXPECT_EQ(SavableAvatarSelectionSlot::IsAvatarInsideContainer(id), inBar);
+        EXPECT_EQ(IAvatarsBar::Holds(id), inBar);
     }
     // Saving leaves each where it lives.
     Enter(kNextRoom);
@@ -408,7 +408,7 @@ TEST_F(LocationSaving, AnAvatarPutInTheBarIsWrittenWithItsPlaceInTheBarNotThatOn
     SavableItem& avatar = *FindBySaveID(SavableItemLoader::LoadedAvatars(), "Avatar_Test");
     AvatarSelectionManager::Instance()->GetAvatarSlotPlacement().StartAction(*avatar.GetItemBase());
     RunFrames(120);
-    ASSERT_TRUE(SavableAvatarSelectionSlot::IsAvatarInsideContainer("Avatar_Test"));
+    ASSERT_TRUE(IAvatarsBar::Holds("Avatar_Test"));
     const Vec3 inTheBar = avatar.GetEntity().LocalPosition();
 
     Enter(kNextRoom);
@@ -417,7 +417,7 @@ TEST_F(LocationSaving, AnAvatarPutInTheBarIsWrittenWithItsPlaceInTheBarNotThatOn
     EXPECT_LT(glm::distance(record.position, inTheBar), 0.01f) << ToString(record.position);
     EXPECT_THAT(AvatarPlaces(), testing::Contains("Avatar_Test slots"s));
     // The next room shows it in its bar, and mends no record.
-    EXPECT_TRUE(SavableAvatarSelectionSlot::IsAvatarInsideContainer("Avatar_Test"));
+    EXPECT_TRUE(IAvatarsBar::Holds("Avatar_Test"));
     EXPECT_FALSE(Logged("puts it off the map"));
 }
 
@@ -430,7 +430,7 @@ TEST_F(LocationSaving, APlayersAvatarFromAWiderRoomShowsInTheNextRoomsBarAndKeep
 
     // The bar stands it at its own depth, not at that of its spot, and mends no record.
     Enter(kNextRoom);
-    ASSERT_TRUE(SavableAvatarSelectionSlot::IsAvatarInsideContainer("Avatar_7"));
+    ASSERT_TRUE(IAvatarsBar::Holds("Avatar_7"));
     EXPECT_LT(std::abs(FindBySaveID(SavableItemLoader::LoadedAvatars(), "Avatar_7")->GetEntity().LocalPosition().z), 1);
     EXPECT_FALSE(Logged("puts it off the map"));
     Enter();
