@@ -11,6 +11,7 @@
 #include "dressup/selection_bar/avatar_slot_placement.h"
 #include "home/decor/home_area_item_loader.h"
 #include "home/decor/home_area_savable_component.h"
+#include "items/colliders/trigger_enter_component.h"
 #include "items/containers/items_container.h"
 #include "items/containers/order_controller.h"
 #include "items/drag/item_draggable.h"
@@ -363,6 +364,25 @@ TEST_F(LocationSaving, AnAvatarSentThroughADoorTakesWhatItHoldsAndLeavesTheRoomS
     EXPECT_EQ(Item("loose").GetItemBase()->GetParentContainer()->SelfItem(), arrived->GetItemBase());
 }
 
+TEST_F(LocationSaving, RestoredAvatarsDoNotNoticeEachOtherButStillNoticeItems) {
+    Defaults("items: [Avatar_7: [6, -8], Avatar_Guest: [6, -8], Mug: {id: loose, at: [6, -8]}]");
+    Enter();
+    SavableItem& lifted = *FindBySaveID(SavableItemLoader::LoadedAvatars(), "Avatar_7");
+    std::set<std::string> felt;
+    for (TriggerEnterComponent* part : lifted.GetEntity().GetComponentsInChildren<TriggerEnterComponent>()) {
+        part->OnTriggerEnterActions.Add(part, [&](Collider& other) {
+            if (const SavableItem* owner = other.GetEntity().GetComponentInParent<SavableItem>()) {
+                felt.insert(owner->InstanceID());
+            }
+        });
+    }
+    // Contacts begin only with a kinematic side, as a lifted item has.
+    Ref(lifted.GetComponent<Body>())->SetKinematic(true);
+    RunFrames(2);
+    EXPECT_THAT(felt, testing::Contains("loose"));
+    EXPECT_THAT(felt, Not(testing::Contains("Avatar_Guest")));
+}
+
 TEST_F(LocationSaving, ALocationShowsItsOwnAvatarsAndTheBarThePlayersAndTheParkedOnes) {
     for (const char* id : {"Avatar_Here", "Avatar_Away", "Avatar_3", "Avatar_Parked"}) {
         SavableItemData record;
@@ -646,13 +666,16 @@ TEST_F(LocationSaving, TheContentCheckFindsMistakesInTheDefaults) {
   - Mug: {at: [0, 0], state: {ClickActionStateChanger: {index: 1}, Lid: {}}}
   - Mug: {place: [0, 0]}
   - Mug: {holds: [Mug]}
+  - Avatar_Nobody: [0, 0]
 furniture:
   Dusk: [Mug]
 )");
     Application::RunPhase(Phase::CheckContent);
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(":2: there is no template 'Mugg'"), HasSubstr("no field 'index'"),
-                                          HasSubstr("no component 'Lid'"), HasSubstr("no key 'place'"),
-                                          HasSubstr("has no container 0"), HasSubstr("with the id 'Dusk'")));
+    EXPECT_THAT(
+        TakeErrors(),
+        ElementsAre(HasSubstr(":2: there is no template 'Mugg'"), HasSubstr("no field 'index'"),
+                    HasSubstr("no component 'Lid'"), HasSubstr("no key 'place'"), HasSubstr("has no container 0"),
+                    HasSubstr("there is no preset avatar 'Avatar_Nobody'"), HasSubstr("with the id 'Dusk'")));
 }
 
 TEST_F(LocationSaving, TheHomeShowsOnlyWhatHasARecord) {
