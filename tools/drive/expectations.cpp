@@ -40,6 +40,21 @@ Verdict Shows(const Entity& entity, const std::string& sprite) {
     return {std::ranges::count(shown, sprite) > 0, engine::Join(shown, ", ")};
 }
 
+/// Whether the middle of the object's picture is drawn over by no picture of another object.
+Verdict Seen(const Entity& entity) {
+    const auto* own = entity.GetComponent<engine::Renderer>();
+    if (!own || !own->IsActiveAndEnabled()) throw ScriptError(fmt::format("'{}' draws no picture", entity.Path()));
+    const engine::Vec2 middle = own->Bounds().Center();
+    const engine::SortKey key = own->GetSortKey();
+    std::vector<std::string> covers;
+    for (const engine::Renderer* other : engine::Renderer::All()) {
+        const auto* sprite = dynamic_cast<const engine::SpriteRenderer*>(other);
+        if (!sprite || !sprite->GetSprite() || sprite->Alpha() < 0.5f || other->GetEntity().IsWithin(entity)) continue;
+        if (other->Bounds().Contains(middle) && other->GetSortKey() > key) covers.push_back(other->GetEntity().Path());
+    }
+    return {covers.empty(), engine::Join(covers, ", ")};
+}
+
 Verdict JudgeObject(const std::string& form, Entity& entity, Words rest, const Targets& targets) {
     const auto text = [](float value) { return fmt::format("{:.3f}", value); };
     if (form == "active" && rest.empty()) return {entity.IsActive()};
@@ -50,6 +65,7 @@ Verdict JudgeObject(const std::string& form, Entity& entity, Words rest, const T
     if (form == "field" && !rest.empty()) return Compare(MemberText(entity, rest[0]), rest.subspan(1));
     if (form == "shows" && rest.size() == 1) return Shows(entity, rest[0]);
     if (form == "inside" && rest.size() == 1) return {entity.IsWithin(targets.Get(rest[0])), entity.Path()};
+    if (form == "seen" && rest.empty()) return Seen(entity);
     if (form == "over" && rest.size() == 1) {
         return {engine::SortKey::Of(entity) > engine::SortKey::Of(targets.Get(rest[0]))};
     }
