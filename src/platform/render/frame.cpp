@@ -4,6 +4,7 @@
 #include "platform/render/batcher.h"
 #include "platform/render/camera.h"
 #include "platform/render/gpu/context.h"
+#include "platform/render/gpu/gpu.h"
 #include "platform/render/render_target.h"
 #include "platform/storage/files.h"
 
@@ -27,7 +28,10 @@ const RenderTarget& OffscreenScreen() {
     return *screen;
 }
 
-const PhaseHook drawHook(Phase::Draw, [] { DrawFrame(gpu::HasWindow() ? nullptr : &OffscreenScreen()); });
+const PhaseHook drawHook(Phase::Draw, [] {
+    DrawFrame(gpu::HasWindow() ? nullptr : &OffscreenScreen());
+    gpu::EndFrame();
+});
 
 }  // namespace
 
