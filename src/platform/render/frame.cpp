@@ -11,6 +11,9 @@
 namespace engine {
 namespace {
 
+/// What lies over all cameras mostly repeats from frame to frame, as what a camera draws does.
+[[clang::no_destroy]] gpu::Batches overlayBatches;
+
 /// A null screen is the window.
 void DrawFrame(const RenderTarget* screen) {
     const std::vector<Camera*> cameras = Camera::All();
@@ -18,7 +21,7 @@ void DrawFrame(const RenderTarget* screen) {
     const auto first = std::ranges::find_if(cameras, [](const Camera* camera) { return !camera->Target(); });
     if (first == cameras.end() || !(*first)->Clears()) Batcher(screen, Mat4(1)).Clear(Color::Black());
     for (const Camera* camera : cameras) camera->Render(camera->Target() ? camera->Target().get() : screen);
-    Batcher overlay(screen, Mat4(1));
+    Batcher overlay(screen, Mat4(1), &overlayBatches);
     Frame::OnDrawOverlay.Raise(overlay);
 }
 
