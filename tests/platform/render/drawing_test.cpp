@@ -275,7 +275,7 @@ TEST_F(DrawingTest, KeptBatchesTakeTurnsAndBringEachSetUpToDateSinceItsOwnLastPa
     const unsigned first = draw(columns);
     columns[60] = kGreen;
     const unsigned second = draw(columns);
-    // Against the pass before, only the first column changes; against the first pass, the last ones too.
+    // Against the pass before only the first column changes, and against the first pass the 61st as well.
     columns[0] = kBlue;
     const unsigned third = draw(columns);
     EXPECT_NE(first, second);
