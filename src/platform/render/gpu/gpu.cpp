@@ -320,12 +320,14 @@ void BeginPass(const Surface* surface, Vec2i size) {
     // What went between two passes, as the images of a scene that was left, goes before anything new is made.
     DeleteReleased();
     BindFramebuffer(surface ? surface->Id() : 0);
-    static const bool windowHasDepth = [] {
+    // Asked of the window's own framebuffer, while it is bound.
+    static std::optional<bool> windowHasDepth;
+    if (!surface && !windowHasDepth) {
         GLint bits = 0;
         glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &bits);
-        return bits > 0;
-    }();
-    passHasDepth = surface || windowHasDepth;
+        windowHasDepth = bits > 0;
+    }
+    passHasDepth = surface || *windowHasDepth;
     const Vec2i margin = surface ? Vec2i(0) : (WindowPixels() - size) / 2;
     const std::array<GLint, 4> viewport{margin.x, margin.y, size.x, size.y};
     if (viewport != sent.viewport) glViewport(margin.x, margin.y, size.x, size.y);
