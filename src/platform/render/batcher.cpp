@@ -15,8 +15,6 @@ constexpr int kMostTiles = 512;
 
 int drawCalls = 0;
 constexpr std::size_t kMostVertices = 65536;
-/// Where opaque pictures have been drawn is noted in cells of 16 pixels at 1280x720.
-constexpr int kCellColumns = 80, kCellRows = 45;
 
 /// The memory of the last pass's vertices and triangles, for the next one.
 std::vector<gpu::Vertex> spareVertices;
@@ -77,8 +75,7 @@ Batcher::Batcher(const RenderTarget* target, const Mat4& toPixels, gpu::Batches*
     : pixelsPerUnit(glm::length(Vec2(toPixels[0]))),
       batches(batches),
       pending(std::move(spareVertices)),
-      pendingTriangles(std::move(spareTriangles)),
-      opaqueCells(kCellColumns * kCellRows, false) {
+      pendingTriangles(std::move(spareTriangles)) {
     const Vec2i size = target ? target->Size() : Application::ScreenSize();
     const Vec2 scale = 2.0f / Vec2(size);
     clipX = Vec2(toPixels[0]) * scale;
@@ -168,11 +165,8 @@ void Batcher::AddTriangles(const gpu::Image& image, std::span<const Vertex> vert
 }
 
 void Batcher::Clear(Color color) {
-    calls.clear();
     pending.clear();
     pendingTriangles.clear();
-    solids.clear();
-    opaqueCells.assign(opaqueCells.size(), false);
     gpu::Clear(color);
 }
 
@@ -195,7 +189,7 @@ Batcher::Source Batcher::Resolve(const Sprite* sprite, const Vertex& a, const Ve
         const float scale = Magnification(sprite->Bounds().Size(), a, b, c);
         region = atlas.Find(*sprite, scale * pixelsPerUnit, [this] { Flush(); });
     }
-    return {region.image, region.uv, region.opaque, region.painted, region.solid};
+    return {region.image, region.uv, region.opaque, region.painted};
 }
 
 bool Batcher::IsInView(std::span<const Vertex> vertices) const {
@@ -211,14 +205,8 @@ void Batcher::EmitQuad(const Source& source, const Quad& quad, const Material* m
     if (!material || !material->VariesWithHeight()) {
         if (!source.image) return;
         const Color tint = material ? material->TintAt(1) : Color::White();
-        const bool translucent =
-            std::ranges::any_of(quad, [&](const Vertex& corner) { return corner.color.a * tint.a < 1; });
-        Select(source, translucent);
+        Select(source, std::ranges::any_of(quad, [&](const Vertex& corner) { return corner.color.a * tint.a < 1; }));
         const std::uint16_t first = Room(4);
-        const Vec2 corners[] = {ToClip(quad[0].position), ToClip(quad[1].position), ToClip(quad[2].position),
-                                ToClip(quad[3].position)};
-        if (!translucent && stencil == gpu::Stencil::Ignore) KeepSolid(source, quad, corners);
-        Cover(corners, !translucent && source.opaque);
         // The corners mostly share one colour.
         const Pixel shared = Shade(quad[0].color, tint);
         for (const Vertex& corner : quad) {
@@ -250,84 +238,22 @@ void Batcher::EmitTriangles(const Source& source, std::span<const Vertex> vertic
     if (!source.image) return;
     Select(source, true);
     for (std::size_t at = 0; at + 3 <= vertices.size(); at += 3) {
-        const std::uint16_t first = Room(4);
+        const std::uint16_t first = Room(3);
         for (int corner = 0; corner < 3; ++corner) {
             const Vertex& vertex = vertices[at + corner];
             const Color tint = material ? material->TintAt(vertex.uv.y) : Color::White();
             pendingTriangles.push_back(static_cast<std::uint16_t>(first + corner));
             pending.push_back(Place(source, vertex, Shade(vertex.color, tint)));
         }
-        // In the place of a quad, so that each quad's corners start at a multiple of four.
-        pending.push_back(pending.back());
-    }
-}
-
-void Batcher::KeepSolid(const Source& source, const Quad& quad, const Vec2 (&corners)[4]) {
-    // Its corners must show the picture upright from (u0, v0) to (u1, v1), and on the surface it must be a rectangle
-    // along the rows, as in a view that is not turned.
-    const Vec2 low = quad[0].uv, high = quad[2].uv;
-    if (source.solid.min.x >= source.solid.max.x || quad[1].uv != Vec2(high.x, low.y) ||
-        quad[3].uv != Vec2(low.x, high.y) || low.x == high.x || low.y == high.y || corners[0].y != corners[1].y ||
-        corners[0].x != corners[3].x || corners[2].x != corners[1].x || corners[2].y != corners[3].y) {
-        return;
-    }
-    const Rect shown{glm::min(low, high), glm::max(low, high)};
-    const Rect solid{glm::max(shown.min, source.solid.min), glm::min(shown.max, source.solid.max)};
-    if (solid.min.x >= solid.max.x || solid.min.y >= solid.max.y) return;
-    const auto at = [&](Vec2 uv) {
-        const Vec2 t = (uv - low) / (high - low);
-        return Vec2(Lerp(corners[0].x, corners[1].x, t.x), Lerp(corners[0].y, corners[3].y, t.y));
-    };
-    const Vec2 a = at(solid.min), b = at(solid.max);
-    const Rect area{glm::min(a, b), glm::max(a, b)};
-
-    // Depth pays for itself only where it hides an opaque picture, such as a wall or a floor: over translucent ones
-    // alone it costs more to draw than it spares. So it covers only the cells where one was drawn before.
-    const Vec2 cells(kCellColumns, kCellRows);
-    const Vec2i from = glm::clamp(Vec2i(glm::floor((area.min + 1.0f) * 0.5f * cells)), Vec2i(0), Vec2i(cells) - 1);
-    const Vec2i to = glm::clamp(Vec2i(glm::ceil((area.max + 1.0f) * 0.5f * cells)), Vec2i(0), Vec2i(cells));
-    const auto edge = [&](Vec2i cell) { return Vec2(cell) * 2.0f / cells - 1.0f; };
-    // Its vertices are added next.
-    const float depth = gpu::QuadDepth(sentQuads + pending.size() / 4);
-    for (int y = from.y; y < to.y; ++y) {
-        for (int x = from.x; x < to.x;) {
-            if (!opaqueCells[y * kCellColumns + x]) {
-                ++x;
-                continue;
-            }
-            int end = x;
-            while (end < to.x && opaqueCells[y * kCellColumns + end]) ++end;
-            const Vec2 min = glm::max(area.min, edge({x, y})), max = glm::min(area.max, edge({end, y + 1}));
-            if (min.x < max.x && min.y < max.y) {
-                solids.insert(solids.end(),
-                              {{min, depth}, {{max.x, min.y}, depth}, {max, depth}, {{min.x, max.y}, depth}});
-            }
-            x = end;
-        }
-    }
-}
-
-void Batcher::Cover(const Vec2 (&corners)[4], bool opaque) {
-    if (!opaque) return;
-    Vec2 low = corners[0], high = corners[0];
-    for (const Vec2& corner : corners) {
-        low = glm::min(low, corner);
-        high = glm::max(high, corner);
-    }
-    // Only the cells that lie wholly inside it.
-    const Vec2 cells(kCellColumns, kCellRows);
-    const Vec2i from = glm::max(Vec2i(glm::ceil((low + 1.0f) * 0.5f * cells)), Vec2i(0));
-    const Vec2i to = glm::min(Vec2i(glm::floor((high + 1.0f) * 0.5f * cells)), Vec2i(cells));
-    for (int y = from.y; y < to.y; ++y) {
-        for (int x = from.x; x < to.x; ++x) opaqueCells[y * kCellColumns + x] = true;
     }
 }
 
 void Batcher::Select(const Source& source, bool translucent) {
     const gpu::DrawState state{source.image, translucent || !source.opaque, stencil,
                                stencil == gpu::Stencil::Ignore ? 0 : maskValue};
-    if (!calls.empty() && calls.back().state == state) return;
-    calls.push_back({state, pending.size(), pendingTriangles.size()});
+    if (state == pendingState) return;
+    Flush();
+    pendingState = state;
 }
 
 Pixel Batcher::Shade(Color color, Color tint) {
@@ -341,53 +267,16 @@ gpu::Vertex Batcher::Place(const Source& source, const Vertex& vertex, Pixel col
 }
 
 std::uint16_t Batcher::Room(std::size_t count) {
-    if (pending.size() - calls.back().firstVertex + count > kMostVertices) {
-        calls.push_back({calls.back().state, pending.size(), pendingTriangles.size()});
-    }
-    return static_cast<std::uint16_t>(pending.size() - calls.back().firstVertex);
+    if (pending.size() + count > kMostVertices) Flush();
+    return static_cast<std::uint16_t>(pending.size());
 }
 
 void Batcher::Flush() {
-    const std::size_t quads = pending.size() / 4;
-    // Past the depths there are, nothing is tested, and each draw call's quads take the first ones.
-    const bool depthFits = sentQuads + quads <= gpu::kMostQuadsInDepth;
-    if (!solids.empty() && depthFits && gpu::PassHasDepth()) {
-        if (!depthInUse) gpu::ClearDepth();
-        depthInUse = true;
-        // Front to back, so that what is hidden is not written either.
-        std::vector<std::uint16_t> triangles;
-        for (std::size_t end = solids.size(); end > 0;) {
-            const std::size_t start = end - std::min(end, kMostVertices);
-            triangles.clear();
-            for (std::size_t at = end - start; at >= 4; at -= 4) {
-                const auto first = static_cast<std::uint16_t>(at - 4);
-                triangles.insert(triangles.end(), {first, std::uint16_t(first + 1), std::uint16_t(first + 2), first,
-                                                   std::uint16_t(first + 2), std::uint16_t(first + 3)});
-            }
-            gpu::DrawDepth(std::span(solids).subspan(start, end - start), triangles);
-            ++drawCalls;
-            end = start;
-        }
-    }
-    for (std::size_t at = 0; at < calls.size(); ++at) {
-        const Call& call = calls[at];
-        const bool last = at + 1 == calls.size();
-        const std::size_t endVertex = last ? pending.size() : calls[at + 1].firstVertex;
-        const std::size_t endTriangle = last ? pendingTriangles.size() : calls[at + 1].firstTriangle;
-        if (endVertex == call.firstVertex) continue;
-        gpu::DrawState state = call.state;
-        // A mask must be whole wherever it is, whatever hides it.
-        state.depthTest = depthInUse && depthFits && state.stencil != gpu::Stencil::Write;
-        gpu::Draw(state, std::span(pending).subspan(call.firstVertex, endVertex - call.firstVertex),
-                  std::span(pendingTriangles).subspan(call.firstTriangle, endTriangle - call.firstTriangle), batches,
-                  depthFits ? sentQuads + call.firstVertex / 4 : 0);
-        ++drawCalls;
-    }
-    sentQuads = depthFits ? sentQuads + quads : gpu::kMostQuadsInDepth;
-    calls.clear();
+    if (pending.empty()) return;
+    gpu::Draw(pendingState, pending, pendingTriangles, batches);
     pending.clear();
     pendingTriangles.clear();
-    solids.clear();
+    ++drawCalls;
 }
 
 }  // namespace engine

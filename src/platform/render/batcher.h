@@ -66,12 +66,6 @@ private:
         Rect uv{{0, 0}, {1, 1}};
         bool opaque = false;
         Rect painted{{0, 0}, {1, 1}};
-        Rect solid;
-    };
-    /// A draw call of the pass, until the pass is sent. Its vertices and triangles run to the next one's.
-    struct Call {
-        gpu::DrawState state;
-        std::size_t firstVertex, firstTriangle;
     };
 
     Source Resolve(const Sprite* sprite, const Vertex& a, const Vertex& b, const Vertex& c);
@@ -80,19 +74,13 @@ private:
                     float borderScale, bool tiled);
     void EmitQuad(const Source& source, const Quad& quad, const Material* material);
     void EmitTriangles(const Source& source, std::span<const Vertex> vertices, const Material* material);
-    /// Keeps the depth of the part of the quad that hides what lies behind it, where an opaque picture was drawn
-    /// before. `corners` are the quad's, from -1 to 1 across the surface.
-    void KeepSolid(const Source& source, const Quad& quad, const Vec2 (&corners)[4]);
-    /// Notes where an opaque picture has been drawn.
-    void Cover(const Vec2 (&corners)[4], bool opaque);
     void Select(const Source& source, bool translucent);
     /// The premultiplied colour of a vertex of `color` under `tint`.
     static Pixel Shade(Color color, Color tint);
     gpu::Vertex Place(const Source& source, const Vertex& vertex, Pixel color) const;
     Vec2 ToClip(Vec2 position) const { return clipX * position.x + clipY * position.y + clipOrigin; }
-    /// Makes room for `count` more vertices, which the 16-bit indices of the draw call can reach.
+    /// Makes room for `count` more vertices, which the 16-bit indices can reach.
     std::uint16_t Room(std::size_t count);
-    /// Sends what has been added so far: first the depth of what hides, then the draw calls.
     void Flush();
 
     Vec2 clipX, clipY, clipOrigin;
@@ -100,17 +88,9 @@ private:
     gpu::Stencil stencil = gpu::Stencil::Ignore;
     int maskValue = 0;
     gpu::Batches* batches;
-    std::vector<Call> calls;
+    gpu::DrawState pendingState;
     std::vector<gpu::Vertex> pending;
     std::vector<std::uint16_t> pendingTriangles;
-    /// Four corners for each quad that hides what lies behind it, at its depth.
-    std::vector<gpu::DepthVertex> solids;
-    /// The quads of the pass that have been sent.
-    std::size_t sentQuads = 0;
-    /// Whether the depth buffer holds this pass's depth, so that what is drawn is tested against it.
-    bool depthInUse = false;
-    /// Which cells of the surface an opaque picture covers, row by row.
-    std::vector<bool> opaqueCells;
 };
 
 }  // namespace engine

@@ -164,39 +164,6 @@ children:
     DestroyNow(behind);
 }
 
-TEST_F(DrawingTest, WhatTheSolidPartsOfPicturesHideOverAWallIsLeftOutByDepthAndTheFrameIsTheSame) {
-    Entity& wall = Spawn("{position: [0, 8], SpriteRenderer: {sprite: home/wallpaper_brick}}");
-    Entity& chairs = Spawn(R"(
-children:
-  Back: {position: [-1, 1], SpriteRenderer: {sprite: home/chair_1_base, order: 1}}
-  Front: {position: [0, 0], SpriteRenderer: {sprite: home/chair_1_base, order: 2, color: "#FFFFFF"}}
-  Flipped: {position: [2, 0], scale: [-1, 1], SpriteRenderer: {sprite: home/chair_2_base, order: 3}}
-  Turned: {position: [-3, -1], rotation: 20, SpriteRenderer: {sprite: home/chair_2_base, order: 4}})");
-    const auto drawCalls = [] {
-        const int before = Batcher::DrawCalls();
-        Frame::Capture();
-        return Batcher::DrawCalls() - before;
-    };
-    const auto frame = [] { return Frame::Capture()->GetPixels({0, 0}, {200, 100}); };
-    const auto setAlpha = [&](float alpha) {
-        for (auto* chair : chairs.GetComponentsInChildren<SpriteRenderer>()) chair->SetAlpha(alpha);
-    };
-    const auto solid = frame();
-    const int withDepth = drawCalls();
-    // So little see-through that the pixels are the same, but enough that nothing hides what lies behind.
-    setAlpha(0.9995f);
-    EXPECT_EQ(frame(), solid);
-    EXPECT_EQ(drawCalls(), withDepth - 1) << "the depth of what hides the wall is a draw call";
-    setAlpha(1);
-    // Over nothing opaque the depth would cost more than it spares.
-    wall.SetActive(false);
-    const int overNothing = drawCalls();
-    setAlpha(0.9995f);
-    EXPECT_EQ(drawCalls(), overNothing);
-    DestroyNow(chairs);
-    DestroyNow(wall);
-}
-
 TEST_F(DrawingTest, PictureSurvivesTheAtlasOverflowingInMidFrame) {
     // Each load of a sprite takes a place of its own, and these need more than the largest page.
     std::vector<std::unique_ptr<Sprite>> copies(2500);

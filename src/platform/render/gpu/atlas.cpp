@@ -79,38 +79,6 @@ Rect PaintedPart(Vec2i size, std::span<const Pixel> pixels) {
     return {glm::max((Vec2(first) - 0.5f) / Vec2(size), 0.0f), glm::min((Vec2(last) + 1.5f) / Vec2(size), 1.0f)};
 }
 
-/// The largest rectangle of opaque pixels, shrunk by a pixel on each side: filtering then reads only opaque pixels
-/// anywhere inside it. Empty when it is too small to be worth drawing in depth.
-Rect SolidPart(Vec2i size, std::span<const Pixel> pixels) {
-    constexpr int kSmallestSide = 8;
-    // For each column, how many opaque pixels end at this row; the largest rectangle whose top is this row stands on
-    // those heights, and a stack of rising heights finds it.
-    std::vector<int> heights(size.x + 1, 0);
-    std::vector<int> rising;
-    long best = 0;
-    Rect found;
-    for (int y = 0; y < size.y; ++y) {
-        for (int x = 0; x < size.x; ++x) heights[x] = pixels[y * size.x + x].a == 255 ? heights[x] + 1 : 0;
-        rising.clear();
-        for (int x = 0; x <= size.x; ++x) {
-            while (!rising.empty() && heights[rising.back()] >= heights[x]) {
-                const int height = heights[rising.back()];
-                rising.pop_back();
-                const int left = rising.empty() ? 0 : rising.back() + 1;
-                const long area = static_cast<long>(height) * (x - left);
-                if (area > best) {
-                    best = area;
-                    found = {Vec2(left, y + 1 - height), Vec2(x, y + 1)};
-                }
-            }
-            rising.push_back(x);
-        }
-    }
-    found = {found.min + 1.0f, found.max - 1.0f};
-    if (found.Size().x < kSmallestSide || found.Size().y < kSmallestSide) return {};
-    return {found.min / Vec2(size), found.max / Vec2(size)};
-}
-
 /// Repeats the outermost pixels once more, so that filtering never reaches a neighbour on the page.
 std::vector<Pixel> WithGutter(Vec2i size, std::span<const Pixel> pixels) {
     std::vector<Pixel> padded;
@@ -213,17 +181,14 @@ Atlas::Region Atlas::Load(const Sprite& sprite, const Level& level, const std::f
             if (rows.empty()) return Damaged(sprite.file);
             image.Write({0, y}, {size.x, count}, rows.data());
         }
-        const bool opaque = sprite.header.opaque != 0;
-        return {image.Id(), {{0, 0}, {1, 1}}, opaque, {{0, 0}, {1, 1}}, opaque ? Rect{{0, 0}, {1, 1}} : Rect{}};
+        return {image.Id(), {{0, 0}, {1, 1}}, sprite.header.opaque != 0};
     }
 
     const std::span pixels = reader.NextRows(size.y);
     if (pixels.empty()) return Damaged(sprite.file);
-    auto known = knownParts.find(&level);
-    if (known == knownParts.end()) {
-        known = knownParts.emplace(&level, Parts{PaintedPart(size, pixels), SolidPart(size, pixels)}).first;
-    }
-    const Parts parts = known->second;
+    auto known = paintedParts.find(&level);
+    if (known == paintedParts.end()) known = paintedParts.emplace(&level, PaintedPart(size, pixels)).first;
+    const Rect painted = known->second;
     std::optional<Region> region = Pack(size, pixels);
     if (!region) {
         beforeEviction();
@@ -232,8 +197,7 @@ Atlas::Region Atlas::Load(const Sprite& sprite, const Level& level, const std::f
         Clear();
         region = Pack(size, pixels);
     }
-    region->painted = parts.painted;
-    region->solid = parts.solid;
+    region->painted = painted;
     region->opaque = sprite.header.opaque != 0;
     return *region;
 }

@@ -23,9 +23,6 @@ public:
         bool opaque = false;
         /// The part of the picture, from 0 to 1, outside which it is clear.
         Rect painted{{0, 0}, {1, 1}};
-        /// A part of the picture, from 0 to 1, that is opaque wherever it is sampled; empty when there is none worth
-        /// drawing in depth.
-        Rect solid;
     };
 
     static Atlas& Shared();
@@ -70,12 +67,9 @@ private:
         int shown = 0;
     };
     std::unordered_map<const Level*, Placed> regions;
-    /// Finding what a level paints and where it is solid takes a look at each of its pixels, and the answer never
-    /// changes: it is kept when the level leaves the page, for when it comes back.
-    struct Parts {
-        Rect painted, solid;
-    };
-    std::unordered_map<const Level*, Parts> knownParts;
+    /// Finding what a level paints takes a look at each of its pixels, and the answer never changes: it is kept when
+    /// the level leaves the page, for when it comes back.
+    std::unordered_map<const Level*, Rect> paintedParts;
     Region white;
 };
 

@@ -16,22 +16,13 @@ constexpr const char* kVertexShader = R"(#version 300 es
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 vertexUv;
 layout(location = 2) in vec4 vertexColor;
-uniform float firstDepth;
 out vec2 uv;
 out vec4 color;
 void main() {
     uv = vertexUv;
     color = vertexColor;
-    gl_Position = vec4(position, firstDepth - float(gl_VertexID >> 2) * 0.000003814697265625, 1.0);
+    gl_Position = vec4(position, 0.0, 1.0);
 })";
-
-/// Only the depth of what hides what lies behind it.
-constexpr const char* kDepthVertexShader = R"(#version 300 es
-layout(location = 0) in vec3 position;
-void main() { gl_Position = vec4(position, 1.0); })";
-
-constexpr const char* kDepthShader = R"(#version 300 es
-void main() {})";
 
 constexpr const char* kColorShader = R"(#version 300 es
 precision highp float;
@@ -57,10 +48,10 @@ struct Released {
 };
 [[clang::no_destroy]] Released released;
 
-GLuint LinkProgram(const char* fragmentSource, const char* vertexSource = kVertexShader) {
+GLuint LinkProgram(const char* fragmentSource) {
     const GLuint program = glCreateProgram();
     for (const auto& [kind, source] :
-         {std::pair(GL_VERTEX_SHADER, vertexSource), {GL_FRAGMENT_SHADER, fragmentSource}}) {
+         {std::pair(GL_VERTEX_SHADER, kVertexShader), {GL_FRAGMENT_SHADER, fragmentSource}}) {
         const GLuint shader = glCreateShader(kind);
         glShaderSource(shader, 1, &source, nullptr);
         glCompileShader(shader);
@@ -78,20 +69,12 @@ GLuint LinkProgram(const char* fragmentSource, const char* vertexSource = kVerte
     return program;
 }
 
-struct Program {
-    explicit Program(const char* fragmentSource)
-        : id(LinkProgram(fragmentSource)), firstDepth(glGetUniformLocation(id, "firstDepth")) {}
-    GLuint id;
-    GLint firstDepth;
-    float sentDepth = 0;  // as a uniform starts
-};
-
-Program& ProgramFor(Stencil stencil) {
+GLuint ProgramFor(Stencil stencil) {
     if (stencil == Stencil::Write) {
-        static Program maskProgram(kMaskShader);
+        static const GLuint maskProgram = LinkProgram(kMaskShader);
         return maskProgram;
     }
-    static Program colorProgram(kColorShader);
+    static const GLuint colorProgram = LinkProgram(kColorShader);
     return colorProgram;
 }
 
@@ -112,7 +95,6 @@ void SetUpVertexArray(GLuint vertexBuffer, GLuint indexBuffer) {
 GLuint streamVertexBuffer = 0;
 /// Signalled when the last frame that was shown is drawn.
 GLsync frameBefore = nullptr;
-GLuint depthVertexArray = 0, depthVertexBuffer = 0;
 
 /// What was last asked of the context, so that a frame sends only what differs from the one before. It is all the
 /// state that drawing sets; the rest never changes after Prepare.
@@ -122,9 +104,7 @@ struct Sent {
     GLuint texture = 0;
     GLuint program = 0;
     std::array<GLint, 4> viewport{};
-    std::optional<bool> blend, stencilTest, depthTest;
-    /// Whether the depth of what is drawn is written, and its colour not.
-    std::optional<bool> writingDepth;
+    std::optional<bool> blend, stencilTest;
     std::optional<std::array<GLint, 3>> stencil;
     std::optional<Color> clearColor;
 };
@@ -203,29 +183,7 @@ void Prepare() {
     SetUpVertexArray(buffers[0], buffers[1]);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
-
-    glGenVertexArrays(1, &depthVertexArray);
-    glGenBuffers(2, buffers);
-    depthVertexBuffer = buffers[0];
-    glBindVertexArray(depthVertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(DepthVertex), nullptr);
-    glBindVertexArray(0);
 }
-
-/// Drawing depth keeps the nearest and leaves the colours alone; drawing colour passes the depth test at the depth
-/// written or in front of it.
-void WriteDepthOnly(bool on) {
-    if (sent.writingDepth == on) return;
-    glDepthMask(on);
-    glColorMask(!on, !on, !on, !on);
-    glDepthFunc(on ? GL_LESS : GL_LEQUAL);
-    sent.writingDepth = on;
-}
-
-bool passHasDepth = false;
 
 void DeleteReleased() {
     glDeleteFramebuffers(static_cast<GLsizei>(released.framebuffers.size()), released.framebuffers.data());
@@ -290,11 +248,11 @@ void Image::MakeMipmaps() {
 Surface::Surface(Vec2i size) : color(size) {
     glGenRenderbuffers(1, &stencil);
     glBindRenderbuffer(GL_RENDERBUFFER, stencil);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, size.x, size.y);
     glGenFramebuffers(1, &id);
     BindFramebuffer(id);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color.Id(), 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
     Clear(Color::Clear());
 }
 
@@ -320,14 +278,6 @@ void BeginPass(const Surface* surface, Vec2i size) {
     // What went between two passes, as the images of a scene that was left, goes before anything new is made.
     DeleteReleased();
     BindFramebuffer(surface ? surface->Id() : 0);
-    // Asked of the window's own framebuffer, while it is bound.
-    static std::optional<bool> windowHasDepth;
-    if (!surface && !windowHasDepth) {
-        GLint bits = 0;
-        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &bits);
-        windowHasDepth = bits > 0;
-    }
-    passHasDepth = surface || *windowHasDepth;
     const Vec2i margin = surface ? Vec2i(0) : (WindowPixels() - size) / 2;
     const std::array<GLint, 4> viewport{margin.x, margin.y, size.x, size.y};
     if (viewport != sent.viewport) glViewport(margin.x, margin.y, size.x, size.y);
@@ -337,46 +287,14 @@ void BeginPass(const Surface* surface, Vec2i size) {
 void Clear(Color color) {
     if (sent.clearColor != color) glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     sent.clearColor = color;
-    WriteDepthOnly(false);
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void ClearStencil() { glClear(GL_STENCIL_BUFFER_BIT); }
 
-bool PassHasDepth() { return passHasDepth; }
-
-float QuadDepth(std::size_t quad) { return 1 - static_cast<float>(quad + 1) * 2 * kDepthStep; }
-
-void DrawDepth(std::span<const DepthVertex> vertices, std::span<const std::uint16_t> triangles) {
-    static const GLuint program = LinkProgram(kDepthShader, kDepthVertexShader);
-    UseProgram(program);
-    Switch(GL_BLEND, sent.blend, false);
-    Switch(GL_STENCIL_TEST, sent.stencilTest, false);
-    Switch(GL_DEPTH_TEST, sent.depthTest, true);
-    WriteDepthOnly(true);
-    BindVertexArray(depthVertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, depthVertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size_bytes()), triangles.data(),
-                 GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(triangles.size()), GL_UNSIGNED_SHORT, nullptr);
-}
-
-void ClearDepth() {
-    WriteDepthOnly(true);
-    glClear(GL_DEPTH_BUFFER_BIT);
-}
-
 void Draw(const DrawState& state, std::span<const Vertex> vertices, std::span<const std::uint16_t> triangles,
-          Batches* batches, std::size_t firstQuad) {
-    Program& program = ProgramFor(state.stencil);
-    UseProgram(program.id);
-    Switch(GL_DEPTH_TEST, sent.depthTest, state.depthTest);
-    WriteDepthOnly(false);
-    if (program.sentDepth != QuadDepth(firstQuad)) {
-        program.sentDepth = QuadDepth(firstQuad);
-        glUniform1f(program.firstDepth, program.sentDepth);
-    }
+          Batches* batches) {
+    UseProgram(ProgramFor(state.stencil));
     BindTexture(state.image);
     // A mask leaves the colours alone by blending nothing over them.
     Switch(GL_BLEND, sent.blend, state.blend || state.stencil == Stencil::Write);

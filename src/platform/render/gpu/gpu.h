@@ -66,20 +66,7 @@ struct DrawState {
     bool blend = true;
     Stencil stencil = Stencil::Ignore;
     int stencilValue = 0;
-    /// Leaves out what lies behind the depth drawn so far in the pass.
-    bool depthTest = false;
 };
-
-/// A corner of what hides all that lies behind it, from -1 to 1 across the surface, at the depth of its quad.
-struct DepthVertex {
-    Vec2 position;
-    float depth;
-};
-
-/// Each quad of a pass has a depth of its own, in the order in which they are drawn: the first is the farthest. A
-/// triangle takes the place of a quad.
-constexpr std::size_t kMostQuadsInDepth = std::size_t(1) << 19;
-constexpr float kDepthStep = 1.0f / kMostQuadsInDepth;
 
 class Batches;
 
@@ -88,18 +75,10 @@ int MaxImageSize();
 void BeginPass(const Surface* surface, Vec2i size);
 void Clear(Color color);
 void ClearStencil();
-/// Each three indices are a triangle of `vertices`; a quad shares its corners between its two triangles, and takes
-/// four vertices, as a triangle does, the last of them unused. The first is the pass's quad `firstQuad`. Without
+/// Each three indices are a triangle of `vertices`; a quad shares its corners between its two triangles. Without
 /// `batches`, everything is sent anew.
 void Draw(const DrawState& state, std::span<const Vertex> vertices, std::span<const std::uint16_t> triangles,
-          Batches* batches = nullptr, std::size_t firstQuad = 0);
-/// Whether the surface of the pass keeps depth.
-bool PassHasDepth();
-/// From 1, the farthest, to -1.
-float QuadDepth(std::size_t quad);
-void ClearDepth();
-/// Writes the nearest depth of the triangles, and no colour.
-void DrawDepth(std::span<const DepthVertex> vertices, std::span<const std::uint16_t> triangles);
+          Batches* batches = nullptr);
 void EndPass();
 /// Ends a frame that is shown: the driver starts drawing it at once, and this returns as soon as the frame before it
 /// is drawn. So the engine builds the next frame while the driver draws this one, and no more than one frame waits.
@@ -126,7 +105,7 @@ public:
     unsigned LastVertexBuffer() const { return last; }
 
 private:
-    friend void Draw(const DrawState&, std::span<const Vertex>, std::span<const std::uint16_t>, Batches*, std::size_t);
+    friend void Draw(const DrawState&, std::span<const Vertex>, std::span<const std::uint16_t>, Batches*);
 
     struct Kept {
         unsigned vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
