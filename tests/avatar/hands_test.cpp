@@ -2,8 +2,8 @@
 #include "avatar/hands/hand_placement.h"
 #include "avatar/picker/categories_controller.h"
 #include "dressup/catalogue/item_base_so.h"
+#include "items/saving/savable_items_manager.h"
 #include "platform/skeleton/puppet.h"
-#include "save/scene/savable_items_manager.h"
 #include "support/avatar_test.h"
 
 namespace rozized {

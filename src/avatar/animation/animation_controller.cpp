@@ -7,11 +7,11 @@
 #include "avatar/hands/avatar_items_controller.h"
 #include "avatar/picker/active_animation_indicators_controller.h"
 #include "avatar/picker/categories_controller.h"
+#include "avatar/saving/savable_avatar.h"
 #include "dressup/outfit/attachments_handler.h"
 #include "foundation/animation/soft_bones_follower.h"
 #include "foundation/logging/log.h"
 #include "platform/skeleton/puppet.h"
-#include "save/items/savable_avatar.h"
 
 namespace rozized {
 namespace {

@@ -13,10 +13,10 @@
 #include "items/model/click_handler.h"
 #include "items/model/item_wiring.h"
 #include "items/placement/placement_base.h"
+#include "items/saving/savable_item.h"
 #include "items/tuning/global_params.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
-#include "save/items/savable_item.h"
 
 namespace rozized {
 

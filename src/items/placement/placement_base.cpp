@@ -1,6 +1,7 @@
 #include "items/placement/placement_base.h"
 
 #include "avatar/definitions/animation_data.h"
+#include "avatar/saving/savable_avatar.h"
 #include "foundation/helpers/collection_extensions.h"
 #include "foundation/helpers/transform_extensions.h"
 #include "items/containers/items_container.h"
@@ -8,7 +9,6 @@
 #include "items/drag/item_draggable.h"
 #include "items/rotation/action_fully_rotate.h"
 #include "items/tuning/global_params.h"
-#include "save/items/savable_avatar.h"
 
 namespace rozized {
 
