@@ -101,7 +101,10 @@ void ItemDraggable::ResetPointerDownParams() {
     SetUpdating(false);
 }
 
-void ItemDraggable::OnPointerDown(const PointerEvent& event) { SetPointerDownParams(event); }
+void ItemDraggable::OnPointerDown(const PointerEvent& event) {
+    SetPointerDownParams(event);
+    inputHandler.GrabAtPress();
+}
 
 void ItemDraggable::OnDrag(const PointerEvent& event) {
     if (isDragging || DraggingDisabled()) return;
