@@ -15,6 +15,8 @@ constexpr float kScrollStep = 2;
 /// Long enough for an item to be picked up where it was touched, before the finger moves off.
 constexpr float kGripSeconds = 0.35f;
 
+float frameSeconds = 1.0f / 60;
+
 class Monkey {
 public:
     explicit Monkey(std::uint64_t seed) : dice(seed) {}
@@ -79,10 +81,17 @@ private:
 
 }  // namespace
 
-void WaitOneFrame() { engine::Application::RunFrame(1.0 / kFramesPerSecond); }
+void WaitOneFrame() { engine::Application::RunFrame(frameSeconds); }
+
+void SetFrameSeconds(float seconds) {
+    if (!(seconds > 0)) throw ScriptError("a frame lasts some time");
+    frameSeconds = seconds;
+}
+
+int FramesIn(float seconds) { return engine::RoundToInt(seconds / frameSeconds); }
 
 void Wait(float seconds) {
-    for (int frames = engine::RoundToInt(seconds * kFramesPerSecond); frames > 0; --frames) WaitOneFrame();
+    for (int frames = FramesIn(seconds); frames > 0; --frames) WaitOneFrame();
 }
 
 Vec2& Fingers::PositionOf(int finger) {
@@ -102,7 +111,7 @@ void Fingers::Move(int finger, const Target& target, float seconds, bool scroll)
     Vec2& position = PositionOf(finger);
     const Vec2 start = position;
     const engine::Rect screen{{}, engine::Application::ScreenSize()};
-    const int frames = std::max(1, engine::RoundToInt(seconds * kFramesPerSecond));
+    const int frames = std::max(1, FramesIn(seconds));
     // A far target takes longer than asked, while the camera catches up.
     for (int frame = 1; frame <= frames || (position != target.ScreenPoint() && frame < 3 * frames + 60); ++frame) {
         if (!target.entity.IsEmpty() && !target.entity) break;
@@ -147,10 +156,10 @@ void Fingers::Flick(const Target& from, const Target& to) {
 float PlayLikeAMonkey(float seconds, std::uint64_t seed, const std::function<bool()>& shouldStop) {
     Monkey monkey(seed);
     int frames = 0;
-    for (; frames < engine::RoundToInt(seconds * kFramesPerSecond) && !shouldStop(); ++frames) monkey.PlayFrame();
+    for (; frames < FramesIn(seconds) && !shouldStop(); ++frames) monkey.PlayFrame();
     Input::ReleaseAll();
     WaitOneFrame();
-    return static_cast<float>(frames + 1) / kFramesPerSecond;
+    return static_cast<float>(frames + 1) * frameSeconds;
 }
 
 }  // namespace rozized::drive

@@ -4,11 +4,13 @@
 
 namespace rozized::drive {
 
-inline constexpr int kFramesPerSecond = 60;
-
-/// Runs frames on the simulated clock.
+/// Runs frames on the simulated clock, each as long as the last SetFrameSeconds asked: 1/60 s at first.
 void Wait(float seconds);
 void WaitOneFrame();
+/// How long each frame of the clock lasts from here on, as on a device that draws slowly.
+void SetFrameSeconds(float seconds);
+/// The frames of the present length that make up that time.
+int FramesIn(float seconds);
 
 /// Moves fingers as a hand would, through the engine's real input.
 class Fingers {

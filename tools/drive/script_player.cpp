@@ -27,7 +27,7 @@ constexpr float kDragSeconds = 0.4f;
 constexpr int kMostRepeats = 30;
 
 bool WaitUntil(const std::function<bool()>& condition, float seconds) {
-    for (int frames = engine::RoundToInt(seconds * kFramesPerSecond); !condition(); --frames) {
+    for (int frames = FramesIn(seconds); !condition(); --frames) {
         if (frames <= 0) return false;
         WaitOneFrame();
     }
@@ -168,6 +168,7 @@ void ScriptPlayer::Run(const std::vector<std::string>& original) {
     const Command commands[] = {
         {"scene", 1, 1, [&] { ChangeScene(words[0]); }},
         {"wait", 1, 1, [&] { Wait(Number(words[0])); }},
+        {"frame", 1, 1, [&] { SetFrameSeconds(Number(words[0])); }},
         {"tap", 1, 1, [&] { fingers.Tap(press(0)); }},
         {"drag", 2, 3, [&] { fingers.Drag(press(0), place(1), secondsAt(2)); }},
         {"flick", 2, 2, [&] { fingers.Flick(press(0), place(1)); }},

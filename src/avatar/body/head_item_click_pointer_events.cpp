@@ -44,7 +44,7 @@ void HeadItemClickPointerEvents::OnPointerUp(const engine::PointerEvent& event) 
     if (stylingItemDraggable && !stylingItemDraggable->GetInputHandler().HasSameId(event)) return;
     if (ItemDraggable* pulled = std::exchange(stylingItemDraggable, nullptr)) {
         pulled->ResetPointerDownParams();
-        if (pulled->IsDragging()) pulled->ExitDraggingState();
+        if (pulled->IsDragging()) pulled->LetGo();
     }
     flipOnDragController->EnableFlipController(true);
     ClickPointerEvents::OnPointerUp(event);

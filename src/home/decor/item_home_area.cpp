@@ -160,7 +160,7 @@ void ItemHomeArea::OnDrag(const PointerEvent& event) {
 void ItemHomeArea::OnPointerUp(const PointerEvent&) {
     ResetPointerDownParams();
     ScrollController::Instance()->StopScrolling(true);
-    if (isDragging && InCustomizationMode()) ExitDraggingState();
+    if (isDragging && InCustomizationMode()) LetGo();
 }
 
 void ItemHomeArea::EnterDraggingState() {

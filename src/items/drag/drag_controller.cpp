@@ -46,6 +46,17 @@ void DragControllerBase::StopDragging() {
     OnDraggingStopped.Raise();
 }
 
+void DragControllerBase::LetGoWhereHeld() {
+    // The item closes its lag on the finger a step each frame, and a hand that stops and lets go at once leaves it
+    // behind: for a frame at a steady pace, and for as long as a frame lasts when a busy device draws a short one
+    // and then a long one. Where it is let go would then hang on the frames; where the finger holds it does not.
+    if (!isDragging || !inputHandler) return;
+    pickupTween.Cancel();
+    lettingGo = true;
+    UpdatePos(FollowTarget());
+    lettingGo = false;
+}
+
 void DragControllerBase::PickUp() {
     const GlobalParamsSO& params = GlobalParams::Params();
     pickupTween.Cancel();
@@ -99,7 +110,8 @@ void DragControllerBase::UpdatePos(Vec2 target) {
 
 void DragControllerBase::MoveTo(Vec3 localPosition) {
     TransformExtensions::SetLocalPosition(GetEntity(), localPosition, TransformActionTag::OnDrag);
-    UpdateScrollPos(localPosition);
+    // The view moves for what the finger carries, not for the last step of what it lets go.
+    if (!lettingGo) UpdateScrollPos(localPosition);
 }
 
 void DragControllerBase::UpdateScrollPos(Vec2) { ScrollController::Instance()->OnItemDragging(Position()); }

@@ -25,6 +25,8 @@ public:
     virtual void TryToInitialize() {}
     virtual void StartDragging();
     virtual void StopDragging();
+    /// The finger lets go: the item takes its last step, to where the finger holds it, before its drag stops.
+    void LetGoWhereHeld();
 
     bool IsDragging() const { return isDragging; }
     BoundsCollider* CurrBoundsCollider() const { return boundsCollider; }
@@ -50,6 +52,7 @@ private:
     AllowedDragDirection allowedDragDirection = AllowedDragDirection::All;
 
     bool isDragging = false;
+    bool lettingGo = false;
     engine::Tween pickupTween;
     engine::Tween pickupScaleTween;
     engine::Vec2 offset{};

@@ -119,7 +119,7 @@ void ItemDraggable::OnDrag(const PointerEvent& event) {
 void ItemDraggable::OnPointerUp(const PointerEvent&) {
     ResetPointerDownParams();
     ScrollController::Instance()->StopScrolling(true);
-    if (isDragging) return ExitDraggingState();
+    if (isDragging) return LetGo();
 
     const bool isTap = Time::Now() < pointerDownTime + GlobalParams::Params().pickupThresholdDuration;
     if (isTap && clickActionsStartType == ClickActionsStartType::AutoInvoke) {

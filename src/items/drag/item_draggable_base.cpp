@@ -25,6 +25,11 @@ void ItemDraggableBase::TakeInHand(const PointerEvent& press, Vec2 at) {
     EnterDraggingState();
 }
 
+void ItemDraggableBase::LetGo() {
+    dragController->LetGoWhereHeld();
+    ExitDraggingState();
+}
+
 void ItemDraggableBase::OnPause(bool paused) {
     if (paused) Interrupt();
 }

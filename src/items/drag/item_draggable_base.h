@@ -14,6 +14,9 @@ public:
 
     virtual void EnterDraggingState() = 0;
     virtual void ExitDraggingState() = 0;
+    /// The finger lets go of what it carries: the drag ends where the finger holds the item, not where the item
+    /// has got to on its way there. A drag that ends for another reason calls ExitDraggingState.
+    void LetGo();
     virtual void FindNewPlacementAtCameraCenter(engine::Vec2 /*offset*/) {}
     virtual void CancelDraggingState() {}
     virtual void ToggleCustomizationMode(bool /*shouldEnable*/) {}

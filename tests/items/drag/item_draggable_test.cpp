@@ -1,7 +1,9 @@
+#include "items/colliders/item_colliders.h"
 #include "items/containers/order_controller.h"
 #include "items/drag/drag_controller.h"
 #include "items/location/scroll_controller.h"
 #include "items/model/click_pointer_events.h"
+#include "platform/input/input.h"
 #include "support/item_test.h"
 
 namespace rozized {
@@ -68,6 +70,30 @@ TEST_F(DraggingTest, ADragWhoseFingerHasGoneStaysWhereItWas) {
     Settle();
     EXPECT_NEAR(item->Position().x, 5, 0.05f);
     EXPECT_EQ(ScrollController::GetCameraXPos(), 0);
+}
+
+TEST_F(DraggingTest, AQuickHandLetsGoWhereTheFingerHoldsTheItem) {
+    // The finger stops and lets go before the item has caught up with it: in the next frame of a steady 60 a
+    // second, or after one more of those in a frame that a busy device draws in a quarter of a second.
+    struct Case {
+        double lastFrameBefore, releaseFrame;
+    };
+    float x = -12;
+    for (const auto [lastFrameBefore, releaseFrame] : {Case{0, kFrame}, Case{kFrame, 0.25}}) {
+        Ref<ItemDraggable> thing = &Item({x, kGround});
+        const Vec2 grip = thing->GetBoundsCollider().GetCenterPos() - Vec2(thing->Position());
+        Press(Vec2(thing->Position()) + grip);
+        RunFor(0.25f);
+        ASSERT_TRUE(thing->IsDragging());
+        const Vec2 pivot(x + 8, 3);
+        MoveTo(pivot + grip - Vec2(0, thing->GetDragController().GetHeightOffset()));
+        if (lastFrameBefore > 0) Application::RunFrame(lastFrameBefore);
+        Input::Release(0);
+        Application::RunFrame(releaseFrame);
+        Settle();
+        EXPECT_TRUE(IsAt(*thing, {pivot.x, kGround})) << "after a frame of " << releaseFrame << " s";
+        x += 10;
+    }
 }
 
 TEST_F(DraggingTest, ADirectionLimitHoldsTheOtherAxis) {
