@@ -111,7 +111,8 @@ void HandPlacement::OnItemPlacedInHand(ItemBase& item) {
     AnimationData* data = AvatarItemsController::FindAnimationWithSetting<StartsInHand>(item);
     if (data && data->AnimatedBodyPart == bodyPart) {
         seekItemsManager->DisableHandOverriding();
-        data->TryGetSettingOfType<StartsInHand>()->TrySetAnimation(*animationController, *data);
+        animationController->StopAnimation(TrackName::PoseUpper, false);
+        if (!animationController->IsAnimationPlaying(*data)) animationController->PlayAnimation(data);
     }
     if (auto* own = item.GetActionOfType<ActionHandPlacementSkeletalAnimation>()) own->StartAnimation();
     if (auto* facing = item.GetActionOfType<ActionMatchAvatarDirection>()) {
