@@ -1,9 +1,9 @@
 #include "devtools/cheats/cheats.h"
 
 #include "avatar/animation/animation_controller.h"
-#include "avatar/definitions/animation_vocabulary.h"
 #include "avatar/picker/animation_select_controller_ui.h"
 #include "avatar/picker/click_action_animation_selection.h"
+#include "items/avatars/animation_vocabulary.h"
 #include "platform/skeleton/puppet.h"
 #include "platform/ui/ui_label.h"
 #include "platform/ui/widgets/ui_slider.h"

@@ -1,7 +1,7 @@
 #include "avatar/animation/animation_controller.h"
 #include "avatar/animation/character_drag_animations_controller.h"
-#include "avatar/rules/animation_settings.h"
 #include "dressup/outfit/attachments_handler.h"
+#include "items/avatars/animation_settings.h"
 #include "items/model/action_base.h"
 #include "items/model/item_base.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "avatar/animation/animation_skins_controller.h"
-#include "avatar/definitions/animation_data.h"
+#include "items/avatars/animation_data.h"
 #include "platform/skeleton/playback.h"
 
 namespace engine {

@@ -13,7 +13,7 @@
 #include "avatar/picker/animation_select_controller_ui.h"
 #include "avatar/picker/categories_controller.h"
 #include "avatar/picker/pages_controller.h"
-#include "avatar/rules/animation_settings.h"
+#include "items/avatars/animation_settings.h"
 #include "items/colliders/item_colliders.h"
 #include "items/containers/items_container.h"
 #include "items/drag/item_draggable.h"

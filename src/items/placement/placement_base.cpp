@@ -1,8 +1,8 @@
 #include "items/placement/placement_base.h"
 
-#include "avatar/definitions/animation_data.h"
 #include "foundation/helpers/collection_extensions.h"
 #include "foundation/helpers/transform_extensions.h"
+#include "items/avatars/animation_data.h"
 #include "items/containers/items_container.h"
 #include "items/containers/order_controller.h"
 #include "items/drag/item_draggable.h"

@@ -1,7 +1,7 @@
 #include "save/avatars/avatar_height_savable_component.h"
 
-#include "avatar/definitions/animation_vocabulary.h"
 #include "dressup/height/avatars_height_data.h"
+#include "items/avatars/animation_vocabulary.h"
 #include "platform/skeleton/puppet.h"
 #include "save/items/item_records.h"
 #include "save/store/data_manager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "avatar/definitions/animation_rule.h"
+#include "items/avatars/animation_rule.h"
 
 namespace rozized {
 

@@ -1,4 +1,4 @@
-#include "avatar/rules/animation_settings.h"
+#include "items/avatars/animation_settings.h"
 
 namespace rozized {
 
