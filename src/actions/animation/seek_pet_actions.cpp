@@ -47,7 +47,7 @@ void ActionSeekPet::StopAction(ItemBase& item) {
 }
 
 void ActionSeekPet::OnPlaced(const PlacementReactionData& data) {
-    const engine::PlaybackPtr holding = data.animationController ? data.TryPlayAnimation(*animationData) : nullptr;
+    const engine::PlaybackPtr holding = data.avatarAnimations ? data.TryPlayAnimation(*animationData) : nullptr;
     if (!holding || !skeletonAnimation) return;
     skeletonAnimation->Tracks().Set(0, animHoldStart)->SetTime(holding->Time());
     skeletonAnimation->Tracks().Add(0, animHoldIdle, true);

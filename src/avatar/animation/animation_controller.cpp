@@ -398,6 +398,11 @@ PlaybackPtr AnimationController::GetTrackEntry(TrackName track) const {
     return skeAnim->Tracks().Current(TrackIndex(track));
 }
 
+PlaybackPtr AnimationController::PlayUnlessPlaying(AnimationData& data) {
+    if (!IsAnimationPlaying(data)) PlayAnimation(&data);
+    return GetTrackEntry(data.TrackName);
+}
+
 std::string AnimationController::ClipOn(TrackName track) const {
     const PlaybackPtr entry = GetTrackEntry(track);
     return entry ? entry->Name() : "";

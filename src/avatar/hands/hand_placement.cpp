@@ -87,9 +87,11 @@ engine::Vec2 HandPlacement::GetPlacePos(ItemDraggable& item) {
 
 PlacementReactionData HandPlacement::GetPlacementReactionData(float fallDistance, bool isAvatar) {
     PlacementReactionData data = PlacementSpecificSpot::GetPlacementReactionData(fallDistance, isAvatar);
-    data.animationController = animationController;
+    data.avatarAnimations = animationController;
     return data;
 }
+
+void HandPlacement::FitToGrip(ItemBase& item) { AvatarItemsController::FixItemPositionInHand(&item); }
 
 float HandPlacement::CustomScale() const { return boneFollower->GetBone()->frame.Scale().y; }
 
