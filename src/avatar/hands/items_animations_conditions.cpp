@@ -1,4 +1,4 @@
-#include "avatar/rules/items_animations_conditions.h"
+#include "avatar/hands/items_animations_conditions.h"
 
 #include "items/food/liquid_holder.h"
 #include "items/model/item_base.h"
