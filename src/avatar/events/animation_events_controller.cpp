@@ -1,6 +1,5 @@
 #include "avatar/events/animation_events_controller.h"
 
-#include "actions/animation/seek_pet_actions.h"
 #include "actions/food/action_ingredient_provide_after_time.h"
 #include "actions/food/action_liquid_fill.h"
 #include "actions/food/item_destroy_controller.h"
@@ -9,6 +8,7 @@
 #include "avatar/events/event_actions.h"
 #include "avatar/hands/avatar_items_controller.h"
 #include "avatar/hands/hand_placement_sorting_order_controller.h"
+#include "avatar/hands/held_items.h"
 #include "avatar/picker/animation_select_controller_ui.h"
 #include "avatar/picker/categories_controller.h"
 #include "foundation/sound/sound_manager.h"
@@ -160,7 +160,7 @@ void AnimationEventsController::DestroyItem(ItemBase* item) {
 
 void AnimationEventsController::PlayPettedAnimation() {
     const ItemBase* pet = Hands().Pet();
-    if (auto* seek = pet ? pet->GetActionOfType<ActionSeekPet>() : nullptr) seek->GettingPetted();
+    if (auto* seek = pet ? pet->GetActionOfType<IHeldPet>() : nullptr) seek->GettingPetted();
 }
 
 }  // namespace rozized

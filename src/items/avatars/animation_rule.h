@@ -3,7 +3,7 @@
 #include "platform/engine.h"
 
 // The three kinds of rule that a definition lists. The settings are in animation_settings.h, the conditions and
-// actions in avatar/rules.
+// actions in actions/animation/.
 namespace rozized {
 
 class AnimationData;
