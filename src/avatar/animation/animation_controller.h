@@ -13,7 +13,7 @@ namespace rozized {
 
 class AnimationEventsController;
 class AnimationsData;
-class AttachmentsHandler;
+class IOutfit;
 class AvatarItemsController;
 class CharacterDragAnimationsController;
 class SoftBonesFollower;
@@ -132,7 +132,7 @@ public:
     std::string AvatarId() const;
     SavableAvatar& GetSavableAvatar() const { return *savableAvatar; }
     engine::Puppet& GetPuppet() const { return *skeAnim; }
-    AttachmentsHandler& GetAttachmentsHandler() const { return *attachmentsHandler; }
+    IOutfit& GetOutfit() const { return *attachmentsHandler; }
     AvatarItemsController& GetAvatarItemsController() const { return *avatarItemsController; }
     AnimationEventsController& GetAnimationEventsController() const { return *animationEventsController; }
     AnimationSkinsController& GetAnimationSkinsController() { return skins; }
@@ -172,7 +172,7 @@ private:
 
     engine::Ref<engine::Puppet> skeAnim;
     engine::Ref<SavableAvatar> savableAvatar;
-    engine::Ref<AttachmentsHandler> attachmentsHandler;
+    engine::Ref<IOutfit> attachmentsHandler;
     engine::Ref<SoftBonesFollower> boneFollower;
     engine::Ref<CharacterDragAnimationsController> dragAnimationsController;
     engine::Ref<AvatarItemsController> avatarItemsController;
