@@ -1,4 +1,4 @@
-#include "avatar/body/head_item_click_pointer_events.h"
+#include "dressup/styling/head_item_click_pointer_events.h"
 
 #include "avatar/animation/animation_controller.h"
 #include "avatar/body/flip_on_drag_controller.h"
