@@ -3,16 +3,16 @@ file(GLOB reader_sources
     src/ads/services/ad_services.cpp
     src/analytics/client/zent_beacon_config.cpp
     src/devtools/saved_data/game_snapshot_controller.cpp
+    src/dressup/records/dress_up_data_binary_serializer.cpp
+    src/home/decor/home_area_*.cpp
     src/home/paint/action_paint_receive.cpp
     src/home/surfaces/*.cpp
+    src/items/saving/savable_static_item.cpp
     src/platform/core/text.cpp
     src/platform/net/uri.cpp
     src/platform/reflect/*.cpp
     src/platform/render/texture.cpp
     src/platform/storage/zip_utils.cpp
-    src/save/avatars/dress_up_data_binary_serializer.cpp
-    src/save/home/*.cpp
-    src/save/items/savable_static_item.cpp
     src/save/store/*.cpp
     src/services/links/*.cpp
     src/services/config/app_config.cpp

@@ -1,18 +1,17 @@
 #include <benchmark/benchmark.h>
 
+#include "drawn_frames.h"
 #include "dressup/grid/vertical_grid_infinite_scroll_view.h"
 #include "home/catalogue/home_customization_ui_controller.h"
+#include "home/decor/home_area_savable_component.h"
 #include "home/decor/item_home_area.h"
 #include "home/mode/home_area_manager.h"
 #include "platform/assets/content.h"
 #include "platform/core/background.h"
 #include "platform/input/input.h"
-#include "platform/render/batcher.h"
 #include "platform/render/camera.h"
-#include "platform/render/gpu/gpu.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/widgets/scroll_view.h"
-#include "save/home/home_area_savable_component.h"
 
 namespace rozized {
 namespace {
@@ -139,13 +138,7 @@ BENCHMARK(HomeScrollCatalogueFrame)->Name("Home/ScrollCatalogueFrame")->Unit(ben
 void HomeDrawnFrame(benchmark::State& state) {
     EnterFullHome();
     for (int frame = 0; frame < 30; ++frame) Application::RunFrame(kFrame, true);
-    gpu::Finish();
-    const int callsBefore = Batcher::DrawCalls();
-    for ([[maybe_unused]] auto _ : state) {
-        Application::RunFrame(kFrame, true);
-        gpu::Finish();
-    }
-    state.counters["draw calls"] = {double(Batcher::DrawCalls() - callsBefore), benchmark::Counter::kAvgIterations};
+    TimeDrawnFrames(state, [] { Application::RunFrame(kFrame, true); });
     Enter("Nowhere");
 }
 BENCHMARK(HomeDrawnFrame)->Name("Home/DrawnFrame")->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,10 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include "items/saving/savable_item.h"
+#include "items/saving/savable_item_loader.h"
+#include "items/saving/savable_items_manager.h"
 #include "platform/assets/content.h"
 #include "platform/core/background.h"
-#include "save/items/savable_item.h"
-#include "save/scene/savable_item_loader.h"
-#include "save/scene/savable_items_manager.h"
 
 namespace rozized {
 namespace {

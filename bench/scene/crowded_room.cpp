@@ -1,14 +1,10 @@
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <vector>
-
+#include "drawn_frames.h"
 #include "platform/assets/content.h"
 #include "platform/engine.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
-#include "platform/render/batcher.h"
 #include "platform/render/camera.h"
 
 namespace engine {
@@ -97,23 +93,7 @@ void PlainFrame(benchmark::State& state, int items) {
 void DrawnFrame(benchmark::State& state) {
     Room room(kItems);
     room.PickUpAnItem();
-    room.DragForAFrame(true);
-    gpu::Finish();
-    const int callsBefore = Batcher::DrawCalls();
-    // The time is the mean of the frames; the middle frame is kept beside it, as the drawing alone is measured by.
-    std::vector<double> frames;
-    frames.reserve(state.max_iterations);
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        room.DragForAFrame(true);
-        gpu::Finish();
-        frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    state.counters["draw calls"] = {double(Batcher::DrawCalls() - callsBefore), benchmark::Counter::kAvgIterations};
-    if (!frames.empty()) {
-        std::ranges::nth_element(frames, frames.begin() + frames.size() / 2);
-        state.counters["median ms"] = frames[frames.size() / 2];
-    }
+    TimeDrawnFrames(state, [&] { room.DragForAFrame(true); });
 }
 
 BENCHMARK_CAPTURE(Create, usual, kItems)->Name("CrowdedRoom/Create")->Unit(benchmark::kMillisecond);

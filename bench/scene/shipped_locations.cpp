@@ -2,9 +2,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include "drawn_frames.h"
 #include "foundation/scenes/scene_names.h"
 #include "platform/engine.h"
-#include "platform/render/batcher.h"
+#include "platform/render/gpu/gpu.h"
 
 namespace rozized {
 namespace {
@@ -43,10 +44,7 @@ void FirstVisit(benchmark::State& state, const std::string& scene) {
 
 void DrawnFrame(benchmark::State& state, const std::string& scene) {
     Enter(scene);
-    const int callsBefore = engine::Batcher::DrawCalls();
-    for ([[maybe_unused]] auto _ : state) DrawFrame();
-    const double calls = engine::Batcher::DrawCalls() - callsBefore;
-    state.counters["draw calls"] = {calls, benchmark::Counter::kAvgIterations};
+    engine::TimeDrawnFrames(state, [] { Application::RunFrame(kFrame, true); });
 }
 
 /// From the map to the end of the location's first drawn frame, on a later visit.

@@ -2,6 +2,8 @@
 #include "avatar/body/flip_on_drag_controller.h"
 #include "avatar/debug/avatar_debug_manager.h"
 #include "avatar/definitions/animations_data.h"
+#include "avatar/saving/avatar_height_savable_component.h"
+#include "avatar/saving/savable_avatar.h"
 #include "dressup/catalogue/item_base_so.h"
 #include "platform/input/input.h"
 #include "platform/particles/particle_emitter.h"
@@ -10,8 +12,6 @@
 #include "platform/skeleton/puppet.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/ui_label.h"
-#include "save/avatars/avatar_height_savable_component.h"
-#include "save/items/savable_avatar.h"
 #include "support/avatar_test.h"
 
 namespace rozized {

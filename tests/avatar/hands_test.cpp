@@ -2,8 +2,8 @@
 #include "avatar/hands/hand_placement.h"
 #include "avatar/picker/categories_controller.h"
 #include "dressup/catalogue/item_base_so.h"
+#include "items/saving/savable_items_manager.h"
 #include "platform/skeleton/puppet.h"
-#include "save/scene/savable_items_manager.h"
 #include "support/avatar_test.h"
 
 namespace rozized {
@@ -153,11 +153,13 @@ TEST_F(HandsTest, APetStaysThroughDragsFromFloorAndSeatAndGoesForADance) {
     Play("PetPetting");
     EXPECT_THAT(Active(), ElementsAre("PetHold"));
     for (const engine::Vec2& to : {engine::Vec2(-12, -6.8f), engine::Vec2(0, 0)}) {
-        Press(engine::Vec2(avatar->Position()) + engine::Vec2(-0.9f, 1));
-        MoveTo(to + engine::Vec2(-0.9f, 0));
+        // On its body, clear of the pet in its hand.
+        Press(engine::Vec2(avatar->Position()) + engine::Vec2(0, 3));
+        MoveTo(to + engine::Vec2(0, 3));
         RunFor(0.5f);
         Release();
         Settle();
+        EXPECT_NEAR(avatar->Position().x, to.x, 1);
         EXPECT_TRUE(Animations().IsAnimationPlaying(AnimationName::PetHold));
     }
     Play("Dance01");

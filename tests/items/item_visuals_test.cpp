@@ -4,7 +4,7 @@
 #include "items/tuning/global_params.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/sorting_group.h"
-#include "save/items/savable_component.h"
+#include "save/components/savable_component.h"
 #include "support/item_test.h"
 
 namespace rozized {

@@ -3,7 +3,7 @@
 #include "actions/tap/click_action_state_changer.h"
 #include "items/containers/items_container.h"
 #include "platform/particles/particle_emitter.h"
-#include "save/items/savable_component.h"
+#include "save/components/savable_component.h"
 #include "support/item_test.h"
 
 namespace rozized {

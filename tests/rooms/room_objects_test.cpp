@@ -6,7 +6,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "rooms/bins/trash_bin_controller.h"
 #include "rooms/locks/lock_controller.h"
-#include "save/items/savable_component.h"
+#include "save/components/savable_component.h"
 #include "services/storage/saved_data.h"
 #include "support/avatar_test.h"
 

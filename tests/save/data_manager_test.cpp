@@ -1,6 +1,6 @@
 #include "save/store/data_manager.h"
 
-#include "save/items/item_records.h"
+#include "items/saving/item_records.h"
 #include "save/stats/saved_stats.h"
 #include "support/engine_test.h"
 

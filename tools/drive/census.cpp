@@ -2,15 +2,15 @@
 
 #include <set>
 
+#include "avatar/saving/savable_avatar.h"
 #include "items/containers/items_container.h"
 #include "items/location/area_bounds_manager.h"
 #include "items/model/item_base.h"
+#include "items/saving/avatars_bar.h"
+#include "items/saving/savable_item.h"
+#include "items/saving/savable_item_loader.h"
+#include "items/saving/savable_items_manager.h"
 #include "platform/storage/files.h"
-#include "save/items/savable_avatar.h"
-#include "save/items/savable_avatar_selection_slot.h"
-#include "save/items/savable_item.h"
-#include "save/scene/savable_item_loader.h"
-#include "save/scene/savable_items_manager.h"
 #include "save/store/data_manager.h"
 
 namespace rozized::drive {
@@ -39,7 +39,7 @@ std::string PlaceOf(const SavableItem& item) {
         throw ScriptError(
             fmt::format("{} is off the map, at {}", item.InstanceID(), engine::ToString(item.Position())));
     }
-    if (SavableAvatarSelectionSlot::IsAvatarInsideContainer(item.InstanceID())) return "the bar";
+    if (IAvatarsBar::Holds(item.InstanceID())) return "the bar";
     if (!container->Contains(*item.GetItemBase())) {
         throw ScriptError(fmt::format("{} is not listed by {}", item.InstanceID(), container->GetEntity().Path()));
     }

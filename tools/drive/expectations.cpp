@@ -40,6 +40,34 @@ Verdict Shows(const Entity& entity, const std::string& sprite) {
     return {std::ranges::count(shown, sprite) > 0, engine::Join(shown, ", ")};
 }
 
+/// Whether no picture of another object is drawn over the middle of the object's picture, or with `whole`, over
+/// any part of it. An object that draws nothing itself is judged by all it draws below it, at the back of them.
+Verdict Seen(const Entity& entity, Words rest) {
+    std::vector<const engine::Renderer*> own;
+    if (const auto* renderer = entity.GetComponent<engine::Renderer>()) {
+        own.push_back(renderer);
+    } else {
+        for (const auto* renderer : entity.GetComponentsInChildren<engine::Renderer>()) own.push_back(renderer);
+    }
+    std::erase_if(own, [](const engine::Renderer* renderer) { return !renderer->IsActiveAndEnabled(); });
+    if (own.empty()) throw ScriptError(fmt::format("'{}' draws no picture", entity.Path()));
+    const bool whole = !rest.empty() && rest[0] == "whole";
+    engine::Rect bounds = own.front()->Bounds();
+    engine::SortKey key = own.front()->GetSortKey();
+    for (const engine::Renderer* renderer : own) {
+        bounds = bounds.Including(renderer->Bounds());
+        key = std::min(key, renderer->GetSortKey());
+    }
+    std::vector<std::string> covers;
+    for (const engine::Renderer* other : engine::Renderer::All()) {
+        const auto* sprite = dynamic_cast<const engine::SpriteRenderer*>(other);
+        if (!sprite || !sprite->GetSprite() || sprite->Alpha() < 0.5f || other->GetEntity().IsWithin(entity)) continue;
+        const bool over = whole ? other->Bounds().Intersects(bounds) : other->Bounds().Contains(bounds.Center());
+        if (over && other->GetSortKey() > key) covers.push_back(other->GetEntity().Path());
+    }
+    return {covers.empty(), engine::Join(covers, ", ")};
+}
+
 Verdict JudgeObject(const std::string& form, Entity& entity, Words rest, const Targets& targets) {
     const auto text = [](float value) { return fmt::format("{:.3f}", value); };
     if (form == "active" && rest.empty()) return {entity.IsActive()};
@@ -50,6 +78,7 @@ Verdict JudgeObject(const std::string& form, Entity& entity, Words rest, const T
     if (form == "field" && !rest.empty()) return Compare(MemberText(entity, rest[0]), rest.subspan(1));
     if (form == "shows" && rest.size() == 1) return Shows(entity, rest[0]);
     if (form == "inside" && rest.size() == 1) return {entity.IsWithin(targets.Get(rest[0])), entity.Path()};
+    if (form == "seen" && rest.size() <= 1) return Seen(entity, rest);
     if (form == "over" && rest.size() == 1) {
         return {engine::SortKey::Of(entity) > engine::SortKey::Of(targets.Get(rest[0]))};
     }

@@ -1,12 +1,12 @@
 #include "game_access.h"
 
+#include "avatar/saving/savable_avatar.h"
 #include "foundation/scenes/active_scene.h"
 #include "items/drag/item_draggable.h"
 #include "items/location/scroll_controller.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_rect.h"
-#include "save/items/savable_avatar.h"
 #include "shell/scenes/loading_screen.h"
 #include "shell/scenes/scenes_management.h"
 

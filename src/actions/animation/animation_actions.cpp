@@ -4,11 +4,11 @@
 #include "actions/tap/state_changer_kinds.h"
 #include "avatar/animation/animation_controller.h"
 #include "avatar/hands/avatar_items_controller.h"
+#include "avatar/saving/savable_avatar.h"
 #include "foundation/helpers/transform_extensions.h"
 #include "items/drag/item_draggable.h"
 #include "items/drag/tap_reaction.h"
 #include "items/rotation/action_match_avatar_direction.h"
-#include "save/items/savable_avatar.h"
 
 namespace rozized {
 

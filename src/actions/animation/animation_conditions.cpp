@@ -6,9 +6,9 @@
 #include "actions/food/action_liquid_fill.h"
 #include "avatar/animation/animation_controller.h"
 #include "avatar/hands/items_animations_conditions.h"
+#include "avatar/saving/savable_avatar.h"
 #include "items/containers/items_container.h"
 #include "items/model/item_base.h"
-#include "save/items/savable_avatar.h"
 
 namespace rozized {
 namespace {

@@ -20,9 +20,9 @@
 #include "avatar/hands/avatar_items_controller.h"
 #include "avatar/picker/animation_select_controller_ui.h"
 #include "avatar/picker/categories_controller.h"
+#include "avatar/saving/savable_avatar.h"
 #include "items/containers/items_container.h"
 #include "items/drag/tap_reaction.h"
-#include "save/items/savable_avatar.h"
 
 namespace rozized {
 namespace {

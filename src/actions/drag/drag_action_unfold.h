@@ -2,7 +2,7 @@
 
 #include "actions/drag/drag_action_base.h"
 #include "avatar/hands/held_items.h"
-#include "save/items/savable_component.h"
+#include "save/components/savable_component.h"
 
 namespace engine {
 class BoxCollider;

@@ -4,7 +4,7 @@
 #include "items/model/item_base.h"
 #include "items/tuning/global_params.h"
 #include "platform/render/sorting_group.h"
-#include "save/items/savable_component.h"
+#include "save/components/savable_component.h"
 
 namespace rozized {
 

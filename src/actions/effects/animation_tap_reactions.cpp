@@ -1,11 +1,11 @@
 #include "actions/tap/click_action_state_changer.h"
 #include "avatar/animation/animation_controller.h"
+#include "avatar/saving/savable_avatar.h"
 #include "foundation/animation/animations_controller.h"
 #include "items/containers/items_container.h"
 #include "items/model/item_base.h"
 #include "items/placement/placement_base.h"
 #include "platform/particles/particle_emitter.h"
-#include "save/items/savable_avatar.h"
 
 namespace rozized {
 

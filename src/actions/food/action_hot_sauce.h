@@ -1,7 +1,7 @@
 #pragma once
 
 #include "items/model/action_base.h"
-#include "save/items/savable_component.h"
+#include "save/components/savable_component.h"
 
 namespace engine {
 class ParticleEmitter;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "items/food/item_ingredient_so.h"
-#include "save/items/savable_component.h"
+#include "save/components/savable_component.h"
 
 namespace rozized {
 

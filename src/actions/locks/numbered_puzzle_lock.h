@@ -1,7 +1,7 @@
 #pragma once
 
 #include "actions/locks/door_guard.h"
-#include "save/items/savable_component.h"
+#include "save/components/savable_component.h"
 
 namespace rozized {
 

@@ -2,12 +2,12 @@
 
 #include "avatar/body/flip_on_drag_controller.h"
 #include "avatar/hands/avatar_items_controller.h"
+#include "avatar/saving/savable_avatar.h"
 #include "foundation/helpers/transform_extensions.h"
 #include "items/containers/items_container.h"
 #include "items/drag/drag_controller.h"
 #include "items/drag/item_draggable.h"
 #include "items/placement/placement_base.h"
-#include "save/items/savable_avatar.h"
 
 namespace rozized {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "actions/pictures/click_view_picture.h"
-#include "save/items/savable_component.h"
+#include "save/components/savable_component.h"
 #include "save/photos/photo_manager.h"
 
 namespace engine {

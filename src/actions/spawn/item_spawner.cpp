@@ -3,8 +3,8 @@
 #include "items/containers/items_container.h"
 #include "items/drag/item_draggable.h"
 #include "items/interactions/overlap_interaction.h"
-#include "save/items/savable_item.h"
-#include "save/scene/savable_item_loader.h"
+#include "items/saving/savable_item.h"
+#include "items/saving/savable_item_loader.h"
 
 namespace rozized {
 

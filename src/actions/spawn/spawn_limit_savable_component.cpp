@@ -2,7 +2,7 @@
 
 #include "actions/spawn/item_spawner.h"
 #include "items/drag/item_draggable.h"
-#include "save/scene/savable_items_manager.h"
+#include "items/saving/savable_items_manager.h"
 
 namespace rozized {
 

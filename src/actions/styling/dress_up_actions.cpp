@@ -2,12 +2,12 @@
 
 #include "analytics/events/zent_beacon_wrapper.h"
 #include "avatar/hands/avatar_items_controller.h"
+#include "avatar/saving/savable_avatar.h"
 #include "dressup/outfit/attachment_handler_temp_data.h"
 #include "dressup/outfit/attachments_handler.h"
 #include "dressup/records/avatar_styling_data_manager.h"
 #include "dressup/records/removed_categories_data.h"
 #include "foundation/helpers/collection_extensions.h"
-#include "save/items/savable_avatar.h"
 
 namespace rozized {
 namespace {

@@ -1,13 +1,13 @@
 #include "actions/styling/styling_item_actions.h"
 
 #include "avatar/hands/avatar_items_controller.h"
+#include "avatar/saving/savable_avatar.h"
 #include "dressup/outfit/attachments_handler.h"
 #include "dressup/records/avatar_styling_data_manager.h"
 #include "dressup/records/removed_categories_data.h"
 #include "dressup/styling/styling_item_controller.h"
 #include "dressup/styling/throw_off.h"
-#include "save/items/savable_avatar.h"
-#include "save/scene/savable_item_loader.h"
+#include "items/saving/savable_item_loader.h"
 
 namespace rozized {
 

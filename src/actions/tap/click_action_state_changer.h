@@ -1,7 +1,7 @@
 #pragma once
 
 #include "items/model/click_action_base.h"
-#include "save/items/savable_component.h"
+#include "save/components/savable_component.h"
 
 namespace rozized {
 

@@ -3,7 +3,7 @@
 #include "foundation/sound/audio_clip_name.h"
 #include "items/model/click_action_base.h"
 #include "items/model/item_types.h"
-#include "save/items/savable_component.h"
+#include "save/components/savable_component.h"
 
 namespace rozized {
 

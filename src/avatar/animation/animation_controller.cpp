@@ -8,10 +8,10 @@
 #include "avatar/hands/avatar_items_controller.h"
 #include "avatar/picker/active_animation_indicators_controller.h"
 #include "avatar/picker/categories_controller.h"
+#include "avatar/saving/savable_avatar.h"
 #include "foundation/animation/soft_bones_follower.h"
 #include "foundation/logging/log.h"
 #include "platform/skeleton/puppet.h"
-#include "save/items/savable_avatar.h"
 
 namespace rozized {
 namespace {

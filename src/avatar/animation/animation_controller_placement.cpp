@@ -6,12 +6,12 @@
 #include "avatar/animation/checkout_belt.h"
 #include "avatar/body/outfit.h"
 #include "avatar/hands/avatar_items_controller.h"
+#include "avatar/saving/savable_avatar.h"
 #include "foundation/logging/log.h"
 #include "items/avatars/animation_settings.h"
 #include "items/model/item_base.h"
 #include "items/placement/placement_reaction_data.h"
 #include "platform/skeleton/puppet.h"
-#include "save/items/savable_avatar.h"
 
 namespace rozized {
 

@@ -2,7 +2,7 @@
 
 #include "avatar/animation/animation_controller.h"
 #include "avatar/definitions/animations_data.h"
-#include "save/scene/savable_items_manager.h"
+#include "items/saving/savable_items_manager.h"
 
 namespace rozized {
 

@@ -1,9 +1,9 @@
 #include "avatar/body/flip_on_drag_controller.h"
 
 #include "avatar/body/avatar_placeholder.h"
+#include "avatar/saving/savable_avatar.h"
 #include "foundation/helpers/transform_extensions.h"
 #include "items/model/click_pointer_events.h"
-#include "save/items/savable_avatar.h"
 
 namespace rozized {
 

@@ -2,7 +2,7 @@
 
 #include "items/avatars/avatar_body.h"
 #include "platform/input/pointer.h"
-#include "save/items/savable_component.h"
+#include "save/components/savable_component.h"
 
 namespace rozized {
 

@@ -8,12 +8,12 @@
 #include "avatar/hands/held_items.h"
 #include "avatar/picker/animation_select_controller_ui.h"
 #include "avatar/picker/categories_controller.h"
+#include "avatar/saving/savable_avatar.h"
 #include "foundation/sound/sound_manager.h"
 #include "items/containers/items_container.h"
 #include "items/model/item_base.h"
 #include "platform/render/renderer.h"
 #include "platform/skeleton/puppet.h"
-#include "save/items/savable_avatar.h"
 
 namespace rozized {
 

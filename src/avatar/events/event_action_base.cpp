@@ -4,8 +4,8 @@
 #include "avatar/events/animation_events_controller.h"
 #include "avatar/hands/avatar_items_controller.h"
 #include "avatar/picker/categories_controller.h"
+#include "avatar/saving/savable_avatar.h"
 #include "items/drag/item_draggable.h"
-#include "save/items/savable_avatar.h"
 
 namespace rozized {
 

@@ -8,9 +8,9 @@
 #include "items/containers/items_container.h"
 #include "items/containers/order_controller.h"
 #include "items/drag/item_draggable.h"
+#include "items/saving/savable_items_manager.h"
 #include "items/tuning/global_params.h"
 #include "platform/render/renderer.h"
-#include "save/scene/savable_items_manager.h"
 
 namespace rozized {
 namespace {

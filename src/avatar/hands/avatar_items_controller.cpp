@@ -14,8 +14,8 @@
 #include "items/containers/items_container.h"
 #include "items/drag/item_draggable.h"
 #include "items/rotation/action_match_avatar_direction.h"
+#include "items/saving/savable_item.h"
 #include "platform/skeleton/bone_anchor.h"
-#include "save/items/savable_item.h"
 
 namespace rozized {
 namespace {

@@ -8,9 +8,9 @@
 #include "avatar/picker/analytics_animation_selection.h"
 #include "avatar/picker/animation_select_controller_ui.h"
 #include "avatar/picker/categories_controller.h"
+#include "avatar/saving/savable_avatar.h"
 #include "foundation/sound/sound_manager.h"
 #include "platform/render/sprite_renderer.h"
-#include "save/items/savable_avatar.h"
 
 namespace rozized {
 namespace {

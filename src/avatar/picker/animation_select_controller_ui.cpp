@@ -11,10 +11,10 @@
 #include "avatar/picker/categories_controller.h"
 #include "avatar/picker/page_turning.h"
 #include "avatar/picker/pages_controller.h"
+#include "avatar/saving/savable_avatar.h"
 #include "foundation/sound/sound_manager.h"
 #include "items/drag/item_draggable.h"
 #include "platform/render/camera.h"
-#include "save/items/savable_avatar.h"
 
 namespace rozized {
 namespace {

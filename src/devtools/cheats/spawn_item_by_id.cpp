@@ -5,11 +5,11 @@
 #include "devtools/console/debug_console.h"
 #include "foundation/scenes/active_scene.h"
 #include "items/drag/item_draggable.h"
+#include "items/saving/savable_item.h"
+#include "items/saving/savable_item_loader.h"
 #include "platform/assets/content.h"
 #include "platform/render/camera.h"
 #include "platform/ui/widgets/ui_input_field.h"
-#include "save/items/savable_item.h"
-#include "save/scene/savable_item_loader.h"
 
 namespace rozized {
 namespace {

@@ -1,6 +1,7 @@
 #include "dressup/outfit/attachments_handler.h"
 
 #include "avatar/body/flip_on_drag_controller.h"
+#include "avatar/saving/savable_avatar.h"
 #include "dressup/catalogue/categories.h"
 #include "dressup/colors/palettes_manager.h"
 #include "dressup/outfit/attachment_handler_temp_data.h"
@@ -8,7 +9,6 @@
 #include "foundation/helpers/collection_extensions.h"
 #include "foundation/logging/log.h"
 #include "platform/skeleton/puppet.h"
-#include "save/items/savable_avatar.h"
 
 namespace rozized {
 

@@ -1,3 +1,4 @@
+#include "avatar/saving/savable_avatar.h"
 #include "dressup/catalogue/categories.h"
 #include "dressup/height/avatar_height_controller.h"
 #include "dressup/outfit/attachment_handler_temp_data.h"
@@ -9,7 +10,6 @@
 #include "dressup/screen/avatar_customization_events_tracker.h"
 #include "dressup/styling/throw_off.h"
 #include "foundation/helpers/collection_extensions.h"
-#include "save/items/savable_avatar.h"
 #include "save/store/data_manager.h"
 
 namespace rozized {

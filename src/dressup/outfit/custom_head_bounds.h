@@ -1,7 +1,7 @@
 #pragma once
 
 #include "items/avatars/category.h"
-#include "save/items/savable_component.h"
+#include "save/components/savable_component.h"
 
 namespace engine {
 class PolygonCollider;

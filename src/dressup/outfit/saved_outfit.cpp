@@ -1,10 +1,10 @@
 #include "dressup/outfit/saved_outfit.h"
 
 #include "dressup/records/avatar_styling_data_manager.h"
+#include "dressup/records/dress_up_data_binary_serializer.h"
 #include "dressup/records/removed_categories_data.h"
 #include "foundation/helpers/collection_extensions.h"
-#include "save/avatars/dress_up_data_binary_serializer.h"
-#include "save/scene/avatars_scene_data.h"
+#include "items/saving/avatars_scene_data.h"
 #include "save/store/data_manager.h"
 
 namespace rozized {

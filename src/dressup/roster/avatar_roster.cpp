@@ -1,7 +1,7 @@
 #include "dressup/roster/avatar_roster.h"
 
 #include "dressup/selection_bar/avatar_selection_manager.h"
-#include "save/scene/avatars_scene_data.h"
+#include "items/saving/avatars_scene_data.h"
 #include "services/storage/saved_data.h"
 
 namespace rozized {

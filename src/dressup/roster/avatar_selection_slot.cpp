@@ -1,13 +1,13 @@
 #include "dressup/roster/avatar_selection_slot.h"
 
 #include "analytics/events/zent_beacon_wrapper.h"
+#include "avatar/saving/avatar_height_savable_component.h"
 #include "dressup/outfit/attachments_handler.h"
 #include "dressup/roster/avatar_roster.h"
 #include "foundation/scenes/scene_flow.h"
 #include "foundation/ui/sprite_button.h"
-#include "save/avatars/avatar_height_savable_component.h"
-#include "save/items/item_records.h"
-#include "save/scene/avatars_scene_data.h"
+#include "items/saving/avatars_scene_data.h"
+#include "items/saving/item_records.h"
 #include "save/store/data_manager.h"
 
 namespace rozized {

@@ -1,5 +1,6 @@
 #include "dressup/screen/customization_controller.h"
 
+#include "avatar/saving/avatar_height_savable_component.h"
 #include "dressup/color_tools/color_slider.h"
 #include "dressup/color_tools/color_tabs_controller.h"
 #include "dressup/grid/vertical_grid_infinite_scroll_view.h"
@@ -19,7 +20,6 @@
 #include "platform/render/camera.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/widgets/ui_button.h"
-#include "save/avatars/avatar_height_savable_component.h"
 #include "save/store/data_manager.h"
 
 namespace rozized {

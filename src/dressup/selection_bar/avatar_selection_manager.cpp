@@ -3,12 +3,13 @@
 #include "dressup/selection_bar/avatar_slot_placement.h"
 #include "dressup/selection_bar/avatars_container.h"
 #include "dressup/selection_bar/items_selection_slot.h"
+#include "dressup/selection_bar/savable_avatar_selection_slot.h"
 #include "dressup/selection_bar/selection_bar_controller.h"
 #include "foundation/motion/transform_follower.h"
+#include "items/saving/savable_static_container.h"
 #include "platform/device/device.h"
 #include "platform/render/camera.h"
 #include "platform/render/sorting_group.h"
-#include "save/items/savable_static_container.h"
 
 namespace rozized {
 
@@ -36,7 +37,10 @@ void AvatarSelectionManager::Describe(engine::Type<AvatarSelectionManager>& type
 
 void AvatarSelectionManager::OnCreate() {
     SingletonBehaviour::OnCreate();
-    if (IsInstance()) Answer(*this);
+    if (IsInstance()) {
+        IAvatarsBar::Answer(*this);
+        IAvatarBar::Answer(*this);
+    }
     CreateAvatarsContainer();
     CreateShelves();
 }
@@ -89,6 +93,8 @@ AvatarSlotPlacement& AvatarSelectionManager::GetAvatarSlotPlacement() const {
 SavableAvatarSelectionSlot& AvatarSelectionManager::SavableAvatarsSlot() const {
     return avatarsContainer->SavableSlot();
 }
+
+SavableStaticContainer& AvatarSelectionManager::AvatarsSlot() const { return SavableAvatarsSlot(); }
 
 std::vector<SavableStaticContainer*> AvatarSelectionManager::SavableItemsSlots() const {
     std::vector<SavableStaticContainer*> slots;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "avatar/animation/avatar_bar.h"
+#include "items/saving/avatars_bar.h"
 #include "platform/scene/singleton_behaviour.h"
 
 namespace rozized {
@@ -13,7 +14,9 @@ class SavableStaticContainer;
 class SelectionBarController;
 
 /// Builds what the selection bar holds, the avatars area and the suitcase's shelves, to fit the screen.
-class AvatarSelectionManager : public engine::SingletonBehaviour<AvatarSelectionManager>, public IAvatarBar {
+class AvatarSelectionManager : public engine::SingletonBehaviour<AvatarSelectionManager>,
+                               public IAvatarsBar,
+                               public IAvatarBar {
 public:
     static constexpr const char* SELECTED_AVATAR_KEY = "selected_avatar_key";
     static constexpr const char* EXISTING_AVATARS_COUNT_KEY = "existing_avatars_count";
@@ -30,6 +33,9 @@ public:
     /// Their ids are the same in every location, and so is what they hold.
     std::vector<SavableStaticContainer*> SavableItemsSlots() const;
     engine::Vec2 AvatarScale() const { return avatarScale; }
+
+    SavableStaticContainer& AvatarsSlot() const override;
+    std::vector<SavableStaticContainer*> ItemShelves() const override { return SavableItemsSlots(); }
 
     /// For the bar to call once it knows the height of the suitcase.
     void SizeShelves(float itemsContainerHeight);

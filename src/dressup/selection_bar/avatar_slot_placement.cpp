@@ -1,5 +1,6 @@
 #include "dressup/selection_bar/avatar_slot_placement.h"
 
+#include "avatar/saving/savable_avatar.h"
 #include "dressup/roster/avatar_roster.h"
 #include "dressup/selection_bar/avatars_page_controller.h"
 #include "foundation/pools/generic_object_pooler.h"
@@ -7,7 +8,6 @@
 #include "items/drag/item_draggable.h"
 #include "platform/physics/collider.h"
 #include "platform/skeleton/puppet.h"
-#include "save/items/savable_avatar.h"
 
 namespace rozized {
 

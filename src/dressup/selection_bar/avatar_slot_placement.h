@@ -1,6 +1,7 @@
 #pragma once
 
 #include "items/placement/line_placements.h"
+#include "items/saving/avatars_bar.h"
 
 namespace engine {
 class BoxCollider;
@@ -13,7 +14,7 @@ class GenericObjectPooler;
 class SavableAvatar;
 
 /// The row in which the avatars of the selection bar stand, a page at a time.
-class AvatarSlotPlacement : public PlacementInLine {
+class AvatarSlotPlacement : public PlacementInLine, public IAvatarsBarRow {
 public:
     static constexpr float AVATAR_WIDTH = 4;
     static constexpr float AVATAR_PLACEMENT_OFFSET_Y = 1.6295559f;

@@ -1,9 +1,9 @@
 #include "dressup/selection_bar/avatars_container.h"
 
 #include "dressup/selection_bar/avatar_slot_placement.h"
+#include "dressup/selection_bar/savable_avatar_selection_slot.h"
 #include "items/interactions/overlap_interaction.h"
 #include "platform/physics/collider.h"
-#include "save/items/savable_avatar_selection_slot.h"
 
 namespace rozized {
 

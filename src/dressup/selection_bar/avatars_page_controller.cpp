@@ -1,11 +1,11 @@
 #include "dressup/selection_bar/avatars_page_controller.h"
 
+#include "avatar/saving/savable_avatar.h"
 #include "dressup/roster/avatar_roster.h"
 #include "dressup/selection_bar/avatar_slot_placement.h"
 #include "foundation/ui/sprite_button.h"
+#include "items/saving/avatars_scene_data.h"
 #include "platform/render/sprite_renderer.h"
-#include "save/items/savable_avatar.h"
-#include "save/scene/avatars_scene_data.h"
 
 namespace rozized {
 
@@ -43,6 +43,7 @@ bool AvatarsPageController::IsPlayerCreatedCharacter(std::string_view avatarID) 
 
 void AvatarsPageController::OnCreate() {
     SingletonBehaviour::OnCreate();
+    if (IsInstance()) Answer(*this);
     arrowLeft->OnClick.Add(this, [this] { TurnPage(-1); });
     arrowRight->OnClick.Add(this, [this] { TurnPage(1); });
 }

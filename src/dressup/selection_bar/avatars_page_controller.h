@@ -1,5 +1,6 @@
 #pragma once
 
+#include "items/saving/avatars_bar.h"
 #include "platform/scene/singleton_behaviour.h"
 
 namespace engine {
@@ -31,7 +32,7 @@ struct AvatarsPage {
 
 /// Deals the avatars of the selection bar into pages: first the favourite pages, of those that the player has made,
 /// then the pages of the preset characters.
-class AvatarsPageController : public engine::SingletonBehaviour<AvatarsPageController> {
+class AvatarsPageController : public engine::SingletonBehaviour<AvatarsPageController>, public IAvatarsBarPages {
 public:
     static constexpr float PAGE_POSITION_Y = -2;
     static constexpr float PAGE_INDICATOR_SPACING = 0.72f;
@@ -58,6 +59,7 @@ public:
 
     /// Sorts the entries of the avatars on the pages into page order; the others keep their places.
     void UpdateSceneAvatarsDataOrder(std::vector<AvatarSceneInfo>& avatarsData) const;
+    void OrderAvatars(std::vector<AvatarSceneInfo>& entries) const override { UpdateSceneAvatarsDataOrder(entries); }
 
 private:
     using PagePtr = std::shared_ptr<AvatarsPage>;

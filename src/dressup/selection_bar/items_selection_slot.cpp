@@ -1,8 +1,8 @@
 #include "dressup/selection_bar/items_selection_slot.h"
 
+#include "items/saving/savable_static_container.h"
 #include "platform/physics/collider.h"
 #include "platform/render/sorting_group.h"
-#include "save/items/savable_static_container.h"
 
 namespace rozized {
 

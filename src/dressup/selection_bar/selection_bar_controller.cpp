@@ -5,8 +5,10 @@
 #include "dressup/selection_bar/avatar_selection_manager.h"
 #include "dressup/selection_bar/avatar_slot_placement.h"
 #include "dressup/selection_bar/avatars_container.h"
+#include "dressup/selection_bar/savable_avatar_selection_slot.h"
 #include "foundation/sound/sound_manager.h"
 #include "items/drag/drag_controller.h"
+#include "items/saving/savable_items_manager.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
@@ -15,8 +17,6 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/widgets/ui_button.h"
-#include "save/items/savable_avatar_selection_slot.h"
-#include "save/scene/savable_items_manager.h"
 
 namespace rozized {
 

@@ -3,17 +3,17 @@
 #include "avatar/animation/animation_controller.h"
 #include "avatar/body/flip_on_drag_controller.h"
 #include "avatar/hands/avatar_items_controller.h"
+#include "avatar/saving/savable_avatar.h"
 #include "dressup/catalogue/item_base_so.h"
 #include "dressup/outfit/attachments_handler.h"
 #include "dressup/records/avatar_styling_data_manager.h"
 #include "dressup/records/removed_categories_data.h"
+#include "dressup/styling/throw_off.h"
 #include "items/containers/order_controller.h"
 #include "items/drag/drag_controller.h"
 #include "items/drag/item_draggable.h"
 #include "items/location/area_bounds_manager.h"
 #include "platform/render/camera.h"
-#include "save/items/savable_avatar.h"
-#include "save/scene/savable_item_loader.h"
 
 namespace rozized {
 
@@ -65,7 +65,7 @@ bool HeadItemClickPointerEvents::TryStartDragItem(const engine::PointerEvent& ev
 bool HeadItemClickPointerEvents::TryPullOff(Category category, engine::Vec2 point, const engine::PointerEvent& event) {
     AttachmentsHandler& outfit = savableAvatar->GetAttachmentsHandler();
     const ItemBaseSO* worn = outfit.GetDressUpItem(category);
-    ItemDraggable* item = worn ? SavableItemLoader::SpawnItemDraggable({point, 0}, *worn) : nullptr;
+    ItemDraggable* item = worn ? SpawnLoosePiece({point, 0}, *worn) : nullptr;
     if (!item) return false;
 
     stylingItemDraggable = item;

@@ -7,11 +7,11 @@
 #include "home/colors/decor_colors_controller.h"
 #include "home/decor/items_selection_controller.h"
 #include "home/mode/home_area_manager.h"
+#include "items/saving/savable_item.h"
+#include "items/saving/savable_item_loader.h"
 #include "platform/input/input.h"
 #include "platform/ui/ui_group.h"
 #include "platform/ui/ui_rect.h"
-#include "save/items/savable_item.h"
-#include "save/scene/savable_item_loader.h"
 
 namespace rozized {
 

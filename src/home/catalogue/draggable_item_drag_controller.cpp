@@ -8,9 +8,9 @@
 #include "home/paint/room_surface.h"
 #include "items/drag/item_draggable.h"
 #include "items/location/scroll_controller.h"
+#include "items/saving/savable_item.h"
 #include "platform/render/camera.h"
 #include "platform/ui/ui_rect.h"
-#include "save/items/savable_item.h"
 #include "services/assets/assets_bundle_wrapper.h"
 
 namespace rozized {

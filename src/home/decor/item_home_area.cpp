@@ -2,6 +2,7 @@
 
 #include "avatar/picker/click_action_animation_selection.h"
 #include "foundation/logging/log.h"
+#include "home/decor/home_area_savable_component.h"
 #include "home/mode/home_area_manager.h"
 #include "home/surfaces/home_area_item_placement.h"
 #include "home/surfaces/obstacle_actions.h"
@@ -15,10 +16,9 @@
 #include "items/model/click_handler.h"
 #include "items/model/click_pointer_events.h"
 #include "items/model/item_wiring.h"
+#include "items/saving/savable_items_manager.h"
+#include "items/saving/savable_static_container.h"
 #include "items/tuning/global_params.h"
-#include "save/home/home_area_savable_component.h"
-#include "save/items/savable_static_container.h"
-#include "save/scene/savable_items_manager.h"
 #include "save/store/data_manager.h"
 
 namespace rozized {

@@ -12,9 +12,9 @@
 #include "items/location/area_bounds_manager.h"
 #include "items/location/scroll_controller.h"
 #include "items/model/click_pointer_events.h"
+#include "items/saving/savable_static_item.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/ui_rect.h"
-#include "save/items/savable_static_item.h"
 
 namespace rozized {
 

@@ -3,9 +3,9 @@
 #include "home/paint/action_paint_receive.h"
 #include "home/paint/room_surface.h"
 #include "items/model/item_base.h"
+#include "items/saving/savable_item.h"
+#include "items/saving/savable_item_loader.h"
 #include "platform/render/sprite_renderer.h"
-#include "save/items/savable_item.h"
-#include "save/scene/savable_item_loader.h"
 
 namespace rozized {
 

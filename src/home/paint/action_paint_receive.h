@@ -2,7 +2,7 @@
 
 #include "home/paint/room_surface.h"
 #include "items/model/action_base.h"
-#include "save/items/savable_component.h"
+#include "save/components/savable_component.h"
 
 namespace rozized {
 

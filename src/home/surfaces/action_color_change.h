@@ -2,7 +2,7 @@
 
 #include "home/colors/decor_palette.h"
 #include "items/model/action_base.h"
-#include "save/items/savable_component.h"
+#include "save/components/savable_component.h"
 
 namespace engine {
 class SpriteRenderer;

@@ -3,7 +3,7 @@
 #include "home/decor/item_home_area.h"
 #include "home/mode/home_area_manager.h"
 #include "items/placement/placement_base.h"
-#include "save/scene/savable_items_manager.h"
+#include "items/saving/savable_items_manager.h"
 
 namespace rozized {
 

@@ -2,7 +2,7 @@
 
 #include "avatar/body/flip_on_drag_controller.h"
 #include "items/model/action_base.h"
-#include "save/items/savable_component.h"
+#include "save/components/savable_component.h"
 
 namespace rozized {
 

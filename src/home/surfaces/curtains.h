@@ -2,7 +2,7 @@
 
 #include "avatar/body/flip_on_drag_controller.h"
 #include "platform/scene/singleton_behaviour.h"
-#include "save/items/savable_component.h"
+#include "save/components/savable_component.h"
 
 namespace rozized {
 

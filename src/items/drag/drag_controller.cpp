@@ -54,7 +54,9 @@ void DragControllerBase::PickUp() {
         const auto glide = [this, start = Vec2(Position())](float t) { UpdatePos(Lerp(start, FollowTarget(), t)); };
         pickupTween = Tween::Run(this, params.pickupAnimDuration, glide).SetEase(params.pickupTweenType);
     } else if (inputHandler) {
-        offset = Position() - inputHandler->GetWorldPos();
+        // From where the finger pressed on the item, not where it is now: a quick hand is already far from there when
+        // the drag begins, and the item is to stay on the point that was grabbed.
+        offset = Position() - inputHandler->GrabPoint().value_or(inputHandler->GetWorldPos());
     }
 
     if (!animateScale) return;

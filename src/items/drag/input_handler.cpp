@@ -10,6 +10,11 @@ using namespace engine;
 void InputHandler::SetTouchId(const PointerEvent& event) {
     eventData = event;
     lastScreenPos = event.position;
+    grabPoint.reset();
+}
+
+void InputHandler::GrabAtPress() {
+    if (const Camera* camera = Camera::Main()) grabPoint = Vec3(camera->ScreenToWorld(eventData.position), 0);
 }
 
 bool InputHandler::HasSameId(const PointerEvent& event) const { return event.pointerId == eventData.pointerId; }

@@ -13,10 +13,10 @@
 #include "items/model/click_handler.h"
 #include "items/model/item_wiring.h"
 #include "items/placement/placement_base.h"
+#include "items/saving/savable_item.h"
 #include "items/tuning/global_params.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
-#include "save/items/savable_item.h"
 
 namespace rozized {
 
@@ -101,7 +101,10 @@ void ItemDraggable::ResetPointerDownParams() {
     SetUpdating(false);
 }
 
-void ItemDraggable::OnPointerDown(const PointerEvent& event) { SetPointerDownParams(event); }
+void ItemDraggable::OnPointerDown(const PointerEvent& event) {
+    SetPointerDownParams(event);
+    inputHandler.GrabAtPress();
+}
 
 void ItemDraggable::OnDrag(const PointerEvent& event) {
     if (isDragging || DraggingDisabled()) return;

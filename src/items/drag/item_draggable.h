@@ -3,7 +3,7 @@
 #include "items/drag/input_handler.h"
 #include "items/drag/item_draggable_base.h"
 #include "items/model/click_action_base.h"
-#include "save/items/savable_position_data.h"
+#include "items/saving/savable_position_data.h"
 
 namespace rozized {
 

@@ -9,9 +9,9 @@
 #include "items/food/item_resource_so.h"
 #include "items/model/item_events.h"
 #include "items/model/item_wiring.h"
+#include "items/saving/savable_item.h"
+#include "items/saving/savable_item_loader.h"
 #include "platform/assets/content.h"
-#include "save/items/savable_item.h"
-#include "save/scene/savable_item_loader.h"
 
 namespace rozized {
 

@@ -1,5 +1,6 @@
 #include "items/placement/placement_base.h"
 
+#include "avatar/saving/savable_avatar.h"
 #include "foundation/helpers/collection_extensions.h"
 #include "foundation/helpers/transform_extensions.h"
 #include "items/avatars/animation_data.h"
@@ -8,7 +9,6 @@
 #include "items/drag/item_draggable.h"
 #include "items/rotation/action_fully_rotate.h"
 #include "items/tuning/global_params.h"
-#include "save/items/savable_avatar.h"
 
 namespace rozized {
 

@@ -2,7 +2,7 @@
 
 #include "items/model/action_base.h"
 #include "items/model/item_types.h"
-#include "save/items/savable_component.h"
+#include "save/components/savable_component.h"
 
 namespace rozized {
 

@@ -14,7 +14,7 @@ LayerMask UntouchableLayers() {
     return mask;
 }
 
-/// A collider ranks as its outermost sorting group does, and then by its own z.
+/// A collider ranks as its outermost sorting group does, then by its own z, and then as it is drawn.
 void AddColliderHits(Vec2 screenPoint, std::vector<Hit>& hits) {
     static const LayerMask untouchable = UntouchableLayers();
     const Camera* camera = Camera::Main();
@@ -23,8 +23,9 @@ void AddColliderHits(Vec2 screenPoint, std::vector<Hit>& hits) {
     for (const Collider* collider : Physics::OverlapPoint(camera->ScreenToWorld(screenPoint), layers)) {
         Entity& entity = collider->GetEntity();
         if (!Input::NearestHandling(&entity)) continue;
-        const SortKey::Step place = SortKey::Of(entity).steps.front();
-        hits.push_back({&entity, {false, place.layer.rank, place.order, -entity.Position().z}});
+        SortKey drawn = SortKey::Of(entity);
+        const SortKey::Step place = drawn.steps.front();
+        hits.push_back({&entity, {false, place.layer.rank, place.order, -entity.Position().z, std::move(drawn)}});
     }
 }
 

@@ -3,6 +3,7 @@
 #include <compare>
 
 #include "platform/input/pointer.h"
+#include "platform/render/sorting.h"
 
 namespace engine {
 
@@ -24,6 +25,9 @@ struct Hit {
         int sortingOrder = 0;
         /// Minus z.
         float nearness = 0;
+        /// Where it is drawn, for two hits that are otherwise level: what is drawn in front takes the press, as a
+        /// cover over a button does where both lie at one depth in one group.
+        SortKey drawn;
 
         auto operator<=>(const Rank&) const = default;
     };

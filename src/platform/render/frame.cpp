@@ -4,11 +4,15 @@
 #include "platform/render/batcher.h"
 #include "platform/render/camera.h"
 #include "platform/render/gpu/context.h"
+#include "platform/render/gpu/gpu.h"
 #include "platform/render/render_target.h"
 #include "platform/storage/files.h"
 
 namespace engine {
 namespace {
+
+/// What lies over all cameras mostly repeats from frame to frame, as what a camera draws does.
+[[clang::no_destroy]] gpu::Batches overlayBatches;
 
 /// A null screen is the window.
 void DrawFrame(const RenderTarget* screen) {
@@ -17,7 +21,7 @@ void DrawFrame(const RenderTarget* screen) {
     const auto first = std::ranges::find_if(cameras, [](const Camera* camera) { return !camera->Target(); });
     if (first == cameras.end() || !(*first)->Clears()) Batcher(screen, Mat4(1)).Clear(Color::Black());
     for (const Camera* camera : cameras) camera->Render(camera->Target() ? camera->Target().get() : screen);
-    Batcher overlay(screen, Mat4(1));
+    Batcher overlay(screen, Mat4(1), &overlayBatches);
     Frame::OnDrawOverlay.Raise(overlay);
 }
 
@@ -27,7 +31,10 @@ const RenderTarget& OffscreenScreen() {
     return *screen;
 }
 
-const PhaseHook drawHook(Phase::Draw, [] { DrawFrame(gpu::HasWindow() ? nullptr : &OffscreenScreen()); });
+const PhaseHook drawHook(Phase::Draw, [] {
+    DrawFrame(gpu::HasWindow() ? nullptr : &OffscreenScreen());
+    gpu::EndFrame();
+});
 
 }  // namespace
 

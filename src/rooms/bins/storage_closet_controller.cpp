@@ -6,7 +6,7 @@
 #include "items/model/item_base.h"
 #include "items/placement/line_placements.h"
 #include "rooms/conveyor/conveyor_controller.h"
-#include "save/items/savable_component.h"
+#include "save/components/savable_component.h"
 
 namespace rozized {
 

@@ -86,25 +86,33 @@ void ConveyerPlacementController::StopSound() {
     if (!audioSourceId.empty()) SoundManager::StopSound(std::exchange(audioSourceId, ""), 0.5f);
 }
 
-ItemBase* ConveyerPlacementController::FindClosestItem(const ItemBase& item,
-                                                       const std::vector<ItemBase*>& items) const {
+float ConveyerPlacementController::Overlap(const std::vector<ItemBase*>& items) const {
+    if (items.size() < 2) return overlapAmount;
+    float widths = 0;
+    for (const ItemBase* item : items) widths += 2 * HalfWidth(*item);
+    const float gaps = static_cast<float>(items.size() - 1);
+    return std::max(overlapAmount, (widths - placement->PlacementShape().GetMaxWidth()) / gaps);
+}
+
+ItemBase* ConveyerPlacementController::FindClosestItem(const ItemBase& item, const std::vector<ItemBase*>& items,
+                                                       float overlap) const {
     const float left = Edges(item).x;
     ItemBase* closest = nullptr;
     float closestGap = 0;
     for (ItemBase* other : items) {
         if (other == &item || std::abs(other->Position().y - item.Position().y) > ignoreYDiffAt) continue;
         const float otherRight = Edges(*other).y;
-        if (otherRight - overlapAmount > left) continue;
+        if (otherRight - overlap > left) continue;
         const float gap = left - otherRight;
         if (!closest || gap < closestGap) closest = other, closestGap = gap;
     }
     return closest;
 }
 
-float ConveyerPlacementController::TargetX(const ItemBase& item, const ItemBase* closest) const {
+float ConveyerPlacementController::TargetX(const ItemBase& item, const ItemBase* closest, float overlap) const {
     const float half = HalfWidth(item);
     if (!closest) return placementCornerXPos + half;
-    const float p = closest->GetEntity().LocalPosition().x + HalfWidth(*closest) - overlapAmount;
+    const float p = closest->GetEntity().LocalPosition().x + HalfWidth(*closest) - overlap;
     const float x = item.GetEntity().LocalPosition().x;
     if (std::abs(x - half - p) <= DISTANCE_MARGIN_ERROR) return x;
     return p + half;
@@ -123,9 +131,10 @@ engine::Routine ConveyerPlacementController::MoveBelt() {
         stationaryObjects = 0;
         const std::vector<ItemBase*> items = container->GetItemsCopy();
         const float step = conveyerSpeed * engine::Time::Delta();
+        const float overlap = Overlap(items);
         for (ItemBase* item : items) {
-            const ItemBase* closest = FindClosestItem(*item, items);
-            const float target = TargetX(*item, closest);
+            const ItemBase* closest = FindClosestItem(*item, items, overlap);
+            const float target = TargetX(*item, closest, overlap);
             engine::Entity& entity = item->GetEntity();
             engine::Vec3 local = entity.LocalPosition();
             if (target >= local.x + step) {

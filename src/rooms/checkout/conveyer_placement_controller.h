@@ -10,7 +10,7 @@ class ItemsContainer;
 class PlacementWithinCustomShape;
 
 /// A belt of the checkout: it carries what lies on it towards one end, where the items queue up, each a little over
-/// the one ahead.
+/// the one ahead, and more over it when the queue would otherwise run past the belt's other end.
 class ConveyerPlacementController : public engine::Component {
 public:
     static constexpr float DISTANCE_MARGIN_ERROR = 0.01f;
@@ -36,8 +36,10 @@ private:
     void StartSound();
     void StopSound();
     engine::Routine MoveBelt();
-    ItemBase* FindClosestItem(const ItemBase& item, const std::vector<ItemBase*>& items) const;
-    float TargetX(const ItemBase& item, const ItemBase* closest) const;
+    /// How far each item lies over the one ahead: `overlapAmount`, or more, so that the queue fits on the belt.
+    float Overlap(const std::vector<ItemBase*>& items) const;
+    ItemBase* FindClosestItem(const ItemBase& item, const std::vector<ItemBase*>& items, float overlap) const;
+    float TargetX(const ItemBase& item, const ItemBase* closest, float overlap) const;
 
     engine::Ref<ItemBase> selfItem;
     engine::Ref<ItemsContainer> container;

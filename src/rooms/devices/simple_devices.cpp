@@ -13,7 +13,7 @@
 #include "platform/particles/particle_emitter.h"
 #include "rooms/devices/clock_hands.h"
 #include "rooms/devices/light_controller.h"
-#include "save/items/savable_component.h"
+#include "save/components/savable_component.h"
 
 namespace rozized {
 

@@ -1,7 +1,7 @@
 #include "actions/locks/lockable.h"
 #include "items/model/item_base.h"
+#include "items/saving/savable_items_manager.h"
 #include "rooms/doors/door_scene_load_controller.h"
-#include "save/scene/savable_items_manager.h"
 
 namespace rozized {
 

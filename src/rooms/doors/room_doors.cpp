@@ -12,7 +12,7 @@
 #include "items/model/click_pointer_events.h"
 #include "platform/physics/collider.h"
 #include "rooms/doors/sliding_door_controller.h"
-#include "save/items/savable_component.h"
+#include "save/components/savable_component.h"
 
 namespace rozized {
 

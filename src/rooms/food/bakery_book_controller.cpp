@@ -1,7 +1,7 @@
 #include "foundation/animation/animations_controller.h"
 #include "foundation/sound/sound_manager.h"
 #include "items/model/click_handler.h"
-#include "save/items/savable_component.h"
+#include "save/components/savable_component.h"
 
 namespace rozized {
 

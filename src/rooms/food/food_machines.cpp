@@ -18,7 +18,7 @@
 #include "items/placement/spot_placements.h"
 #include "platform/particles/particle_emitter.h"
 #include "platform/render/sprite_renderer.h"
-#include "save/items/savable_component.h"
+#include "save/components/savable_component.h"
 
 namespace rozized {
 

@@ -6,7 +6,7 @@
 #include "platform/render/sorting_group.h"
 #include "rooms/garden/plant_spot_data.h"
 #include "rooms/garden/watering_actions.h"
-#include "save/items/savable_component.h"
+#include "save/components/savable_component.h"
 
 namespace rozized {
 

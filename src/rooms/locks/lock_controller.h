@@ -2,7 +2,7 @@
 
 #include "platform/engine.h"
 #include "platform/input/pointer.h"
-#include "save/items/savable_component.h"
+#include "save/components/savable_component.h"
 
 namespace engine {
 class UiImage;

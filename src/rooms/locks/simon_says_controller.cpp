@@ -5,7 +5,7 @@
 #include "items/model/click_action_base.h"
 #include "items/model/click_handler.h"
 #include "platform/render/sprite_renderer.h"
-#include "save/items/savable_component.h"
+#include "save/components/savable_component.h"
 
 namespace rozized {
 

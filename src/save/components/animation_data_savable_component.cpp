@@ -1,5 +1,5 @@
 #include "platform/skeleton/puppet.h"
-#include "save/items/savable_component.h"
+#include "save/components/savable_component.h"
 
 namespace rozized {
 

@@ -2,16 +2,10 @@
 
 #include "platform/assets/content.h"
 #include "platform/assets/resources.h"
-#include "save/defaults/default_records.h"
-#include "save/items/savable_avatar_selection_slot.h"
 
 namespace rozized {
 
 std::string DataManager::SceneItemsSavingSubfolder() { return engine::Scenes::Active().Name(); }
-
-std::string DataManager::SceneItemFolder(std::string_view fileName) {
-    return SavableAvatarSelectionSlot::IsAvatarInsideContainer(fileName) ? AVATARS_FOLDER : SceneItemsSavingSubfolder();
-}
 
 std::string DataManager::ResourcePath(std::string_view type, std::string_view fileName, std::string_view subfolder) {
     std::string path = subfolder.empty() ? std::string(type) : fmt::format("{}/{}", subfolder, type);
@@ -22,7 +16,9 @@ std::optional<std::string> DataManager::ReadResource(const std::string& path) {
     if (auto text = engine::Resources::LoadText(fmt::format("{}/{}{}", DATA_FOLDER_NAME, path, JSON_EXTENSION))) {
         return text;
     }
-    const DefaultRecords::Texts made = DefaultRecords::Beside(path);
+    const IDefaultRecords* defaults = IDefaultRecords::Current();
+    if (!defaults) return std::nullopt;
+    const IDefaultRecords::Texts made = defaults->Beside(path);
     const std::string* text = made.Find(path);
     return text ? std::optional(*text) : std::nullopt;
 }
@@ -34,7 +30,8 @@ std::vector<std::string> DataManager::ReadResources(const std::string& folder) {
             texts.push_back(engine::Content::ReadText(file).value_or(""));
         }
     }
-    for (const auto& [path, text] : DefaultRecords::Beside(folder)) {
+    const IDefaultRecords* defaults = IDefaultRecords::Current();
+    for (const auto& [path, text] : defaults ? defaults->Beside(folder) : IDefaultRecords::Texts()) {
         if (path.starts_with(folder + "/")) texts.push_back(text);
     }
     return texts;

@@ -157,6 +157,27 @@ private:
 };
 
 /// Adds the folders of the locations, and the default records that come with the game.
+/// Makes the records that content describes rather than holds as files, for the store to read where the game's data
+/// has no file. The lists of content/defaults answer.
+class IDefaultRecords {
+public:
+    /// JSON texts by their path below DataManager::DATA_FOLDER_NAME.
+    using Texts = engine::OrderedMap<std::string, std::string>;
+
+    virtual ~IDefaultRecords() = default;
+    /// The records whose path starts with the same folder as this one.
+    virtual Texts Beside(std::string_view path) const = 0;
+
+    /// Null while none answers.
+    static const IDefaultRecords* Current() { return current; }
+
+protected:
+    static void Answer(const IDefaultRecords& records) { current = &records; }
+
+private:
+    static inline const IDefaultRecords* current = nullptr;
+};
+
 class DataManager : public DataManagerBase {
 public:
     static constexpr const char* DATA_FOLDER_NAME = "CustomData";
@@ -171,19 +192,9 @@ public:
 
     static std::string SceneItemsSavingSubfolder();
 
-    /// Into the active scene's folder; that of the avatars for one that is in the selection bar.
-    template <class T>
-    static void SaveSceneItem(std::string_view fileName, const T& record) {
-        SaveData(fileName, record, SceneItemFolder(fileName));
-    }
     template <class T>
     static void SaveSceneItem(std::string_view fileName, const T& record, std::string_view sceneName) {
         SaveData(fileName, record, sceneName);
-    }
-    /// Where SaveSceneItem files a record.
-    template <class T>
-    static std::string SceneItemPath(std::string_view fileName) {
-        return GetDataPath<T>(fileName, SceneItemFolder(fileName));
     }
 
     template <class T>
@@ -203,7 +214,6 @@ public:
     }
 
 private:
-    static std::string SceneItemFolder(std::string_view fileName);
     /// Below DATA_FOLDER_NAME.
     static std::string ResourcePath(std::string_view type, std::string_view fileName, std::string_view subfolder);
     static std::optional<std::string> ReadResource(const std::string& path);

@@ -4,7 +4,7 @@
 #include "foundation/helpers/collection_extensions.h"
 #include "foundation/helpers/tween_helper.h"
 #include "foundation/scenes/active_scene.h"
-#include "save/scene/savable_items_manager.h"
+#include "items/saving/savable_items_manager.h"
 #include "services/beacon/zent_beacon.h"
 #include "shell/recording/gameplay_recorder.h"
 #include "shell/recording/video_recording_manager.h"

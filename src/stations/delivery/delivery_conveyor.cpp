@@ -7,7 +7,7 @@
 #include "items/containers/order_controller.h"
 #include "items/drag/item_draggable.h"
 #include "items/placement/area_placements.h"
-#include "save/items/savable_item.h"
+#include "items/saving/savable_item.h"
 
 namespace rozized {
 
@@ -212,25 +212,29 @@ std::pair<float, float> DeliveryConveyor::Rows() const {
     return {0, 0};
 }
 
-void DeliveryConveyor::LayOutRows(std::vector<std::pair<ItemDraggable*, float>> arrivals) {
+void DeliveryConveyor::LayOutRows(std::vector<std::pair<ItemDraggable*, float>> arrivals, Rank rank) {
     if (arrivals.empty()) return;
-    // The rows in front are the newcomers', the lowest first; what already rests here keeps its place along the belt
-    // and its order, behind them.
+    // The newcomers' rows are the lowest first; what already rests here keeps its place along the belt and its order,
+    // behind them, or in front of them when they come in the back.
     std::ranges::stable_sort(arrivals, {}, [this](const auto& arrival) { return Height(*arrival.first); });
     std::vector<ItemDraggable*> resting = Draggables(itemsContainer->GetItemsCopy());
     std::ranges::stable_sort(resting, {}, [](const ItemDraggable* item) { return item->Position().y; });
     const auto [top, bottom] = Rows();
     const float step = std::abs(top - bottom) / static_cast<float>(arrivals.size() + resting.size());
     float y = bottom;
+    const auto rest = [&] {
+        for (ItemDraggable* item : resting) {
+            itemsContainer->MoveItem(*item, {item->Position().x, y, item->Position().z});
+            y += step;
+        }
+    };
+    if (rank == Rank::Back) rest();
     for (const auto& [item, x] : arrivals) {
         item->GetEntity().SetPosition({x + Sign() * Width(*item) / 2, y, 0});
         itemsContainer->AddItem(*item, item->Position());
         y += step;
     }
-    for (ItemDraggable* item : resting) {
-        itemsContainer->MoveItem(*item, {item->Position().x, y, item->Position().z});
-        y += step;
-    }
+    if (rank == Rank::Front) rest();
 }
 
 ItemDraggable& DeliveryConveyor::Clone(ItemDraggable& source, Vec3 at) {
@@ -264,7 +268,8 @@ void DeliveryConveyor::BringInBox(std::vector<ItemDraggable*> templates) {
     const Vec3 near = NearEnd();
     ItemDraggable& box = boxPrefab.Instantiate({.position = near});
     if (SavableItem* savable = box.GetSavableItem()) savable->TryResetItemIDToNull();
-    LayOutRows({{&box, near.x}});
+    // The box is large and what it holds stands up out of it: it comes in behind what waits on the belt.
+    LayOutRows({{&box, near.x}}, Rank::Back);
     auto* inside = box.GetActionOfType<PlacementWithinAreaBase>();
     const Vec3 at = box.Position();
     const float half = box.GetBoundsCollider().GetHalfWidth(true);

@@ -50,9 +50,10 @@ private:
     float Width(const ItemDraggable& item) const;
     float Height(const ItemDraggable& item) const;
     std::pair<float, float> Rows() const;
+    enum class Rank { Front, Back };
     /// Lays what arrives out at its x, in rows in front of what was on the belt already, so that nothing that arrives
-    /// hides behind what waits there.
-    void LayOutRows(std::vector<std::pair<ItemDraggable*, float>> arrivals);
+    /// hides behind what waits there; or, for what is large, behind it, so that it hides nothing.
+    void LayOutRows(std::vector<std::pair<ItemDraggable*, float>> arrivals, Rank rank = Rank::Front);
     ItemDraggable& Clone(ItemDraggable& source, engine::Vec3 at);
 
     float speed = 4;

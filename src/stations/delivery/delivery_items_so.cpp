@@ -3,11 +3,11 @@
 #include "foundation/logging/log.h"
 #include "foundation/scenes/active_scene.h"
 #include "items/drag/item_draggable.h"
-#include "save/items/savable_item.h"
-#include "save/scene/savable_item_loader.h"
-#include "save/scene/savable_items_helper.h"
-#include "save/scene/savable_items_manager.h"
-#include "save/scene/scene_records.h"
+#include "items/saving/savable_item.h"
+#include "items/saving/savable_item_loader.h"
+#include "items/saving/savable_items_helper.h"
+#include "items/saving/savable_items_manager.h"
+#include "items/saving/scene_records.h"
 #include "save/store/data_manager.h"
 
 namespace rozized {

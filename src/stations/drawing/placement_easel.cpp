@@ -2,8 +2,8 @@
 
 #include "items/containers/items_container.h"
 #include "items/drag/item_draggable.h"
+#include "items/saving/savable_item.h"
 #include "platform/physics/collider.h"
-#include "save/items/savable_item.h"
 #include "stations/drawing/action_easel_placement.h"
 
 namespace rozized {

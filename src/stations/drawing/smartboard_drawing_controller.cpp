@@ -5,10 +5,10 @@
 #include "items/drag/input_handler.h"
 #include "items/drag/item_draggable.h"
 #include "items/model/click_pointer_events.h"
+#include "items/saving/savable_static_item.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/render/sprite_renderer.h"
-#include "save/items/savable_static_item.h"
 
 namespace rozized {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "save/items/savable_component.h"
+#include "save/components/savable_component.h"
 
 namespace rozized {
 

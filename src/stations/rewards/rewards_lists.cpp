@@ -4,7 +4,7 @@
 
 #include "foundation/logging/log.h"
 #include "items/drag/item_draggable.h"
-#include "save/scene/savable_item_loader.h"
+#include "items/saving/savable_item_loader.h"
 #include "services/assets/assets_bundle_wrapper.h"
 
 namespace rozized {

@@ -2,6 +2,7 @@
 
 #include "analytics/events/zent_beacon_wrapper.h"
 #include "avatar/body/avatar_particles_controller.h"
+#include "avatar/saving/savable_avatar.h"
 #include "dressup/catalogue/item_base_so.h"
 #include "dressup/colors/color_palette.h"
 #include "dressup/outfit/attachments_handler.h"
@@ -11,10 +12,9 @@
 #include "items/containers/items_container.h"
 #include "items/drag/item_draggable.h"
 #include "items/placement/spot_placements.h"
+#include "items/saving/savable_items_manager.h"
 #include "platform/render/sorting_group.h"
 #include "platform/skeleton/puppet.h"
-#include "save/items/savable_avatar.h"
-#include "save/scene/savable_items_manager.h"
 #include "stations/styling/placement_robot_hand.h"
 #include "stations/styling/robot_item_actions.h"
 

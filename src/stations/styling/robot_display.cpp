@@ -1,12 +1,12 @@
 #include "stations/styling/robot_display.h"
 
 #include "analytics/events/zent_beacon_wrapper.h"
+#include "avatar/saving/savable_avatar.h"
 #include "dressup/catalogue/item_base_so.h"
 #include "dressup/colors/color_palette.h"
 #include "dressup/outfit/attachments_handler.h"
 #include "platform/render/material.h"
 #include "platform/render/sprite_renderer.h"
-#include "save/items/savable_avatar.h"
 #include "stations/styling/robot_controller.h"
 #include "stations/styling/robot_item_actions.h"
 

@@ -2,7 +2,7 @@
 
 #include "items/avatars/category.h"
 #include "items/model/click_action_base.h"
-#include "save/items/savable_component.h"
+#include "save/components/savable_component.h"
 
 namespace engine {
 class SpriteRenderer;

@@ -1,11 +1,11 @@
+#include "avatar/saving/savable_avatar.h"
 #include "dressup/roster/avatar_roster.h"
 #include "dressup/roster/avatar_selection_slot.h"
 #include "dressup/selection_bar/avatars_page_controller.h"
 #include "dressup/selection_bar/selection_bar_controller.h"
 #include "foundation/ui/sprite_button.h"
+#include "items/saving/avatars_scene_data.h"
 #include "platform/render/camera.h"
-#include "save/items/savable_avatar.h"
-#include "save/scene/avatars_scene_data.h"
 #include "support/game_test.h"
 
 namespace rozized {

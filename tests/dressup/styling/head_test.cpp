@@ -1,8 +1,8 @@
 #include "dressup/catalogue/item_base_so.h"
 #include "dressup/styling/styling_item_controller.h"
 #include "items/location/area_bounds_manager.h"
+#include "items/saving/savable_item.h"
 #include "platform/render/camera.h"
-#include "save/items/savable_item.h"
 #include "support/avatar_test.h"
 
 namespace rozized {

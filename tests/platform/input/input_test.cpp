@@ -83,5 +83,16 @@ TEST_F(InputTest, PickingGoesBySortingThenDepthWhateverTheMirroring) {
     EXPECT_EQ(Input::Pick(At(-9)), turned);
 }
 
+TEST_F(InputTest, OfTwoPartsAtOneDepthInOneGroupTheOneDrawnInFrontIsPicked) {
+    // A cover over a button, listed before it and after it.
+    for (const bool coverFirst : {true, false}) {
+        const std::string cover = "Cover: {Tappable: ~, BoxCollider: [-1, -1, 1, 1], SpriteRenderer: {order: 1010}}";
+        const std::string button = "Button: {Tappable: ~, BoxCollider: [-1, -1, 1, 1], SpriteRenderer: {order: 1000}}";
+        Entity& box = Spawn(fmt::format("{{SortingGroup: {{order: 5}}, position: [{}, 0], children: {{{}, {}}}}}",
+                                        coverFirst ? 0 : 5, coverFirst ? cover : button, coverFirst ? button : cover));
+        EXPECT_EQ(Input::Pick(At(coverFirst ? 0 : 5)), box.Find("Cover")) << "cover listed first: " << coverFirst;
+    }
+}
+
 }  // namespace
 }  // namespace engine

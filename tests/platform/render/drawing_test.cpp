@@ -256,6 +256,56 @@ children:
     EXPECT_EQ(At({6, 0}), kRed);
 }
 
+TEST_F(DrawingTest, KeptBatchesTakeTurnsAndBringEachSetUpToDateSinceItsOwnLastPass) {
+    // A row of 64 quads a pixel wide, which spans several of the blocks that are compared. A pass may be sent while
+    // the driver still draws the one before, so it writes the other set of buffers, which holds the pass before that.
+    const RenderTarget target({64, 1});
+    gpu::Batches batches;
+    const auto draw = [&](const std::vector<Pixel>& columns) {
+        {
+            Batcher batcher(&target, Mat4(1), &batches);
+            for (std::size_t x = 0; x < columns.size(); ++x) {
+                const Rect column{{float(x), 0}, {float(x) + 1, 1}};
+                batcher.AddQuad(nullptr, Batcher::MakeQuad(Mat4(1), column, {{0, 0}, {1, 1}}, columns[x].ToColor()));
+            }
+        }
+        return batches.LastVertexBuffer();
+    };
+    std::vector<Pixel> columns(64, kRed);
+    const unsigned first = draw(columns);
+    columns[60] = kGreen;
+    const unsigned second = draw(columns);
+    // Against the pass before only the first column changes, and against the first pass the 61st as well.
+    columns[0] = kBlue;
+    const unsigned third = draw(columns);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(third, first);
+    EXPECT_EQ(target.ReadPixels()->GetPixels({0, 0}, {64, 1}), columns);
+}
+
+TEST_F(DrawingTest, ShownFramesInARowEachDrawWhatTheirFrameHolds) {
+    // The camera draws into a target of its own, so what the last shown frame drew can be read without drawing again.
+    const auto target = std::make_shared<RenderTarget>(Vec2i(200, 100));
+    camera->SetTarget(target);
+    Entity& root = SpawnSquares(R"(
+children:
+  Left: {position: [-6, 0], SpriteRenderer: {color: "#FF0000"}}
+  Right: {position: [6, 0], SpriteRenderer: {color: "#0000FF"}})");
+    Entity& left = *root.Find("Left");
+    Entity& right = *root.Find("Right");
+    const auto shown = [&](Vec2 world) { return target->ReadPixels()->GetPixel(camera->WorldToScreen(world)); };
+    for (int frame = 0; frame < 4; ++frame) {
+        left.SetPosition({-6, frame, 0});
+        Application::RunFrame(kFrame, true);
+        right.SetPosition({6, -frame, 0});
+        Application::RunFrame(kFrame, true);
+    }
+    EXPECT_EQ(shown({-6, 3}), kRed);
+    EXPECT_EQ(shown({6, -3}), kBlue);
+    EXPECT_EQ(shown({-6, 0}), kBlack);
+    EXPECT_EQ(shown({6, 0}), kBlack);
+}
+
 TEST_F(DrawingTest, EachFrameFollowsTheOrderAsItChangesAndRenderersComeAndGo) {
     Entity& root = SpawnSquares(R"(
 children:

@@ -2,10 +2,10 @@
 
 #include "items/colliders/item_colliders.h"
 #include "items/drag/drag_controller.h"
+#include "items/saving/savable_item.h"
 #include "platform/physics/collider.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/texture.h"
-#include "save/items/savable_item.h"
 #include "stations/drawing/color_by_numbers.h"
 #include "stations/drawing/painting_item_controller.h"
 #include "stations/drawing/placement_easel.h"

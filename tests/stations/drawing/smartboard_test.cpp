@@ -3,12 +3,12 @@
 #include "actions/tap/click_action_state_changer.h"
 #include "items/colliders/item_colliders.h"
 #include "items/drag/drag_controller.h"
+#include "items/saving/savable_static_item.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/texture.h"
-#include "save/items/savable_static_item.h"
 #include "support/item_test.h"
 
 namespace rozized {

@@ -93,6 +93,8 @@ void SetUpVertexArray(GLuint vertexBuffer, GLuint indexBuffer) {
 }
 
 GLuint streamVertexBuffer = 0;
+/// Signalled when the last frame that was shown is drawn.
+GLsync frameBefore = nullptr;
 
 /// What was last asked of the context, so that a frame sends only what differs from the one before. It is all the
 /// state that drawing sets; the rest never changes after Prepare.
@@ -304,20 +306,22 @@ void Draw(const DrawState& state, std::span<const Vertex> vertices, std::span<co
     }
     if (batches) {
         if (batches->next == batches->kept.size()) {
-            Batches::Kept& made = batches->kept.emplace_back();
-            glGenVertexArrays(1, &made.vertexArray);
-            GLuint buffers[2] = {};
-            glGenBuffers(2, buffers);
-            made.vertexBuffer = buffers[0];
-            made.indexBuffer = buffers[1];
-            BindVertexArray(made.vertexArray);
-            SetUpVertexArray(made.vertexBuffer, made.indexBuffer);
+            for (Batches::Kept& made : batches->kept.emplace_back()) {
+                glGenVertexArrays(1, &made.vertexArray);
+                GLuint buffers[2] = {};
+                glGenBuffers(2, buffers);
+                made.vertexBuffer = buffers[0];
+                made.indexBuffer = buffers[1];
+                BindVertexArray(made.vertexArray);
+                SetUpVertexArray(made.vertexBuffer, made.indexBuffer);
+            }
         }
-        Batches::Kept& kept = batches->kept[batches->next++];
+        Batches::Kept& kept = batches->kept[batches->next++][batches->side];
         BindVertexArray(kept.vertexArray);
         glBindBuffer(GL_ARRAY_BUFFER, kept.vertexBuffer);
         SendChanges(GL_ARRAY_BUFFER, kept.vertices, vertices);
         SendChanges(GL_ELEMENT_ARRAY_BUFFER, kept.triangles, triangles);
+        batches->last = kept.vertexBuffer;
     } else {
         BindVertexArray(0);
         glBindBuffer(GL_ARRAY_BUFFER, streamVertexBuffer);
@@ -331,10 +335,23 @@ void Draw(const DrawState& state, std::span<const Vertex> vertices, std::span<co
 void EndPass() { DeleteReleased(); }
 
 Batches::~Batches() {
-    for (const Kept& each : kept) {
-        released.vertexArrays.push_back(each.vertexArray);
-        released.buffers.insert(released.buffers.end(), {each.vertexBuffer, each.indexBuffer});
+    for (const auto& both : kept) {
+        for (const Kept& each : both) {
+            released.vertexArrays.push_back(each.vertexArray);
+            released.buffers.insert(released.buffers.end(), {each.vertexBuffer, each.indexBuffer});
+        }
     }
+}
+
+void EndFrame() {
+    Prepare();
+    const GLsync drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+    if (frameBefore) {
+        glClientWaitSync(frameBefore, 0, GL_TIMEOUT_IGNORED);
+        glDeleteSync(frameBefore);
+    }
+    frameBefore = drawn;
 }
 
 void Finish() {

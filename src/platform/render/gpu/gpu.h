@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -79,19 +80,29 @@ void ClearStencil();
 void Draw(const DrawState& state, std::span<const Vertex> vertices, std::span<const std::uint16_t> triangles,
           Batches* batches = nullptr);
 void EndPass();
+/// Ends a frame that is shown: the driver starts drawing it at once, and this returns as soon as the frame before it
+/// is drawn. So the engine builds the next frame while the driver draws this one, and no more than one frame waits.
+void EndFrame();
 /// Waits until everything has been drawn.
 void Finish();
 
 /// The buffers of a run of draw calls that mostly repeat from frame to frame, as a camera's do. Each draw call of a
-/// pass keeps its own, and sends only the stretch of vertices and triangles that differs from the last time.
+/// pass keeps two sets, which its passes take in turn, so that a pass never writes to a buffer that the driver may
+/// still be drawing the pass before from; it sends only the stretch of vertices and triangles that differs from what
+/// that set held.
 class Batches {
 public:
     Batches() = default;
     Batches(const Batches&) = delete;
     ~Batches();
 
-    /// The next draw call is the first of a pass again.
-    void Rewind() { next = 0; }
+    /// The next draw call is the first of a pass again, in the other set.
+    void Rewind() {
+        next = 0;
+        side = 1 - side;
+    }
+    /// The buffer that the last draw call of the last pass took its vertices from.
+    unsigned LastVertexBuffer() const { return last; }
 
 private:
     friend void Draw(const DrawState&, std::span<const Vertex>, std::span<const std::uint16_t>, Batches*);
@@ -101,8 +112,10 @@ private:
         std::vector<Vertex> vertices;
         std::vector<std::uint16_t> triangles;
     };
-    std::vector<Kept> kept;
+    std::vector<std::array<Kept, 2>> kept;
     std::size_t next = 0;
+    std::size_t side = 0;
+    unsigned last = 0;
 };
 
 }  // namespace engine::gpu

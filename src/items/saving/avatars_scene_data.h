@@ -1,0 +1,42 @@
+#pragma once
+
+#include "items/saving/item_records.h"
+
+namespace rozized {
+
+class SavableItem;
+
+/// Where an avatar lives.
+struct AvatarSceneInfo {
+    /// The scene name of an avatar that is kept in the selection bar.
+    static constexpr const char* SLOTS = "slots";
+    static constexpr std::string_view AVATAR_ID_PREFIX = "Avatar_";
+
+    static void Describe(engine::Type<AvatarSceneInfo>& type);
+    /// "Avatar_" and a number.
+    static bool IsPlayerCreated(std::string_view avatarID);
+
+    std::optional<SavableItemData> GetAvatarData() const;
+    /// An empty `newSceneName` leaves the scene as it is. With `updateOnlyItemsInContainer`, only what the avatar
+    /// holds changes in its record.
+    void TrySaveAvatarData(SavableItem& item, const std::string& newSceneName, bool updateOnlyItemsInContainer,
+                           bool forceSave, std::optional<engine::Vec3> customPosition = {});
+
+    std::string avatarID;
+    std::string sceneName;
+};
+
+/// Every avatar, in the order of the selection bar's pages.
+struct AvatarsSceneData {
+    static constexpr const char* FILE_NAME = "avatar_scene_info";
+
+    static void Describe(engine::Type<AvatarsSceneData>& type);
+    static std::optional<AvatarsSceneData> Load();
+    void Save() const;
+    /// Null when the avatar has no entry.
+    AvatarSceneInfo* Find(std::string_view avatarID);
+
+    std::vector<AvatarSceneInfo> avatarSceneInfo;
+};
+
+}  // namespace rozized
