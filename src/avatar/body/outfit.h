@@ -26,6 +26,13 @@ public:
     };
     /// The skins that make up the figure, in the order in which they are laid over each other.
     virtual std::vector<ShownSkin> ShownSkins() const = 0;
+    /// A worn piece that is also an item of its own, whose animations an avatar offers while it wears it.
+    struct WornItem {
+        std::string itemID;
+        std::string assetName;
+    };
+    /// Wears what has been saved for the avatar, and gives the worn pieces that are items of their own.
+    virtual std::vector<WornItem> WearSavedOutfit(const std::string& avatarID) = 0;
     virtual bool IsItemSelected(std::string_view itemID) const = 0;
     /// Takes a worn item off for good and drops it beside the avatar.
     virtual bool TryRemoveDraggableItem(std::string_view itemID) = 0;

@@ -75,6 +75,7 @@ public:
 
     /// Wears what has been saved for the avatar and lists it in `loadedItems`; false when that is the default clothes.
     bool LoadAvatar(const std::string& avatarID, std::vector<ItemBaseSO*>* loadedItems = nullptr);
+    std::vector<WornItem> WearSavedOutfit(const std::string& avatarID) override;
     /// Category::NPC searches the whole catalogue. Null for an unknown id.
     ItemBaseSO* GetItemByID(std::string_view itemID, Category category) const;
     void SetDefaultClothes();
@@ -166,5 +167,8 @@ private:
     WardrobeItemPtr customEyeShadow;
     bool sleevesRemoved = false;
 };
+
+/// The outfit of a saved avatar.
+AttachmentsHandler& OutfitOf(const SavableAvatar& avatar);
 
 }  // namespace rozized

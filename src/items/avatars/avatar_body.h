@@ -28,6 +28,15 @@ public:
     virtual void SetToDefaultOrientation(bool isDefault) = 0;
 };
 
+/// An avatar's height, as a seat raises the avatar that sits on it by it. The avatar's saved form answers.
+class IAvatarHeight {
+public:
+    virtual ~IAvatarHeight() = default;
+
+    /// The offset of a placement for this avatar: a taller one is raised further.
+    virtual engine::Vec2 GetAvatarOffsetByHeight(engine::Vec2 offset) const = 0;
+};
+
 /// A container that holds its item at a grip of its own, as an avatar's hand does.
 class IItemGrip {
 public:
