@@ -1,6 +1,6 @@
 #include "avatar/saving/avatar_height_savable_component.h"
 
-#include "dressup/height/avatars_height_data.h"
+#include "avatar/saving/avatars_height_data.h"
 #include "items/avatars/animation_vocabulary.h"
 #include "items/saving/item_records.h"
 #include "platform/skeleton/puppet.h"

@@ -6,7 +6,7 @@
 #include "avatar/body/outfit.h"
 #include "avatar/hands/avatar_items_controller.h"
 #include "avatar/saving/avatar_height_savable_component.h"
-#include "dressup/height/avatars_height_data.h"
+#include "avatar/saving/avatars_height_data.h"
 #include "items/model/item_base.h"
 #include "items/placement/placement_base.h"
 #include "items/saving/savable_item_loader.h"
