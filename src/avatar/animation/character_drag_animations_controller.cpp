@@ -1,7 +1,7 @@
 #include "avatar/animation/character_drag_animations_controller.h"
 
 #include "avatar/animation/animation_controller.h"
-#include "avatar/animation/avatar_bar.h"
+#include "avatar/animation/avatars_bar_drag.h"
 #include "avatar/body/flip_on_drag_controller.h"
 #include "avatar/hands/avatar_items_controller.h"
 #include "items/avatars/animation_settings.h"

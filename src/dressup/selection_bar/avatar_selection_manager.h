@@ -1,6 +1,6 @@
 #pragma once
 
-#include "avatar/animation/avatar_bar.h"
+#include "avatar/animation/avatars_bar_drag.h"
 #include "items/saving/avatars_bar.h"
 #include "platform/scene/singleton_behaviour.h"
 
