@@ -58,7 +58,7 @@ void CharacterDragAnimationsController::OnDraggingStarted() {
     movement = {};
     isDragging = true;
     if (IsAvatarInsideContainer()) {
-        IAvatarBar::Current()->CloseUpBehind(animationController->GetSavableAvatar());
+        IAvatarsBarDrag::Current()->CloseUpBehind(animationController->GetSavableAvatar());
     }
 }
 
@@ -138,7 +138,7 @@ void CharacterDragAnimationsController::OnAnimationStarted(AnimationData& data) 
 }
 
 bool CharacterDragAnimationsController::IsAvatarInsideContainer() const {
-    const IAvatarBar* bar = IAvatarBar::Current();
+    const IAvatarsBarDrag* bar = IAvatarsBarDrag::Current();
     return bar && bar->IsShowingAvatars() && IsAvatarInsideContainer(GetEntity());
 }
 

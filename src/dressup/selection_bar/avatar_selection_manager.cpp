@@ -39,7 +39,7 @@ void AvatarSelectionManager::OnCreate() {
     SingletonBehaviour::OnCreate();
     if (IsInstance()) {
         IAvatarsBar::Answer(*this);
-        IAvatarBar::Answer(*this);
+        IAvatarsBarDrag::Answer(*this);
     }
     CreateAvatarsContainer();
     CreateShelves();

@@ -16,7 +16,7 @@ class SelectionBarController;
 /// Builds what the selection bar holds, the avatars area and the suitcase's shelves, to fit the screen.
 class AvatarSelectionManager : public engine::SingletonBehaviour<AvatarSelectionManager>,
                                public IAvatarsBar,
-                               public IAvatarBar {
+                               public IAvatarsBarDrag {
 public:
     static constexpr const char* SELECTED_AVATAR_KEY = "selected_avatar_key";
     static constexpr const char* EXISTING_AVATARS_COUNT_KEY = "existing_avatars_count";
