@@ -1,9 +1,13 @@
 #include "avatar/body/flip_on_drag_controller.h"
 #include "avatar/hands/hand_placement.h"
 #include "avatar/picker/categories_controller.h"
+#include "avatar/saving/savable_avatar.h"
 #include "dressup/catalogue/item_base_so.h"
+#include "dressup/records/dress_up_item_data.h"
+#include "items/saving/item_records.h"
 #include "items/saving/savable_items_manager.h"
 #include "platform/skeleton/puppet.h"
+#include "save/store/data_manager.h"
 #include "support/avatar_test.h"
 
 namespace rozized {
@@ -12,6 +16,7 @@ namespace {
 using enum AnimatedBodyPart;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 class HandsTest : public AvatarTest {
 protected:
@@ -189,6 +194,17 @@ TEST_F(HandsTest, AStylingItemBlocksTheHandsOnlyWhileItIsWorn) {
     outfit.RemoveCurrentItem(Category::Top);
     outfit.RefreshSkeleton();
     EXPECT_FALSE(Animations().AvatarHandsAreBlocked());
+}
+
+TEST_F(HandsTest, AWornPieceThatIsAnItemOfItsOwnOffersItsAnimationsOnceTheAvatarIsLoaded) {
+    const DressUpItemData snorkel(*engine::Assets::Get<ItemBaseSO>("mask_snorkel").Copy());
+    DataManagerBase::SaveData(snorkel.ItemID(), snorkel, "Avatar_Diver", true);
+    ASSERT_FALSE(Hands().HasStylingItemAnimations());
+    SavableItemData record;
+    record.id = "Avatar_Diver";
+    Part<SavableAvatar>(*avatar).OnLoaded(record);
+    EXPECT_TRUE(Part<AttachmentsHandler>(*avatar).IsItemSelected(snorkel.ItemID()));
+    EXPECT_THAT(Hands().GetStylingItemsAnimations(), Not(IsEmpty()));
 }
 
 TEST_F(HandsTest, ConditionsLookAtBothHands) {
