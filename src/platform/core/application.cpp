@@ -75,7 +75,19 @@ void FinishFrame() {
 PhaseHook::PhaseHook(Phase phase, void (*function)(), int order) { State().hooks[phase].emplace(order, function); }
 
 void Application::Start(const LaunchOptions& launch) {
-    LaunchOptions& options = State().options = launch;
+    // A process may run the engine more than once, one run after another, as tests do: each starts afresh.
+    ApplicationState& state = State();
+    state.timeSinceFixedStep = 0;
+    state.paused = false;
+    state.focused = true;
+    state.quitRequested = false;
+    state.shuttingDown = false;
+    state.targetFrameRate = 60;
+    {
+        const std::lock_guard lock(state.postedMutex);
+        state.posted.clear();
+    }
+    LaunchOptions& options = state.options = launch;
     options.dataDir = std::filesystem::absolute(options.dataDir.empty() ? UserDataFolder() : options.dataDir);
     State().persistentDataPath = options.dataDir + "/files";
     files::MakeFolders(PersistentDataPath());
@@ -84,6 +96,7 @@ void Application::Start(const LaunchOptions& launch) {
     }
     const std::string ownSettings = options.dataDir + "/settings.yaml";
     std::error_code ignored;
+    Settings::Clear();
     if (!options.settingsFile.empty()) {
         Settings::Load(options.settingsFile);
     } else if (std::filesystem::exists(std::filesystem::symlink_status(ownSettings, ignored))) {

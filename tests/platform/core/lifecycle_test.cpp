@@ -1,3 +1,5 @@
+#include "platform/input/input.h"
+#include "platform/storage/settings.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -107,6 +109,29 @@ TEST_F(LifecycleTest, ClosingPausesBeforeItQuits) {
     story.clear();
     Application::Shutdown();
     EXPECT_THAT(story, ElementsAre("A paused", "A quit", "A disabled", "A destroyed"));
+}
+
+TEST_F(LifecycleTest, AStartThatFollowsAShutdownInTheSameProcessBeginsAfresh) {
+    Content::Define("scenes/LeftBehind.yaml", "children: {Thing: ~}");
+    Scenes::LoadNow("LeftBehind");
+    Settings::Set("left.behind", "yes");
+    Input::Press(0, {10, 10});
+    RunFrames();
+    ASSERT_EQ(Input::Touches().size(), 1u);
+    Application::Shutdown();
+
+    Application::Start(options);
+    EXPECT_FALSE(Application::IsShuttingDown());
+    EXPECT_EQ(Scenes::Active().Name(), "Empty");
+    EXPECT_TRUE(Scenes::Active().IsLoaded());
+    EXPECT_EQ(Settings::Get("left.behind"), "");
+    RunFrames();
+    EXPECT_TRUE(Input::Touches().empty());
+    // Its own shutdown destroys what it made.
+    const Ref<Entity> made = &Spawn("{name: Made}");
+    Application::Shutdown();
+    EXPECT_FALSE(made);
+    Application::Start(options);
 }
 
 TEST_F(LifecycleTest, AFailingHookIsLoggedWithItsObjectAndTheFrameGoesOn) {
