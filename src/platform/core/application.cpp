@@ -83,6 +83,7 @@ void Application::Start(const LaunchOptions& launch) {
     state.quitRequested = false;
     state.shuttingDown = false;
     state.targetFrameRate = 60;
+    Time::Restart();
     {
         const std::lock_guard lock(state.postedMutex);
         state.posted.clear();

@@ -117,6 +117,7 @@ TEST_F(LifecycleTest, AStartThatFollowsAShutdownInTheSameProcessBeginsAfresh) {
     Settings::Set("left.behind", "yes");
     Input::Press(0, {10, 10});
     RunFrames();
+    Time::SetScale(0);
     ASSERT_EQ(Input::Touches().size(), 1u);
     Application::Shutdown();
 
@@ -125,6 +126,8 @@ TEST_F(LifecycleTest, AStartThatFollowsAShutdownInTheSameProcessBeginsAfresh) {
     EXPECT_EQ(Scenes::Active().Name(), "Empty");
     EXPECT_TRUE(Scenes::Active().IsLoaded());
     EXPECT_EQ(Settings::Get("left.behind"), "");
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(Time::Frame(), 0);
     RunFrames();
     EXPECT_TRUE(Input::Touches().empty());
     // Its own shutdown destroys what it made.
