@@ -11,6 +11,7 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
+#include "platform/reflect/type_info.h"
 #include "platform/scene/lifecycle.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/files.h"
@@ -84,6 +85,8 @@ void Application::Start(const LaunchOptions& launch) {
     state.shuttingDown = false;
     state.targetFrameRate = 60;
     Time::Restart();
+    // What content this run builds says which component classes it uses.
+    for (const TypeInfo* type : TypeInfo::All()) type->usedByContent = false;
     {
         const std::lock_guard lock(state.postedMutex);
         state.posted.clear();

@@ -63,7 +63,13 @@ struct EarlyActor : Actor {
 };
 ENGINE_REGISTER(EarlyActor);
 
-using LifecycleTest = EngineTest;
+class LifecycleTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        story.clear();
+    }
+};
 
 TEST_F(LifecycleTest, ASceneLoadsInOrderAndWaitsForItsActivation) {
     Content::Define("scenes/TestStage.yaml",
