@@ -112,6 +112,36 @@ TEST_F(HandsTest, AThrowGoesTheWayTheAvatarFaces) {
     }
 }
 
+TEST_F(HandsTest, AHeldItemThatFacesItsAvatarTurnsWithItAndKeepsToTheGrip) {
+    ItemDraggable& wand = Shipped("I_8056_0_Bubbles", {10, -9});
+    Hands().AddItemToHand(wand, RightArm);
+    RunFor(1);
+    HandPlacement& hand = *Hands().RightHand().handPlacement;
+    for (const bool right : {false, true}) {
+        Part<FlipOnDragController>(*avatar).SetToDefaultOrientation(right);
+        wand.GetEntity().SetLocalPosition({5, 5, 0});
+        RunFrames();
+        EXPECT_EQ(wand.GetEntity().LocalScale().x > 0, right);
+        const engine::Vec2 grip = hand.GetItemOffset(wand, wand.handPlacementPivot);
+        EXPECT_LT(glm::distance(engine::Vec2(wand.GetEntity().LocalPosition()), grip), 0.01f);
+    }
+}
+
+TEST_F(HandsTest, ASpotWithADirectionTurnsTheAvatarThatArrives) {
+    for (const bool flipped : {true, false}) {
+        // The avatar is dragged the other way, which would turn it the other way.
+        const engine::Vec2 at(flipped ? 12 : -12, -9);
+        Furniture(at, fmt::format("children: {{Seat: {{extends: Receiver, position: [0, 0.9], BoxCollider: [-2.5, -2, "
+                                  "2.5, 3], OverlapInteraction: {{priority: 1}}, PlacementSpecificSpotWithDirection: "
+                                  "{{allowAddAvatar: true, blockNonAvatar: true, isFlipped: {}}}, ItemsContainer: }}}}",
+                                  flipped));
+        Drag(*avatar, at + engine::Vec2(0, 1));
+        Settle();
+        ASSERT_TRUE(avatar->IsInsideContainer());
+        EXPECT_EQ(Part<FlipOnDragController>(*avatar).IsFlipped(), flipped);
+    }
+}
+
 TEST_F(HandsTest, APetStaysThroughDragsFromFloorAndSeatAndGoesForADance) {
     Furniture({-12, -9}, "children: {Seat: {extends: Seat, position: [0, 2]}}");
     ItemDraggable& cat = ItemWith("PetAnimations", "ItemType: Pet");

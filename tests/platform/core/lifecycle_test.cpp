@@ -63,6 +63,16 @@ struct EarlyActor : Actor {
 };
 ENGINE_REGISTER(EarlyActor);
 
+/// What an actor answers as an interface, which is no object.
+struct IListener {
+    virtual ~IListener() = default;
+    virtual void Hear() = 0;
+};
+struct Listener : Actor, IListener {
+    void Hear() override { Tell("heard"); }
+};
+ENGINE_REGISTER(Listener);
+
 class LifecycleTest : public EngineTest {
 protected:
     void SetUp() override {
@@ -211,6 +221,17 @@ TEST_F(LifecycleTest, ListenersGoWithTheirOwnerAndCanBeRemovedDuringARaise) {
     event.Raise("heard");
     EXPECT_THAT(story, ElementsAre("A heard"));
     DestroyNow(a.GetEntity());
+    EXPECT_FALSE(event.HasListeners());
+}
+
+TEST_F(LifecycleTest, AListenerAddedThroughAnInterfaceGoesWithTheObjectBehindIt) {
+    IListener& listener = Spawn<Listener>("{name: L, Listener: ~}");
+    Event<> event;
+    event.Add(&listener, &IListener::Hear);
+    story.clear();
+    event.Raise();
+    EXPECT_THAT(TakeStory(), ElementsAre("L heard"));
+    DestroyNow(dynamic_cast<Listener&>(listener).GetEntity());
     EXPECT_FALSE(event.HasListeners());
 }
 
