@@ -1,9 +1,13 @@
 #include "avatar/body/flip_on_drag_controller.h"
 #include "avatar/hands/hand_placement.h"
 #include "avatar/picker/categories_controller.h"
+#include "avatar/saving/savable_avatar.h"
 #include "dressup/catalogue/item_base_so.h"
+#include "dressup/records/dress_up_item_data.h"
+#include "items/saving/item_records.h"
 #include "items/saving/savable_items_manager.h"
 #include "platform/skeleton/puppet.h"
+#include "save/store/data_manager.h"
 #include "support/avatar_test.h"
 
 namespace rozized {
@@ -12,6 +16,7 @@ namespace {
 using enum AnimatedBodyPart;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 class HandsTest : public AvatarTest {
 protected:
@@ -112,6 +117,36 @@ TEST_F(HandsTest, AThrowGoesTheWayTheAvatarFaces) {
     }
 }
 
+TEST_F(HandsTest, AHeldItemThatFacesItsAvatarTurnsWithItAndKeepsToTheGrip) {
+    ItemDraggable& wand = Shipped("I_8056_0_Bubbles", {10, -9});
+    Hands().AddItemToHand(wand, RightArm);
+    RunFor(1);
+    HandPlacement& hand = *Hands().RightHand().handPlacement;
+    for (const bool right : {false, true}) {
+        Part<FlipOnDragController>(*avatar).SetToDefaultOrientation(right);
+        wand.GetEntity().SetLocalPosition({5, 5, 0});
+        RunFrames();
+        EXPECT_EQ(wand.GetEntity().LocalScale().x > 0, right);
+        const engine::Vec2 grip = hand.GetItemOffset(wand, wand.handPlacementPivot);
+        EXPECT_LT(glm::distance(engine::Vec2(wand.GetEntity().LocalPosition()), grip), 0.01f);
+    }
+}
+
+TEST_F(HandsTest, ASpotWithADirectionTurnsTheAvatarThatArrives) {
+    for (const bool flipped : {true, false}) {
+        // The avatar is dragged the other way, which would turn it the other way.
+        const engine::Vec2 at(flipped ? 12 : -12, -9);
+        Furniture(at, fmt::format("children: {{Seat: {{extends: Receiver, position: [0, 0.9], BoxCollider: [-2.5, -2, "
+                                  "2.5, 3], OverlapInteraction: {{priority: 1}}, PlacementSpecificSpotWithDirection: "
+                                  "{{allowAddAvatar: true, blockNonAvatar: true, isFlipped: {}}}, ItemsContainer: }}}}",
+                                  flipped));
+        Drag(*avatar, at + engine::Vec2(0, 1));
+        Settle();
+        ASSERT_TRUE(avatar->IsInsideContainer());
+        EXPECT_EQ(Part<FlipOnDragController>(*avatar).IsFlipped(), flipped);
+    }
+}
+
 TEST_F(HandsTest, APetStaysThroughDragsFromFloorAndSeatAndGoesForADance) {
     Furniture({-12, -9}, "children: {Seat: {extends: Seat, position: [0, 2]}}");
     ItemDraggable& cat = ItemWith("PetAnimations", "ItemType: Pet");
@@ -159,6 +194,17 @@ TEST_F(HandsTest, AStylingItemBlocksTheHandsOnlyWhileItIsWorn) {
     outfit.RemoveCurrentItem(Category::Top);
     outfit.RefreshSkeleton();
     EXPECT_FALSE(Animations().AvatarHandsAreBlocked());
+}
+
+TEST_F(HandsTest, AWornPieceThatIsAnItemOfItsOwnOffersItsAnimationsOnceTheAvatarIsLoaded) {
+    const DressUpItemData snorkel(*engine::Assets::Get<ItemBaseSO>("mask_snorkel").Copy());
+    DataManagerBase::SaveData(snorkel.ItemID(), snorkel, "Avatar_Diver", true);
+    ASSERT_FALSE(Hands().HasStylingItemAnimations());
+    SavableItemData record;
+    record.id = "Avatar_Diver";
+    Part<SavableAvatar>(*avatar).OnLoaded(record);
+    EXPECT_TRUE(Part<AttachmentsHandler>(*avatar).IsItemSelected(snorkel.ItemID()));
+    EXPECT_THAT(Hands().GetStylingItemsAnimations(), Not(IsEmpty()));
 }
 
 TEST_F(HandsTest, ConditionsLookAtBothHands) {

@@ -1,8 +1,8 @@
 #include "avatar/events/music_instrument_controller.h"
 
-#include "avatar/definitions/animation_name.h"
 #include "foundation/sound/audio_clip_so.h"
 #include "foundation/sound/sound_load_controller.h"
+#include "items/avatars/animation_name.h"
 #include "platform/audio/audio_clip.h"
 #include "support/engine_test.h"
 

@@ -1,10 +1,10 @@
 #include "devtools/cheats/cheats.h"
 
 #include "avatar/animation/animation_controller.h"
-#include "avatar/definitions/animation_vocabulary.h"
 #include "avatar/picker/animation_select_controller_ui.h"
 #include "avatar/picker/click_action_animation_selection.h"
 #include "avatar/saving/avatar_height_savable_component.h"
+#include "items/avatars/animation_vocabulary.h"
 #include "items/saving/item_records.h"
 #include "items/saving/savable_static_item.h"
 #include "platform/skeleton/puppet.h"

@@ -12,7 +12,8 @@
 namespace engine {
 
 /// A running engine with an empty scene and a fresh data folder. A logged error fails the test unless it is taken.
-/// The game keeps static state, so each test needs a process of its own, which CTest gives it.
+/// Each start of the engine begins afresh, but the game keeps static state, so a test of the game needs a process of
+/// its own, which CTest gives it.
 class EngineTest : public ::testing::Test {
 protected:
     static constexpr double kFrame = 1.0 / 60;

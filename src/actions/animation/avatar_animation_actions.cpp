@@ -2,9 +2,9 @@
 
 #include "avatar/animation/animation_controller.h"
 #include "avatar/body/avatar_particles_controller.h"
-#include "avatar/definitions/animation_set.h"
 #include "foundation/helpers/collection_extensions.h"
 #include "foundation/logging/log.h"
+#include "items/avatars/animation_set.h"
 #include "items/model/item_base.h"
 
 namespace rozized {

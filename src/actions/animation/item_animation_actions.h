@@ -1,5 +1,6 @@
 #pragma once
 
+#include "avatar/hands/held_items.h"
 #include "items/model/action_base.h"
 
 // Clips of an item's own skeleton that the avatar who holds it asks for.
@@ -8,12 +9,12 @@ namespace rozized {
 class AnimationsController;
 
 /// Loops for as long as the item is in a hand.
-class ActionHandPlacementSkeletalAnimation : public PassiveAction {
+class ActionHandPlacementSkeletalAnimation : public PassiveAction, public IHandAnimation {
 public:
     static void Describe(engine::Type<ActionHandPlacementSkeletalAnimation>& type);
 
-    void StartAnimation();
-    void StopAnimation();
+    void StartAnimation() override;
+    void StopAnimation() override;
 
 private:
     engine::Ref<AnimationsController> animationController;

@@ -1,8 +1,8 @@
 #include "actions/animation/seek_pet_actions.h"
 
 #include "avatar/animation/animation_controller.h"
+#include "avatar/body/outfit.h"
 #include "avatar/hands/avatar_items_controller.h"
-#include "dressup/outfit/attachments_handler.h"
 #include "items/drag/drag_controller.h"
 #include "items/model/item_base.h"
 #include "items/placement/placement_reaction_data.h"
@@ -47,7 +47,7 @@ void ActionSeekPet::StopAction(ItemBase& item) {
 }
 
 void ActionSeekPet::OnPlaced(const PlacementReactionData& data) {
-    const engine::PlaybackPtr holding = data.animationController ? data.TryPlayAnimation(*animationData) : nullptr;
+    const engine::PlaybackPtr holding = data.avatarAnimations ? data.TryPlayAnimation(*animationData) : nullptr;
     if (!holding || !skeletonAnimation) return;
     skeletonAnimation->Tracks().Set(0, animHoldStart)->SetTime(holding->Time());
     skeletonAnimation->Tracks().Add(0, animHoldIdle, true);
@@ -70,7 +70,7 @@ void ActionSeekPetReceiver::Describe(engine::Type<ActionSeekPetReceiver>& type) 
 void ActionSeekPetReceiver::TryStartSeekAnimation(ItemBase& pet) {
     AvatarItemsController& hands = animationController->GetAvatarItemsController();
     if (animationController->GetAvatarState() == AvatarState::CheckoutConveyer || hands.HasPet()) return;
-    const float facing = animationController->GetAttachmentsHandler().IsFlipped() ? -1 : 1;
+    const float facing = animationController->GetOutfit().IsFlipped() ? -1 : 1;
     if ((pet.Position().x - selfItem->Position().x) * facing < -kReachBehind) return;
     if (animationController->IsAnimationPlaying(*animationData)) return;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "avatar/hands/held_items.h"
 #include "items/model/action_base.h"
 
 namespace engine {
@@ -13,7 +14,7 @@ class AnimationData;
 struct PlacementReactionData;
 
 /// Makes avatars reach for a pet that is carried near them, and keeps the pet's own clips in step with theirs.
-class ActionSeekPet : public ActionBase {
+class ActionSeekPet : public ActionBase, public IHeldPet {
 public:
     static void Describe(engine::Type<ActionSeekPet>& type);
 
@@ -22,9 +23,9 @@ public:
     void StopAction(ItemBase& item) override;
 
     // These do nothing for a pet without a skeleton.
-    void PlayIdleAnimation() { Loop(animIdle); }
-    void GettingPetted() { Loop(animGettingPetted); }
-    void PlayHoldAnimation() { Loop(animHoldIdle); }
+    void PlayIdleAnimation() override { Loop(animIdle); }
+    void GettingPetted() override { Loop(animGettingPetted); }
+    void PlayHoldAnimation() override { Loop(animHoldIdle); }
 
 private:
     void OnCreate() override;

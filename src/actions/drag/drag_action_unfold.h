@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actions/drag/drag_action_base.h"
+#include "avatar/hands/held_items.h"
 #include "save/components/savable_component.h"
 
 namespace engine {
@@ -26,13 +27,13 @@ struct FoldedData {
 };
 
 /// A garment that hangs open while it is carried, hooked or held, and lies folded otherwise.
-class DragActionUnfold : public DragActionBase, public SavesState<FoldedData> {
+class DragActionUnfold : public DragActionBase, public SavesState<FoldedData>, public IUnfoldsWhenHeld {
 public:
     static void Describe(engine::Type<DragActionUnfold>& type);
 
     void OnDraggingStarted() override;
     void OnDraggingStopped() override { SetFolded(true); }
-    void OnGetHooked() { SetFolded(false); }
+    void OnGetHooked() override { SetFolded(false); }
 
 private:
     void OnWire() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actions/drag/drag_action_base.h"
+#include "avatar/hands/held_items.h"
 #include "foundation/sound/audio_clip_name.h"
 #include "items/model/item_types.h"
 
@@ -77,14 +78,14 @@ private:
 };
 
 /// Loops one clip while the item is carried, and plays another when it is put down.
-class DragPlaySkeletalAnim : public DragActionBase {
+class DragPlaySkeletalAnim : public DragActionBase, public IDragAnimation {
 public:
     static void Describe(engine::Type<DragPlaySkeletalAnim>& type);
 
     void OnDraggingStarted() override { PlayAnimation(); }
     void OnDraggingStopped() override { StopAnimation(); }
     void PlayAnimation();
-    void StopAnimation();
+    void StopAnimation() override;
 
 private:
     engine::Ref<AnimationsController> animationsController;

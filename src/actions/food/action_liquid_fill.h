@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actions/food/item_ingredients.h"
+#include "items/food/liquid_holder.h"
 #include "items/model/action_base.h"
 
 namespace engine {
@@ -10,7 +11,7 @@ class SpriteRenderer;
 namespace rozized {
 
 /// Shows what a cup holds by tinting its liquid pictures, and lets taps and machines fill it.
-class ActionLiquidFill : public PassiveAction {
+class ActionLiquidFill : public PassiveAction, public ILiquidHolder {
 public:
     static void Describe(engine::Type<ActionLiquidFill>& type);
 
@@ -23,7 +24,7 @@ public:
     void ConsumeLiquid() const { ingredients->ConsumeIngredient(); }
     void SetLiquidColor(engine::Color color) const;
 
-    bool HasLiquid() const { return ingredients->HasIngredient(); }
+    bool HasLiquid() const override { return ingredients->HasIngredient(); }
     bool HasChemicalLiquid() const { return HasLiquid() && ingredients->Ingredient()->IsChemical(); }
     ItemIngredients& GetItemIngredients() const { return *ingredients; }
 

@@ -1,7 +1,7 @@
 #include "avatar/animation/animation_controller.h"
 #include "avatar/animation/character_drag_animations_controller.h"
-#include "avatar/rules/animation_settings.h"
-#include "dressup/outfit/attachments_handler.h"
+#include "avatar/body/outfit.h"
+#include "items/avatars/animation_settings.h"
 #include "items/model/action_base.h"
 #include "items/model/item_base.h"
 
@@ -26,7 +26,7 @@ public:
 
     void StartAction(ItemBase&) override {
         reaching = true;
-        animationController->GetAttachmentsHandler().SetDefaultMouthSkin();
+        animationController->GetOutfit().SetDefaultMouthSkin();
         const engine::PlaybackPtr reach = animationController->TrySetAnimation(animationData->TrackName, Clip(), true);
         if (!reach) return;
         reach->alpha = 0;

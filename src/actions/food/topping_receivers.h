@@ -2,6 +2,7 @@
 
 #include "actions/food/item_ingredients.h"
 #include "actions/food/topping_so.h"
+#include "avatar/picker/picker_picture.h"
 #include "items/effects/visual_holder.h"
 
 namespace engine {
@@ -48,9 +49,12 @@ class ActionToppingReceive : public ActionToppingReceiveBase {};
 class ActionGlazeReceive : public ActionToppingReceiveBase {};
 
 /// A glass that its garnish fills, and that loses the garnish when it is emptied.
-class ActionCocktailToppingReceive : public ActionToppingReceiveBase {
+class ActionCocktailToppingReceive : public ActionToppingReceiveBase, public IPickerPictureScale {
 public:
     static void Describe(engine::Type<ActionCocktailToppingReceive>& type);
+
+    /// The glass is drawn tall with its toppings and would crowd the button.
+    float PickerPictureScale() const override { return 0.77f; }
 
 private:
     void OnCreate() override;

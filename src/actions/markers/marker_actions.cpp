@@ -9,7 +9,6 @@ namespace rozized {
 using namespace engine;
 
 ENGINE_REGISTER(ActionBlockPacking);
-ENGINE_REGISTER(ActionBlockPlacementToHand);
 ENGINE_REGISTER(ActionCreditCardProvider);
 ENGINE_REGISTER(ActionDraggableDestroyable);
 ENGINE_REGISTER(ActionMoneyProvider);

@@ -15,9 +15,6 @@ class OverlapInteraction;
 /// The item must not be gift-wrapped.
 class ActionBlockPacking : public PassiveAction {};
 
-/// Avatars cannot take the item into their hands.
-class ActionBlockPlacementToHand : public PassiveAction {};
-
 class ActionCreditCardProvider : public PassiveAction {
 public:
     static void Describe(engine::Type<ActionCreditCardProvider>& type);

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "avatar/hands/held_items.h"
 #include "items/placement/placement_base.h"
 
 namespace rozized {
 
 /// The handle of a cart. An avatar that is dropped here lands on the floor behind it and takes the cart in its hand.
-class CartHandlePlacementSpot : public PlacementBase {
+class CartHandlePlacementSpot : public PlacementBase, public INotReachedFor {
 public:
     static void Describe(engine::Type<CartHandlePlacementSpot>& type);
 

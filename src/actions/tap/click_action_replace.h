@@ -1,16 +1,18 @@
 #pragma once
 
+#include "avatar/hands/held_items.h"
 #include "items/drag/item_draggable.h"
 
 namespace rozized {
 
 /// A tap turns the item into another in the same place: a closed packet into an open one.
-class ClickActionReplace : public ClickActionBase {
+class ClickActionReplace : public ClickActionBase, public IWrappedFood {
 public:
     static void Describe(engine::Type<ClickActionReplace>& type);
 
     void ExecuteClickAction() override;
     void CancelClickAction() override {}
+    void Unwrap() override { ExecuteActionFromOutside(); }
 
 private:
     void Sparkle(ItemDraggable& item) const;

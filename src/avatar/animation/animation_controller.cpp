@@ -2,13 +2,13 @@
 
 #include "avatar/animation/avatar_state_controller.h"
 #include "avatar/animation/character_drag_animations_controller.h"
+#include "avatar/body/outfit.h"
 #include "avatar/definitions/animations_data.h"
 #include "avatar/events/animation_events_controller.h"
 #include "avatar/hands/avatar_items_controller.h"
 #include "avatar/picker/active_animation_indicators_controller.h"
 #include "avatar/picker/categories_controller.h"
 #include "avatar/saving/savable_avatar.h"
-#include "dressup/outfit/attachments_handler.h"
 #include "foundation/animation/soft_bones_follower.h"
 #include "foundation/logging/log.h"
 #include "platform/skeleton/puppet.h"
@@ -63,7 +63,7 @@ void AnimationController::Describe(engine::Type<AnimationController>& type) {
 
 void AnimationController::OnCreate() {
     OnAnimationStarted.Add(dragAnimationsController.Get(), &CharacterDragAnimationsController::OnAnimationStarted);
-    OnAnimationStarted.Add(attachmentsHandler.Get(), &AttachmentsHandler::UpdateFlippedAttachments);
+    OnAnimationStarted.Add(attachmentsHandler.Get(), &IOutfit::UpdateFlippedAttachments);
 }
 
 void AnimationController::OnStart() { SetBlinkAnimation(); }
@@ -396,6 +396,11 @@ AnimationData* AnimationController::GetActiveAnimationData(TrackName track) cons
 
 PlaybackPtr AnimationController::GetTrackEntry(TrackName track) const {
     return skeAnim->Tracks().Current(TrackIndex(track));
+}
+
+PlaybackPtr AnimationController::PlayUnlessPlaying(AnimationData& data) {
+    if (!IsAnimationPlaying(data)) PlayAnimation(&data);
+    return GetTrackEntry(data.TrackName);
 }
 
 std::string AnimationController::ClipOn(TrackName track) const {

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "avatar/animation/animation_skins_controller.h"
-#include "avatar/definitions/animation_data.h"
+#include "items/avatars/animation_data.h"
+#include "items/avatars/avatar_body.h"
 #include "platform/skeleton/playback.h"
 
 namespace engine {
@@ -12,7 +13,7 @@ namespace rozized {
 
 class AnimationEventsController;
 class AnimationsData;
-class AttachmentsHandler;
+class IOutfit;
 class AvatarItemsController;
 class CharacterDragAnimationsController;
 class SoftBonesFollower;
@@ -35,7 +36,7 @@ private:
 
 /// Turns animation definitions into clips on the tracks of an avatar's skeleton, and knows which are active.
 /// Whatever answers with a playback answers null when it has started nothing.
-class AnimationController : public engine::Component {
+class AnimationController : public engine::Component, public IAvatarAnimations {
 public:
     static constexpr float ANIM_MIX_DURATION = 0.2f;
     static constexpr float MIN_FALL_DISTANCE = 1.1f;
@@ -107,6 +108,7 @@ public:
     bool IsAnimationPlaying(TrackName track) const { return GetActiveAnimationData(track); }
     AnimationData* GetActiveAnimationData(TrackName track) const;
     engine::PlaybackPtr GetTrackEntry(TrackName track) const;
+    engine::PlaybackPtr PlayUnlessPlaying(AnimationData& data) override;
     /// Empty for an idle track.
     std::string ClipOn(TrackName track) const;
     /// The first such setting of the active definitions, or null.
@@ -130,7 +132,7 @@ public:
     std::string AvatarId() const;
     SavableAvatar& GetSavableAvatar() const { return *savableAvatar; }
     engine::Puppet& GetPuppet() const { return *skeAnim; }
-    AttachmentsHandler& GetAttachmentsHandler() const { return *attachmentsHandler; }
+    IOutfit& GetOutfit() const { return *attachmentsHandler; }
     AvatarItemsController& GetAvatarItemsController() const { return *avatarItemsController; }
     AnimationEventsController& GetAnimationEventsController() const { return *animationEventsController; }
     AnimationSkinsController& GetAnimationSkinsController() { return skins; }
@@ -170,7 +172,7 @@ private:
 
     engine::Ref<engine::Puppet> skeAnim;
     engine::Ref<SavableAvatar> savableAvatar;
-    engine::Ref<AttachmentsHandler> attachmentsHandler;
+    engine::Ref<IOutfit> attachmentsHandler;
     engine::Ref<SoftBonesFollower> boneFollower;
     engine::Ref<CharacterDragAnimationsController> dragAnimationsController;
     engine::Ref<AvatarItemsController> avatarItemsController;

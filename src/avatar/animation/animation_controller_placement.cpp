@@ -4,11 +4,11 @@
 #include "avatar/animation/avatar_state_controller.h"
 #include "avatar/animation/character_drag_animations_controller.h"
 #include "avatar/animation/checkout_belt.h"
+#include "avatar/body/outfit.h"
 #include "avatar/hands/avatar_items_controller.h"
-#include "avatar/rules/animation_settings.h"
 #include "avatar/saving/savable_avatar.h"
-#include "dressup/outfit/attachments_handler.h"
 #include "foundation/logging/log.h"
+#include "items/avatars/animation_settings.h"
 #include "items/model/item_base.h"
 #include "items/placement/placement_reaction_data.h"
 #include "platform/skeleton/puppet.h"
@@ -43,7 +43,7 @@ void AnimationController::PauseAnimation(TrackName track) {
     AnimationData* data = GetActiveAnimationData(track);
     if (!data) return;
     if (track == TrackName::Item) {
-        attachmentsHandler->AddItemSkin(AttachmentsHandler::DEFAULT_ITEM_SKIN, true, data->SkinNames);
+        attachmentsHandler->AddItemSkin(IOutfit::DEFAULT_ITEM_SKIN, true, data->SkinNames);
     }
     pausedAnimations.push_back(data);
     SetTrackEmpty(track);

@@ -1,17 +1,17 @@
 #include "avatar/animation/animation_skins_controller.h"
 
 #include "avatar/animation/animation_controller.h"
+#include "avatar/body/outfit.h"
 #include "avatar/definitions/animations_data.h"
 #include "avatar/hands/avatar_items_controller.h"
-#include "dressup/outfit/attachments_handler.h"
 
 namespace rozized {
 
 void AnimationSkinsController::ApplyAnimationSkins(AnimationData& data) {
     if (data.TrackName == TrackName::Item) {
         const std::vector plain{animationController.GetAvatarItemsController().DefaultItemSkinName()};
-        animationController.GetAttachmentsHandler().UpdateItemSkins(data.SkinNames.empty() ? plain : data.SkinNames,
-                                                                    data.ExcludedCategories);
+        animationController.GetOutfit().UpdateItemSkins(data.SkinNames.empty() ? plain : data.SkinNames,
+                                                        data.ExcludedCategories);
     } else if (data.TrackName == TrackName::Emote || data.TrackName == TrackName::Social) {
         if (data.TrackName == TrackName::Emote) activeEmotionsAnimation = &data;
         ShowEmotion(animationController.IsSocialAnimationPlaying());
@@ -19,7 +19,7 @@ void AnimationSkinsController::ApplyAnimationSkins(AnimationData& data) {
 }
 
 void AnimationSkinsController::UpdateMouthSkin(bool isSocialAnimationPlaying, TrackName track) {
-    AttachmentsHandler& outfit = animationController.GetAttachmentsHandler();
+    IOutfit& outfit = animationController.GetOutfit();
     if (isSocialAnimationPlaying) {
         outfit.TryEnableCustomMouth(*AnimationsDataManager::GetAnimationsData().SocialAnimationData());
     } else if (track == TrackName::Item) {
@@ -28,7 +28,7 @@ void AnimationSkinsController::UpdateMouthSkin(bool isSocialAnimationPlaying, Tr
 }
 
 void AnimationSkinsController::TryEnableEmoteMouth() {
-    AttachmentsHandler& outfit = animationController.GetAttachmentsHandler();
+    IOutfit& outfit = animationController.GetOutfit();
     if (const auto* emotion = animationController.GetActiveAnimationData(TrackName::Emote)) {
         outfit.TryEnableCustomMouth(*emotion);
     }
@@ -54,7 +54,7 @@ void AnimationSkinsController::ShowEmotion(bool talking) {
         skins.push_back(AnimationsDataManager::GetAnimationsData().SocialAnimationSkinName());
         excluded.push_back(Category::Mouth);
     }
-    animationController.GetAttachmentsHandler().UpdateEmotionSkins(skins, excluded);
+    animationController.GetOutfit().UpdateEmotionSkins(skins, excluded);
 }
 
 }  // namespace rozized

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "avatar/definitions/animation_data.h"
+#include "items/avatars/animation_data.h"
 #include "save/components/savable_component.h"
 
 namespace rozized {

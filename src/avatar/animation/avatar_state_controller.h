@@ -1,6 +1,6 @@
 #pragma once
 
-#include "avatar/definitions/animation_vocabulary.h"
+#include "items/avatars/animation_vocabulary.h"
 #include "platform/core/event.h"
 
 namespace rozized {

@@ -1,12 +1,10 @@
 #include "avatar/animation/character_drag_animations_controller.h"
 
 #include "avatar/animation/animation_controller.h"
+#include "avatar/animation/avatars_bar_drag.h"
 #include "avatar/body/flip_on_drag_controller.h"
 #include "avatar/hands/avatar_items_controller.h"
-#include "avatar/rules/animation_settings.h"
-#include "dressup/selection_bar/avatar_selection_manager.h"
-#include "dressup/selection_bar/avatar_slot_placement.h"
-#include "dressup/selection_bar/selection_bar_controller.h"
+#include "items/avatars/animation_settings.h"
 #include "items/drag/drag_controller.h"
 #include "items/drag/item_draggable.h"
 #include "items/model/click_pointer_events.h"
@@ -60,8 +58,7 @@ void CharacterDragAnimationsController::OnDraggingStarted() {
     movement = {};
     isDragging = true;
     if (IsAvatarInsideContainer()) {
-        AvatarSelectionManager::Instance()->GetAvatarSlotPlacement().TryAlignAvatars(
-            &animationController->GetSavableAvatar(), {}, true);
+        IAvatarsBarDrag::Current()->CloseUpBehind(animationController->GetSavableAvatar());
     }
 }
 
@@ -141,8 +138,8 @@ void CharacterDragAnimationsController::OnAnimationStarted(AnimationData& data) 
 }
 
 bool CharacterDragAnimationsController::IsAvatarInsideContainer() const {
-    return AvatarSelectionManager::Instance() && SelectionBarController::IsAvatarSelectionActive() &&
-           IsAvatarInsideContainer(GetEntity());
+    const IAvatarsBarDrag* bar = IAvatarsBarDrag::Current();
+    return bar && bar->IsShowingAvatars() && IsAvatarInsideContainer(GetEntity());
 }
 
 bool CharacterDragAnimationsController::IsAvatarInsideContainer(const engine::Entity& avatar) {

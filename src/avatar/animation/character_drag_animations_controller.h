@@ -1,6 +1,6 @@
 #pragma once
 
-#include "avatar/definitions/animation_data.h"
+#include "items/avatars/animation_data.h"
 #include "platform/input/pointer.h"
 #include "platform/skeleton/playback.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "items/avatars/avatar_body.h"
 #include "platform/input/pointer.h"
 #include "save/components/savable_component.h"
 
@@ -29,7 +30,10 @@ struct DirectionData {
 };
 
 /// Holds an avatar's facing, and turns it the way in which it is quickly dragged. By default it faces right.
-class FlipOnDragController : public engine::Component, public engine::PointerHandler, public SavesState<DirectionData> {
+class FlipOnDragController : public engine::Component,
+                             public engine::PointerHandler,
+                             public SavesState<DirectionData>,
+                             public IFacing {
 public:
     /// In pixels, within one frame.
     static constexpr float X_DISTANCE_TO_FLIP = 16;
@@ -38,7 +42,7 @@ public:
 
     bool IsFlipped() const { return orientation == Orientation::Flipped; }
     void ChangeOrientation(Orientation wanted);
-    void SetToDefaultOrientation(bool isDefault) {
+    void SetToDefaultOrientation(bool isDefault) override {
         ChangeOrientation(isDefault ? Orientation::Default : Orientation::Flipped);
     }
     void SetToFlipped() { ChangeOrientation(Orientation::Flipped); }

@@ -1,7 +1,7 @@
 #include "avatar/debug/avatar_debug_manager.h"
 
 #include "avatar/animation/animation_controller.h"
-#include "dressup/outfit/attachments_handler.h"
+#include "avatar/body/outfit.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/ui_label.h"
 
@@ -96,7 +96,7 @@ void AvatarDebugManager::EnableAvatarDebugging(bool enable) {
 void AvatarDebugManager::ReportSkins() {
     if (!IsAvatarDebuggingEnabled()) return;
     ClearSkinInfo();
-    for (const AttachmentsHandler::ShownSkin& skin : attachmentsHandler->ShownSkins()) {
+    for (const IOutfit::ShownSkin& skin : attachmentsHandler->ShownSkins()) {
         skin.fromItem ? AddItemSkin(skin.name) : AddActiveSkin(skin.name);
     }
     UpdateSkinInfo();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "avatar/definitions/animation_name.h"
+#include "items/avatars/animation_name.h"
 #include "platform/engine.h"
 
 namespace engine {
@@ -10,7 +10,7 @@ class UiLabel;
 namespace rozized {
 
 class AnimationController;
-class AttachmentsHandler;
+class IOutfit;
 
 /// Shows, above an avatar, the names of its active animations and of the skins that it is drawn with, one label each.
 class AvatarDebug : public engine::Component {
@@ -83,7 +83,7 @@ private:
 
     engine::Template<AvatarDebug> avatarDebugPrefab;
     engine::Ref<AnimationController> controller;
-    engine::Ref<AttachmentsHandler> attachmentsHandler;
+    engine::Ref<IOutfit> attachmentsHandler;
     engine::Ref<AvatarDebug> avatarDebug;
 };
 

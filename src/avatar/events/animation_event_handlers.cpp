@@ -1,8 +1,6 @@
-// What each named event of the avatar's clips does.
+// What the avatar does on the named events of its clips. Those that drive what its items do are answered by the
+// themes of the items, through AnimationEventsController::OnClipEvent.
 
-#include "actions/food/action_cut.h"
-#include "actions/world/action_replace_item_by_animation.h"
-#include "analytics/events/zent_beacon_wrapper.h"
 #include "avatar/animation/animation_controller.h"
 #include "avatar/animation/checkout_belt.h"
 #include "avatar/body/avatar_particles_controller.h"
@@ -17,15 +15,6 @@ namespace {
 
 using Events = AnimationEventsController;
 
-void FormDough(ItemBase* item, AnimationName name) {
-    if (!item) return;
-    if (auto* dough = item->GetActionOfType<ActionFormDough>()) {
-        dough->SpawnFormedDough(true);
-        ZentBeaconWrapper::SendIntervalEvent({SubCategories::INTERACTIONS, "created_raw_bun_with_animation"});
-    }
-    if (auto* replace = item->GetActionOfType<ActionReplaceItemByAnimation>()) replace->ReplaceItem(name);
-}
-
 template <void (ICheckoutBelt::*Step)()>
 void OnConveyer(Events&, AnimationData&) {
     if (ICheckoutBelt* conveyer = ICheckoutBelt::Current()) (conveyer->*Step)();
@@ -36,8 +25,6 @@ void OnConveyer(Events&, AnimationData&) {
 const std::unordered_map<std::string_view, Events::Handler>& Events::Handlers() {
     using Data = AnimationData;
     static const std::unordered_map<std::string_view, Handler> handlers{
-        {"destroy", [](Events& self, Data& data) { self.DestroyItem(self.GetItemBase(data)); }},
-        {"dough", [](Events& self, Data& data) { FormDough(self.GetItemBase(data), data.AnimationName); }},
         {"particles_on",
          [](Events& self, Data& data) {
              if (ItemBase* item = self.GetItemBase(data)) item->PlayParticles();
@@ -76,26 +63,9 @@ const std::unordered_map<std::string_view, Events::Handler>& Events::Handlers() 
              AvatarItemsController::FixItemPositionInHand(self.GetItemBase(data), HandPlacementPivot::Top);
          }},
 
-        {"add_dressup_item", &Run<EventAddDressUpItem>},
-        {"apply_dressup_item",
-         [](Events& self, Data& data) {
-             Run<EventAddDressUpItem>(self, data);
-             ItemBase* spawned = std::exchange(self.spawnedDestroyableItem, nullptr);
-             self.DestroyItem(spawned ? spawned : self.GetItemBase(data));
-         }},
-        {"remove_dressup_item", &Run<EventRemoveDressUpItem>},
-        {"apply_color", &Run<EventApplyColor>},
-        {"set_brush_color", &Run<EventSetBrushColor>},
-
         {"throw", &Run<EventThrowItem>},
-        {"replace_item", &Run<EventReplaceItem>},
-        {"pour_liquid", &Run<EventPourLiquid>},
-        {"spawn_item_left", &Run<EventSpawnItemLeft>},
         {"destroy_spawned_item", &Run<EventDestroySpawnedItem>},
         {"spawn_linked_items", &Run<EventSpawnLinkedItems>},
-        {"play_item_anim", &Run<EventPlayItemAnimation>},
-        {"stop_item_anim",
-         [](Events& self, Data& data) { self.GetAction<EventPlayItemAnimation>().OnAnimationOver(data); }},
         {"play_music_instrument", &Run<EventStartPlayingMusicInstrument>},
         {"stop_music_instrument", &Run<EventStopPlayingMusicInstrument>},
 

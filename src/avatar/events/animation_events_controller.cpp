@@ -1,14 +1,11 @@
 #include "avatar/events/animation_events_controller.h"
 
-#include "actions/animation/seek_pet_actions.h"
-#include "actions/food/action_ingredient_provide_after_time.h"
-#include "actions/food/action_liquid_fill.h"
-#include "actions/food/item_destroy_controller.h"
 #include "avatar/animation/animation_controller.h"
 #include "avatar/body/avatar_particles_controller.h"
 #include "avatar/events/event_actions.h"
 #include "avatar/hands/avatar_items_controller.h"
 #include "avatar/hands/hand_placement_sorting_order_controller.h"
+#include "avatar/hands/held_items.h"
 #include "avatar/picker/animation_select_controller_ui.h"
 #include "avatar/picker/categories_controller.h"
 #include "avatar/saving/savable_avatar.h"
@@ -79,7 +76,11 @@ void AnimationEventsController::OnEntryEnded(AnimationData& data, const engine::
 }
 
 void AnimationEventsController::OnEventCalled(const std::string& eventName, AnimationData& data) {
-    if (const auto handler = Handlers().find(eventName); handler != Handlers().end()) handler->second(*this, data);
+    if (const auto handler = Handlers().find(eventName); handler != Handlers().end()) {
+        handler->second(*this, data);
+    } else {
+        OnClipEvent.Raise(eventName, data);
+    }
     if (!eventName.starts_with("SFX")) return;
     if (const auto sound = engine::ParseEnum<AudioClipName>(eventName)) {
         SoundManager::PlaySoundSpatial(*sound, avatar->Position());
@@ -137,30 +138,15 @@ void AnimationEventsController::UpdateItemAnimationsSlots() {
     Animations().GetCategoriesController().Picker().UpdateItemsSlots();
 }
 
-void AnimationEventsController::DestroyItem(ItemBase* item) {
-    if (!item) return;
-    const float floor = avatar->Position().y;
-    if (auto* fill = item->GetActionOfType<ActionLiquidFill>()) {
-        ItemDestroyController::HandleLiquidFillItem(*item, floor, *fill);
-    } else if (!item->HasActionOfType<ActionIngredientProvideAfterTime>()) {
-        // A bottle that never runs dry when poured stays full when drunk from; anything else is eaten up.
-        ItemDestroyController::DestroyFoodItems(*item, floor);
-        const std::vector<ItemBase*> doomed = item->GetAllConnectedItemsHashSet();
-        for (auto each = doomed.rbegin(); each != doomed.rend(); ++each) {
-            Hands().IgnoreRemovalOf(**each);
-            (*each)->DestroyItem();
-        }
-    }
-    if (destroyParticle) {
-        destroyParticle->SetActive(false);
-        destroyParticle->SetActive(true);
-    }
-    UpdateItemAnimationsSlots();
+void AnimationEventsController::ShowDestroyParticle() const {
+    if (!destroyParticle) return;
+    destroyParticle->SetActive(false);
+    destroyParticle->SetActive(true);
 }
 
 void AnimationEventsController::PlayPettedAnimation() {
     const ItemBase* pet = Hands().Pet();
-    if (auto* seek = pet ? pet->GetActionOfType<ActionSeekPet>() : nullptr) seek->GettingPetted();
+    if (auto* seek = pet ? pet->GetActionOfType<IHeldPet>() : nullptr) seek->GettingPetted();
 }
 
 }  // namespace rozized

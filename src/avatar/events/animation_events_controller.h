@@ -32,6 +32,9 @@ public:
     /// The definition counts as stopped when it is inactive and the last of its watched clips has ended.
     void Watch(AnimationData& data, engine::Playback& entry);
     void OnEventCalled(const std::string& eventName, AnimationData& data);
+    /// A named event of the clips that the avatar does not answer itself: those that drive what its items do are
+    /// answered by the themes of the items.
+    engine::Event<const std::string&, AnimationData&> OnClipEvent;
 
     /// Has the action's OnAnimationOver called once, when the definition is interrupted or finished. False when it
     /// is waiting for that already.
@@ -50,6 +53,18 @@ public:
     SavableAvatar& GetSavableAvatar() const { return *avatar; }
     AnimationController& Animations() const;
     AvatarItemsController& Hands() const;
+    /// The item bound to the definition for this avatar, or null.
+    ItemBase* GetItemBase(const AnimationData& data) const;
+    /// Shows that something has been used up, when the avatar has an effect for it.
+    void ShowDestroyParticle() const;
+
+    /// An avatar has one action of each class, made when it is first needed.
+    template <class T>
+    T& GetAction() {
+        auto& action = eventsActions[typeid(T)];
+        if (!action) action = std::make_unique<T>(*this);
+        return static_cast<T&>(*action);
+    }
 
     /// What "spawn_item_left" has made.
     engine::Ref<ItemDraggable> spawnedDestroyableItem;
@@ -65,17 +80,7 @@ private:
     void OnAnimationStopped(AnimationData& data);
     void TellWaitingActions(const std::function<bool(const AnimationData&)>& isOver);
 
-    ItemBase* GetItemBase(const AnimationData& data) const;
-    void DestroyItem(ItemBase* item);
     void PlayPettedAnimation();
-
-    /// An avatar has one action of each class, made when it is first needed.
-    template <class T>
-    T& GetAction() {
-        auto& action = eventsActions[typeid(T)];
-        if (!action) action = std::make_unique<T>(*this);
-        return static_cast<T&>(*action);
-    }
 
     template <class T>
     static void Run(AnimationEventsController& self, AnimationData& data) {

@@ -25,40 +25,11 @@ private:
     std::vector<engine::Ref<ItemBase>> disabledItems;
 };
 
-/// Takes one of the things that the held item dispenses into the left hand.
-class EventSpawnItemLeft : public EventActionBase {
-public:
-    using EventActionBase::EventActionBase;
-    void Execute(AnimationData& data) override;
-};
-
 /// Destroys what EventSpawnItemLeft has made.
 class EventDestroySpawnedItem : public EventActionBase {
 public:
     using EventActionBase::EventActionBase;
     void Execute(AnimationData& data) override;
-};
-
-/// Cuts or replaces the held item, and goes on with the result.
-class EventReplaceItem : public EventActionBase {
-public:
-    using EventActionBase::EventActionBase;
-    void Execute(AnimationData& data) override;
-};
-
-/// Pours the held item's ingredient into the item in the other hand.
-class EventPourLiquid : public EventActionBase {
-public:
-    using EventActionBase::EventActionBase;
-    void Execute(AnimationData& data) override;
-};
-
-/// Has the held items play their own animations.
-class EventPlayItemAnimation : public EventActionBase {
-public:
-    using EventActionBase::EventActionBase;
-    void Execute(AnimationData& data) override;
-    void OnAnimationOver(AnimationData& data) override;
 };
 
 /// Changes the draw order of parts and hands by one of the definition's lists; as an event, by the first.
@@ -81,34 +52,6 @@ private:
 };
 
 class EventStopPlayingMusicInstrument : public EventActionBase {
-public:
-    using EventActionBase::EventActionBase;
-    void Execute(AnimationData& data) override;
-};
-
-/// Uses the held accessory, brush or shaving brush on the avatar itself.
-class EventAddDressUpItem : public EventActionBase {
-public:
-    using EventActionBase::EventActionBase;
-    void Execute(AnimationData& data) override;
-};
-
-/// Takes off what the held item wipes away.
-class EventRemoveDressUpItem : public EventActionBase {
-public:
-    using EventActionBase::EventActionBase;
-    void Execute(AnimationData& data) override;
-};
-
-/// Dyes the avatar with the held item.
-class EventApplyColor : public EventActionBase {
-public:
-    using EventActionBase::EventActionBase;
-    void Execute(AnimationData& data) override;
-};
-
-/// Dips the held make-up brush into the held palette.
-class EventSetBrushColor : public EventActionBase {
 public:
     using EventActionBase::EventActionBase;
     void Execute(AnimationData& data) override;

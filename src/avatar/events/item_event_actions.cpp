@@ -1,26 +1,13 @@
-#include "actions/animation/item_animation_actions.h"
-#include "actions/chemistry/chemistry_actions.h"
-#include "actions/drag/drag_actions.h"
-#include "actions/food/action_ingredient_provide_after_time.h"
-#include "actions/food/action_ingredient_receive.h"
-#include "actions/food/click_action_cut.h"
-#include "actions/spawn/click_action_spawn.h"
-#include "actions/tap/click_action_replace.h"
-#include "actions/tap/click_action_state_changer.h"
-#include "actions/world/action_replace_item_by_animation.h"
-#include "avatar/animation/animation_controller.h"
 #include "avatar/body/avatar_placeholder.h"
 #include "avatar/events/animation_events_controller.h"
 #include "avatar/events/event_actions.h"
 #include "avatar/events/music_instrument_controller.h"
 #include "avatar/hands/avatar_items_controller.h"
 #include "avatar/hands/hand_placement_sorting_order_controller.h"
-#include "avatar/picker/animation_select_controller_ui.h"
-#include "avatar/picker/categories_controller.h"
-#include "avatar/rules/tap_reaction.h"
 #include "foundation/logging/log.h"
 #include "items/containers/items_container.h"
 #include "items/containers/order_controller.h"
+#include "items/drag/item_draggable.h"
 #include "items/saving/savable_items_manager.h"
 #include "items/tuning/global_params.h"
 #include "platform/render/renderer.h"
@@ -29,17 +16,6 @@ namespace rozized {
 namespace {
 
 constexpr int kFlyingOrder = 1500;
-
-void SetOwnAnimation(ItemBase* item, bool playing) {
-    if (!item) return;
-    if (auto* dragged = item->GetActionOfType<DragPlaySkeletalAnim>()) {
-        playing ? dragged->PlayAnimation() : dragged->StopAnimation();
-    } else if (auto* changer = TapReactionOf<ClickActionStateChanger>(item)) {
-        changer->SetClickState(playing ? 1 : 0, true);
-    }
-    auto* own = item->GetActionOfType<ActionPlayItemSkeletalAnimation>();
-    if (own && playing) own->PlayItemAnimation();
-}
 
 }  // namespace
 
@@ -100,76 +76,8 @@ void EventSpawnLinkedItems::CleanUp() {
     }
 }
 
-void EventSpawnItemLeft::Execute(AnimationData& data) {
-    Hands().RemoveItemsFromHand(AnimatedBodyPart::LeftArm);
-    ItemBase* item = GetItemBase(data);
-    if (!item) return;
-    auto* spawner = TapReactionOf<ClickActionSpawn>(item);
-    if (!spawner) return engine::LogError("SpawnItem " + item->PrefabName() + ", actionSpawn is null", item);
-    const engine::Template<ItemDraggable> prefab = spawner->GetRandomPrefab();
-    if (!prefab) return engine::LogError("SpawnItem " + item->PrefabName() + ", itemPrefab is null", item);
-    events.spawnedDestroyableItem = &Hands().InstantiateItemInHand(prefab, AnimatedBodyPart::LeftArm);
-}
-
 void EventDestroySpawnedItem::Execute(AnimationData&) {
     if (ItemDraggable* spawned = std::exchange(events.spawnedDestroyableItem, nullptr)) spawned->DestroyItem(true);
-}
-
-void EventReplaceItem::Execute(AnimationData& data) {
-    ItemBase* item = GetSelectedItem(data);
-    if (!item) return;
-    ItemsContainer* container = item->GetParentContainer();
-    if (auto* cut = TapReactionOf<ClickActionCut>(item)) cut->ExecuteActionFromOutside();
-    if (auto* replace = TapReactionOf<ClickActionReplace>(item)) {
-        Hands().IgnoreRemovalOf(*item);
-        replace->ExecuteActionFromOutside();
-    }
-    for (const ItemBase* material : {item, GetItemBaseFromOtherHand(item)}) {
-        if (auto* replace = material ? material->GetActionOfType<ActionReplaceItemByAnimation>() : nullptr) {
-            return replace->ReplaceItem(data.AnimationName);
-        }
-    }
-    if (container) {
-        container->GetEntity().SetEulerAngles({});
-        for (ItemBase* result : container->GetItemsCopy()) {
-            if (result->IsBeingDestroyed()) continue;
-            data.SetItemBase(result, AvatarId());
-            AvatarItemsController::FixItemPositionInHand(result);
-            break;
-        }
-    }
-    events.UpdateItemAnimationsSlots();
-}
-
-void EventPourLiquid::Execute(AnimationData& data) {
-    const ItemBase* item = GetSelectedItem(data);
-    if (!item) return;
-    ItemIngredientSO* ingredient = nullptr;
-    if (auto* bottle = item->GetActionOfType<ActionIngredientProvideAfterTime>()) {
-        ingredient = &bottle->Ingredient();
-    } else if (auto* flask = item->GetActionOfType<ActionChemistryHolder>()) {
-        ingredient = flask->TakeIngredient();
-    }
-    if (!ingredient) return;
-    const ItemBase* other = GetItemBaseFromOtherHand(item);
-    if (other && other->HasActionOfType<ActionChemistryHolder>()) {
-        if (auto* receiver = other->GetActionOfType<ActionIngredientReceive>())
-            receiver->TryToAddIngredient(ingredient);
-    }
-    events.Animations().GetCategoriesController().Picker().UpdateItemCategoriesIcons(true);
-}
-
-void EventPlayItemAnimation::Execute(AnimationData& data) {
-    events.CallWhenOver(*this, data);
-    ItemBase* item = GetItemBase(data);
-    SetOwnAnimation(item, true);
-    SetOwnAnimation(GetItemBaseFromOtherHand(item), true);
-}
-
-void EventPlayItemAnimation::OnAnimationOver(AnimationData& data) {
-    ItemBase* item = GetItemBase(data);
-    SetOwnAnimation(item, false);
-    SetOwnAnimation(GetItemBaseFromOtherHand(item), false);
 }
 
 void EventHandleLayerChange::HandleLayerChangeEvent(const AnimationData& data, std::size_t index) {

@@ -1,10 +1,10 @@
 #include "avatar/events/music_instrument_controller.h"
 
 #include "analytics/events/zent_beacon_wrapper.h"
-#include "avatar/definitions/animation_name.h"
 #include "foundation/sound/audio_clip_so.h"
 #include "foundation/sound/sound_load_controller.h"
 #include "foundation/sound/sound_manager.h"
+#include "items/avatars/animation_name.h"
 #include "platform/audio/audio_clip.h"
 
 namespace rozized {

@@ -1,17 +1,16 @@
 #include "avatar/hands/avatar_items_controller.h"
 
-#include "actions/animation/seek_pet_actions.h"
-#include "actions/drag/drag_actions.h"
 #include "avatar/animation/animation_controller.h"
 #include "avatar/animation/avatar_state_controller.h"
 #include "avatar/body/avatar_placeholder.h"
+#include "avatar/body/outfit.h"
 #include "avatar/hands/hand_placement.h"
 #include "avatar/hands/hand_placement_sorting_order_controller.h"
+#include "avatar/hands/held_items.h"
+#include "avatar/hands/items_animations_conditions.h"
 #include "avatar/picker/animation_select_controller_ui.h"
 #include "avatar/picker/categories_controller.h"
-#include "avatar/rules/animation_settings.h"
-#include "avatar/rules/items_animations_conditions.h"
-#include "dressup/outfit/attachments_handler.h"
+#include "items/avatars/animation_settings.h"
 #include "items/containers/items_container.h"
 #include "items/drag/item_draggable.h"
 #include "items/rotation/action_match_avatar_direction.h"
@@ -222,7 +221,7 @@ void AvatarItemsController::RemoveItemFromHand(ItemBase* item) {
     auto* draggable = dynamic_cast<ItemDraggable*>(item);
     if (!draggable || !draggable->IsAlive()) return;
     if (item->GetItemType() == ItemType::Pet && pet) {
-        if (auto* seek = pet->GetActionOfType<ActionSeekPet>()) seek->PlayIdleAnimation();
+        if (auto* seek = pet->GetActionOfType<IHeldPet>()) seek->PlayIdleAnimation();
         pet = nullptr;
     }
     TryStopItemSkeletalAnimation(*item);
@@ -368,11 +367,11 @@ void AvatarItemsController::EnableRotationFollowing(bool enable) {
 }
 
 void AvatarItemsController::PlayPetHoldAnimation() {
-    if (auto* seek = pet ? pet->GetActionOfType<ActionSeekPet>() : nullptr) seek->PlayHoldAnimation();
+    if (auto* seek = pet ? pet->GetActionOfType<IHeldPet>() : nullptr) seek->PlayHoldAnimation();
 }
 
 void AvatarItemsController::TryStopItemSkeletalAnimation(ItemBase& item) {
-    if (auto* animation = item.GetActionOfType<DragPlaySkeletalAnim>()) animation->StopAnimation();
+    if (auto* animation = item.GetActionOfType<IDragAnimation>()) animation->StopAnimation();
 }
 
 }  // namespace rozized

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "avatar/definitions/animation_data.h"
+#include "items/avatars/animation_data.h"
 
 namespace engine {
 class BoneAnchor;
@@ -9,7 +9,7 @@ class BoneAnchor;
 namespace rozized {
 
 class AnimationController;
-class AttachmentsHandler;
+class IOutfit;
 class AvatarPlaceholder;
 class AvatarStateController;
 class HandPlacement;
@@ -135,7 +135,7 @@ private:
     void DropAndStopAnimation(const std::vector<ItemBase*>& items);
     static AnimationData* FindAnimationOf(ItemBase& item, bool (AnimationData::*test)() const);
 
-    engine::Ref<AttachmentsHandler> attachmentsHandler;
+    engine::Ref<IOutfit> attachmentsHandler;
     engine::Ref<AnimationController> animationController;
     engine::Ref<AvatarPlaceholder> avatarPlaceholder;
     /// Left, then right.

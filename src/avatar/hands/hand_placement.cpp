@@ -1,19 +1,16 @@
 #include "avatar/hands/hand_placement.h"
 
-#include "actions/animation/item_animation_actions.h"
-#include "actions/drag/drag_action_unfold.h"
-#include "actions/markers/marker_actions.h"
-#include "actions/tap/click_action_replace.h"
 #include "avatar/animation/animation_controller.h"
 #include "avatar/body/avatar_placeholder.h"
 #include "avatar/events/animation_events_controller.h"
 #include "avatar/hands/avatar_items_controller.h"
+#include "avatar/hands/held_items.h"
 #include "avatar/hands/mouth_placement.h"
 #include "avatar/hands/seek_items_manager.h"
 #include "avatar/picker/animation_select_controller_ui.h"
 #include "avatar/picker/categories_controller.h"
 #include "avatar/picker/pages_controller.h"
-#include "avatar/rules/animation_settings.h"
+#include "items/avatars/animation_settings.h"
 #include "items/colliders/item_colliders.h"
 #include "items/containers/items_container.h"
 #include "items/drag/item_draggable.h"
@@ -23,6 +20,7 @@
 
 namespace rozized {
 
+ENGINE_REGISTER(ActionBlockPlacementToHand);
 ENGINE_REGISTER(HandPlacement);
 
 void HandPlacement::Describe(engine::Type<HandPlacement>& type) {
@@ -87,16 +85,18 @@ engine::Vec2 HandPlacement::GetPlacePos(ItemDraggable& item) {
 
 PlacementReactionData HandPlacement::GetPlacementReactionData(float fallDistance, bool isAvatar) {
     PlacementReactionData data = PlacementSpecificSpot::GetPlacementReactionData(fallDistance, isAvatar);
-    data.animationController = animationController;
+    data.avatarAnimations = animationController;
     return data;
 }
+
+void HandPlacement::FitToGrip(ItemBase& item) { AvatarItemsController::FixItemPositionInHand(&item); }
 
 float HandPlacement::CustomScale() const { return boneFollower->GetBone()->frame.Scale().y; }
 
 void HandPlacement::FixItemScale(ItemBase& item) const { item.GetEntity().SetLocalScale(engine::Vec3(CustomScale())); }
 
 engine::Vec2 HandPlacement::GetItemOffset(ItemDraggable& item, HandPlacementPivot pivot) {
-    if (auto* unfold = item.GetActionOfType<DragActionUnfold>()) unfold->OnGetHooked();
+    if (auto* unfold = item.GetActionOfType<IUnfoldsWhenHeld>()) unfold->OnGetHooked();
     if (auto* rotate = item.GetActionOfType<ActionFullyRotate>()) rotate->OnHandPlacementAction();
 
     engine::Vec2 offset = item.CustomHandPlacementOffset * CustomScale();
@@ -111,9 +111,10 @@ void HandPlacement::OnItemPlacedInHand(ItemBase& item) {
     AnimationData* data = AvatarItemsController::FindAnimationWithSetting<StartsInHand>(item);
     if (data && data->AnimatedBodyPart == bodyPart) {
         seekItemsManager->DisableHandOverriding();
-        data->TryGetSettingOfType<StartsInHand>()->TrySetAnimation(*animationController, *data);
+        animationController->StopAnimation(TrackName::PoseUpper, false);
+        if (!animationController->IsAnimationPlaying(*data)) animationController->PlayAnimation(data);
     }
-    if (auto* own = item.GetActionOfType<ActionHandPlacementSkeletalAnimation>()) own->StartAnimation();
+    if (auto* own = item.GetActionOfType<IHandAnimation>()) own->StartAnimation();
     if (auto* facing = item.GetActionOfType<ActionMatchAvatarDirection>()) {
         facing->SetAvatarPlaceholder(&avatarPlaceholder->GetEntity(), bodyPart);
     }
@@ -126,7 +127,7 @@ void HandPlacement::OnItemRemoved(ItemBase& item) {
     }
     boneFollower->GetEntity().SetEulerAngles({});
     if (!item.IsBeingDestroyed()) animationController->GetAnimationEventsController().ResetLayers(nullptr, true);
-    if (auto* own = item.GetActionOfType<ActionHandPlacementSkeletalAnimation>()) own->StopAnimation();
+    if (auto* own = item.GetActionOfType<IHandAnimation>()) own->StopAnimation();
 }
 
 void HandPlacement::PlayAnimationOnItemPlaced(ItemBase& item) {
@@ -136,8 +137,8 @@ void HandPlacement::PlayAnimationOnItemPlaced(ItemBase& item) {
     if (!data) return;
 
     ItemDraggable* food = &dynamic_cast<ItemDraggable&>(item);
-    if (auto* unwrap = food->GetClickActionOfType<ClickActionReplace>()) {
-        unwrap->ExecuteActionFromOutside();
+    if (auto* wrapped = food->GetClickActionOfType<IWrappedFood>()) {
+        wrapped->Unwrap();
         food = hands.GetItemFromHand(bodyPart);
         AvatarItemsController::FixItemPositionInHand(food);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "avatar/definitions/animation_data.h"
+#include "items/avatars/animation_data.h"
+#include "items/avatars/avatar_body.h"
 #include "items/placement/spot_placements.h"
 
 namespace engine {
@@ -15,7 +16,7 @@ class SeekItemsManager;
 enum class HandPlacementPivot;
 
 /// One hand of an avatar, as a place to drop an item on.
-class HandPlacement : public PlacementSpecificSpot {
+class HandPlacement : public PlacementSpecificSpot, public IItemGrip {
 public:
     static void Describe(engine::Type<HandPlacement>& type);
 
@@ -31,6 +32,7 @@ public:
     /// Where the item lies in the hand.
     engine::Vec2 GetItemOffset(ItemDraggable& item, HandPlacementPivot pivot);
     void FixItemScale(ItemBase& item) const;
+    void FitToGrip(ItemBase& item) override;
     /// Takes the item, and eats or drinks it once it has arrived.
     void SetItemPos(ItemBase& item);
 

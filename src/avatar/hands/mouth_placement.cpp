@@ -3,7 +3,7 @@
 #include "avatar/animation/animation_controller.h"
 #include "avatar/hands/avatar_items_controller.h"
 #include "avatar/hands/hand_placement.h"
-#include "avatar/rules/animation_settings.h"
+#include "items/avatars/animation_settings.h"
 #include "items/drag/item_draggable.h"
 
 namespace rozized {

@@ -1,11 +1,11 @@
 #include "avatar/hands/seek_item_controller.h"
 
-#include "actions/mechanisms/cart_handle_placement_spot.h"
 #include "avatar/animation/animation_controller.h"
 #include "avatar/body/avatar_placeholder.h"
 #include "avatar/hands/avatar_items_controller.h"
-#include "avatar/rules/animation_settings.h"
+#include "avatar/hands/held_items.h"
 #include "foundation/helpers/transform_extensions.h"
+#include "items/avatars/animation_settings.h"
 #include "items/containers/items_container.h"
 #include "items/model/item_base.h"
 #include "platform/skeleton/bone_handle.h"
@@ -40,7 +40,7 @@ bool SeekItemController::CanInteractWith(ItemBase& other) {
     if (!other.IsDragging() || other.IsAvatar() || itemsContainer->HasItemsInside()) return false;
     const bool atCheckout = animationController->GetAvatarState() == AvatarState::CheckoutConveyer;
     if (other.GetItemType() == ItemType::Pet && (!allowPet || atCheckout)) return false;
-    return !animationController->AvatarHandsAreBlocked() && !other.HasActionOfType<CartHandlePlacementSpot>() &&
+    return !animationController->AvatarHandsAreBlocked() && !other.GetActionOfType<INotReachedFor>() &&
            !StandsIn(other);
 }
 

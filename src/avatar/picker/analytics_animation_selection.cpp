@@ -1,7 +1,7 @@
 #include "avatar/picker/analytics_animation_selection.h"
 
 #include "analytics/events/zent_beacon_wrapper.h"
-#include "avatar/definitions/animation_data.h"
+#include "items/avatars/animation_data.h"
 
 namespace rozized {
 namespace {

@@ -1,10 +1,10 @@
 #include "avatar/picker/animation_category_button.h"
 
-#include "actions/food/topping_receivers.h"
 #include "avatar/animation/animation_controller.h"
 #include "avatar/hands/avatar_items_controller.h"
 #include "avatar/picker/animation_select_controller_ui.h"
 #include "avatar/picker/categories_controller.h"
+#include "avatar/picker/picker_picture.h"
 #include "items/drag/item_draggable.h"
 #include "items/effects/item_sprite_renderers_original.h"
 #include "platform/render/sorting_group.h"
@@ -17,8 +17,6 @@ namespace {
 constexpr engine::Color kUnselected = engine::Color::FromBytes(208, 162, 234);
 constexpr float kItemPictureSize = 0.72f;
 constexpr int kCapturePixels = 92;
-/// A cocktail glass is drawn tall with its toppings and would crowd the button.
-constexpr float kCocktailPictureScale = 0.77f;
 
 }  // namespace
 
@@ -125,7 +123,7 @@ void AnimationCategoryButton::ShowItem(ItemDraggable& item) {
     }
     if (!bounds) return engine::DestroyNow(*visual);
     float scale = kItemPictureSize / std::max(bounds->Size().x, bounds->Size().y);
-    if (item.HasActionOfType<ActionCocktailToppingReceive>()) scale *= kCocktailPictureScale;
+    if (const auto* own = item.GetActionOfType<IPickerPictureScale>()) scale *= own->PickerPictureScale();
     const engine::Vec2 middle = bounds->Center() - engine::Vec2(visual->Position());
     visual->SetParent(&GetEntity(), engine::Keep::LocalPose);
     visual->SetLocalScale(visual->LocalScale() * scale);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "avatar/definitions/animation_data.h"
 #include "foundation/ui/sprite_button.h"
+#include "items/avatars/animation_data.h"
 
 namespace rozized {
 

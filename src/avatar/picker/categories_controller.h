@@ -1,6 +1,6 @@
 #pragma once
 
-#include "avatar/definitions/animation_data.h"
+#include "items/avatars/animation_data.h"
 
 namespace engine {
 class SpriteRenderer;

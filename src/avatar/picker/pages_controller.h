@@ -1,6 +1,6 @@
 #pragma once
 
-#include "avatar/definitions/animation_vocabulary.h"
+#include "items/avatars/animation_vocabulary.h"
 #include "platform/engine.h"
 
 namespace engine {

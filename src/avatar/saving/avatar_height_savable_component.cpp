@@ -1,7 +1,7 @@
 #include "avatar/saving/avatar_height_savable_component.h"
 
-#include "avatar/definitions/animation_vocabulary.h"
-#include "dressup/height/avatars_height_data.h"
+#include "avatar/saving/avatars_height_data.h"
+#include "items/avatars/animation_vocabulary.h"
 #include "items/saving/item_records.h"
 #include "platform/skeleton/puppet.h"
 #include "save/store/data_manager.h"

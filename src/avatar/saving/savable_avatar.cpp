@@ -3,11 +3,10 @@
 #include "avatar/animation/animation_controller.h"
 #include "avatar/body/avatar_particles_controller.h"
 #include "avatar/body/avatar_physics_manager.h"
+#include "avatar/body/outfit.h"
 #include "avatar/hands/avatar_items_controller.h"
 #include "avatar/saving/avatar_height_savable_component.h"
-#include "dressup/catalogue/item_base_so.h"
-#include "dressup/height/avatars_height_data.h"
-#include "dressup/outfit/attachments_handler.h"
+#include "avatar/saving/avatars_height_data.h"
 #include "items/model/item_base.h"
 #include "items/placement/placement_base.h"
 #include "items/saving/savable_item_loader.h"
@@ -97,14 +96,11 @@ void SavableAvatar::TryLoadNPCHeight(const std::string& avatarID) {
 }
 
 void SavableAvatar::LoadOutfit(const std::string& avatarID) {
-    std::vector<ItemBaseSO*> worn;
-    attachmentsHandler->LoadAvatar(avatarID, &worn);
-    for (const ItemBaseSO* entry : worn) {
-        if (!entry || entry->DraggableData.assetName.empty()) continue;
-        const std::string path = SavableItemLoader::GetPrefabPath(entry->DraggableData.assetName);
+    for (const IOutfit::WornItem& worn : attachmentsHandler->WearSavedOutfit(avatarID)) {
+        const std::string path = SavableItemLoader::GetPrefabPath(worn.assetName);
         if (const ItemBase* item = AssetsBundleWrapper::LoadAssetNow<ItemBase>(path, AssetBundleNames::Items)) {
             const auto& animations = item->InteractionAnimations();
-            itemController->AddStylingItemData(entry->ItemID(), {animations.begin(), animations.end()});
+            itemController->AddStylingItemData(worn.itemID, {animations.begin(), animations.end()});
         }
     }
 }

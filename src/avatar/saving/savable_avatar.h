@@ -1,6 +1,7 @@
 #pragma once
 
 #include "avatar/animation/avatar_state_controller.h"
+#include "items/avatars/avatar_body.h"
 #include "items/saving/savable_item.h"
 
 namespace engine {
@@ -10,13 +11,13 @@ class Collider;
 namespace rozized {
 
 class AnimationController;
-class AttachmentsHandler;
+class IOutfit;
 class AvatarHeightSavableComponent;
 class AvatarItemsController;
 class AvatarParticlesController;
 
 /// The savable part of an avatar, and the way from its item to its other parts.
-class SavableAvatar : public SavableItem {
+class SavableAvatar : public SavableItem, public IAvatarHeight {
 public:
     static constexpr float AVATAR_HEIGHT_OFFSET_MAX_DIFFERENCE = 1.1f;
     /// An avatar's id followed by this is the preference that says it has been met.
@@ -24,7 +25,7 @@ public:
 
     static void Describe(engine::Type<SavableAvatar>& type);
 
-    AttachmentsHandler& GetAttachmentsHandler() const { return *attachmentsHandler; }
+    IOutfit& GetOutfit() const { return *attachmentsHandler; }
     AnimationController& GetAnimationController() const { return *animationController; }
     AvatarItemsController& GetItemController() const { return *itemController; }
     AvatarParticlesController& GetParticlesController() const { return *particlesController; }
@@ -35,7 +36,7 @@ public:
     /// The height, from 0 to 1.
     float AlphaValue() const;
     /// Raises an offset that is meant for the shortest avatar.
-    engine::Vec2 GetAvatarOffsetByHeight(engine::Vec2 offset) const;
+    engine::Vec2 GetAvatarOffsetByHeight(engine::Vec2 offset) const override;
 
     void OnLoaded(const SavableItemData& data) override;
     /// Takes the pose that the placement gives an avatar that arrives.
@@ -52,7 +53,7 @@ private:
     void TryLoadNPCHeight(const std::string& avatarID);
     void LoadOutfit(const std::string& avatarID);
 
-    engine::Ref<AttachmentsHandler> attachmentsHandler;
+    engine::Ref<IOutfit> attachmentsHandler;
     engine::Ref<AnimationController> animationController;
     engine::Ref<AvatarItemsController> itemController;
     engine::Ref<AvatarParticlesController> particlesController;

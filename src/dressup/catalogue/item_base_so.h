@@ -3,8 +3,8 @@
 #include <map>
 
 #include "dressup/catalogue/attachment_data.h"
-#include "dressup/catalogue/category.h"
 #include "dressup/colors/color_palette.h"
+#include "items/avatars/category.h"
 
 namespace rozized {
 

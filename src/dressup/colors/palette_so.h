@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dressup/catalogue/category.h"
 #include "dressup/colors/color_palette.h"
+#include "items/avatars/category.h"
 
 namespace rozized {
 

@@ -264,4 +264,8 @@ void AttachmentsHandler::SetFlippedAttachments(bool flipped) {
     }
 }
 
+AttachmentsHandler& OutfitOf(const SavableAvatar& avatar) {
+    return dynamic_cast<AttachmentsHandler&>(avatar.GetOutfit());
+}
+
 }  // namespace rozized

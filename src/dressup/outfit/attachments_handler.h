@@ -1,5 +1,6 @@
 #pragma once
 
+#include "avatar/body/outfit.h"
 #include "dressup/outfit/skin_data.h"
 #include "platform/core/event.h"
 #include "platform/scene/component.h"
@@ -30,9 +31,8 @@ struct WearOptions {
 
 /// An avatar's outfit: at most one item of each category, combined with the skins of its animations into the one skin
 /// that its figure shows. The avatar is invisible until it has been dressed.
-class AttachmentsHandler : public engine::Component {
+class AttachmentsHandler : public engine::Component, public IOutfit {
 public:
-    static constexpr auto DEFAULT_ITEM_SKIN = "items/item_default";
     /// After an avatar's id: the folder of the dress-up screen's unsaved edits.
     static constexpr auto TEMP_DATA = "_tempData";
 
@@ -45,15 +45,9 @@ public:
     ItemBaseSO* GetDressUpItem(Category category, bool includeConflictingCategories = false) const;
     ItemBaseSO* GetDressUpItem(std::string_view itemID) const;
     bool IsItemSelected(Category category) const { return GetSkinData(category); }
-    bool IsItemSelected(std::string_view itemID) const { return GetDressUpItem(itemID); }
+    bool IsItemSelected(std::string_view itemID) const override { return GetDressUpItem(itemID); }
 
-    struct ShownSkin {
-        std::string name;
-        /// Brought by a held item's animation, rather than worn or an emotion's.
-        bool fromItem = false;
-    };
-    /// The skins that make up the figure, in the order in which they are laid over each other.
-    std::vector<ShownSkin> ShownSkins() const;
+    std::vector<ShownSkin> ShownSkins() const override;
 
     engine::Puppet& GetPuppet() const { return *skeletonAnimation; }
     const DressUpCategoriesSettings& Settings() const { return *categoriesSettings; }
@@ -71,7 +65,7 @@ public:
     bool TryRemoveItem(const ItemBaseSO& item);
     /// Also takes off what conflicts with the category. The caller refreshes.
     void RemoveCurrentItem(Category category);
-    void RefreshSkeleton();
+    void RefreshSkeleton() override;
     /// Starts from an empty outfit.
     void InitSkin();
     /// The changes that `change` makes are shown with one refresh, at its end.
@@ -81,6 +75,7 @@ public:
 
     /// Wears what has been saved for the avatar and lists it in `loadedItems`; false when that is the default clothes.
     bool LoadAvatar(const std::string& avatarID, std::vector<ItemBaseSO*>* loadedItems = nullptr);
+    std::vector<WornItem> WearSavedOutfit(const std::string& avatarID) override;
     /// Category::NPC searches the whole catalogue. Null for an unknown id.
     ItemBaseSO* GetItemByID(std::string_view itemID, Category category) const;
     void SetDefaultClothes();
@@ -91,8 +86,7 @@ public:
     void RandomizeAvatar();
     void RemoveAll();
     void Undo();
-    /// Takes a worn item off for good and drops it beside the avatar.
-    bool TryRemoveDraggableItem(std::string_view itemID);
+    bool TryRemoveDraggableItem(std::string_view itemID) override;
 
     // Colours
 
@@ -107,29 +101,26 @@ public:
 
     // Facing
 
-    bool IsFlipped() const;
-    /// Shows the one-sided pictures of the present facing.
-    void UpdateFlippedAttachments();
+    bool IsFlipped() const override;
+    void UpdateFlippedAttachments() override;
 
-    // The skins of animations. Those of emotions win over those of items, and both over the outfit; worn items of an
-    // excluded category are hidden meanwhile.
+    // The skins of animations (IOutfit)
 
-    void UpdateItemSkins(const std::vector<std::string>& skinNames, const std::vector<Category>& excludedCategories);
-    void UpdateEmotionSkins(const std::vector<std::string>& skinNames, const std::vector<Category>& excludedCategories);
-    /// In place of the default item skin and of `previousSkins`. False when it is there already, or unknown.
+    void UpdateItemSkins(const std::vector<std::string>& skinNames,
+                         const std::vector<Category>& excludedCategories) override;
+    void UpdateEmotionSkins(const std::vector<std::string>& skinNames,
+                            const std::vector<Category>& excludedCategories) override;
     bool AddItemSkin(const std::string& skinName, bool refreshSkeleton,
-                     const std::vector<std::string>& previousSkins = {});
-    void RemoveItemSkin(const std::string& skinName, bool refreshSkeleton);
-    /// Brings the worn mouth back in place of an emotion's.
-    void SetDefaultMouthSkin();
-    void TryEnableCustomMouth(const AnimationData& data);
+                     const std::vector<std::string>& previousSkins = {}) override;
+    void RemoveItemSkin(const std::string& skinName, bool refreshSkeleton) override;
+    void SetDefaultMouthSkin() override;
+    void TryEnableCustomMouth(const AnimationData& data) override;
 
     engine::Event<Category> OnItemAdded;
     /// Raised whenever a category is emptied, even if nothing was worn in it.
     engine::Event<Category> OnItemRemoved;
     engine::Event<> OnItemChanged;
     engine::Event<> OnItemColorChanged;
-    engine::Event<> OnRefreshed;
 
 private:
     struct AnimationSkinsData {
@@ -176,5 +167,8 @@ private:
     WardrobeItemPtr customEyeShadow;
     bool sleevesRemoved = false;
 };
+
+/// The outfit of a saved avatar.
+AttachmentsHandler& OutfitOf(const SavableAvatar& avatar);
 
 }  // namespace rozized

@@ -1,7 +1,7 @@
-#include "avatar/definitions/animation_data.h"
 #include "dressup/outfit/attachments_handler.h"
 #include "foundation/helpers/collection_extensions.h"
 #include "foundation/logging/log.h"
+#include "items/avatars/animation_data.h"
 #include "platform/skeleton/puppet.h"
 
 namespace rozized {

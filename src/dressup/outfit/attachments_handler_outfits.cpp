@@ -41,6 +41,17 @@ std::vector<ItemBaseSO*> GetRandomClothes(const DressUpCategoriesSettings& setti
 
 }  // namespace
 
+std::vector<IOutfit::WornItem> AttachmentsHandler::WearSavedOutfit(const std::string& avatarID) {
+    std::vector<ItemBaseSO*> worn;
+    LoadAvatar(avatarID, &worn);
+    std::vector<WornItem> items;
+    for (const ItemBaseSO* entry : worn) {
+        if (entry && !entry->DraggableData.assetName.empty())
+            items.push_back({entry->ItemID(), entry->DraggableData.assetName});
+    }
+    return items;
+}
+
 bool AttachmentsHandler::LoadAvatar(const std::string& avatarID, std::vector<ItemBaseSO*>* loadedItems) {
     const SavedOutfit saved = SavedOutfit::Load(avatarID, Settings());
     tempData->CacheOriginalItems(saved.original);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dressup/catalogue/category.h"
+#include "items/avatars/category.h"
 #include "save/components/savable_component.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dressup/catalogue/category.h"
+#include "items/avatars/category.h"
 #include "platform/core/object.h"
 
 namespace rozized {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dressup/catalogue/category.h"
+#include "items/avatars/category.h"
 #include "platform/engine.h"
 
 namespace engine {

@@ -1,5 +1,6 @@
 #include "dressup/selection_bar/avatar_selection_manager.h"
 
+#include "dressup/selection_bar/avatar_slot_placement.h"
 #include "dressup/selection_bar/avatars_container.h"
 #include "dressup/selection_bar/items_selection_slot.h"
 #include "dressup/selection_bar/savable_avatar_selection_slot.h"
@@ -36,7 +37,10 @@ void AvatarSelectionManager::Describe(engine::Type<AvatarSelectionManager>& type
 
 void AvatarSelectionManager::OnCreate() {
     SingletonBehaviour::OnCreate();
-    if (IsInstance()) Answer(*this);
+    if (IsInstance()) {
+        IAvatarsBar::Answer(*this);
+        IAvatarsBarDrag::Answer(*this);
+    }
     CreateAvatarsContainer();
     CreateShelves();
 }
@@ -74,6 +78,12 @@ void AvatarSelectionManager::SizeShelves(float itemsContainerHeight) {
     for (int row = 0; row < ITEMS_ROWS; ++row) {
         shelves[row]->SetBoxColliderSize(itemsWidth, itemsContainerHeight / ITEMS_ROWS, avatarScale.x, row);
     }
+}
+
+bool AvatarSelectionManager::IsShowingAvatars() const { return SelectionBarController::IsAvatarSelectionActive(); }
+
+void AvatarSelectionManager::CloseUpBehind(SavableAvatar& dragged) {
+    GetAvatarSlotPlacement().TryAlignAvatars(&dragged, {}, true);
 }
 
 AvatarSlotPlacement& AvatarSelectionManager::GetAvatarSlotPlacement() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "avatar/animation/avatars_bar_drag.h"
 #include "items/saving/avatars_bar.h"
 #include "platform/scene/singleton_behaviour.h"
 
@@ -13,7 +14,9 @@ class SavableStaticContainer;
 class SelectionBarController;
 
 /// Builds what the selection bar holds, the avatars area and the suitcase's shelves, to fit the screen.
-class AvatarSelectionManager : public engine::SingletonBehaviour<AvatarSelectionManager>, public IAvatarsBar {
+class AvatarSelectionManager : public engine::SingletonBehaviour<AvatarSelectionManager>,
+                               public IAvatarsBar,
+                               public IAvatarsBarDrag {
 public:
     static constexpr const char* SELECTED_AVATAR_KEY = "selected_avatar_key";
     static constexpr const char* EXISTING_AVATARS_COUNT_KEY = "existing_avatars_count";
@@ -42,6 +45,9 @@ public:
     /// Slides the shelves away, and then hides them with the avatars area.
     void HideDownItemsSelection(float speed);
     bool IsTweening() const { return slide.IsRunning(); }
+
+    bool IsShowingAvatars() const override;
+    void CloseUpBehind(SavableAvatar& dragged) override;
 
 private:
     void OnCreate() override;

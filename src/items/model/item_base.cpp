@@ -1,8 +1,8 @@
 #include "items/model/item_base.h"
 
-#include "avatar/definitions/animation_set.h"
 #include "foundation/helpers/collection_extensions.h"
 #include "foundation/logging/log.h"
+#include "items/avatars/animation_set.h"
 #include "items/containers/items_container.h"
 #include "items/containers/order_controller.h"
 #include "items/drag/item_draggable.h"

@@ -1,13 +1,14 @@
 #include "items/placement/placement_base.h"
 
-#include "avatar/definitions/animation_data.h"
-#include "avatar/saving/savable_avatar.h"
 #include "foundation/helpers/collection_extensions.h"
 #include "foundation/helpers/transform_extensions.h"
+#include "items/avatars/animation_data.h"
+#include "items/avatars/avatar_body.h"
 #include "items/containers/items_container.h"
 #include "items/containers/order_controller.h"
 #include "items/drag/item_draggable.h"
 #include "items/rotation/action_fully_rotate.h"
+#include "items/saving/savable_item.h"
 #include "items/tuning/global_params.h"
 
 namespace rozized {
@@ -25,7 +26,9 @@ void SetLocalXY(Entity& entity, Vec2 position) {
     TransformExtensions::SetLocalPosition(entity, {position, entity.LocalPosition().z});
 }
 
-SavableAvatar* SavableAvatarOf(const ItemBase& item) { return dynamic_cast<SavableAvatar*>(item.GetSavableItem()); }
+const IAvatarHeight* HeightOf(const ItemBase& item) {
+    return dynamic_cast<const IAvatarHeight*>(item.GetSavableItem());
+}
 
 }  // namespace
 
@@ -104,7 +107,7 @@ void PlacementBase::StartAction(ItemBase& incoming) {
     activePlacements[&item].container = container;
     item.runningPlacement = this;
 
-    if (const SavableAvatar* avatar = SavableAvatarOf(item)) {
+    if (const IAvatarHeight* avatar = HeightOf(item)) {
         const bool byHeight = characterState == AvatarState::Sit || characterState == AvatarState::CustomAvatarOffset;
         target += byHeight ? avatar->GetAvatarOffsetByHeight(offset) : offset;
     }

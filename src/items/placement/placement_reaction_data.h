@@ -1,6 +1,6 @@
 #pragma once
 
-#include "avatar/definitions/animation_vocabulary.h"
+#include "items/avatars/animation_vocabulary.h"
 #include "platform/engine.h"
 
 namespace engine {
@@ -9,12 +9,12 @@ class Playback;
 
 namespace rozized {
 
-class AnimationController;
 class AnimationData;
+class IAvatarAnimations;
 
 /// What a placement tells the item that has arrived in it.
 struct PlacementReactionData {
-    /// Plays the data on the controller unless it is playing already, and gives what is then on its track.
+    /// Plays the data on the avatar unless it is playing already, and gives what is then on its track.
     std::shared_ptr<engine::Playback> TryPlayAnimation(AnimationData& data) const;
 
     std::vector<engine::Ref<AnimationData>> AnimationsData = {};
@@ -22,7 +22,7 @@ struct PlacementReactionData {
     AvatarState CharacterState = AvatarState::Idle;
     float FallDistance = 0;
     /// Of the avatar whose hand has taken the item.
-    engine::Ref<AnimationController> animationController = {};
+    engine::Ref<IAvatarAnimations> avatarAnimations = {};
 };
 
 }  // namespace rozized

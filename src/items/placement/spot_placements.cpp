@@ -1,6 +1,6 @@
 #include "items/placement/spot_placements.h"
 
-#include "avatar/body/flip_on_drag_controller.h"
+#include "items/avatars/avatar_body.h"
 #include "items/containers/items_container.h"
 #include "items/drag/item_draggable.h"
 
@@ -60,7 +60,7 @@ void PlacementSpecificSpotWithDirection::Describe(Type<PlacementSpecificSpotWith
 void PlacementSpecificSpotWithDirection::StartAction(ItemBase& item) {
     PlacementSpecificSpot::StartAction(item);
     if (!item.IsAvatar()) return;
-    if (auto* flip = item.GetEntity().GetComponentInChildren<FlipOnDragController>()) {
+    if (auto* flip = item.GetEntity().GetComponentInChildren<IFacing>()) {
         flip->SetToDefaultOrientation(!isFlipped);
     }
 }

@@ -1,8 +1,8 @@
 #include "items/rotation/action_match_avatar_direction.h"
 
-#include "avatar/body/flip_on_drag_controller.h"
-#include "avatar/hands/avatar_items_controller.h"
 #include "foundation/helpers/transform_extensions.h"
+#include "items/avatars/avatar_body.h"
+#include "items/containers/items_container.h"
 #include "items/model/item_base.h"
 
 namespace rozized {
@@ -48,7 +48,9 @@ void ActionMatchAvatarDirection::OnUpdate() {
 
 void ActionMatchAvatarDirection::MatchDirection() {
     if (!avatarPlaceholder) return;
-    AvatarItemsController::FixItemPositionInHand(selfItem);
+    if (selfItem->IsInsideContainer()) {
+        if (auto* grip = selfItem->GetParentContainer()->GetComponent<IItemGrip>()) grip->FitToGrip(*selfItem);
+    }
     Face(avatarPlaceholder->LocalScale().x > 0);
     if (flipOnDragController) flipOnDragController->SetToDefaultOrientation(true);
     Entity& item = selfItem->GetEntity();

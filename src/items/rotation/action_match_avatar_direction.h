@@ -1,11 +1,11 @@
 #pragma once
 
-#include "avatar/definitions/animation_vocabulary.h"
+#include "items/avatars/animation_vocabulary.h"
 #include "items/model/action_base.h"
 
 namespace rozized {
 
-class FlipOnDragController;
+class IFacing;
 
 /// How an item is held in one hand, where that differs.
 struct InvertedHandData {
@@ -32,7 +32,8 @@ private:
     void Face(bool right);
 
     bool invertDirection = false;
-    engine::Ref<FlipOnDragController> flipOnDragController;
+    /// Of the item itself, when it has a facing of its own.
+    engine::Ref<IFacing> flipOnDragController;
     std::vector<InvertedHandData> invertedHandData;
     engine::Ref<engine::Entity> avatarPlaceholder;
     AnimatedBodyPart animatedBodyPart{};

@@ -11,6 +11,7 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
+#include "platform/reflect/type_info.h"
 #include "platform/scene/lifecycle.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/files.h"
@@ -75,7 +76,22 @@ void FinishFrame() {
 PhaseHook::PhaseHook(Phase phase, void (*function)(), int order) { State().hooks[phase].emplace(order, function); }
 
 void Application::Start(const LaunchOptions& launch) {
-    LaunchOptions& options = State().options = launch;
+    // A process may run the engine more than once, one run after another, as tests do: each starts afresh.
+    ApplicationState& state = State();
+    state.timeSinceFixedStep = 0;
+    state.paused = false;
+    state.focused = true;
+    state.quitRequested = false;
+    state.shuttingDown = false;
+    state.targetFrameRate = 60;
+    Time::Restart();
+    // What content this run builds says which component classes it uses.
+    for (const TypeInfo* type : TypeInfo::All()) type->usedByContent = false;
+    {
+        const std::lock_guard lock(state.postedMutex);
+        state.posted.clear();
+    }
+    LaunchOptions& options = state.options = launch;
     options.dataDir = std::filesystem::absolute(options.dataDir.empty() ? UserDataFolder() : options.dataDir);
     State().persistentDataPath = options.dataDir + "/files";
     files::MakeFolders(PersistentDataPath());
@@ -84,6 +100,7 @@ void Application::Start(const LaunchOptions& launch) {
     }
     const std::string ownSettings = options.dataDir + "/settings.yaml";
     std::error_code ignored;
+    Settings::Clear();
     if (!options.settingsFile.empty()) {
         Settings::Load(options.settingsFile);
     } else if (std::filesystem::exists(std::filesystem::symlink_status(ownSettings, ignored))) {

@@ -117,10 +117,14 @@ public:
     bool operator==(std::nullptr_t) const { return !id.IsAlive(); }
 };
 
-/// The owner of a listener, tween or call: made from `this`, a reference, a pointer or a Ref.
+/// The owner of a listener, tween or call: made from `this`, a reference, a pointer or a Ref, also to an interface of
+/// an object.
 struct Owner {
     Owner(const Object& object) : id(object.GetObjectId()) {}
     Owner(const Object* object) : id(object ? object->GetObjectId() : ObjectId()) {}
+    template <class T>
+        requires(!std::is_base_of_v<Object, T> && std::is_polymorphic_v<T>)
+    Owner(const T* target) : Owner(dynamic_cast<const Object*>(target)) {}
     Owner(const RefBase& ref) : id(ref.GetObjectId()) {}
 
     /// An owner that lasts as long as the process, for static code.

@@ -34,6 +34,13 @@ Time::WallClock::time_point Time::Wall() {
 
 void Time::SetWall(WallClock::time_point time) { simulatedWall = time.time_since_epoch().count(); }
 
+void Time::Restart() {
+    now = unscaledNow = real = 0;
+    delta = unscaledDelta = realDelta = smoothDelta = 0;
+    scale = 1;
+    frame = 0;
+}
+
 void Time::Advance(double seconds) {
     const double capped = std::min(seconds, kLongestFrame);
     ++frame;

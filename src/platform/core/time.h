@@ -34,6 +34,8 @@ public:
 private:
     friend class Application;
     static void Advance(double seconds);
+    /// Back to the start-up, at the scale of 1; the wall clock runs on.
+    static void Restart();
 };
 
 }  // namespace engine

@@ -148,6 +148,15 @@ void Dispatch() {
 bool PrimaryIs(TouchPhase phase) { return !State().touches.empty() && State().touches.front().phase == phase; }
 
 const PhaseHook dispatchHook(Phase::Input, Dispatch);
+/// A finger still down when the engine shuts down is not down in the start that follows in the same process.
+const PhaseHook forgetAtShutdown(Phase::Shutdown, [] {
+    InputState& state = State();
+    state.queue.clear();
+    state.touches.clear();
+    state.gestures.clear();
+    state.primaryPosition = {};
+    state.declinedDrags = 0;
+});
 
 }  // namespace
 

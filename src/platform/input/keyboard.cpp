@@ -41,6 +41,8 @@ void Dispatch() {
 }
 
 const PhaseHook dispatchHook(Phase::Input, Dispatch, 1);
+/// What was typed and not yet taken goes with the run of the engine that it was typed into.
+const PhaseHook forgetAtShutdown(Phase::Shutdown, [] { State().queue.clear(); });
 
 }  // namespace
 

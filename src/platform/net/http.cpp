@@ -173,13 +173,17 @@ public:
     void Quit() {
         {
             const std::lock_guard lock(mutex);
-            quitAt = Clock::now() + kQuitGrace;
             if (!multi) return;
+            quitAt = Clock::now() + kQuitGrace;
             curl_multi_wakeup(multi);
         }
         thread.join();
         while (!running.empty()) Drop(running.begin());
         curl_multi_cleanup(std::exchange(multi, nullptr));
+        // A start of the engine that follows in the same process starts the thread again with its first transfer.
+        const std::lock_guard lock(mutex);
+        arriving.clear();
+        quitAt.reset();
     }
 
 private:

@@ -118,6 +118,11 @@ void Scenes::UnloadAll() {
     while (!AllRoots(Inactive::Include).empty()) {
         for (Scene* scene : All()) Unload(*scene);
     }
+    // What starts the engine next finds the empty scene it first had, not the last one, unloaded.
+    for (auto& scene : State().loaded) Lifecycle::Retire(std::move(scene));
+    State().loaded.clear();
+    State().loaded.push_back(std::make_unique<Scene>("Empty"));
+    State().persistent.loaded = true;
 }
 
 Scene& Scenes::Active() { return *State().loaded.front(); }

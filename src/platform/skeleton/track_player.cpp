@@ -10,6 +10,16 @@ constexpr int kMostHandOversPerFrame = 16;
 
 }  // namespace
 
+TrackPlayer::~TrackPlayer() {
+    // What still fades out names the one that followed it as its next, which holds it in turn: part them, or neither
+    // would ever go.
+    for (const PlaybackPtr& current : tracks) {
+        for (Playback* old = current ? current->fadingOut.get() : nullptr; old; old = old->fadingOut.get()) {
+            old->next = nullptr;
+        }
+    }
+}
+
 PlaybackPtr TrackPlayer::Current(int track) const {
     return track >= 0 && track < std::ssize(tracks) ? tracks[track] : nullptr;
 }

@@ -12,6 +12,9 @@ namespace engine {
 class TrackPlayer : public PlaybackEvents {
 public:
     explicit TrackPlayer(const Rig& rig) : rig(rig) {}
+    ~TrackPlayer();
+    TrackPlayer(const TrackPlayer&) = delete;
+    TrackPlayer& operator=(const TrackPlayer&) = delete;
 
     /// Null for an idle track. A one-shot that has finished stays current.
     PlaybackPtr Current(int track) const;

@@ -53,6 +53,8 @@ std::string Settings::Get(std::string_view key) {
 
 void Settings::Set(std::string_view key, std::string value) { values[std::string(key)] = std::move(value); }
 
+void Settings::Clear() { values.clear(); }
+
 void Settings::Load(const std::string& path) {
     const std::optional<std::string> text = files::Read(path);
     if (!text) throw std::runtime_error("Cannot read the settings file " + path);

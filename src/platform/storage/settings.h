@@ -14,6 +14,8 @@ public:
     static void Set(std::string_view key, std::string value);
     /// Adds the file's settings. Throws when it cannot be read as a map, and then adds none.
     static void Load(const std::string& path);
+    /// Forgets every setting; the start of the engine begins with none but those of its file.
+    static void Clear();
 };
 
 }  // namespace engine

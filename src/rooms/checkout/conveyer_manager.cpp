@@ -1,9 +1,9 @@
 #include "rooms/checkout/conveyer_manager.h"
 
 #include "avatar/animation/animation_controller.h"
-#include "avatar/definitions/animation_data.h"
 #include "avatar/hands/avatar_items_controller.h"
 #include "avatar/hands/hand_placement_sorting_order_controller.h"
+#include "items/avatars/animation_data.h"
 #include "items/containers/items_container.h"
 #include "items/containers/order_controller.h"
 #include "items/model/item_base.h"

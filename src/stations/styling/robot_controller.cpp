@@ -75,9 +75,8 @@ void DidiZazodeRobotController::OnDestroy() {
         chairPlacement->Container()->OnItemPlaced.Remove(this, &Self::OnAvatarPlaced);
         chairPlacement->Container()->OnItemRemoved.Remove(this, &Self::OnAvatarRemoved);
     }
-    if (sittingAvatar) sittingAvatar->GetAttachmentsHandler().OnItemChanged.Remove(this, &Self::UpdateScreenColors);
-    if (sittingAvatar)
-        sittingAvatar->GetAttachmentsHandler().OnItemColorChanged.Remove(this, &Self::UpdateScreenColors);
+    if (sittingAvatar) OutfitOf(*sittingAvatar).OnItemChanged.Remove(this, &Self::UpdateScreenColors);
+    if (sittingAvatar) OutfitOf(*sittingAvatar).OnItemColorChanged.Remove(this, &Self::UpdateScreenColors);
     // A card that is still in the slot drops below the robot rather than going with it.
     if (!cardPlacement || !cardPlacement->Container() || !cardPlacement->Container()->HasItemsInside()) return;
     auto* card = dynamic_cast<ItemDraggable*>(cardPlacement->Container()->GetItems().front().Get());
@@ -282,8 +281,8 @@ void DidiZazodeRobotController::OnAvatarPlaced(ItemBase& item) {
         SetRobotState(RudoRobotState::Interfacing);
     }
     if (sittingAvatar) {
-        sittingAvatar->GetAttachmentsHandler().OnItemChanged.Add(this, &Self::UpdateScreenColors);
-        sittingAvatar->GetAttachmentsHandler().OnItemColorChanged.Add(this, &Self::UpdateScreenColors);
+        OutfitOf(*sittingAvatar).OnItemChanged.Add(this, &Self::UpdateScreenColors);
+        OutfitOf(*sittingAvatar).OnItemColorChanged.Add(this, &Self::UpdateScreenColors);
     }
 }
 
@@ -291,8 +290,8 @@ void DidiZazodeRobotController::OnAvatarRemoved(ItemBase& item) {
     if (!item.IsAvatar()) return;
     CancelTiredIfNeeded();
     if (sittingAvatar) {
-        sittingAvatar->GetAttachmentsHandler().OnItemChanged.Remove(this, &Self::UpdateScreenColors);
-        sittingAvatar->GetAttachmentsHandler().OnItemColorChanged.Remove(this, &Self::UpdateScreenColors);
+        OutfitOf(*sittingAvatar).OnItemChanged.Remove(this, &Self::UpdateScreenColors);
+        OutfitOf(*sittingAvatar).OnItemColorChanged.Remove(this, &Self::UpdateScreenColors);
     }
     sittingAvatar = nullptr;
     SetRobotState(RudoRobotState::Idle);
@@ -534,7 +533,7 @@ void DidiZazodeRobotController::FinishWorking() {
 
 void DidiZazodeRobotController::TryApplyHairstyle(const HairstyleItems& items) {
     if (!sittingAvatar) return;
-    AttachmentsHandler& outfit = sittingAvatar->GetAttachmentsHandler();
+    AttachmentsHandler& outfit = OutfitOf(*sittingAvatar);
     const std::string avatarID = sittingAvatar->InstanceID();
     const std::vector<Category>& categories = rudoRobotDisplayController->GetHairstyleCategories();
     for (Category category : categories) outfit.RemoveCurrentItem(category);

@@ -146,7 +146,7 @@ CategoryPalettes RudoRobotDisplayController::GetAvatarHairItemPalettes(SavableAv
     CategoryPalettes own;
     PalettePtr fallback;
     for (Category category : GetHairstyleCategories()) {
-        ItemBaseSO* worn = avatar.GetAttachmentsHandler().GetDressUpItem(category);
+        ItemBaseSO* worn = OutfitOf(avatar).GetDressUpItem(category);
         PalettePtr palette = worn ? KeepPalette(worn->GetCustomColorPalette(0)) : nullptr;
         if (palette && !fallback) fallback = palette;
         own.emplace_back(category, palette);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dressup/catalogue/category.h"
+#include "items/avatars/category.h"
 #include "items/model/click_action_base.h"
 #include "save/components/savable_component.h"
 

@@ -1,8 +1,8 @@
 #include <set>
 
+#include "avatar/saving/avatars_height_data.h"
 #include "dressup/catalogue/preset_avatar.h"
 #include "dressup/color_tools/colors_controller.h"
-#include "dressup/height/avatars_height_data.h"
 #include "dressup/icons/dress_up_icon.h"
 #include "dressup/outfit_fixture.h"
 #include "platform/render/material.h"

@@ -1,6 +1,6 @@
-#include "avatar/definitions/animation_data.h"
 #include "dressup/outfit/customization_outfits_data.h"
 #include "dressup/outfit_fixture.h"
+#include "items/avatars/animation_data.h"
 
 namespace rozized {
 namespace {

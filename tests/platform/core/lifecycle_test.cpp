@@ -1,3 +1,5 @@
+#include "platform/input/input.h"
+#include "platform/storage/settings.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -61,7 +63,23 @@ struct EarlyActor : Actor {
 };
 ENGINE_REGISTER(EarlyActor);
 
-using LifecycleTest = EngineTest;
+/// What an actor answers as an interface, which is no object.
+struct IListener {
+    virtual ~IListener() = default;
+    virtual void Hear() = 0;
+};
+struct Listener : Actor, IListener {
+    void Hear() override { Tell("heard"); }
+};
+ENGINE_REGISTER(Listener);
+
+class LifecycleTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        story.clear();
+    }
+};
 
 TEST_F(LifecycleTest, ASceneLoadsInOrderAndWaitsForItsActivation) {
     Content::Define("scenes/TestStage.yaml",
@@ -107,6 +125,32 @@ TEST_F(LifecycleTest, ClosingPausesBeforeItQuits) {
     story.clear();
     Application::Shutdown();
     EXPECT_THAT(story, ElementsAre("A paused", "A quit", "A disabled", "A destroyed"));
+}
+
+TEST_F(LifecycleTest, AStartThatFollowsAShutdownInTheSameProcessBeginsAfresh) {
+    Content::Define("scenes/LeftBehind.yaml", "children: {Thing: ~}");
+    Scenes::LoadNow("LeftBehind");
+    Settings::Set("left.behind", "yes");
+    Input::Press(0, {10, 10});
+    RunFrames();
+    Time::SetScale(0);
+    ASSERT_EQ(Input::Touches().size(), 1u);
+    Application::Shutdown();
+
+    Application::Start(options);
+    EXPECT_FALSE(Application::IsShuttingDown());
+    EXPECT_EQ(Scenes::Active().Name(), "Empty");
+    EXPECT_TRUE(Scenes::Active().IsLoaded());
+    EXPECT_EQ(Settings::Get("left.behind"), "");
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(Time::Frame(), 0);
+    RunFrames();
+    EXPECT_TRUE(Input::Touches().empty());
+    // Its own shutdown destroys what it made.
+    const Ref<Entity> made = &Spawn("{name: Made}");
+    Application::Shutdown();
+    EXPECT_FALSE(made);
+    Application::Start(options);
 }
 
 TEST_F(LifecycleTest, AFailingHookIsLoggedWithItsObjectAndTheFrameGoesOn) {
@@ -177,6 +221,17 @@ TEST_F(LifecycleTest, ListenersGoWithTheirOwnerAndCanBeRemovedDuringARaise) {
     event.Raise("heard");
     EXPECT_THAT(story, ElementsAre("A heard"));
     DestroyNow(a.GetEntity());
+    EXPECT_FALSE(event.HasListeners());
+}
+
+TEST_F(LifecycleTest, AListenerAddedThroughAnInterfaceGoesWithTheObjectBehindIt) {
+    IListener& listener = Spawn<Listener>("{name: L, Listener: ~}");
+    Event<> event;
+    event.Add(&listener, &IListener::Hear);
+    story.clear();
+    event.Raise();
+    EXPECT_THAT(TakeStory(), ElementsAre("L heard"));
+    DestroyNow(dynamic_cast<Listener&>(listener).GetEntity());
     EXPECT_FALSE(event.HasListeners());
 }
 

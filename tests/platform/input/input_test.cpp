@@ -27,6 +27,7 @@ class InputTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        story.clear();
         Spawn("Camera: ~");
     }
     static Vec2 At(float x) { return Camera::Main()->WorldToScreen({x, 0}); }

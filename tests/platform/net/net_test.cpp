@@ -32,6 +32,14 @@ TEST_F(HttpTest, CarriesHeadersAndBinaryBodiesBothWays) {
                 testing::ElementsAre(testing::FieldsAre("POST", "/echo?x=1", "image/png", "b\0\xfe"s, testing::_)));
 }
 
+TEST_F(HttpTest, AStartOfTheEngineAfterAShutdownSendsAgain) {
+    server.Serve("/ping", {.body = "pong"});
+    EXPECT_EQ(Fetch({server.Url("/ping")}).body, "pong");
+    Application::Shutdown();
+    Application::Start(options);
+    EXPECT_EQ(Fetch({server.Url("/ping")}).body, "pong");
+}
+
 TEST_F(HttpTest, EveryKindOfFailureIsReported) {
     const std::string file = "file://" + Content::FullPath("project.yaml");
     server.Serve("/error", {.status = 500});

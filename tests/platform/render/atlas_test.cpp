@@ -94,5 +94,17 @@ TEST_F(AtlasTest, SpriteKeepsItsPaintedPartWhenItComesBackOrStartsThePageOver) {
     expectSame(Find(seen).painted);
 }
 
+TEST_F(AtlasTest, AStartOfTheEngineThatFollowsAShutdownFindsThePageAtItsFirstSize) {
+    const Sprite& dot = Assets::Get<Sprite>("particles/dot");
+    // The same picture takes up less of a larger page.
+    const auto shareOfPage = [&] { return Find(dot).uv.Size().y; };
+    const float first = shareOfPage();
+    while (evictions == 0) Find(Copy());
+    ASSERT_LT(shareOfPage(), first);
+    Application::Shutdown();
+    Application::Start(options);
+    EXPECT_FLOAT_EQ(shareOfPage(), first);
+}
+
 }  // namespace
 }  // namespace engine

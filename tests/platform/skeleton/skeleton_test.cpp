@@ -93,6 +93,18 @@ TEST_F(SkeletonTest, ALoopFiresEveryTurnAndHandsOverAtTheEndOfTheCurrentOne) {
     EXPECT_EQ(lift->Next(), hold);
 }
 
+TEST_F(SkeletonTest, APuppetThatGoesWhileOneClipFadesIntoTheNextLeavesNeitherBehind) {
+    const std::weak_ptr<Playback> lift = Tracks().Set(0, "lift");
+    const std::weak_ptr<Playback> hold = Tracks().Add(0, "hold");
+    hold.lock()->mixDuration = 1;
+    puppet->Advance(1.25f);
+    ASSERT_EQ(Tracks().Current(0), hold.lock());
+    DestroyNow(puppet->GetEntity());
+    RunFor(0.1f);
+    EXPECT_TRUE(lift.expired());
+    EXPECT_TRUE(hold.expired());
+}
+
 TEST_F(SkeletonTest, SettingDropsTheQueueAndAnEmptyClipCompletes) {
     Tracks().Set(0, "drop");
     Tracks().Add(0, "hold");

@@ -6,6 +6,7 @@
 #include <array>
 #include <fstream>
 
+#include "platform/core/application.h"
 #include "platform/core/log.h"
 #include "platform/scene/scenes.h"
 
@@ -92,10 +93,18 @@ std::vector<Pixel> WithGutter(Vec2i size, std::span<const Pixel> pixels) {
     return padded;
 }
 
+/// Asking for the atlas opens a context, which a shutdown with nothing drawn should not.
+bool made = false;
+
+const PhaseHook resetAtShutdown(Phase::Shutdown, [] {
+    if (made) Atlas::Shared().Reset();
+});
+
 }  // namespace
 
 Atlas& Atlas::Shared() {
     static Atlas atlas;
+    made = true;
     return atlas;
 }
 
@@ -121,6 +130,14 @@ void Atlas::Clear() {
     stbrp_init_target(&packer, page->Size().x, page->Size().y, packerNodes.data(), kPageWidth);
     const Pixel whitePixel = Pixel::From(Color::White());
     white = *Pack({1, 1}, {&whitePixel, 1});
+}
+
+void Atlas::Reset() {
+    if (page->Size().y != kPageHeights.front()) page = PageAfter(0);
+    drawn.clear();
+    sceneNeeds.clear();
+    paintedParts.clear();
+    Clear();
 }
 
 void Atlas::ReleaseScene(const std::string& scene) {

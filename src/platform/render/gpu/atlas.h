@@ -33,6 +33,9 @@ public:
     Region White() const { return white; }
     /// Forgets every sprite; those still in use come back as they are drawn.
     void Clear();
+    /// Forgets the scenes as well, and goes back to the first size, as at the start of the process. Run when the
+    /// engine shuts down, so that a start that follows in the same process finds what a first one does.
+    void Reset();
     /// Lets the very large sprites of a scene go, and marks what the page holds as left over from earlier scenes.
     void ReleaseScene(const std::string& scene);
     /// Starts the page over unless what the scene drew when it was last shown still fits beside what it holds, so

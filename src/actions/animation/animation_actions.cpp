@@ -4,10 +4,10 @@
 #include "actions/tap/state_changer_kinds.h"
 #include "avatar/animation/animation_controller.h"
 #include "avatar/hands/avatar_items_controller.h"
-#include "avatar/rules/tap_reaction.h"
 #include "avatar/saving/savable_avatar.h"
 #include "foundation/helpers/transform_extensions.h"
 #include "items/drag/item_draggable.h"
+#include "items/drag/tap_reaction.h"
 #include "items/rotation/action_match_avatar_direction.h"
 
 namespace rozized {

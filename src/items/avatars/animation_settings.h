@@ -1,19 +1,14 @@
 #pragma once
 
-#include "avatar/definitions/animation_rule.h"
+#include "items/avatars/animation_rule.h"
 
 namespace rozized {
-
-class AnimationController;
 
 /// The item goes to the definition's hand, and neither hand takes another.
 class AnimationSettingHoldWithBothHands : public AnimationSettingBase {};
 
 /// The definition starts as soon as the item arrives in its hand.
-class AnimationSettingSetAnimationOnPlacedInHand : public AnimationSettingBase {
-public:
-    void TrySetAnimation(AnimationController& animationController, AnimationData& data) const;
-};
+class AnimationSettingSetAnimationOnPlacedInHand : public AnimationSettingBase {};
 
 /// It goes on while the avatar is dragged, and comes back after a one-shot item animation.
 class AnimationSettingPersistOnDrag : public AnimationSettingBase {};

@@ -1,12 +1,12 @@
-#include "avatar/rules/items_animations_conditions.h"
+#include "avatar/hands/items_animations_conditions.h"
 
-#include "actions/food/action_liquid_fill.h"
+#include "items/food/liquid_holder.h"
 #include "items/model/item_base.h"
 
 namespace rozized::ItemsAnimationsConditions {
 
 bool HasLiquid(const ItemBase& item) {
-    const auto* fill = item.GetActionOfType<ActionLiquidFill>();
+    const auto* fill = item.GetActionOfType<ILiquidHolder>();
     return !fill || fill->HasLiquid();
 }
 

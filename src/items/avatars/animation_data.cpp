@@ -1,7 +1,7 @@
-#include "avatar/definitions/animation_data.h"
+#include "items/avatars/animation_data.h"
 
-#include "avatar/rules/animation_settings.h"
-#include "dressup/catalogue/category.h"
+#include "items/avatars/animation_settings.h"
+#include "items/avatars/category.h"
 #include "items/drag/item_draggable.h"
 #include "platform/render/sprite.h"
 

@@ -1,4 +1,4 @@
-#include "avatar/definitions/animation_vocabulary.h"
+#include "items/avatars/animation_vocabulary.h"
 
 template <>
 const engine::detail::EnumTable& engine::detail::TableOf<rozized::SkeletonPartName>() {

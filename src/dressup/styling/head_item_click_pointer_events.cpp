@@ -1,4 +1,4 @@
-#include "avatar/body/head_item_click_pointer_events.h"
+#include "dressup/styling/head_item_click_pointer_events.h"
 
 #include "avatar/animation/animation_controller.h"
 #include "avatar/body/flip_on_drag_controller.h"
@@ -63,7 +63,7 @@ bool HeadItemClickPointerEvents::TryStartDragItem(const engine::PointerEvent& ev
 }
 
 bool HeadItemClickPointerEvents::TryPullOff(Category category, engine::Vec2 point, const engine::PointerEvent& event) {
-    AttachmentsHandler& outfit = savableAvatar->GetAttachmentsHandler();
+    AttachmentsHandler& outfit = OutfitOf(*savableAvatar);
     const ItemBaseSO* worn = outfit.GetDressUpItem(category);
     ItemDraggable* item = worn ? SpawnLoosePiece({point, 0}, *worn) : nullptr;
     if (!item) return false;

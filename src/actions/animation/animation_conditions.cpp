@@ -5,7 +5,7 @@
 #include "actions/food/action_cut.h"
 #include "actions/food/action_liquid_fill.h"
 #include "avatar/animation/animation_controller.h"
-#include "avatar/rules/items_animations_conditions.h"
+#include "avatar/hands/items_animations_conditions.h"
 #include "avatar/saving/savable_avatar.h"
 #include "items/containers/items_container.h"
 #include "items/model/item_base.h"

@@ -1,6 +1,4 @@
-#include "avatar/rules/animation_settings.h"
-
-#include "avatar/animation/animation_controller.h"
+#include "items/avatars/animation_settings.h"
 
 namespace rozized {
 
@@ -12,11 +10,5 @@ ENGINE_REGISTER(AnimationSettingBlockHandsPlacements);
 ENGINE_REGISTER(AnimationSettingBlockPlacementsWhileAnimationIsPlaying);
 ENGINE_REGISTER(AnimationSettingDropItemFromCharacterSelection);
 ENGINE_REGISTER(AnimationSettingIsStylingItemAnimation);
-
-void AnimationSettingSetAnimationOnPlacedInHand::TrySetAnimation(AnimationController& animationController,
-                                                                 AnimationData& data) const {
-    animationController.StopAnimation(TrackName::PoseUpper, false);
-    if (!animationController.IsAnimationPlaying(data)) animationController.PlayAnimation(&data);
-}
 
 }  // namespace rozized

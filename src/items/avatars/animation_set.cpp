@@ -1,4 +1,4 @@
-#include "avatar/definitions/animation_set.h"
+#include "items/avatars/animation_set.h"
 
 namespace rozized {
 

@@ -1,4 +1,4 @@
-#include "avatar/definitions/animation_name.h"
+#include "items/avatars/animation_name.h"
 
 template <>
 const engine::detail::EnumTable& engine::detail::TableOf<rozized::AnimationName>() {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "avatar/definitions/animation_rule.h"
-#include "avatar/definitions/animation_vocabulary.h"
+#include "items/avatars/animation_rule.h"
+#include "items/avatars/animation_vocabulary.h"
 
 namespace engine {
 class Sprite;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "avatar/definitions/animation_name.h"
+#include "items/avatars/animation_name.h"
 
 namespace rozized {
 

@@ -1,8 +1,9 @@
+#include "actions/styling/styling_event_actions.h"
+
 #include "actions/styling/dress_up_actions.h"
 #include "actions/styling/grooming_actions.h"
 #include "actions/styling/makeup_brush_actions.h"
 #include "avatar/events/animation_events_controller.h"
-#include "avatar/events/event_actions.h"
 #include "avatar/hands/avatar_items_controller.h"
 #include "dressup/catalogue/item_base_so.h"
 #include "foundation/logging/log.h"

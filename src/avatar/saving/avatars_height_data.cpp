@@ -1,4 +1,4 @@
-#include "dressup/height/avatars_height_data.h"
+#include "avatar/saving/avatars_height_data.h"
 
 #include "save/store/data_manager.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "avatar/definitions/animation_name.h"
+#include "items/avatars/animation_name.h"
 
 namespace rozized {
 

@@ -2,7 +2,8 @@
 
 #include "platform/engine.h"
 
-// The three kinds of rule that a definition lists. Their members are in avatar/rules.
+// The three kinds of rule that a definition lists. The settings are in animation_settings.h, the conditions and
+// actions in actions/animation/.
 namespace rozized {
 
 class AnimationData;

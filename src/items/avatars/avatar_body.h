@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/skeleton/playback.h"
+
+// What the item model asks of an avatar that arrives in a placement or holds an item. The avatar answers; the item
+// core never includes it.
+namespace rozized {
+
+class AnimationData;
+class ItemBase;
+
+/// The animations of an avatar, as a placement plays its reaction on the avatar that arrives, or a held item plays
+/// with the avatar that holds it.
+class IAvatarAnimations {
+public:
+    virtual ~IAvatarAnimations() = default;
+
+    /// Plays the definition unless it plays already, and gives what is then on its track; null when that is nothing.
+    virtual engine::PlaybackPtr PlayUnlessPlaying(AnimationData& data) = 0;
+};
+
+/// An avatar's facing, as a spot with a direction or a held item turns it.
+class IFacing {
+public:
+    virtual ~IFacing() = default;
+
+    /// The default facing is to the right.
+    virtual void SetToDefaultOrientation(bool isDefault) = 0;
+};
+
+/// An avatar's height, as a seat raises the avatar that sits on it by it. The avatar's saved form answers.
+class IAvatarHeight {
+public:
+    virtual ~IAvatarHeight() = default;
+
+    /// The offset of a placement for this avatar: a taller one is raised further.
+    virtual engine::Vec2 GetAvatarOffsetByHeight(engine::Vec2 offset) const = 0;
+};
+
+/// A container that holds its item at a grip of its own, as an avatar's hand does.
+class IItemGrip {
+public:
+    virtual ~IItemGrip() = default;
+
+    /// Puts the item back at the grip, unless it is being dragged.
+    virtual void FitToGrip(ItemBase& item) = 0;
+};
+
+}  // namespace rozized
