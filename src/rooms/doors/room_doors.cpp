@@ -128,6 +128,8 @@ public:
         if (isOpen) TweenLeaves(false);
         isOpen = false;
         ApplyComponentState();
+        // The lift leaves the floor shut: doors that a tap had opened do not open again on the next visit.
+        stateChanger->SetClickState(0, false);
     }
 
 private:
