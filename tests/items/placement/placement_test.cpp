@@ -33,6 +33,13 @@ TEST_F(PlacementTest, AFreeDropEndsOnTheFloorInsideTheRoomAndClearOfObstacles) {
     }
 }
 
+TEST_F(PlacementTest, AnItemLetGoPastTheEndOfTheRoomLandsClearOfWhatStandsThere) {
+    Furniture({38.5f, -5.4f}, "footprint: [-1.5, -0.2, 1.5, 1.2]");
+    ItemDraggable& item = Item({0, -8});
+    Drop(item, {45, -2});
+    EXPECT_TRUE(IsAt(item, {37.5f, -5.75f}));
+}
+
 TEST_F(PlacementTest, AMirroredPolygonKeepsItsSidesAndPushesItemsOut) {
     auto& obstacle = Spawn<ObstacleColliderPolygon>(
         "{position: [0, -10], scale: [-1, 1], layer: Obstacle, PolygonCollider: [[-1, -2], [5, -2], [0, 2]], "
