@@ -154,6 +154,15 @@ TEST_F(PlacementTest, AnAvatarTakesASeatFromAThingButNotFromAnotherAvatar) {
     EXPECT_FALSE(seat.CanInteractWith(cup));
 }
 
+TEST_F(PlacementTest, WhatMakesWayForAnAvatarFallsOffTheFrontOfTheSeat) {
+    Furniture({0, -10}, "footprint: [-1.3, -0.2, 1.3, 0.6]\nchildren: {Seat: {extends: Seat, position: [0, 2.4]}}");
+    ItemDraggable& cushion = Item({-10, -8});
+    Drag(cushion, {0, -7.6f});
+    ASSERT_TRUE(cushion.IsInsideContainer());
+    Drag(Shipped("Avatar", {10, -8}), {0, -7.6f});
+    EXPECT_TRUE(IsAt(cushion, {0, -10.35f}));
+}
+
 TEST_F(PlacementTest, BlockedTypesFallOffAPlacedGroup) {
     Furniture({0, 4}, "children: {Top: {extends: Shelf, PlacementInLine: {blockByType: true, blockTypes: Pet}}}");
     ItemDraggable& tray = Item({-10, -8}, "children: {Top: {extends: Shelf, position: [0, 3], width: 8}}");
