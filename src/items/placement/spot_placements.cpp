@@ -46,14 +46,10 @@ void PlacementSpecificSpot::StartAction(ItemBase& item) {
         item.SetDisableState(ItemDisableType::DisableInteractions);
         SetBlockInteraction(true);
         if (auto* occupant = objectContainer->GetItems().front().As<ItemDraggable>()) {
-            if (replaceExistingItem) {
-                occupant->FindNewPlacement();
-            } else {
-                // What makes way for an avatar falls off the front of the seat, and not on the floor behind it, where
-                // the seat and the one who sits there hide it.
-                const Vec2 from = occupant->Position();
-                occupant->FindPlacementAtTargetPos(from, {from.x, std::min(from.y, SelfItem().Position().y)});
-            }
+            // It falls off the front of the furniture, and not on the floor behind it, where the furniture and the
+            // newcomer would hide it.
+            const Vec2 from = occupant->Position();
+            occupant->FindPlacementAtTargetPos(from, {from.x, std::min(from.y, SelfItem().Position().y)});
         }
         SetBlockInteraction(wasBlocked);
         item.RestoreDisableState(before);
