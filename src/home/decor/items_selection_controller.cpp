@@ -170,7 +170,8 @@ bool ItemsSelectionController::TryToSelect(ItemBase& item, bool expandSidebar) {
     const auto* colors = item.GetActionOfType<ActionColorChange>();
     selectedColourable = colors != nullptr;
     palette = colors ? colors->GetCurrentPalette() : nullptr;
-    if (colors) {
+    // Decor is known by its catalogue entry whether or not it has palettes, so that its cell is marked either way.
+    if (colors || dynamic_cast<ItemHomeArea*>(&item)) {
         selectedId = ItemHomeArea::CatalogueId(item);
     } else {
         selectedId = dynamic_cast<ItemDraggable*>(&item) ? item.GetOriginalItemID() : std::string();
