@@ -30,7 +30,21 @@ namespace {
 /// The view width's share by which a selected item is brought left of the middle, clear of the panel.
 constexpr float kScrollShare = 0.25f;
 
+/// The view width's share that the panel covers at the right, and how near its edge a piece's middle may stand.
+constexpr float kPanelShare = 0.4f;
+constexpr float kPanelMargin = 2;
+
 bool Live(const Ref<ItemBase>& item) { return item && !item->IsBeingDestroyed(); }
+
+/// A piece put down where the panel, coming out again, would cover it and its buttons is brought left of the middle,
+/// as a tapped one is. `x` is where its glide ends.
+void BringClearOfPanel(float x) {
+    auto* scroll = ScrollController::Instance().Get();
+    if (!scroll) return;
+    const float width = ScrollController::GetCameraWidth();
+    if (x + kPanelMargin < ScrollController::GetCameraXPos() + width * (0.5f - kPanelShare)) return;
+    scroll->ScrollToPosition({x + width * kScrollShare, 0});
+}
 
 }  // namespace
 
@@ -170,7 +184,8 @@ bool ItemsSelectionController::TryToSelect(ItemBase& item, bool expandSidebar) {
     const auto* colors = item.GetActionOfType<ActionColorChange>();
     selectedColourable = colors != nullptr;
     palette = colors ? colors->GetCurrentPalette() : nullptr;
-    if (colors) {
+    // Decor is known by its catalogue entry whether or not it has palettes, so that its cell is marked either way.
+    if (colors || dynamic_cast<ItemHomeArea*>(&item)) {
         selectedId = ItemHomeArea::CatalogueId(item);
     } else {
         selectedId = dynamic_cast<ItemDraggable*>(&item) ? item.GetOriginalItemID() : std::string();
@@ -230,6 +245,8 @@ void ItemsSelectionController::PutDown(ItemDraggableBase* piece, const DecorItem
         } else if (entry) {
             piece->UpdateSavableComponent(HomeAreaDragController::GetFullName(entry->PrefabName));
             MarkForSaving(*piece);
+            if (const auto* decor = dynamic_cast<ItemHomeArea*>(piece))
+                BringClearOfPanel(decor->FindAvailablePlacementPos().x);
         }
     } else if (piece) {
         // Let go over the panel, or pulled into the bin: nothing stays, and nothing counts.

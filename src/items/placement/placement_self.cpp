@@ -39,10 +39,11 @@ ENGINE_REGISTER(PlacementSelf);
 
 void PlacementSelf::PlaceToAvailablePosition(ItemDraggable& item, Vec2 targetPos) {
     Obstacles& obstacles = item.GetInteractionsController().ObstacleColliders;
-    Vec2 position = targetPos;
+    // Let go past an end of the room, the item is kept from whatever stands where it is brought back to.
+    Vec2 position(AreaBoundsManager::Instance()->ClampWithinAreaBounds(targetPos.x), targetPos.y);
     if (obstacles.empty()) {
         // What is let go above a cupboard would otherwise fall behind it, out of reach.
-        position = OnOrBelowGround(targetPos);
+        position = OnOrBelowGround(position);
         CollectionExtensions::AddDistinct(obstacles, ObstaclesAt(position, item.GetGroundCollider()));
     }
     if (!obstacles.empty()) position = ApplyObstacleOffset(item, position);

@@ -45,7 +45,12 @@ void PlacementSpecificSpot::StartAction(ItemBase& item) {
         const bool wasBlocked = BlockInteraction();
         item.SetDisableState(ItemDisableType::DisableInteractions);
         SetBlockInteraction(true);
-        if (auto* occupant = objectContainer->GetItems().front().As<ItemDraggable>()) occupant->FindNewPlacement();
+        if (auto* occupant = objectContainer->GetItems().front().As<ItemDraggable>()) {
+            // It falls off the front of the furniture, and not on the floor behind it, where the furniture and the
+            // newcomer would hide it.
+            const Vec2 from = occupant->Position();
+            occupant->FindPlacementAtTargetPos(from, {from.x, std::min(from.y, SelfItem().Position().y)});
+        }
         SetBlockInteraction(wasBlocked);
         item.RestoreDisableState(before);
     }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "platform/core/application.h"
 #include "platform/core/log.h"
@@ -184,6 +185,29 @@ bool Input::WasPrimaryPressed() { return PrimaryIs(TouchPhase::Began); }
 bool Input::WasPrimaryReleased() { return PrimaryIs(TouchPhase::Ended); }
 bool Input::IsPrimaryHeld() { return !Touches().empty() && !WasPrimaryReleased(); }
 Vec2 Input::PrimaryPosition() { return State().primaryPosition; }
+
+std::partial_ordering Hit::Rank::operator<=>(const Rank& other) const {
+    if (const auto outer = std::tie(overlay, sortingLayer, sortingOrder) <=>
+                           std::tie(other.overlay, other.sortingLayer, other.sortingOrder);
+        outer != 0) {
+        return outer;
+    }
+    // The last step of each is its own picture, or its own depth.
+    const std::size_t groups = std::min(drawn.steps.size(), other.drawn.steps.size());
+    for (std::size_t i = 0; i + 1 < groups; ++i) {
+        const SortKey::Step& mine = drawn.steps[i];
+        const SortKey::Step& theirs = other.drawn.steps[i];
+        if (mine.serial == theirs.serial) continue;
+        if (const auto placed = std::tie(mine.layer, mine.order, mine.nearness) <=>
+                                std::tie(theirs.layer, theirs.order, theirs.nearness);
+            placed != 0) {
+            return placed;
+        }
+        break;
+    }
+    if (const auto depth = nearness <=> other.nearness; depth != 0) return depth;
+    return drawn <=> other.drawn;
+}
 
 Entity* Input::Pick(Vec2 screenPoint) {
     std::vector<Hit> hits;

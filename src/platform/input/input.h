@@ -29,7 +29,11 @@ struct Hit {
         /// cover over a button does where both lie at one depth in one group.
         SortKey drawn;
 
-        auto operator<=>(const Rank&) const = default;
+        /// By overlay, layer and order; then, where the two lie in different groups inside a group they share, as
+        /// those groups are drawn, so that a thing lying in front of a box takes the press over the box's front;
+        /// then by nearness and as drawn.
+        std::partial_ordering operator<=>(const Rank& other) const;
+        bool operator==(const Rank& other) const { return (*this <=> other) == 0; }
     };
 
     Entity* entity;

@@ -46,6 +46,7 @@ void PlacementPackingPaperRack::Describe(Type<PlacementPackingPaperRack>& type) 
     type.Base<PlacementSpecificSpot>();
     type.Field("frontVisual", &PlacementPackingPaperRack::frontVisual).Required();
     type.Field("defaultPaperData", &PlacementPackingPaperRack::defaultPaperData);
+    type.Field("putAside", &PlacementPackingPaperRack::putAside);
 }
 
 void PlacementPackingPaperRack::OnCreate() {
@@ -83,7 +84,15 @@ void PlacementPackingPaperRack::StartAction(ItemBase& item) {
     SetBlockInteraction(true);
     const std::vector<ItemBase*> rolls = objectContainer->GetItemsCopy();
     for (ItemBase* old : rolls | std::views::reverse) {
-        if (old != &item) old->FindNewPlacement();
+        if (old == &item) continue;
+        // Off the rack it can be picked up and put back again.
+        old->SetDisableState(ItemDisableType::None);
+        auto* loose = dynamic_cast<ItemDraggable*>(old);
+        if (loose && putAside) {
+            loose->FindPlacementAtTargetPos(loose->Position(), Vec2(putAside->Position()));
+        } else {
+            old->FindNewPlacement();
+        }
     }
     item.DropStackedItems();
     SetBlockInteraction(false);

@@ -37,6 +37,8 @@ private:
 
     engine::Ref<engine::SpriteRenderer> frontVisual;
     engine::Ref<PackingPaperDataSO> defaultPaperData;
+    /// Where a roll that another takes the place of is put down: on the floor in front of the rack.
+    engine::Ref<engine::Entity> putAside;
 };
 
 }  // namespace rozized

@@ -33,6 +33,13 @@ TEST_F(PlacementTest, AFreeDropEndsOnTheFloorInsideTheRoomAndClearOfObstacles) {
     }
 }
 
+TEST_F(PlacementTest, AnItemLetGoPastTheEndOfTheRoomLandsClearOfWhatStandsThere) {
+    Furniture({38.5f, -5.4f}, "footprint: [-1.5, -0.2, 1.5, 1.2]");
+    ItemDraggable& item = Item({0, -8});
+    Drop(item, {45, -2});
+    EXPECT_TRUE(IsAt(item, {37.5f, -5.75f}));
+}
+
 TEST_F(PlacementTest, AMirroredPolygonKeepsItsSidesAndPushesItemsOut) {
     auto& obstacle = Spawn<ObstacleColliderPolygon>(
         "{position: [0, -10], scale: [-1, 1], layer: Obstacle, PolygonCollider: [[-1, -2], [5, -2], [0, 2]], "
@@ -145,6 +152,15 @@ TEST_F(PlacementTest, AnAvatarTakesASeatFromAThingButNotFromAnotherAvatar) {
     EXPECT_FALSE(cushion.IsInsideContainer());
     EXPECT_FALSE(seat.CanInteractWith(second));
     EXPECT_FALSE(seat.CanInteractWith(cup));
+}
+
+TEST_F(PlacementTest, WhatMakesWayForAnAvatarFallsOffTheFrontOfTheSeat) {
+    Furniture({0, -10}, "footprint: [-1.3, -0.2, 1.3, 0.6]\nchildren: {Seat: {extends: Seat, position: [0, 2.4]}}");
+    ItemDraggable& cushion = Item({-10, -8});
+    Drag(cushion, {0, -7.6f});
+    ASSERT_TRUE(cushion.IsInsideContainer());
+    Drag(Shipped("Avatar", {10, -8}), {0, -7.6f});
+    EXPECT_TRUE(IsAt(cushion, {0, -10.35f}));
 }
 
 TEST_F(PlacementTest, BlockedTypesFallOffAPlacedGroup) {

@@ -95,5 +95,16 @@ TEST_F(InputTest, OfTwoPartsAtOneDepthInOneGroupTheOneDrawnInFrontIsPicked) {
     }
 }
 
+TEST_F(InputTest, OfTwoThingsInOneGroupTheOneDrawnInFrontIsPickedOverTheOtherOnesNearerFront) {
+    // A box on a belt, its front set nearer than what it holds, and a thing on the belt just in front of the box.
+    Entity& belt = Spawn(R"({SortingGroup: {order: 5}, children: {
+        Box: {SortingGroup: {order: -150}, position: [0, 0, -0.01],
+              children: {Front: {Tappable: ~, BoxCollider: [-2, -1, 2, 1], position: [0, 0, -0.5]}}},
+        Buddy: {SortingGroup: {order: -120}, position: [0, 0, -0.06],
+                children: {Bounds: {Tappable: ~, BoxCollider: [-1, -1, 1, 1]}}}}})");
+    EXPECT_EQ(Input::Pick(At(0)), belt.Find("Buddy/Bounds"));
+    EXPECT_EQ(Input::Pick(At(1.5f)), belt.Find("Box/Front"));
+}
+
 }  // namespace
 }  // namespace engine

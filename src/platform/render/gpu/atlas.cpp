@@ -15,8 +15,9 @@ namespace {
 
 constexpr int kPageWidth = 4096;
 /// The driver holds every row of a page, filled or not. What one screen of a location shows fits in the first; a
-/// full page makes way for the next, larger one, and a change of scene goes back to the first.
-constexpr std::array kPageHeights{1280, 2048, 4096};
+/// full page makes way for the next, larger one, and a change of scene goes back to the first. No height is a power
+/// of two: the software renderer filters a page whose sides both are by a path twice as slow.
+constexpr std::array kPageHeights{1280, 1920, 2560, 3840};
 constexpr int kRowsPerUpload = 32;
 constexpr int kLargestPackedArea = 1024 * 768;
 constexpr int kLongestPackedSide = 2046;
