@@ -1,9 +1,11 @@
 #include "avatar/animation/character_drag_animations_controller.h"
 
 #include "avatar/animation/animation_controller.h"
+#include "avatar/animation/avatar_state_controller.h"
 #include "avatar/animation/avatars_bar_drag.h"
 #include "avatar/body/flip_on_drag_controller.h"
 #include "avatar/hands/avatar_items_controller.h"
+#include "avatar/saving/savable_avatar.h"
 #include "items/avatars/animation_settings.h"
 #include "items/drag/drag_controller.h"
 #include "items/drag/item_draggable.h"
@@ -18,6 +20,8 @@ constexpr float kChoicePeriod = 0.05f;
 // Sideways travel within one period, in pixels.
 constexpr float kSlowSwing = 2;
 constexpr float kFastSwing = 120;
+// How far the legs of a seated avatar hang below its seat, where a hand may lift it by them as well.
+constexpr float kSeatedLegs = 2.4f;
 
 }  // namespace
 
@@ -33,7 +37,10 @@ void CharacterDragAnimationsController::Describe(engine::Type<CharacterDragAnima
     type.Field("clips", &Self::clips).Required();
 }
 
-void CharacterDragAnimationsController::OnCreate() { boundSize = boundsCollider->Size(); }
+void CharacterDragAnimationsController::OnCreate() {
+    boundSize = boundsCollider->Size();
+    boundOffset = boundsCollider->Offset();
+}
 
 void CharacterDragAnimationsController::OnStart() {
     DragControllerBase& drag = itemDraggable->GetDragController();
@@ -43,6 +50,9 @@ void CharacterDragAnimationsController::OnStart() {
         part->OnDragActions.Add(this, &CharacterDragAnimationsController::OnDrag);
     }
     itemDraggable->OnItemPlaced.Add(this, &CharacterDragAnimationsController::OnItemPlaced);
+    AvatarStateController& states = animationController->GetSavableAvatar().GetAvatarStateController();
+    states.OnStateChanged.Add(this, [this](AvatarState) { FitBoundsToPose(); });
+    FitBoundsToPose();
     if (IsAvatarInsideContainer()) objectToFlip->SetLocalScale(AVATAR_SCALE_IN_CONTAINER);
     // An avatar that is taken from a shelf is made in mid-drag.
     if (drag.IsDragging()) OnDraggingStarted();
@@ -50,7 +60,9 @@ void CharacterDragAnimationsController::OnStart() {
 
 void CharacterDragAnimationsController::OnDraggingStarted() {
     objectToFlip->SetLocalScale({engine::Sign(objectToFlip->LocalScale().x), 1, 1});
+    lying = false;
     boundsCollider->SetSize(boundSize);
+    boundsCollider->SetOffset(boundOffset);
     animationController->OnDragStart();
     const engine::PlaybackPtr opening = PlayDragAnimation(DragAnimationName::DragMiddle);
     canAnimate = !opening;
@@ -134,7 +146,21 @@ void CharacterDragAnimationsController::OnItemPlaced(const PlacementReactionData
 
 void CharacterDragAnimationsController::OnAnimationStarted(AnimationData& data) {
     if (!IsPoseTrack(data.TrackName)) return;
-    boundsCollider->SetSize(data.VerticalRotation ? boundSize : engine::Vec2(boundSize.y, 2 * boundSize.x));
+    lying = !data.VerticalRotation;
+    FitBoundsToPose();
+}
+
+void CharacterDragAnimationsController::FitBoundsToPose() {
+    if (lying) {
+        boundsCollider->SetSize({boundSize.y, 2 * boundSize.x});
+        boundsCollider->SetOffset(boundOffset);
+    } else if (animationController->GetAvatarState() == AvatarState::Sit) {
+        boundsCollider->SetSize({boundSize.x, boundSize.y + kSeatedLegs});
+        boundsCollider->SetOffset({boundOffset.x, boundOffset.y - kSeatedLegs / 2});
+    } else {
+        boundsCollider->SetSize(boundSize);
+        boundsCollider->SetOffset(boundOffset);
+    }
 }
 
 bool CharacterDragAnimationsController::IsAvatarInsideContainer() const {

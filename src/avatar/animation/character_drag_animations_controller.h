@@ -48,6 +48,9 @@ private:
     void OnDrag(const engine::PointerEvent& event);
     void OnItemPlaced(const PlacementReactionData& data);
     void OnDropCompleted();
+    /// The box a finger takes the avatar by: across a lying one, and down over the legs of a seated one, which hang
+    /// below its seat.
+    void FitBoundsToPose();
     DragAnimationName ChooseAnimation() const;
 
     engine::Ref<engine::Entity> objectToFlip;
@@ -57,7 +60,8 @@ private:
     engine::Ref<FlipOnDragController> flipOnDragController;
     engine::OrderedMap<DragAnimationName, std::string> clips;
 
-    engine::Vec2 boundSize{0};
+    engine::Vec2 boundSize{0}, boundOffset{0};
+    bool lying = false;
     bool isDragging = false;
     bool canAnimate = false;
     DragAnimationName currentDragAnimation = DragAnimationName::None;
