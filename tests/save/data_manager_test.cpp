@@ -97,8 +97,9 @@ TEST_F(RecordStore, AFailedWriteLeavesTheEarlierRecord) {
     };
     DataManager::SaveData("lamp", lamp("old"));
     // Where the journal that every write goes through is put together.
-    files::MakeFolders(Application::PersistentDataPath() + "/records.journal.partial/in the way");
+    files::SetFaultHook([](const std::string& path) { return path.ends_with("/records.journal.partial"); });
     EXPECT_THROW(DataManager::SaveData("lamp", lamp("new")), files::Error);
+    files::SetFaultHook(nullptr);
     EXPECT_EQ(*DataManager::LoadData<SavableStaticItemData>("lamp")->componentsData.Find("Lamp"), "old");
 }
 

@@ -617,10 +617,11 @@ void Batch::Commit() {
 bool FinishBatch(const std::string& journal) {
     std::error_code ignored;
     Background::Wait(kSyncQueue);
-    // It would stop every save to come.
-    if (fs::is_directory(fs::symlink_status(journal, ignored)) &&
-        !MoveFolderAside(journal, "the journal of the saves")) {
-        Check(std::make_error_code(std::errc::is_a_directory), "set aside what is in the place of", journal);
+    // Either would stop every save to come.
+    for (const std::string& path : {journal, journal + std::string(kPartial)}) {
+        if (fs::is_directory(fs::symlink_status(path, ignored)) && !MoveFolderAside(path, "the journal of the saves")) {
+            Check(std::make_error_code(std::errc::is_a_directory), "set aside what is in the place of", path);
+        }
     }
     const std::optional<std::string> text = Read(journal);
     if (!text) {

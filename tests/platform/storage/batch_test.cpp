@@ -331,13 +331,17 @@ TEST_F(BatchTest, AJournalThatNamesWhatCannotGoInIsFinishedWithTheRest) {
 }
 
 TEST_F(BatchTest, AFolderInThePlaceOfTheJournalIsSetAsideAndSavingGoesOn) {
-    files::WriteAtomically(journal + "/inside", "kept");
-    Commit();
-    Background::WaitForAll();
-    EXPECT_EQ(State(), "new");
-    EXPECT_EQ(files::Read(journal + ".damaged/inside"), "kept");
-    EXPECT_TRUE(Logged("A folder is in the place of the journal of the saves"));
-    EXPECT_FALSE(files::IsFolder(journal));
+    for (const std::string& path : {journal, journal + ".partial"}) {
+        SCOPED_TRACE(path);
+        Prepare();
+        files::WriteAtomically(path + "/inside", "kept");
+        Commit();
+        Background::WaitForAll();
+        EXPECT_EQ(State(), "new");
+        EXPECT_EQ(files::Read(path + ".damaged/inside"), "kept");
+        EXPECT_TRUE(Logged("A folder is in the place of the journal of the saves"));
+        EXPECT_FALSE(files::IsFolder(path));
+    }
 }
 
 // The folder of the data may be moved or restored elsewhere between a kill and the next start.
