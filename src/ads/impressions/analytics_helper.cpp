@@ -4,10 +4,10 @@
 #include "platform/net/http.h"
 #include "platform/net/uri.h"
 #include "services/config/app_config.h"
-#include "services/logging/sdk_debug.h"
 #include "services/logging/zent_logger.h"
 #include "services/storage/saved_data.h"
 #include "services/system/system_utils.h"
+#include "services/tools/sdk_debug.h"
 
 namespace rozized {
 namespace {
