@@ -17,6 +17,8 @@
 namespace rozized::ZentBeaconPackage {
 namespace {
 
+const engine::SettingKey kAddress("analytics.address");
+
 using engine::Node;
 
 constexpr const char* PSEUDO_ID_LONG_SAVE_KEY = "zent_beacon_pseudo_id_long";
@@ -50,13 +52,13 @@ void ZentBeaconClient::OnCreate() {
     SingletonBehaviour::OnCreate();
     if (!IsInstance()) return;
     engine::Scenes::MakePersistent(GetEntity());
-    std::string server = engine::Settings::Get("analytics.address");
+    std::string server = kAddress.Get();
     if (server.ends_with('/')) server.pop_back();
     if (server.empty()) return;
 
     const std::string link = fmt::format("{}/api/v1/config?app_id={}&platform={}", server, AppConfig::app_id,
                                          PlatformUtils::GetCurrentPlatformName());
-    LogInfo("LoadConfig(string) - Config Link\n" + link);
+    LogInfo("LoadConfig(string) - Config Link\n" + engine::ForLog(link));
     engine::Http::Send({.url = link, .largestBody = 64 << 10}, this,
                        [this, link](const auto& response) { OnConfigResponse(link, response); });
 }

@@ -25,6 +25,7 @@ constexpr std::size_t kPaddedLength = 100000;
 constexpr int ERROR_LIMIT = 5;
 
 int errorCount = 0;
+const engine::SettingKey kReportAddress("api.address");
 
 /// What leaves the device names files only from the data folder on, never the player's own folders.
 std::string WithoutFolders(std::string message) {
@@ -43,7 +44,7 @@ void Report(const std::string& text,
             void (*log)(std::string_view, std::string_view, ZentLogger::Context) = ZentLogger::Log) {
     log(text, "", nullptr);
     const std::string message = WithoutFolders(text);
-    const std::string host = engine::Settings::Get("api.address");
+    const std::string host = kReportAddress.Get();
     if (host.empty() || errorCount >= ERROR_LIMIT) return;
     ++errorCount;
     engine::Http::Send(

@@ -35,6 +35,17 @@ TEST_F(StorageTest, SettingsAreReadFromTheDataFolderAndAnUnusableFileStopsTheSta
     EXPECT_THROW(Application::Start(options), std::runtime_error);
 }
 
+const SettingKey kServerAddress("server.address");
+
+TEST_F(StorageTest, AKeyThatNoSettingNamesIsWarnedOf) {
+    files::WriteAtomically(options.dataDir + "/settings.yaml", "server:\n  address: a\n  adress: b\n\"a\\nb\": c\n");
+    Application::Start(options);
+    EXPECT_EQ(Settings::Get(kServerAddress), "a");
+    EXPECT_EQ(Warned("names server.adress, which is no setting"), 1);
+    EXPECT_EQ(Warned("names a\\x0ab, which is no setting"), 1);
+    EXPECT_EQ(Warned("names server.address"), 0);
+}
+
 TEST_F(StorageTest, ABrokenSettingsFileOfTheDataFolderIsLoggedAndPassedOverButOneThatIsNamedStopsTheStart) {
     const std::string own = options.dataDir + "/settings.yaml";
     const std::string broken[] = {"server: [unclosed\n",
