@@ -2,6 +2,7 @@
 
 #include "items/saving/item_records.h"
 #include "save/stats/saved_stats.h"
+#include "services/storage/saved_data.h"
 #include "support/engine_test.h"
 
 namespace rozized {
@@ -68,6 +69,7 @@ TEST_F(RecordStore, ADamagedRecordIsSetAsideUnderANameOfItsOwnThatNoSaveReplaces
         {"wrongly typed", wronglyTyped, false},
         {"entries as a text", R"({"id":"shelf","componentsData":{"_serializedList":"Lid"}})", false},
         {"an entry as a text", R"({"id":"shelf","componentsData":{"_serializedList":["Lid"]}})", false},
+        {"ids as numbers", R"({"id":"shelf","containersData":{"list":[{"list":[1,2]}]}})", false},
     };
     std::vector<std::string> aside;
     for (const auto& [name, bytes, enveloped] : damages) {
@@ -86,6 +88,7 @@ TEST_F(RecordStore, ADamagedRecordIsSetAsideUnderANameOfItsOwnThatNoSaveReplaces
     EXPECT_EQ(files::Read(path + ".damaged-2"), aside[1]);
     EXPECT_EQ(files::Read(path + ".damaged-4"), aside[3]);
     EXPECT_EQ(files::Read(path + ".damaged-6"), aside[5]);
+    EXPECT_EQ(files::Read(path + ".damaged-7"), aside[6]);
     EXPECT_EQ(DataManager::LoadAllData<SavableStaticContainerData>("Room").size(), 1u);
 }
 
@@ -101,6 +104,50 @@ TEST_F(RecordStore, AFailedWriteLeavesTheEarlierRecord) {
     EXPECT_THROW(DataManager::SaveData("lamp", lamp("new")), files::Error);
     files::SetFaultHook(nullptr);
     EXPECT_EQ(*DataManager::LoadData<SavableStaticItemData>("lamp")->componentsData.Find("Lamp"), "old");
+}
+
+// A saved value that one act changes with records reads at once, but is on file only with the batch that takes in
+// the values that wait: not with the saves of the other values, a batch that leaves them out or one that fails.
+TEST_F(RecordStore, AValueThatWaitsForRecordsGoesInWithTheBatchThatTakesItIn) {
+    SavedData::Init();
+    const std::string file = PathOf("saved_data.json");
+    const auto onFile = [&](const char* key) {
+        SavedData::WaitForWrites();
+        const std::optional<SavedData::Pairs> pairs = SavedData::ReadSavedData(file);
+        const std::string* value = pairs ? pairs->Find(key) : nullptr;
+        return value ? *value : "none";
+    };
+    const auto save = [](const char* id, bool takingValues) {
+        DataManager::Batch batch;
+        DataManager::SaveData(id, Record(id), "Market");
+        if (takingValues) DataManager::Batch::TakeInSavedValues();
+        batch.Commit();
+    };
+    SavedData::SetInt("balance", 10);
+    SavedData::Save();
+    SavedData::SetInt("balance", 9, SavedData::WithRecords);
+    SavedData::SetInt("note", 1, SavedData::WithRecords);
+    EXPECT_EQ(SavedData::GetInt("balance"), 9);
+    SavedData::SetInt("visits", 1);
+    SavedData::Save();
+    save("Bench", false);
+    EXPECT_EQ(onFile("balance"), "10");
+    EXPECT_EQ(onFile("note"), "none");
+    EXPECT_EQ(onFile("visits"), "1");
+
+    files::SetFaultHook([](const std::string& path) { return path.ends_with(".journal.partial"); });
+    EXPECT_THROW(save("Note", true), files::Error);
+    files::SetFaultHook(nullptr);
+    SavedData::Save();
+    EXPECT_EQ(onFile("balance"), "10");
+
+    save("Note", true);
+    EXPECT_EQ(onFile("balance"), "9");
+    EXPECT_EQ(onFile("note"), "1");
+    // In with the records for good: what is saved after them keeps them.
+    SavedData::Save();
+    EXPECT_EQ(onFile("balance"), "9");
+    EXPECT_EQ(DataManager::LoadData<SavableStaticItemData>("Note", "Market")->id, "Note");
 }
 
 TEST_F(RecordStore, AMarkStaysCurrentUntilWhatItCoversChanges) {

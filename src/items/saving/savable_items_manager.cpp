@@ -328,6 +328,8 @@ void SavableItemsManager::SaveData() {
     TrySaveSceneData(SavableItemLoader::LoadedItems());
     TrySaveSceneData(savableStaticContainers);
     engine::Guard(this, [] { OnSaveGathered.Raise(); });
+    // A saved value that one act changed with these records (a balance and the note it paid for) goes in with them.
+    DataManager::Batch::TakeInSavedValues();
     batch.Commit();
     // Only now: after a failed commit they are still on file, and go with the next save.
     leftTheGame.erase(leftTheGame.begin(), leftTheGame.begin() + static_cast<std::ptrdiff_t>(leaving));

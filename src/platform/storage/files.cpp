@@ -521,6 +521,13 @@ std::optional<std::string> Read(const std::string& path, std::error_code& error,
 }
 
 void WriteAtomically(const std::string& path, std::string_view bytes, Flush flush) {
+    // The folders that the write makes, deepest first: their names must be on the disk too, or a power cut loses the
+    // file with them.
+    std::vector<std::string> made;
+    for (std::string folder = FolderOf(path); flush == Flush::ToDisk && !folder.empty() && !IsFolder(folder);
+         folder = FolderOf(folder)) {
+        made.push_back(folder);
+    }
     MakeFoldersAbove(path);
     const std::string temporary = path + std::string(kPartial);
     std::error_code error = PutFreeing(temporary, bytes, flush);
@@ -528,6 +535,7 @@ void WriteAtomically(const std::string& path, std::string_view bytes, Flush flus
     if (error) unlink(temporary.c_str());
     Check(error, "write", path);
     if (flush == Flush::ToDisk) Check(SyncFolder(FolderOf(path)), "put on the disk the folder of", path);
+    for (const std::string& folder : made) Check(SyncFolder(FolderOf(folder)), "put on the disk the folder of", folder);
 }
 
 void Append(const std::string& path, std::string_view bytes) {

@@ -39,6 +39,9 @@ public:
         void Commit();
         /// A file other than a record that must go in with them.
         static void WriteFile(const std::string& path, std::string bytes);
+        /// The saved values that wait for records (SavedData::WithRecords) go in with this batch, as they are when
+        /// it is committed. For a save that writes the records of what those values tell of.
+        static void TakeInSavedValues();
         /// The same for a removal.
         static void RemoveFile(const std::string& path);
 

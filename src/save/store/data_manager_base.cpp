@@ -1,6 +1,7 @@
 #include "platform/storage/files.h"
 #include "save/store/byte_stream.h"
 #include "save/store/data_manager.h"
+#include "services/storage/saved_data.h"
 
 namespace rozized {
 namespace {
@@ -50,6 +51,8 @@ std::string RootPath(std::string_view root) {
 
 /// The batch that records go into, while one is open.
 [[clang::no_destroy]] std::optional<files::Batch> openBatch;
+/// Whether the open batch takes in the saved values that wait for records.
+bool takesSavedValues = false;
 
 /// The changes so far, and for each file and folder the number of the last change to it or inside it.
 std::uint64_t changes = 0;
@@ -99,19 +102,33 @@ DataManagerBase::Batch::Batch() : isOutermost(!openBatch) {
 }
 
 DataManagerBase::Batch::~Batch() {
-    if (isOutermost) openBatch.reset();
+    if (!isOutermost) return;
+    openBatch.reset();
+    takesSavedValues = false;
 }
 
 void DataManagerBase::Batch::Commit() {
     if (!isOutermost || !openBatch) return;
+    const auto values = std::exchange(takesSavedValues, false) ? SavedData::FileWithWaitingValues() : std::nullopt;
+    if (values) openBatch->Write(values->first, values->second);
     files::Batch batch = std::move(*openBatch);
     openBatch.reset();
     try {
         batch.Commit();
     } catch (const files::Error&) {
         saveLeftUnfinished = files::IsFile(JournalPath());
+        // Once a journal that holds them is on the disk, the values are in with the records; one left by an earlier
+        // save that could not be finished does not hold them.
+        if (values && saveLeftUnfinished && engine::Contains(files::Read(JournalPath()).value_or(""), values->second)) {
+            SavedData::WaitingValuesWentIn();
+        }
         throw;
     }
+    if (values) SavedData::WaitingValuesWentIn();
+}
+
+void DataManagerBase::Batch::TakeInSavedValues() {
+    if (openBatch) takesSavedValues = true;
 }
 
 namespace {

@@ -230,6 +230,17 @@ TEST(JsonTest, AKeyGivenTwiceInOneObjectAnywhereIsDamageToAStrictReader) {
     EXPECT_TRUE(FromJsonStrictly<Record>(R"({"at":{"x":1},"texts":{"_serializedList":[{"Key":"x","Value":""}]}})"));
 }
 
+// A file that only the program writes holds each value in the kind it writes: a number where a text belongs, or a
+// text where a number does, is damage to a strict reader, while a lenient one still takes what it can.
+TEST(JsonTest, AStrictReaderRefusesAValueOfAnotherKindThanItsField) {
+    for (const char* text : {R"({"<Id>k__BackingField":7})", R"({"ticks":"5"})", R"({"ticks":true})",
+                             R"({"texts":{"_serializedList":[{"Key":"a","Value":1}]}})"}) {
+        EXPECT_FALSE(FromJsonStrictly<Record>(text)) << text;
+    }
+    EXPECT_EQ(FromJson<Record>(R"({"<Id>k__BackingField":7})")->id, "7");
+    EXPECT_TRUE(FromJsonStrictly<Record>(ToJson(Record())));
+}
+
 TEST(EnumTest, NamesComeFromTheDeclaration) {
     EXPECT_THAT(EnumValues<Mood>(), ElementsAre(Mood::None, Mood::Calm, Mood::Wild));
     EXPECT_EQ(EnumName(Mood::Wild), "Wild");
