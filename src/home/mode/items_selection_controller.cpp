@@ -35,8 +35,8 @@ constexpr float kPanelMargin = 2;
 
 bool Live(const Ref<ItemBase>& item) { return item && !item->IsBeingDestroyed(); }
 
-/// A piece put down where the panel, coming out again, would cover it and its buttons is brought left of the middle,
-/// as a tapped one is. `x` is where its glide ends.
+/// A piece put down or tapped where the panel, coming out again, would cover it and its buttons is brought left of the
+/// middle; one that stands clear of it leaves the view where it is. `x` is where its glide ends.
 void BringClearOfPanel(float x) {
     auto* scroll = ScrollController::Instance().Get();
     if (!scroll) return;
@@ -174,8 +174,7 @@ bool ItemsSelectionController::TryToSelect(ItemBase& item, bool expandSidebar) {
     if (Live(selectedHomeAreaItem)) {
         if (expandSidebar) {
             OnPanelWanted.Raise(true);
-            const float x = item.Position().x + ScrollController::GetCameraWidth() * kScrollShare;
-            ScrollController::Instance()->ScrollToPosition({x, 0});
+            BringClearOfPanel(item.Position().x);
         }
         if (selectedHomeAreaItem == &item) return false;
     }
