@@ -1,7 +1,6 @@
 #include "home/surfaces/home_area_item_placement.h"
 
 #include "foundation/helpers/transform_extensions.h"
-#include "home/decor/item_home_area.h"
 #include "home/surfaces/action_customizable.h"
 #include "home/surfaces/curtains.h"
 #include "home/surfaces/obstacle_actions.h"
@@ -11,6 +10,7 @@
 #include "items/location/area_bounds_manager.h"
 #include "items/location/ground_height_manager.h"
 #include "items/location/scroll_controller.h"
+#include "items/model/item_base.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 

@@ -11,7 +11,7 @@ namespace rozized {
 
 class CurtainsController;
 class DragControllerGroundLevel;
-class ItemHomeArea;
+class ItemBase;
 class ObstacleColliderBase;
 class ObstacleColliderBox;
 class OrderController;
@@ -138,7 +138,7 @@ private:
 
     engine::Vec2 placementOffset{0};
     engine::Ref<engine::BoxCollider> selfArea;
-    engine::Ref<ItemHomeArea> selfItem;
+    engine::Ref<ItemBase> selfItem;
     engine::Ref<CurtainsController> curtainsController;
     /// Set by a drop on no holder, for the glide that follows it only.
     bool discardAfterGlide = false;
