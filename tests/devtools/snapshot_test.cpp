@@ -332,7 +332,7 @@ TEST_F(OnlineSnapshotTest, RepliesThatCannotBeUsedLeaveTheStateAndSaySo) {
     WriteAtomically(bomb + "/rooms/cafe.json", std::string(4 << 20, ' '));
     ASSERT_TRUE(engine::ZipUtils::Zip(bomb, bomb + ".zip", engine::ZipUtils::CompressionLevel::Optimal, false));
     // An archive with nothing in it, as the service may send for a snapshot it lost, and one without the records.
-    const std::string empty("PK\x05\x06\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0", 22);
+    const std::string empty = "PK\x05\x06" + std::string(18, '\0');
     const std::string other = engine::Application::PersistentDataPath() + "/../other";
     WriteAtomically(other + "/saved_data.json", "{}");
     WriteAtomically(other + "/notes.txt", "no records");

@@ -93,11 +93,17 @@ TEST_F(RecordStore, ADamagedRecordIsSetAsideUnderANameOfItsOwnThatNoSaveReplaces
 }
 
 TEST_F(RecordStore, AFailedWriteLeavesTheEarlierRecord) {
-    DataManager::SaveData("lamp", Record("old"));
+    const auto lamp = [](const char* state) {
+        SavableStaticItemData record = Record("lamp");
+        record.SetComponentJSON("Lamp", state);
+        return record;
+    };
+    DataManager::SaveData("lamp", lamp("old"));
     // Where the journal that every write goes through is put together.
-    files::MakeFolders(Application::PersistentDataPath() + "/records.journal.partial/in the way");
-    EXPECT_THROW(DataManager::SaveData("lamp", Record("new")), files::Error);
-    EXPECT_EQ(DataManager::LoadData<SavableStaticItemData>("lamp")->id, "old");
+    files::SetFaultHook([](const std::string& path) { return path.ends_with("/records.journal.partial"); });
+    EXPECT_THROW(DataManager::SaveData("lamp", lamp("new")), files::Error);
+    files::SetFaultHook(nullptr);
+    EXPECT_EQ(*DataManager::LoadData<SavableStaticItemData>("lamp")->componentsData.Find("Lamp"), "old");
 }
 
 // A saved value that one act changes with records reads at once, but is on file only with the batch that takes in
@@ -209,6 +215,68 @@ TEST_F(RecordStore, AnAddressCannotLeaveItsFolder) {
     DataManager::DeleteAllData();
     EXPECT_FALSE(files::IsFolder(PathOf("Data")));
     EXPECT_EQ(DataManager::LoadData<SavableStaticItemData>("secret", "a/b", "Other").value().id, "secret");
+}
+
+// The file's name says which record it is: an id in the text that says otherwise, or twice, costs nothing.
+TEST_F(RecordStore, ARecordsIdIsTheNameOfItsFile) {
+    DataManager::isEditorMode = true;
+    const std::string path = DataManager::GetDataPath<SavableStaticContainerData>("Dresser", "Cafe");
+    const std::string held = R"("containersData":{"list":[{"list":["Cup_1","Cup_2"]}]})";
+    for (const std::string& text : {R"({"id":"Dresser","id":"x",)" + held + "}", R"({"id":"x",)" + held + "}",
+                                    R"({"id":["Dresser"],)" + held + "}", "{" + held + "}"}) {
+        SCOPED_TRACE(text);
+        files::Remove(path + ".damaged");
+        files::WriteAtomically(path, text);
+        const auto record = DataManager::LoadData<SavableStaticContainerData>("Dresser", "Cafe");
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->id, "Dresser");
+        EXPECT_EQ(ToJson(record->containersData), R"({"list":[{"list":["Cup_1","Cup_2"]}]})");
+        EXPECT_EQ(files::Read(path + ".damaged"), text);
+        EXPECT_EQ(files::Read(path), ToJson(*record));
+        EXPECT_TRUE(Logged("a copy of it is kept as Dresser.data.damaged"));
+    }
+    // Any other key given twice makes the record damaged, since either could be meant.
+    files::WriteAtomically(path, R"({"id":"Dresser",)" + held + "," + held + "}");
+    EXPECT_FALSE(DataManager::LoadData<SavableStaticContainerData>("Dresser", "Cafe"));
+    EXPECT_TRUE(Logged("The key 'containersData' is given twice"));
+}
+
+TEST_F(RecordStore, AnOversizedRecordIsSetAsideAndAnOverlongNameRefused) {
+    const std::string path = DataManager::GetDataPath<SavableStaticItemData>("lamp", "Room");
+    DataManager::isEditorMode = true;
+    files::WriteAtomically(path, R"({"id":"lamp","componentsData":{"_serializedList":[{"Key":"Lamp","Value":")" +
+                                     std::string(DataManager::MOST_RECORD_SIZE, 'x') + R"("}]}})");
+    EXPECT_FALSE(DataManager::LoadData<SavableStaticItemData>("lamp", "Room"));
+    EXPECT_TRUE(files::IsFile(path + ".damaged"));
+    EXPECT_TRUE(Logged("is larger than"));
+
+    const std::string name(50 << 20, 'x');
+    EXPECT_FALSE(DataManager::LoadData<SavableStaticItemData>(name, "Room"));
+    EXPECT_THROW(DataManager::SaveData(name, Record(name), "Room"), files::Error);
+    EXPECT_TRUE(Logged("A record's name is longer than"));
+    EXPECT_FALSE(Logged(std::string(1000, 'x')));
+    DataManager::SaveData("lamp", Record("lamp"), "Room");
+    EXPECT_EQ(DataManager::LoadAllData<SavableStaticItemData>("Room").size(), 1u);
+}
+
+// As a file of another user's, or on a failing disk; root reads any file, so the test fails the read.
+TEST_F(RecordStore, ARecordThatCannotBeReadIsAnErrorAndIsNotWrittenOver) {
+    DataManager::SaveData("lamp", Record("lamp"), "Room");
+    const std::string path = DataManager::GetDataPath<SavableStaticItemData>("lamp", "Room");
+    const std::string bytes = *files::Read(path);
+    files::SetReadFaultHook([&](const std::string& read) { return read == path ? EACCES : 0; });
+    EXPECT_FALSE(DataManager::LoadData<SavableStaticItemData>("lamp", "Room"));
+    EXPECT_TRUE(DataManager::CannotRead<SavableStaticItemData>("lamp", "Room"));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(
+                                  testing::AllOf(testing::HasSubstr(path), testing::HasSubstr("Permission denied"))));
+    EXPECT_TRUE(DataManager::LoadAllData<SavableStaticItemData>("Room").empty());
+    TakeErrors();
+    EXPECT_THROW(DataManager::SaveData("lamp", Record("other"), "Room"), files::Error);
+    files::SetReadFaultHook(nullptr);
+    EXPECT_EQ(files::Read(path), bytes);
+    EXPECT_EQ(DataManager::LoadData<SavableStaticItemData>("lamp", "Room")->id, "lamp");
+    EXPECT_FALSE(DataManager::CannotRead<SavableStaticItemData>("lamp", "Room"));
+    DataManager::SaveData("lamp", Record("lamp"), "Room");
 }
 
 TEST_F(RecordStore, PositionsAreRoundedWithTiesToEven) {

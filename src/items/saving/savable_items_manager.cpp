@@ -184,12 +184,15 @@ bool SavableItemsManager::IsLoadFinished() const {
 Task<> SavableItemsManager::LoadLooseItems(std::string sceneName) {
     std::optional<SceneSavableItemsData> list = SceneSavableItemsData::Load(sceneName);
     if (!list) list = SceneSavableItemsData::Rebuild(sceneName);
+    unreadableItems.clear();
     for (const std::string& id : list->savableItems.list) {
         const auto record = DataManager::LoadData<SavableItemData>(id, DataManager::DRAGGABLE_ITEMS);
-        if (!record) {
+        if (!record && DataManager::CannotRead<SavableItemData>(id, DataManager::DRAGGABLE_ITEMS)) {
+            unreadableItems.push_back(id);
+        } else if (!record) {
             const bool isAvatar = engine::Contains(id, SavableItem::AVATAR_PREFAB_NAME);
-            engine::LogWarning((isAvatar ? "Trying to load avatar from wrong path: " : "SavableItemData is null: ") +
-                               id);
+            engine::LogWarning(fmt::format(
+                "{}{:.200}", isAvatar ? "Trying to load avatar from wrong path: " : "SavableItemData is null: ", id));
         } else if (record->prefabName != kGenericTemplate && !co_await SavableItemLoader::LoadItem(*record)) {
             engine::LogWarning(fmt::format("Loaded Item is null: {} {}", record->prefabName, id));
         }
@@ -319,7 +322,9 @@ void SavableItemsManager::SaveData() {
     engine::Guard(this, SaveBarShelves);
     TrySaveSceneData(savableStaticContainerPortals);
     TrySaveSceneData(savableStaticItems);
-    engine::Guard(this, [] { SceneSavableItemsData::SaveSceneSavableItemsData(SavableItemLoader::LoadedItems()); });
+    engine::Guard(this, [&] {
+        SceneSavableItemsData::SaveSceneSavableItemsData(SavableItemLoader::LoadedItems(), unreadableItems);
+    });
     TrySaveSceneData(SavableItemLoader::LoadedItems());
     TrySaveSceneData(savableStaticContainers);
     engine::Guard(this, [] { OnSaveGathered.Raise(); });

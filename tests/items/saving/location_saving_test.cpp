@@ -33,6 +33,7 @@ namespace {
 
 using namespace engine;
 using namespace std::string_literals;
+using testing::AllOf;
 using testing::AnyOf;
 using testing::Each;
 using testing::ElementsAre;
@@ -585,6 +586,79 @@ TEST_F(LocationSaving, AFailedStepOfASaveLeavesOneSaveOrTheOtherThroughTheSavesA
     }
     EXPECT_EQ(kept, (std::set<bool>{false, true}));
     EXPECT_THAT(Records(), Each(Key(Not(AnyOf(EndsWith(".staged"), EndsWith(".partial"), EndsWith(".journal"))))));
+}
+
+// A folder where the desk's record belongs would stop every save for good: it is set aside, and the save goes in.
+TEST_F(LocationSaving, AFolderWhereARecordBelongsCostsOnlyThatRecordAndTheSavesGoOn) {
+    Enter();
+    Enter(kNextRoom);
+    const std::string desk = DataManager::GetDataPath<SavableStaticContainerData>("Desk", kRoom);
+    files::Remove(desk);
+    files::WriteAtomically(desk + "/inside", "kept");
+    Enter();
+    On<ItemsContainer>("Desk/Low").AddItem(*Item("loose").GetItemBase());
+    On<ClickActionStateChanger>("Lamp").SetClickState(1, true);
+    Enter(kNextRoom);
+    EXPECT_EQ(files::Read(desk + ".damaged/inside"), "kept");
+    EXPECT_TRUE(Logged("A folder is in the place of a file of a save"));
+    for (const int state : {2, 3}) {
+        Enter();
+        EXPECT_EQ(Item("loose").CurrentContainer(), &On<ItemsContainer>("Desk/Low"));
+        EXPECT_EQ(On<ClickActionStateChanger>("Lamp").CurrentState(), state - 1);
+        On<ClickActionStateChanger>("Lamp").SetClickState(state, true);
+        Enter(kNextRoom);
+    }
+    EXPECT_THAT(Records(), Each(Key(Not(EndsWith(".journal")))));
+}
+
+// The desk's record names another id, or its own and another: the file's name says it is the desk's, and the desk
+// keeps what it holds.
+TEST_F(LocationSaving, ARecordWhoseTextNamesAnotherIdIsStillThatOfItsFile) {
+    DataManager::isEditorMode = true;
+    Enter();
+    Enter(kNextRoom);
+    const std::string desk = DataManager::GetDataPath<SavableStaticContainerData>("Desk", kRoom);
+    const std::string whole = *files::Read(desk);
+    const std::string head = R"({"id":"Desk",)";
+    ASSERT_TRUE(whole.starts_with(head));
+    for (const std::string& forged : {R"({"id":"Desk","id":"x",)", R"({"id":"x",)"}) {
+        SCOPED_TRACE(forged);
+        files::Remove(desk + ".damaged");
+        const std::string damaged = forged + whole.substr(head.size());
+        files::WriteAtomically(desk, damaged);
+        Enter();
+        EXPECT_EQ(Item("platter").CurrentContainer(), &On<ItemsContainer>("Desk/High"));
+        EXPECT_EQ(Item("held").CurrentContainer()->SelfItem(), Item("platter").GetItemBase());
+        EXPECT_FALSE(Logged("not exist"));
+        Enter(kNextRoom);
+        EXPECT_EQ(files::Read(desk + ".damaged"), damaged);
+        EXPECT_EQ(files::Read(desk), whole);
+    }
+}
+
+// As a file of another user's would; root reads any file, so the test fails the reads.
+TEST_F(LocationSaving, AnItemWhoseRecordCannotBeReadKeepsItsPlaceInItsListAndItsRecord) {
+    Enter();
+    Enter(kNextRoom);
+    const Files before = Records();
+    const std::set<std::string> refused = {FileOf("loose"), FileOf("held")};
+    files::SetReadFaultHook([&](const std::string& path) { return refused.contains(path) ? EACCES : 0; });
+    Enter();
+    EXPECT_THAT(LoadedIds(), UnorderedElementsAre("platter", "passed"));
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_THAT(errors, ElementsAre(AllOf(HasSubstr(FileOf("loose")), HasSubstr("Permission denied")),
+                                    AllOf(HasSubstr(FileOf("held")), HasSubstr("Permission denied"))));
+    Item("platter").GetEntity().SetPosition({-4, -8, 0});
+    Enter(kNextRoom);
+    files::SetReadFaultHook(nullptr);
+    EXPECT_THAT(SceneSavableItemsData::Load(kRoom)->savableItems.list, testing::Contains("loose"));
+    EXPECT_EQ(ToJson(DataManager::LoadData<SavableItemData>("platter", DataManager::DRAGGABLE_ITEMS)->containersData),
+              R"({"list":[{"list":["held"]}]})");
+    for (const std::string& path : refused) EXPECT_EQ(files::Read(path), before.at(path));
+
+    Enter();
+    EXPECT_THAT(LoadedIds(), UnorderedElementsAre("loose", "platter", "held", "passed"));
+    EXPECT_EQ(Item("held").CurrentContainer()->SelfItem(), Item("platter").GetItemBase());
 }
 
 TEST_F(LocationSaving, APauseInTheMiddleOfAGlideSavesTheItemWhereItLands) {

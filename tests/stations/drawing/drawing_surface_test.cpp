@@ -104,11 +104,13 @@ TEST_F(DrawingFiles, ADrawingIsOnTheDiskFileAndFolderBeforeTheSaveReturns) {
     });
     ASSERT_TRUE(surface.Save("Board"));
     files::SetFaultHook(nullptr);
+    // The drawings' folder is new, so the name of it goes on the disk too.
     const std::string folder = std::filesystem::path(path).parent_path().string();
-    EXPECT_THAT(steps, testing::ElementsAre(testing::Pair(files::Step::Write, path + ".partial"),
-                                            testing::Pair(files::Step::Sync, path + ".partial"),
-                                            testing::Pair(files::Step::Rename, path),
-                                            testing::Pair(files::Step::Sync, folder)));
+    EXPECT_THAT(steps,
+                testing::ElementsAre(testing::Pair(files::Step::Write, path + ".partial"),
+                                     testing::Pair(files::Step::Sync, path + ".partial"),
+                                     testing::Pair(files::Step::Rename, path), testing::Pair(files::Step::Sync, folder),
+                                     testing::Pair(files::Step::Sync, Application::PersistentDataPath())));
 }
 
 TEST_F(DrawingFiles, AnUnreadableFileStartsBlankAndIsKeptAsideWithOneWarning) {
