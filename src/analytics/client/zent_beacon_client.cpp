@@ -9,9 +9,9 @@
 #include "platform/storage/settings.h"
 #include "services/config/ab_testing.h"
 #include "services/config/app_config.h"
-#include "services/logging/sdk_debug.h"
 #include "services/storage/saved_data.h"
 #include "services/system/system_utils.h"
+#include "services/tools/sdk_debug.h"
 #include "services/tools/zent_tools.h"
 
 namespace rozized::ZentBeaconPackage {

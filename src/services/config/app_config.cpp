@@ -9,7 +9,6 @@
 #include "services/beacon/zent_beacon.h"
 #include "services/config/ab_testing.h"
 #include "services/logging/zent_logger.h"
-#include "services/privacy/privacy_settings.h"
 #include "services/storage/file_wrapper.h"
 #include "services/system/system_utils.h"
 
@@ -148,7 +147,7 @@ bool AppConfig::InitData(const std::string& text, const std::string& source) {
     production_app_id = info.production_app_id;
 
     ABTesting::AssignTest();
-    PrivacySettings::Init();
+    if (applySavedSettings) applySavedSettings();
     engine::Guard(nullptr, [] { OnConfigInitialized.Raise(); });
     ZentLogger::Log("Config loaded: " + info.bundle_id);
     ZentLogger::Log(

@@ -1,7 +1,7 @@
 #include "services/links/deep_link_routes.h"
 
 #include "platform/net/uri.h"
-#include "services/logging/sdk_debug.h"
+#include "services/tools/sdk_debug.h"
 
 namespace rozized {
 namespace {

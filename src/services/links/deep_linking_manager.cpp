@@ -2,8 +2,8 @@
 
 #include "platform/device/device.h"
 #include "platform/net/uri.h"
-#include "services/logging/sdk_debug.h"
 #include "services/system/system_utils.h"
+#include "services/tools/sdk_debug.h"
 
 namespace rozized {
 namespace {
