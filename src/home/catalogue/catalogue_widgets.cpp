@@ -1,7 +1,7 @@
 #include "home/catalogue/catalogue_widgets.h"
 
-#include "home/decor/items_selection_controller.h"
 #include "home/mode/collapsable_sidebar.h"
+#include "home/mode/items_selection_controller.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"

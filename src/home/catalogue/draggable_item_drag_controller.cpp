@@ -2,8 +2,9 @@
 
 #include "home/catalogue/home_area_drag_controller.h"
 #include "home/catalogue/home_customization_ui_controller.h"
-#include "home/decor/items_selection_controller.h"
+#include "home/entries/decor_item_so.h"
 #include "home/mode/collapsable_sidebar.h"
+#include "home/mode/items_selection_controller.h"
 #include "home/paint/action_paint_provide.h"
 #include "home/paint/room_surface.h"
 #include "items/drag/item_draggable.h"
@@ -35,7 +36,7 @@ void DraggableItemDragController::OnDestroy() {
 
 Task<> DraggableItemDragController::LoadTemplate(Ref<DecorItemSO> item, std::string prefabName) {
     ItemDraggable* loaded = co_await AssetsBundleWrapper::LoadAsset<ItemDraggable>(
-        ITEMS_PATH + HomeAreaDragController::GetFullName(prefabName), AssetBundleNames::Items);
+        ITEMS_PATH + DecorItemSO::GetFullName(prefabName), AssetBundleNames::Items);
     if (item == decorItemSO) itemPrefab = loaded;
 }
 
@@ -114,7 +115,7 @@ void DraggableItemDragController::SpawnItemAtCameraCenter(Ref<DecorItemSO> item)
 
 Task<> DraggableItemDragController::Spawn(Ref<DecorItemSO> item) {
     ItemDraggable* source = co_await AssetsBundleWrapper::LoadAsset<ItemDraggable>(
-        ITEMS_PATH + HomeAreaDragController::GetFullName(item->PrefabName), AssetBundleNames::Items);
+        ITEMS_PATH + DecorItemSO::GetFullName(item->PrefabName), AssetBundleNames::Items);
     if (!source || !item) co_return;
     decorItemSO = item;
     ItemDraggable& made = Instantiate(*source, {.position = Vec3(GetMousePosition(), 0)});

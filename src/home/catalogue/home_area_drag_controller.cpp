@@ -6,9 +6,9 @@
 #include "home/catalogue/decor_icon.h"
 #include "home/catalogue/home_customization_ui_controller.h"
 #include "home/decor/item_home_area.h"
-#include "home/decor/items_selection_controller.h"
 #include "home/mode/collapsable_sidebar.h"
 #include "home/mode/home_area_manager.h"
+#include "home/mode/items_selection_controller.h"
 #include "home/paint/action_paint_provide.h"
 #include "home/paint/room_surface.h"
 #include "home/surfaces/action_color_change.h"
@@ -149,6 +149,7 @@ void HomeAreaDragController::Describe(Type<HomeAreaDragController>& type) { type
 void HomeAreaDragController::OnCreate() {
     if (instance) return Destroy(GetEntity());
     instance = this;
+    HomeAreaManager::OnCustomizationModeLeft.Add(this, &HomeAreaDragController::OnDragEnd);
 }
 
 void HomeAreaDragController::OnDestroy() {
@@ -156,7 +157,7 @@ void HomeAreaDragController::OnDestroy() {
 }
 
 std::string HomeAreaDragController::GetFullPath(const std::string& name, bool isDraggable) {
-    return (isDraggable ? DRAGGABLES_PATH : ITEMS_PATH) + GetFullName(name);
+    return (isDraggable ? DRAGGABLES_PATH : ITEMS_PATH) + DecorItemSO::GetFullName(name);
 }
 
 Task<ItemDraggableBase*> HomeAreaDragController::LoadPrefab(Ref<DecorItemSO> item, std::string name) {
@@ -237,6 +238,27 @@ void HomeAreaDragController::EndDrag(ItemDraggableBase* item, bool keep) {
     if (auto* selection = ItemsSelectionController::Instance().Get()) selection->PutDown(item, entry.Get(), keep);
 }
 
+Task<> HomeAreaDragController::PullOut(Ref<DecorItemSO> entry, std::string prefabName, PointerEvent press,
+                                       Ref<DecorColorPalette> chosen) {
+    const Ref<ItemsSelectionController> selection = ItemsSelectionController::Instance();
+    if (!selection) co_return;
+    const bool free = !IsDragInProgress();
+    selection->PullOut(entry, chosen, free);
+    if (!entry || !free) co_return;
+    ItemDraggableBase* made = co_await StartInitialDrag(*entry, prefabName, press, chosen);
+    if (made && selection) selection->Made(*made, *entry);
+}
+
+Task<> HomeAreaDragController::TapIn(Ref<DecorItemSO> entry, Ref<DecorColorPalette> chosen) {
+    const Ref<ItemsSelectionController> selection = ItemsSelectionController::Instance();
+    if (!selection) co_return;
+    selection->TryToDeselectCurrentItem();
+    if (!entry) co_return;
+    ItemDraggableBase* made = co_await SpawnItemAtCameraCenter(*entry, chosen);
+    if (!made || !entry || !selection) co_return;
+    selection->TryToSelect(*made, false);
+}
+
 void HomeAreaDragController::OnDragEnd() {
     if (!IsDragInProgress()) return;
     ItemDraggableBase* item = std::exchange(draggedItem, nullptr);
@@ -287,7 +309,7 @@ DecorColorPalette* HomeAreaDragController::ChangeItemsColor(ItemDraggableBase& m
 }
 
 void HomeAreaDragController::AddItemDataToSaveManager(ItemDraggableBase& made, const DecorItemSO& item) {
-    made.UpdateSavableComponent(GetFullName(item.PrefabName));
+    made.UpdateSavableComponent(DecorItemSO::GetFullName(item.PrefabName));
 }
 
 void HomeAreaDragController::SendAnalytics(const DecorItemSO& item, bool placedByDragging) {

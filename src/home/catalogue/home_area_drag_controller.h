@@ -74,7 +74,6 @@ class HomeAreaDragController : public HomeAreaDragControllerBase {
 public:
     static constexpr auto ITEMS_PATH = "Assets/Prefabs/Item/HomeAreaItems/Draggable/";
     static constexpr auto DRAGGABLES_PATH = "Assets/Prefabs/Item/Draggables/";
-    static constexpr auto PREFAB_EXTENSION = ".prefab";
     static constexpr float WALL_ITEMS_OFFSET = 5;
     static constexpr float SPAWN_RADIUS = 2;
 
@@ -82,6 +81,12 @@ public:
     /// The home's; a second destroys itself.
     static engine::Ref<HomeAreaDragController> Instance() { return instance; }
 
+    /// A finger pulls `entry` out of the catalogue: the decorating has it in hand, and a piece of it follows the
+    /// finger. Nothing comes while another drag is under way.
+    engine::Task<> PullOut(engine::Ref<DecorItemSO> entry, std::string prefabName, engine::PointerEvent press,
+                           engine::Ref<DecorColorPalette> chosen);
+    /// A tap on `entry`: a piece of it comes in front of the camera, selected and saved.
+    engine::Task<> TapIn(engine::Ref<DecorItemSO> entry, engine::Ref<DecorColorPalette> chosen);
     /// Does nothing while another drag is under way. Gives the piece that the finger then holds, or null when the
     /// drag ended before its template came.
     engine::Task<ItemDraggableBase*> StartInitialDrag(DecorItemSO& item, const std::string& prefabName,
@@ -96,7 +101,6 @@ public:
     void OnDragEnd() override;
 
     static std::string GetFullPath(const std::string& name, bool isDraggable);
-    static std::string GetFullName(const std::string& name) { return name + PREFAB_EXTENSION; }
     /// The view width's quarter left of the middle, higher for what hangs on the wall.
     static engine::Vec3 GetSpawnPositionOffset(const DecorItemSO& item, const ItemDraggableBase& prefab);
 

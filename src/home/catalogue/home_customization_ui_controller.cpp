@@ -6,8 +6,8 @@
 #include "home/catalogue/decor_icon.h"
 #include "home/catalogue/decor_item.h"
 #include "home/colors/decor_colors_controller.h"
-#include "home/decor/items_selection_controller.h"
 #include "home/mode/home_area_manager.h"
+#include "home/mode/items_selection_controller.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_rect.h"
@@ -192,6 +192,12 @@ void HomeCustomizationUIController::OnCreate() {
     SingletonBehaviour::OnCreate();
     CustomDressUpSafeArea::OnSafeAreaApplied.Add(this, &HomeCustomizationUIController::InitUI);
     safeArea->OnResized.Add(this, &HomeCustomizationUIController::InitUI);
+    HomeAreaManager::OnCustomizationModeChanged.Add(this, [this](bool decorating) {
+        if (!IsInstance()) return;
+        if (!decorating) return HideCustomizationElements();
+        ShowCustomizationElements();
+        ReloadCategories();
+    });
     InitUI();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dressup/grid/infinite_cell.h"
-#include "home/catalogue/decor_item_so.h"
+#include "home/entries/decor_item_so.h"
 #include "platform/scene/singleton_behaviour.h"
 
 namespace engine {

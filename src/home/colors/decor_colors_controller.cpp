@@ -1,8 +1,8 @@
 #include "home/colors/decor_colors_controller.h"
 
-#include "home/catalogue/decor_item_so.h"
-#include "home/colors/decor_palette.h"
-#include "home/decor/items_selection_controller.h"
+#include "home/entries/decor_item_so.h"
+#include "home/entries/decor_palette.h"
+#include "home/mode/items_selection_controller.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/widgets/ui_button.h"

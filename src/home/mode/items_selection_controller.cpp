@@ -1,8 +1,7 @@
-#include "home/decor/items_selection_controller.h"
+#include "home/mode/items_selection_controller.h"
 
-#include "home/catalogue/decor_item_so.h"
-#include "home/catalogue/home_area_drag_controller.h"
 #include "home/decor/item_home_area.h"
+#include "home/entries/decor_item_so.h"
 #include "home/mode/home_area_manager.h"
 #include "home/paint/action_paint_provide.h"
 #include "home/surfaces/action_color_change.h"
@@ -36,8 +35,8 @@ constexpr float kPanelMargin = 2;
 
 bool Live(const Ref<ItemBase>& item) { return item && !item->IsBeingDestroyed(); }
 
-/// A piece put down where the panel, coming out again, would cover it and its buttons is brought left of the middle,
-/// as a tapped one is. `x` is where its glide ends.
+/// A piece put down or tapped where the panel, coming out again, would cover it and its buttons is brought left of the
+/// middle; one that stands clear of it leaves the view where it is. `x` is where its glide ends.
 void BringClearOfPanel(float x) {
     auto* scroll = ScrollController::Instance().Get();
     if (!scroll) return;
@@ -175,8 +174,7 @@ bool ItemsSelectionController::TryToSelect(ItemBase& item, bool expandSidebar) {
     if (Live(selectedHomeAreaItem)) {
         if (expandSidebar) {
             OnPanelWanted.Raise(true);
-            const float x = item.Position().x + ScrollController::GetCameraWidth() * kScrollShare;
-            ScrollController::Instance()->ScrollToPosition({x, 0});
+            BringClearOfPanel(item.Position().x);
         }
         if (selectedHomeAreaItem == &item) return false;
     }
@@ -186,7 +184,7 @@ bool ItemsSelectionController::TryToSelect(ItemBase& item, bool expandSidebar) {
     palette = colors ? colors->GetCurrentPalette() : nullptr;
     // Decor is known by its catalogue entry whether or not it has palettes, so that its cell is marked either way.
     if (colors || dynamic_cast<ItemHomeArea*>(&item)) {
-        selectedId = ItemHomeArea::CatalogueId(item);
+        selectedId = IDecorPiece::CatalogueId(item);
     } else {
         selectedId = dynamic_cast<ItemDraggable*>(&item) ? item.GetOriginalItemID() : std::string();
     }
@@ -210,22 +208,20 @@ void ItemsSelectionController::TryToDeselectItem(ItemBase& item) {
     if (selectedHomeAreaItem == &item) itemCanvasController->HideCanvas();
 }
 
-Task<> ItemsSelectionController::PullOut(Ref<DecorItemSO> entry, std::string prefabName, PointerEvent press,
-                                         Ref<DecorColorPalette> chosen) {
+void ItemsSelectionController::PullOut(const Ref<DecorItemSO>& entry, const Ref<DecorColorPalette>& chosen, bool free) {
     TryToDeselectCurrentItem();
-    auto* drag = HomeAreaDragController::Instance().Get();
-    if (!entry || !drag) co_return;
-    const bool free = !drag->IsDragInProgress();
+    if (!entry) return;
     if (free) {
         inHand = entry;
         palette = chosen;
     }
     ScrollController::Instance()->SetScrollSidebarLimit(false);
     OnHandChanged.Raise();
-    if (!free) co_return;
-    ItemDraggableBase* made = co_await drag->StartInitialDrag(*entry, prefabName, press, chosen);
+}
+
+void ItemsSelectionController::Made(ItemDraggableBase& piece, const DecorItemSO& entry) {
     // Put down already, if its finger lifted before the template came.
-    if (made && inHand == entry) pieceInHand = made;
+    if (inHand == &entry) pieceInHand = &piece;
 }
 
 void ItemsSelectionController::IntoTheRoom() { OnPanelWanted.Raise(false); }
@@ -243,7 +239,7 @@ void ItemsSelectionController::PutDown(ItemDraggableBase* piece, const DecorItem
         if (piece->GetActionOfType<ActionProvidePaintPreview>()) {
             piece->DestroyItem(true);
         } else if (entry) {
-            piece->UpdateSavableComponent(HomeAreaDragController::GetFullName(entry->PrefabName));
+            piece->UpdateSavableComponent(DecorItemSO::GetFullName(entry->PrefabName));
             MarkForSaving(*piece);
             if (const auto* decor = dynamic_cast<ItemHomeArea*>(piece))
                 BringClearOfPanel(decor->FindAvailablePlacementPos().x);
@@ -258,15 +254,6 @@ void ItemsSelectionController::PutDown(ItemDraggableBase* piece, const DecorItem
         TryToDeselectCurrentItem();
     }
     if (Decorating()) OnPanelWanted.Raise(true);
-}
-
-Task<> ItemsSelectionController::TapIn(Ref<DecorItemSO> entry, Ref<DecorColorPalette> chosen) {
-    TryToDeselectCurrentItem();
-    auto* drag = HomeAreaDragController::Instance().Get();
-    if (!entry || !drag) co_return;
-    ItemDraggableBase* made = co_await drag->SpawnItemAtCameraCenter(*entry, chosen);
-    if (!made || !entry) co_return;
-    TryToSelect(*made, false);
 }
 
 void ItemsSelectionController::Recolour(const DecorColorPalette& chosen) {
