@@ -377,6 +377,31 @@ bool ReadSnapshotReply(const std::string& bytes) {
     return true;
 }
 
+std::string SampleJournal() {
+    return "batch\nW 5 /before/files/records/a\nnew a\nW 8 /before/files/records/sub/made\nnew made\n"
+           "R /before/files/records/gone\nend\n";
+}
+
+/// The journal of a save that a start finishes, here as an earlier version left it in a folder that has moved since.
+/// Whatever it names, nothing outside its folder changes.
+bool ReadJournal(const std::string& bytes) {
+    const std::string data = engine::Application::PersistentDataPath(), folder = data + "/journaled";
+    engine::files::Remove(folder);
+    engine::files::WriteAtomically(folder + "/records/gone", "old");
+    engine::files::WriteAtomically(folder + "/records.journal", bytes);
+    const auto around = [&] { return std::pair(engine::files::ListFiles(data), engine::files::ListFolders(data)); };
+    const auto before = around();
+    bool finished = false;
+    try {
+        engine::files::FinishBatch(folder + "/records.journal");
+        finished = !engine::files::IsFile(folder + "/records.journal.damaged");
+    } catch (const engine::files::Error&) {
+        // A file that it names could not be written, as a disk may refuse one.
+    }
+    if (around() != before) throw std::logic_error("A journal must act only inside its folder");
+    return finished;
+}
+
 constexpr Reader kReaders[] = {
     {"record", SampleRecord, ReadRecord},
     {"scene-list", SampleSceneList, ReadSceneList},
@@ -394,6 +419,7 @@ constexpr Reader kReaders[] = {
     {"ads-config", SampleAdsConfig, ReadAdsConfig},
     {"snapshot-archive", SampleSnapshotArchive, ReadSnapshotArchive, false, true},
     {"snapshot-reply", SampleSnapshotReply, ReadSnapshotReply},
+    {"journal", SampleJournal, ReadJournal},
 };
 
 }  // namespace

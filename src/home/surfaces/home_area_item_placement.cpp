@@ -231,6 +231,11 @@ Vec2 HomeAreaItemPlacementFloor::GetAvailablePos(Vec2 currentPos) {
     return KeepOnFloor(found);
 }
 
+void HomeAreaItemPlacementFloor::PlaceToAvailablePositionAt(Vec2 targetPos) {
+    HomeAreaItemPlacementBase::PlaceToAvailablePositionAt(
+        KeepOnFloor({targetPos.x, std::numeric_limits<float>::lowest()}));
+}
+
 void HomeAreaItemPlacementFloorEdge::Describe(Type<HomeAreaItemPlacementFloorEdge>& type) {
     type.Base<HomeAreaItemPlacementBase>();
     type.Field("dragController", &HomeAreaItemPlacementFloorEdge::dragController).Wire(Wiring::Parents).Required();

@@ -84,6 +84,9 @@ private:
 class HomeAreaItemPlacementFloor : public HomeAreaItemPlacementBase {
 public:
     engine::Vec2 GetAvailablePos(engine::Vec2 currentPos) override;
+    /// A piece tapped in from the catalogue comes out at the front of the floor, below the point given, so that no
+    /// piece stands before it and hides it; what stands there makes room for it.
+    void PlaceToAvailablePositionAt(engine::Vec2 targetPos) override;
 };
 
 /// Along the back edge of the floor: it only moves sideways.
