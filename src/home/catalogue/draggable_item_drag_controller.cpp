@@ -22,6 +22,7 @@ ENGINE_REGISTER(DraggableItemDragController);
 
 void DraggableItemDragController::Describe(Type<DraggableItemDragController>& type) {
     type.Base<HomeAreaDragControllerBase>();
+    type.Field("sidebar", &DraggableItemDragController::sidebar).Required();
     type.Method("SpawnItemAtCameraCenter", &DraggableItemDragController::SpawnItemAtCameraCenter);
 }
 
@@ -66,12 +67,12 @@ Routine DraggableItemDragController::BringIntoRoom() {
     made.GetEntity().SetPosition(Vec3(GetMousePosition(), 0));
     made.GetEntity().SetLocalScale(Vec3(0));
     Tween::Scale(made.GetEntity(), Vec3(1), SCALE_IN_TWEEN_DURATION);
-    if (auto* catalogue = HomeCustomizationUIController::Instance().Get()) catalogue->DisableScrollRect();
+    if (auto* catalogue = panel.Get()) catalogue->DisableScrollRect();
     if (decorItemSO) SetupPaintPreview(made, *decorItemSO);
     co_await EndOfFrame();
     isBringingIntoRoom = false;
     if (!draggableItem || !hasDragStarted) co_return;
-    if (auto* sidebar = CollapsableSidebar::Instance().Get()) sidebar->Collapse();
+    if (sidebar) sidebar->Collapse();
     isDraggingInWorldSpace = true;
     made.GetEntity().SetPosition(Vec3(GetMousePosition(), 0));
     made.SetPointerDownParams(pointerEventData);
@@ -83,7 +84,7 @@ Routine DraggableItemDragController::BringIntoRoom() {
 
 void DraggableItemDragController::OnDragEnd() {
     if (!hasDragStarted && !isDraggingInWorldSpace) return;
-    auto* catalogue = HomeCustomizationUIController::Instance().Get();
+    auto* catalogue = panel.Get();
     if (!isDraggingInWorldSpace) {
         if (draggableItem) {
             draggableItem->ExitDraggingState();
@@ -98,12 +99,12 @@ void DraggableItemDragController::OnDragEnd() {
             draggableItem->ExitDraggingState();
             if (draggableItem->GetActionOfType<ActionProvidePaintPreview>()) {
                 draggableItem->DestroyItem(true);
-            } else if (auto* selection = ItemsSelectionController::Instance().Get()) {
+            } else if (auto* selection = decorating.Get()) {
                 selection->TryToSelect(*draggableItem, false);
             }
         }
         if (catalogue) catalogue->EnableScrollRect();
-        if (auto* sidebar = CollapsableSidebar::Instance().Get(); sidebar && placed) sidebar->Expand();
+        if (sidebar && placed) sidebar->Expand();
     }
     hasDragStarted = isDraggingInWorldSpace = false;
     draggableItem = itemPrefab = nullptr;
@@ -123,7 +124,7 @@ Task<> DraggableItemDragController::Spawn(Ref<DecorItemSO> item) {
     const Vec2 camera = Vec2(Camera::Main()->Position());
     const Vec2 target = camera - Vec2(quarter);
     made.FindPlacementAtTargetPos(target, target);
-    if (auto* selection = ItemsSelectionController::Instance().Get()) selection->TryToSelect(made, false);
+    if (auto* selection = decorating.Get()) selection->TryToSelect(made, false);
     SendAnalytics(made, false);
 }
 

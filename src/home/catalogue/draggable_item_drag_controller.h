@@ -5,6 +5,8 @@
 
 namespace rozized {
 
+class CollapsableSidebar;
+
 class ItemDraggable;
 
 /// Brings loose things of the catalogue into the room: a tap puts one down left of the middle of the view.
@@ -38,6 +40,7 @@ private:
     engine::Ref<ItemDraggable> draggableItem;
     engine::Ref<ItemDraggable> itemPrefab;
     bool isBringingIntoRoom = false;
+    engine::Ref<CollapsableSidebar> sidebar;
 };
 
 }  // namespace rozized

@@ -103,6 +103,8 @@ void HomeAreaDragControllerBase::Describe(Type<HomeAreaDragControllerBase>& type
     type.Field("draggableDecorIcon", &HomeAreaDragControllerBase::draggableDecorIcon).Required();
     type.Field("leftEdgeUI", &HomeAreaDragControllerBase::leftEdgeUI).Required();
     type.Field("dragCancelationUIElement", &HomeAreaDragControllerBase::dragCancelationUIElement).Required();
+    type.Field("decorating", &HomeAreaDragControllerBase::decorating).Required();
+    type.Field("panel", &HomeAreaDragControllerBase::panel).Required();
 }
 
 Vec2 HomeAreaDragControllerBase::GetMousePosition() const {
@@ -144,7 +146,10 @@ Vec3 HomeAreaDragControllerBase::GetWorldPositionFromUI(const UiRect& rect) cons
     return {Camera::Main()->ScreenToWorld(ScreenPointOf(rect.GetEntity())), 0};
 }
 
-void HomeAreaDragController::Describe(Type<HomeAreaDragController>& type) { type.Base<HomeAreaDragControllerBase>(); }
+void HomeAreaDragController::Describe(Type<HomeAreaDragController>& type) {
+    type.Base<HomeAreaDragControllerBase>();
+    type.Field("mode", &HomeAreaDragController::mode).Required();
+}
 
 void HomeAreaDragController::OnCreate() {
     if (instance) return Destroy(GetEntity());
@@ -221,7 +226,7 @@ void HomeAreaDragController::OnUpdate() {
 }
 
 void HomeAreaDragController::StartDragInWorldSpace() {
-    if (auto* selection = ItemsSelectionController::Instance().Get()) selection->IntoTheRoom();
+    if (auto* selection = decorating.Get()) selection->IntoTheRoom();
     hasDragStarted = false;
     isDraggingInWorldSpace = true;
     if (!draggedItem) return;
@@ -235,12 +240,12 @@ void HomeAreaDragController::EndDrag(ItemDraggableBase* item, bool keep) {
     const Ref<DecorItemSO> entry = decorItemSO;
     hasDragStarted = isDraggingInWorldSpace = isDragingOverCancelArea = false;
     if (!item || !keep) draggableDecorIcon->DisableIcon();
-    if (auto* selection = ItemsSelectionController::Instance().Get()) selection->PutDown(item, entry.Get(), keep);
+    if (auto* selection = decorating.Get()) selection->PutDown(item, entry.Get(), keep);
 }
 
 Task<> HomeAreaDragController::PullOut(Ref<DecorItemSO> entry, std::string prefabName, PointerEvent press,
                                        Ref<DecorColorPalette> chosen) {
-    const Ref<ItemsSelectionController> selection = ItemsSelectionController::Instance();
+    const Ref<ItemsSelectionController> selection = decorating;
     if (!selection) co_return;
     const bool free = !IsDragInProgress();
     selection->PullOut(entry, chosen, free);
@@ -250,7 +255,7 @@ Task<> HomeAreaDragController::PullOut(Ref<DecorItemSO> entry, std::string prefa
 }
 
 Task<> HomeAreaDragController::TapIn(Ref<DecorItemSO> entry, Ref<DecorColorPalette> chosen) {
-    const Ref<ItemsSelectionController> selection = ItemsSelectionController::Instance();
+    const Ref<ItemsSelectionController> selection = decorating;
     if (!selection) co_return;
     selection->TryToDeselectCurrentItem();
     if (!entry) co_return;
@@ -273,7 +278,7 @@ Task<ItemDraggableBase*> HomeAreaDragController::SpawnItemAtCameraCenter(DecorIt
     ItemDraggableBase* source = co_await LoadPrefab(entry, entry->PrefabName);
     if (!source || !entry) co_return nullptr;
     // A template that comes after the mode has ended makes nothing.
-    const auto* manager = HomeAreaManager::Instance().Get();
+    const auto* manager = mode.Get();
     if (!manager || !manager->IsInCustomizationMode()) co_return nullptr;
     // The tapping finger may be gone by now: the piece glides out from the middle of the view. A drag from the panel
     // may be under way meanwhile, and keeps its own entry and piece.
