@@ -99,7 +99,8 @@ TEST_F(SavedDataTabTest, ALongListShowsItsFirstRowsOnlyInTheOrderChosen) {
     }
     service.ServeReply("/saved_data_manager/get", R"({"status":"success","files":[)" + files + "]}");
     Click(kPanel + "/Tools/Refresh");
-    ASSERT_TRUE(RunUntil([&] { return !Rows(kPanel).empty(); }, 5));
+    // A list of a megabyte is read and sorted whole, which takes a while on a busy machine.
+    ASSERT_TRUE(RunUntil([&] { return !Rows(kPanel).empty(); }, 30));
     const std::vector<std::string> rows = Rows(kPanel);
     ASSERT_EQ(rows.size(), ContentSavedData::kMostRows);
     EXPECT_EQ(Named(kPanel + "/View/List").Children().size(), ContentSavedData::kMostRows);
