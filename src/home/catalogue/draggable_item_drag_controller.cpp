@@ -10,6 +10,7 @@
 #include "items/drag/item_draggable.h"
 #include "items/location/scroll_controller.h"
 #include "items/saving/savable_item.h"
+#include "items/saving/savable_item_loader.h"
 #include "platform/render/camera.h"
 #include "platform/ui/ui_rect.h"
 #include "services/assets/assets_bundle_wrapper.h"
@@ -37,7 +38,7 @@ void DraggableItemDragController::OnDestroy() {
 
 Task<> DraggableItemDragController::LoadTemplate(Ref<DecorItemSO> item, std::string prefabName) {
     ItemDraggable* loaded = co_await AssetsBundleWrapper::LoadAsset<ItemDraggable>(
-        ITEMS_PATH + DecorItemSO::GetFullName(prefabName), AssetBundleNames::Items);
+        SavableItemLoader::GetPrefabPath(prefabName), AssetBundleNames::Items);
     if (item == decorItemSO) itemPrefab = loaded;
 }
 
@@ -116,7 +117,7 @@ void DraggableItemDragController::SpawnItemAtCameraCenter(Ref<DecorItemSO> item)
 
 Task<> DraggableItemDragController::Spawn(Ref<DecorItemSO> item) {
     ItemDraggable* source = co_await AssetsBundleWrapper::LoadAsset<ItemDraggable>(
-        ITEMS_PATH + DecorItemSO::GetFullName(item->PrefabName), AssetBundleNames::Items);
+        SavableItemLoader::GetPrefabPath(item->PrefabName), AssetBundleNames::Items);
     if (!source || !item) co_return;
     decorItemSO = item;
     ItemDraggable& made = Instantiate(*source, {.position = Vec3(GetMousePosition(), 0)});

@@ -17,6 +17,7 @@
 #include "items/drag/drag_controller.h"
 #include "items/drag/item_draggable.h"
 #include "items/location/scroll_controller.h"
+#include "items/saving/savable_item_loader.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
@@ -162,7 +163,7 @@ void HomeAreaDragController::OnDestroy() {
 }
 
 std::string HomeAreaDragController::GetFullPath(const std::string& name, bool isDraggable) {
-    return (isDraggable ? DRAGGABLES_PATH : ITEMS_PATH) + DecorItemSO::GetFullName(name);
+    return isDraggable ? SavableItemLoader::GetPrefabPath(name) : ITEMS_PATH + DecorItemSO::GetFullName(name);
 }
 
 Task<ItemDraggableBase*> HomeAreaDragController::LoadPrefab(Ref<DecorItemSO> item, std::string name) {

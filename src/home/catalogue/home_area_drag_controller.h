@@ -79,7 +79,6 @@ protected:
 class HomeAreaDragController : public HomeAreaDragControllerBase {
 public:
     static constexpr auto ITEMS_PATH = "Assets/Prefabs/Item/HomeAreaItems/Draggable/";
-    static constexpr auto DRAGGABLES_PATH = "Assets/Prefabs/Item/Draggables/";
     static constexpr float WALL_ITEMS_OFFSET = 5;
     static constexpr float SPAWN_RADIUS = 2;
 
