@@ -271,7 +271,8 @@ TEST_F(RecordStore, ARecordThatCannotBeReadIsAnErrorAndIsNotWrittenOver) {
                                   testing::AllOf(testing::HasSubstr(path), testing::HasSubstr("Permission denied"))));
     EXPECT_TRUE(DataManager::LoadAllData<SavableStaticItemData>("Room").empty());
     TakeErrors();
-    EXPECT_THROW(DataManager::SaveData("lamp", Record("other"), "Room"), files::Error);
+    DataManager::SaveData("lamp", Record("other"), "Room");
+    EXPECT_TRUE(Logged("not written over while it cannot be read"));
     files::SetReadFaultHook(nullptr);
     EXPECT_EQ(files::Read(path), bytes);
     EXPECT_EQ(DataManager::LoadData<SavableStaticItemData>("lamp", "Room")->id, "lamp");

@@ -38,10 +38,11 @@ Camera* CameraOf(const Canvas& canvas) { return canvas.GetCamera(); }
 
 void DecorPanel::Describe(Type<DecorPanel>& type) {
     type.Field("sidebar", &DecorPanel::sidebar).Wire(Wiring::Self).Required();
+    type.Field("decorating", &DecorPanel::decorating).Required();
 }
 
 void DecorPanel::OnStart() {
-    if (auto* selection = ItemsSelectionController::Instance().Get()) {
+    if (auto* selection = decorating.Get()) {
         selection->OnPanelWanted.Add(this, &DecorPanel::Show);
     }
 }

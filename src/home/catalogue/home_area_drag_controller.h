@@ -10,6 +10,10 @@ class UiRect;
 
 namespace rozized {
 
+class ItemsSelectionController;
+class HomeCustomizationUIController;
+class HomeAreaManager;
+
 class DecorColorPalette;
 class DecorIcon;
 class DecorItemSO;
@@ -65,6 +69,8 @@ protected:
     bool isDraggingInWorldSpace = false;
     bool isDragingOverCancelArea = false;
     engine::Ref<DecorItemSO> decorItemSO;
+    engine::Ref<ItemsSelectionController> decorating;
+    engine::Ref<HomeCustomizationUIController> panel;
     engine::Vec2 startDragPosition{0};
 };
 
@@ -73,7 +79,6 @@ protected:
 class HomeAreaDragController : public HomeAreaDragControllerBase {
 public:
     static constexpr auto ITEMS_PATH = "Assets/Prefabs/Item/HomeAreaItems/Draggable/";
-    static constexpr auto DRAGGABLES_PATH = "Assets/Prefabs/Item/Draggables/";
     static constexpr float WALL_ITEMS_OFFSET = 5;
     static constexpr float SPAWN_RADIUS = 2;
 
@@ -133,6 +138,7 @@ private:
     engine::Ref<ItemDraggableBase> draggedItem;
     /// Counts drags, so that a template that comes after its drag has ended makes nothing.
     int dragNumber = 0;
+    engine::Ref<HomeAreaManager> mode;
 };
 
 }  // namespace rozized

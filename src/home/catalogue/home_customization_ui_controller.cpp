@@ -186,6 +186,11 @@ void HomeCustomizationUIController::Describe(Type<HomeCustomizationUIController>
     type.Field("playModeElements", &HomeCustomizationUIController::playModeElements);
     type.Field("customizationOpenButton", &HomeCustomizationUIController::customizationOpenButton);
     type.Field("colorsSelectionScrollView", &HomeCustomizationUIController::colorsSelectionScrollView).Required();
+    type.Field("decorating", &HomeCustomizationUIController::decorating).Required();
+    type.Field("mode", &HomeCustomizationUIController::mode).Required();
+    type.Field("categoriesController", &HomeCustomizationUIController::categoriesController)
+        .Wire(Wiring::Self)
+        .Required();
 }
 
 void HomeCustomizationUIController::OnCreate() {
@@ -207,7 +212,7 @@ void HomeCustomizationUIController::OnDestroy() {
 }
 
 void HomeCustomizationUIController::OnUpdate() {
-    const auto* manager = HomeAreaManager::Instance().Get();
+    const auto* manager = mode.Get();
     if (!manager || !manager->IsInCustomizationMode()) return;
     const bool full = DecorItem::GetAllItemsCount() > DecorItem::SPAWNED_ITEMS_LIMIT;
     if (full != std::exchange(roomShownFull, full)) {
@@ -218,7 +223,7 @@ void HomeCustomizationUIController::OnUpdate() {
 void HomeCustomizationUIController::OnStart() {
     OpenCategory(RoomType::WallsFloors, DecorCategory::None);
     DisableColorSelection();
-    if (auto* selection = ItemsSelectionController::Instance().Get()) {
+    if (auto* selection = decorating.Get()) {
         selection->OnSelectionChanged.Add(this, &HomeCustomizationUIController::OnSelectionChanged);
         selection->OnHandChanged.Add(this, &HomeCustomizationUIController::OnHandChanged);
     }
@@ -226,7 +231,7 @@ void HomeCustomizationUIController::OnStart() {
 
 // Brings the selected piece's entry into view, with its palettes when it has more than one.
 void HomeCustomizationUIController::OnSelectionChanged() {
-    const auto& selection = *ItemsSelectionController::Instance();
+    const auto& selection = *decorating;
     if (!selection.GetSelectedItem()) return DisableColorSelection();
     if (!selection.SelectedId().empty()) SelectItem(selection.SelectedId(), selection.Palette());
     if (!selection.IsSelectedColourable()) DisableColorSelection();
@@ -234,7 +239,7 @@ void HomeCustomizationUIController::OnSelectionChanged() {
 
 // The grid stands still under a finger that pulls a piece out of it.
 void HomeCustomizationUIController::OnHandChanged() {
-    if (ItemsSelectionController::Instance()->IsHolding()) {
+    if (decorating->IsHolding()) {
         DisableScrollRect();
     } else {
         EnableScrollRect();
@@ -258,7 +263,7 @@ void HomeCustomizationUIController::InitUI() {
 }
 
 void HomeCustomizationUIController::OpenCategory(RoomType room, DecorCategory category) {
-    auto* categories = DecorCategoriesController::Instance().Get();
+    auto* categories = categoriesController.Get();
     if (category == DecorCategory::None && categories) category = categories->GetFirstRoomCategory(room);
     if (room != currentRoomType) {
         if (categories) categories->OpenRoomType(room);
@@ -270,7 +275,7 @@ void HomeCustomizationUIController::OpenCategory(RoomType room, DecorCategory ca
 }
 
 void HomeCustomizationUIController::OpenSubcategory(DecorCategory category) {
-    if (auto* categories = DecorCategoriesController::Instance().Get()) categories->OpenDecorCategory(category);
+    if (auto* categories = categoriesController.Get()) categories->OpenDecorCategory(category);
     currentCategory = category;
     DisableColorSelection();
     LoadItems(currentRoomType, category);
@@ -278,7 +283,7 @@ void HomeCustomizationUIController::OpenSubcategory(DecorCategory category) {
 }
 
 void HomeCustomizationUIController::ReloadCategories() {
-    auto* categories = DecorCategoriesController::Instance().Get();
+    auto* categories = categoriesController.Get();
     if (currentCategory == DecorCategory::None && categories) {
         currentCategory = categories->GetFirstRoomCategory(currentRoomType);
     }
@@ -403,12 +408,12 @@ void HomeCustomizationUIController::DisableScrollRect() {
 }
 
 void HomeCustomizationUIController::EnableColorSelection() {
-    if (auto* categories = DecorCategoriesController::Instance().Get()) categories->MinimizeItemsScrollView();
+    if (auto* categories = categoriesController.Get()) categories->MinimizeItemsScrollView();
     colorsSelectionScrollView->SetActive(true);
 }
 
 void HomeCustomizationUIController::DisableColorSelection() {
-    if (auto* categories = DecorCategoriesController::Instance().Get()) categories->MaximizeItemsScrollView(false);
+    if (auto* categories = categoriesController.Get()) categories->MaximizeItemsScrollView(false);
     colorsSelectionScrollView->SetActive(false);
     if (auto* tabs = DecorColorTabsController::Decor()) tabs->Hide();
 }

@@ -13,6 +13,9 @@ class UiRect;
 
 namespace rozized {
 
+class ItemsSelectionController;
+class HomeAreaManager;
+
 class DecorItem;
 class VerticalGridInfiniteScrollView;
 
@@ -148,6 +151,9 @@ private:
     std::vector<engine::Ref<engine::Entity>> playModeElements;
     engine::Ref<engine::Entity> customizationOpenButton;
     engine::Ref<engine::Entity> colorsSelectionScrollView;
+    engine::Ref<ItemsSelectionController> decorating;
+    engine::Ref<HomeAreaManager> mode;
+    engine::Ref<DecorCategoriesController> categoriesController;
 
     std::vector<InfiniteCellData> itemsToShow;
     DecorCategory currentCategory = DecorCategory::None;

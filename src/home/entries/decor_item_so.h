@@ -2,6 +2,7 @@
 
 #include "foundation/sound/audio_clip_name.h"
 #include "home/entries/decor_palette.h"
+#include "items/saving/savable_item_loader.h"
 
 namespace engine {
 class Material;
@@ -113,11 +114,9 @@ struct DecorAttachmentData {
 /// One entry of the decor catalogue. Placed decor finds its entry by its template's name.
 class DecorItemSO : public engine::Asset {
 public:
-    static constexpr auto PREFAB_EXTENSION = ".prefab";
-
     static void Describe(engine::Type<DecorItemSO>& type);
     /// The file name of a template of the catalogue, which a piece's record keeps.
-    static std::string GetFullName(const std::string& name) { return name + PREFAB_EXTENSION; }
+    static std::string GetFullName(const std::string& name) { return name + SavableItemLoader::PREFAB_EXTENSION; }
 
     bool IsWallsOrFloorsItem() const { return IsSurfaceCategory(Category); }
     /// Null for -1, for an entry without palettes, and past the end.

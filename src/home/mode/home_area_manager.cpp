@@ -17,6 +17,8 @@ void HomeAreaManager::Describe(Type<HomeAreaManager>& type) {
     type.Field("customizationCanvas", &HomeAreaManager::customizationCanvas).Required();
     type.Field("objectsToDisable", &HomeAreaManager::objectsToDisable);
     type.Field("selectionBarController", &HomeAreaManager::selectionBarController);
+    type.Field("decorating", &HomeAreaManager::decorating).Wire(Wiring::Self).Required();
+    type.Field("sidebar", &HomeAreaManager::sidebar).Required();
     type.Method("EnterCustomizationMode", &HomeAreaManager::EnterCustomizationMode);
     type.Method("ConfirmAndExitCustomization", &HomeAreaManager::ConfirmAndExitCustomization);
     type.Method("IsInCustomizationMode", &HomeAreaManager::IsInCustomizationMode);
@@ -55,7 +57,7 @@ void HomeAreaManager::EnterCustomizationMode() {
     }
     isInCustomizationMode = true;
     customizationCanvas->SetActive(true);
-    if (auto* sidebar = CollapsableSidebar::Instance().Get()) sidebar->Expand();
+    if (sidebar) sidebar->Expand();
     OnCustomizationModeChanged.Raise(true);
     if (selectionBarController) selectionBarController->ToggleSelectionOff();
 }
@@ -68,9 +70,9 @@ void HomeAreaManager::ConfirmAndExitCustomization() {
         if (object) object->SetActive(true);
     }
     isInCustomizationMode = false;
-    if (auto* sidebar = CollapsableSidebar::Instance().Get()) sidebar->Hide();
+    if (sidebar) sidebar->Hide();
     OnCustomizationModeChanged.Raise(false);
-    if (auto* selection = ItemsSelectionController::Instance().Get()) selection->TryToDeselectCurrentItem();
+    if (auto* selection = decorating.Get()) selection->TryToDeselectCurrentItem();
     OnCustomizationModeLeft.Raise();
     for (ItemHomeArea* item : LiveItems()) {
         if (item->IsDragging()) item->ExitDraggingState();

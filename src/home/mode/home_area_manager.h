@@ -5,6 +5,9 @@
 
 namespace rozized {
 
+class ItemsSelectionController;
+class CollapsableSidebar;
+
 class SelectionBarController;
 
 /// Switches the home between play and the decorating mode, and knows every piece of decor in it.
@@ -36,6 +39,8 @@ private:
     engine::Ref<SelectionBarController> selectionBarController;
     bool isInCustomizationMode = false;
     std::vector<engine::Ref<ItemHomeArea>> homeAreaItems;
+    engine::Ref<ItemsSelectionController> decorating;
+    engine::Ref<CollapsableSidebar> sidebar;
 };
 
 }  // namespace rozized

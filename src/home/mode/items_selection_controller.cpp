@@ -37,8 +37,7 @@ bool Live(const Ref<ItemBase>& item) { return item && !item->IsBeingDestroyed();
 
 /// A piece put down or tapped where the panel, coming out again, would cover it and its buttons is brought left of the
 /// middle; one that stands clear of it leaves the view where it is. `x` is where its glide ends.
-void BringClearOfPanel(float x) {
-    auto* scroll = ScrollController::Instance().Get();
+void BringClearOfPanel(ScrollController* scroll, float x) {
     if (!scroll) return;
     const float width = ScrollController::GetCameraWidth();
     if (x + kPanelMargin < ScrollController::GetCameraXPos() + width * (0.5f - kPanelShare)) return;
@@ -52,27 +51,29 @@ void ItemCustomizationCanvasController::Describe(Type<ItemCustomizationCanvasCon
     type.Field("yOffset", &ItemCustomizationCanvasController::yOffset);
     type.Field("canvasLerpDuration", &ItemCustomizationCanvasController::canvasLerpDuration);
     type.Field("flipButtonRect", &ItemCustomizationCanvasController::flipButtonRect).Required();
+    type.Field("decorating", &ItemCustomizationCanvasController::decorating).Required();
+    type.Field("area", &ItemCustomizationCanvasController::area).Required();
     type.Method("OnFlipButtonClick", &ItemCustomizationCanvasController::OnFlipButtonClick);
     type.Method("OnDiscardButtonClick", &ItemCustomizationCanvasController::OnDiscardButtonClick);
 }
 
 void ItemCustomizationCanvasController::OnFlipButtonClick() {
-    if (auto* selection = ItemsSelectionController::Instance().Get()) selection->Flip();
+    if (auto* selection = decorating.Get()) selection->Flip();
 }
 
 void ItemCustomizationCanvasController::OnDiscardButtonClick() {
-    if (auto* selection = ItemsSelectionController::Instance().Get()) selection->Discard();
+    if (auto* selection = decorating.Get()) selection->Discard();
 }
 
 void ItemCustomizationCanvasController::OnStart() {
-    if (auto* selection = ItemsSelectionController::Instance().Get()) {
+    if (auto* selection = decorating.Get()) {
         selection->OnSelectionChanged.Add(this, &ItemCustomizationCanvasController::OnSelectionChanged);
     }
 }
 
 // A loose thing shows its buttons only if it can be selected here.
 void ItemCustomizationCanvasController::OnSelectionChanged() {
-    ItemBase* item = ItemsSelectionController::Instance()->GetSelectedItem();
+    ItemBase* item = decorating->GetSelectedItem();
     if (!Live(item)) return HideCanvas();
     if (dynamic_cast<ItemDraggable*>(item) && !item->GetComponent<HomeAreaSelectionController>()) return;
     ShowItemCustomizationCanvas(*item);
@@ -113,7 +114,7 @@ void ItemCustomizationCanvasController::FindCanvasOffset() {
 
 float ItemCustomizationCanvasController::FindYPosition() const {
     const float h = flipButtonRect->WorldRect().Size().y;
-    const Vec2 bounds = AreaBoundsManager::Instance()->AreaYBounds();
+    const Vec2 bounds = area->AreaYBounds();
     // From the middle of the picture, not its pivot, which decor has at its base. Without a picture the item's own
     // position stands in.
     const float base = highestSpriteRenderer ? highestSpriteRenderer->Bounds().Center().y : targetItem->Position().y;
@@ -143,6 +144,8 @@ void ItemCustomizationCanvasController::HideCanvas() {
 void ItemsSelectionController::Describe(Type<ItemsSelectionController>& type) {
     type.Field("catalogue", &ItemsSelectionController::catalogue).Required();
     type.Field("itemCanvasController", &ItemsSelectionController::itemCanvasController).Required();
+    type.Field("mode", &ItemsSelectionController::mode).Wire(Wiring::Self).Required();
+    type.Field("scroll", &ItemsSelectionController::scroll).Required();
 }
 
 void ItemsSelectionController::OnCreate() {
@@ -155,8 +158,8 @@ void ItemsSelectionController::OnDestroy() {
     SingletonBehaviour::OnDestroy();
 }
 
-bool ItemsSelectionController::Decorating() {
-    const auto* manager = HomeAreaManager::Instance().Get();
+bool ItemsSelectionController::Decorating() const {
+    const auto* manager = mode.Get();
     return manager && manager->IsInCustomizationMode();
 }
 
@@ -174,7 +177,7 @@ bool ItemsSelectionController::TryToSelect(ItemBase& item, bool expandSidebar) {
     if (Live(selectedHomeAreaItem)) {
         if (expandSidebar) {
             OnPanelWanted.Raise(true);
-            BringClearOfPanel(item.Position().x);
+            BringClearOfPanel(scroll, item.Position().x);
         }
         if (selectedHomeAreaItem == &item) return false;
     }
@@ -215,7 +218,7 @@ void ItemsSelectionController::PullOut(const Ref<DecorItemSO>& entry, const Ref<
         inHand = entry;
         palette = chosen;
     }
-    ScrollController::Instance()->SetScrollSidebarLimit(false);
+    scroll->SetScrollSidebarLimit(false);
     OnHandChanged.Raise();
 }
 
@@ -242,12 +245,12 @@ void ItemsSelectionController::PutDown(ItemDraggableBase* piece, const DecorItem
             piece->UpdateSavableComponent(DecorItemSO::GetFullName(entry->PrefabName));
             MarkForSaving(*piece);
             if (const auto* decor = dynamic_cast<ItemHomeArea*>(piece))
-                BringClearOfPanel(decor->FindAvailablePlacementPos().x);
+                BringClearOfPanel(scroll, decor->FindAvailablePlacementPos().x);
         }
     } else if (piece) {
         // Let go over the panel, or pulled into the bin: nothing stays, and nothing counts.
         if (auto* decor = dynamic_cast<ItemHomeArea*>(piece)) {
-            if (auto* home = HomeAreaManager::Instance().Get()) home->RemoveItemFromItemsList(*decor);
+            if (auto* home = mode.Get()) home->RemoveItemFromItemsList(*decor);
         }
         piece->DestroyItem(true);
         itemCanvasController->HideCanvas();

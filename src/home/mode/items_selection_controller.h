@@ -11,9 +11,14 @@ class UiRect;
 
 namespace rozized {
 
+class AreaBoundsManager;
+class ItemsSelectionController;
+class ScrollController;
+
 class DecorCategoriesSO;
 class DecorColorPalette;
 class DecorItemSO;
+class HomeAreaManager;
 class ItemBase;
 class ItemDraggableBase;
 
@@ -47,6 +52,8 @@ private:
     bool isPositionTrackingEnabled = false;
     engine::Ref<engine::SpriteRenderer> highestSpriteRenderer;
     engine::Vec2 canvasOffset{0};
+    engine::Ref<ItemsSelectionController> decorating;
+    engine::Ref<AreaBoundsManager> area;
 };
 
 /// What the decorating mode works on, in one place: the selected piece, the entry pulled out of the catalogue and the
@@ -105,11 +112,13 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
     void OnDiscarding(ItemBase& item);
-    static bool Decorating();
+    bool Decorating() const;
     static void MarkForSaving(ItemBase& item);
 
     engine::Ref<DecorCategoriesSO> catalogue;
     engine::Ref<ItemCustomizationCanvasController> itemCanvasController;
+    engine::Ref<HomeAreaManager> mode;
+    engine::Ref<ScrollController> scroll;
     engine::Ref<ItemBase> selectedHomeAreaItem;
     std::string selectedId;
     bool selectedColourable = false;

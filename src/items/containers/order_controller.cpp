@@ -52,6 +52,14 @@ void OrderController::JoinBaseGroup(Vec2 position, std::optional<int> savedStep)
     orderSet = true;
 }
 
+SortKey OrderController::SortKeyStandingAt(Vec2 position) const {
+    SortKey::Step step{.layer = SortingLayer::Named(overrideDefaultLayer ? overrideLayerName : DEFAULT_SORTING_LAYER),
+                       .order = GetSortingOrderAtY(position.y),
+                       .nearness = std::numeric_limits<float>::max(),
+                       .serial = std::numeric_limits<std::uint64_t>::max()};
+    return {{step}};
+}
+
 void OrderController::ResetOrder(ItemBase& item) {
     item.GetEntity().SetParent(nullptr);
     SetLayerToDefault();

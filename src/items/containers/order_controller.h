@@ -4,7 +4,8 @@
 
 namespace engine {
 class SortingGroup;
-}
+struct SortKey;
+}  // namespace engine
 
 namespace rozized {
 
@@ -27,6 +28,9 @@ public:
     /// saved depth gives it, so that what lay on top lies on top again. A depth that gives no such place (a default
     /// record gives none) puts it in front, as a new arrival.
     void RestoreOrder(engine::Vec3 saved);
+    /// The place in the drawing order that the item would take if it stood free at `position`: in front of all else
+    /// that stands at that height.
+    engine::SortKey SortKeyStandingAt(engine::Vec2 position) const;
     /// The order alone.
     void SetCorrectSortingOrder(engine::Vec2 position) { SetSortingOrder(GetSortingOrderAtY(position.y)); }
     /// Takes the item out of its container and to the top of the scene.

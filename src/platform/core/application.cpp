@@ -1,6 +1,7 @@
 #include "platform/core/application.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -48,6 +49,14 @@ std::string UserDataFolder() {
     return std::string(home ? home : ".") + "/.local/share/rozized";
 }
 
+/// Blocks of a megabyte and more, as the driver's images are, go back to the system when they are freed. By itself
+/// the allocator raises that bound to the largest block freed so far, up to 32 MB, and serves every block below it
+/// from its heap, which keeps what is freed: the atlas pages and backdrops that scene changes let go would pile up.
+void ReturnLargeBlocks() {
+    constexpr int kLargeBlock = 1024 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+}
+
 void RunPosted() {
     std::vector<std::function<void()>> functions;
     {
@@ -76,6 +85,7 @@ void FinishFrame() {
 PhaseHook::PhaseHook(Phase phase, void (*function)(), int order) { State().hooks[phase].emplace(order, function); }
 
 void Application::Start(const LaunchOptions& launch) {
+    ReturnLargeBlocks();
     // A process may run the engine more than once, one run after another, as tests do: each starts afresh.
     ApplicationState& state = State();
     state.timeSinceFixedStep = 0;

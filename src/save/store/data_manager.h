@@ -68,8 +68,8 @@ public:
     /// For code that changes the record files without this class.
     static void NoteOutsideChange();
 
-    /// Throws when the file cannot be written, and for one that could not be read; the earlier record is then still
-    /// there.
+    /// Throws when the file cannot be written; the earlier record is then still there. One that could not be read is
+    /// left as it is, with a warning.
     template <class T>
     static void SaveData(std::string_view fileName, const T& record, std::string_view subfolder = "",
                          bool useBinaryFormatter = true, std::string_view customRootName = "") {

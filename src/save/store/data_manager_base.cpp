@@ -220,8 +220,9 @@ std::string DataManagerBase::FilePath(std::string_view type, std::string_view fi
 
 void DataManagerBase::Write(const std::string& path, const std::string& json, bool useEnvelope) {
     if (path.empty()) throw files::Error("Cannot write a record whose address leaves the data folder");
+    // Its read has been logged as an error; what it holds is not known, so nothing may replace it.
     if (unreadable.contains(path)) {
-        throw files::Error(fmt::format("The record {} is not written over while it cannot be read", path));
+        return engine::LogWarning(fmt::format("The record is not written over while it cannot be read: {}", path));
     }
     std::string bytes = useEnvelope && !isEditorMode ? Wrap(json) : json;
     if (openBatch) {

@@ -48,7 +48,9 @@ void SavedData::Init() {
     Preferences::SetString(kFolderKey, Folder());
 
     const bool hasMirror = Preferences::GetString(kHasMirrorKey, "0") != "0";
-    first_run = (!saved || saved->empty()) && !hasMirror;
+    // A file without a single value is none: every write of the game holds the launch values.
+    if (saved && saved->empty()) saved.reset();
+    first_run = !saved && !hasMirror;
     if (first_run) {
         pairs.clear();
         BeginFirstRun();
