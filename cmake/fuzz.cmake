@@ -12,6 +12,7 @@ file(GLOB reader_sources
     src/platform/net/uri.cpp
     src/platform/reflect/*.cpp
     src/platform/render/texture.cpp
+    src/platform/storage/files.cpp
     src/platform/storage/zip_utils.cpp
     src/save/store/*.cpp
     src/services/links/*.cpp

@@ -29,7 +29,7 @@ foreach(journey ${journeys})
 endforeach()
 
 # A short, seeded slice of each job of scripts/soak; tests/fuzz has that of the fuzzer.
-foreach(slice "monkey 10" "kills 6" "faults 6" "disk" "memory 20 MainMap AvatarCustomization VideoRecordingSettings DazarOvovMain")
+foreach(slice "monkey 10" "kills 6" "faults 6" "damage 15" "disk" "memory 20 MainMap AvatarCustomization VideoRecordingSettings DazarOvovMain")
     separate_arguments(slice)
     list(GET slice 0 job)
     add_test(NAME Soak.${job} COMMAND ${PROJECT_SOURCE_DIR}/scripts/soak ${slice})

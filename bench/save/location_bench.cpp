@@ -61,6 +61,10 @@ BENCHMARK_CAPTURE(Load, many, kManyItems)->Name("Location/Load3000")->Unit(bench
 /// The worst case: every item has moved, so every file is replaced.
 void Save(benchmark::State& state, int items) {
     EnterCrowdedRoom(items);
+    // Entering copied the room's records, which are still being put on the disk, and a save waits for the one before
+    // it to be there; in play the first save comes long after. Otherwise the first timed save alone would wait, which
+    // weighs on a size that is saved once far more than on one that is saved many times.
+    Background::WaitForAll();
     float step = 0.1f;
     for ([[maybe_unused]] auto _ : state) {
         for (SavableItem* item : SavableItemLoader::LoadedItems()) {

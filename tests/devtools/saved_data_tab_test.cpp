@@ -4,6 +4,7 @@
 #include "platform/storage/settings.h"
 #include "platform/ui/ui_label.h"
 #include "platform/ui/widgets/ui_button.h"
+#include "platform/ui/widgets/ui_dropdown.h"
 #include "platform/ui/widgets/ui_input_field.h"
 #include "support/game_test.h"
 #include "support/snapshot_service.h"
@@ -86,6 +87,35 @@ TEST_F(SavedDataTabTest, TheOnlinePanelLogsInUploadsLoadsAndDeletes) {
     Click(kPanel + "/Tools/Refresh");
     ASSERT_TRUE(RunUntil([] { return IsShown(kPanel + "/Login"); }, 5));
     EXPECT_EQ(Text(kPanel + "/Login/Box/Info"), "Not authenticated");
+}
+
+TEST_F(SavedDataTabTest, ALongListShowsItsFirstRowsOnlyInTheOrderChosen) {
+    LogIn("right one");
+    ASSERT_TRUE(Await(kPanel + "/Login/Box/Info", "Authenticated successfully."));
+    std::string files;
+    for (int i = 0; i < 9000; ++i) {
+        files += fmt::format(R"({}{{"name":"s{:04}","creation_date":"2024-01-01 {:02}:{:02}:{:02}","url":"x"}})",
+                             i ? "," : "", i, i / 3600, i / 60 % 60, i % 60);
+    }
+    service.ServeReply("/saved_data_manager/get", R"({"status":"success","files":[)" + files + "]}");
+    Click(kPanel + "/Tools/Refresh");
+    // A list of a megabyte is read and sorted whole, which takes a while on a busy machine.
+    ASSERT_TRUE(RunUntil([&] { return !Rows(kPanel).empty(); }, 30));
+    const std::vector<std::string> rows = Rows(kPanel);
+    ASSERT_EQ(rows.size(), ContentSavedData::kMostRows);
+    EXPECT_EQ(Named(kPanel + "/View/List").Children().size(), ContentSavedData::kMostRows);
+    EXPECT_EQ(rows.front(), "s8999");
+    EXPECT_EQ(rows.back(), "s8900");
+    EXPECT_EQ(Text(kPanel + "/Info"), "The first 100 of 9000 snapshots are shown");
+
+    auto& order = *Named(kPanel + "/Tools/Order").GetComponent<engine::UiDropdown>();
+    order.SetValue(static_cast<int>(ContentSavedData::SortByOrder::ASC));
+    auto& by = *Named(kPanel + "/Tools/SortBy").GetComponent<engine::UiDropdown>();
+    by.SetValue(static_cast<int>(ContentSavedData::SortByParameter::Name));
+    RunFrames();
+    EXPECT_EQ(Rows(kPanel).front(), "s0000");
+    EXPECT_EQ(Rows(kPanel).back(), "s0099");
+    EXPECT_EQ(Named(kPanel + "/View/List").Children().size(), ContentSavedData::kMostRows);
 }
 
 TEST_F(SavedDataTabTest, ANameMustBeAFolderName) {

@@ -30,13 +30,18 @@ using testing::IsEmpty;
 using Controller = GameSnapshotController;
 using Type = Controller::Message::Type;
 
-/// A data folder that lies under a ".cache/" folder, with records, caches and settings the snapshots leave out.
+/// A data folder that lies under a ".cache/" folder, with a saved game (saved values and a record), other files, and
+/// caches and settings the snapshots leave out.
 class SnapshotTest : public engine::EngineTest {
 protected:
     SnapshotTest() { options.dataDir += "/.cache/app"; }
 
     void SetUp() override {
         EngineTest::SetUp();
+        SavedData::SetString("avatar", "Lina");
+        SavedData::Save();
+        SavedData::WaitForWrites();
+        WriteAtomically(Data("Data/Cafe/Table.data"), "table");
         WriteAtomically(Data("rooms/cafe.json"), "cup on the table");
         WriteAtomically(Data("app_config.json"), "config");
         WriteAtomically(Data("cache/picture.png"), "cached");
@@ -141,6 +146,24 @@ TEST_F(SnapshotTest, FailuresKeepTheStateAndTheOldSnapshot) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Failed copying 'a'")));
     EXPECT_EQ(Read(Data("rooms/cafe.json")), "cup on the floor");
     EXPECT_THAT(messages, ElementsAre("Failed to load 'a'"));
+
+    // A snapshot with nothing in it, or without the saved values or any record, would empty the game.
+    for (const std::string missing : {"saved_data.json", "Data", "everything"}) {
+        SCOPED_TRACE(missing);
+        Controller::CreateSnapshot("a", SnapshotStorageType::Local);
+        WriteAtomically(Data("rooms/cafe.json"), "played on without " + missing);
+        fs::remove_all(Snapshot("a", missing == "everything" ? "" : missing));
+        fs::create_directories(Snapshot("a", ""));
+        messages.clear();
+        const int warned = Warned("The snapshot holds no saved game");
+        Controller::Load(Local("a"));
+        EXPECT_THAT(messages, ElementsAre("Failed to load 'a'"));
+        EXPECT_EQ(Warned("The snapshot holds no saved game"), warned + 1);
+        EXPECT_EQ(Read(Data("rooms/cafe.json")), "played on without " + missing);
+        EXPECT_EQ(Read(Data("Data/Cafe/Table.data")), "table");
+        EXPECT_EQ(SavedData::GetString("avatar"), "Lina");
+    }
+    WriteAtomically(Data("rooms/cafe.json"), "cup on the floor");
 
     messages.clear();
     Controller::Load(Local("gone"));
@@ -308,7 +331,15 @@ TEST_F(OnlineSnapshotTest, RepliesThatCannotBeUsedLeaveTheStateAndSaySo) {
     const std::string bomb = engine::Application::PersistentDataPath() + "/../bomb";
     WriteAtomically(bomb + "/rooms/cafe.json", std::string(4 << 20, ' '));
     ASSERT_TRUE(engine::ZipUtils::Zip(bomb, bomb + ".zip", engine::ZipUtils::CompressionLevel::Optimal, false));
+    // An archive with nothing in it, as the service may send for a snapshot it lost, and one without the records.
+    const std::string empty = "PK\x05\x06" + std::string(18, '\0');
+    const std::string other = engine::Application::PersistentDataPath() + "/../other";
+    WriteAtomically(other + "/saved_data.json", "{}");
+    WriteAtomically(other + "/notes.txt", "no records");
+    ASSERT_TRUE(engine::ZipUtils::Zip(other, other + ".zip", engine::ZipUtils::CompressionLevel::Optimal, false));
     const std::vector<Case> downloads = {
+        {empty, "application/zip", "Failed to load 'a'"},
+        {*Read(other + ".zip"), "application/zip", "Failed to load 'a'"},
         {*Read(bomb + ".zip"), "application/zip", "Failed to load 'a'"},
         {"<html>Bad gateway</html>", "application/zip", "Failed to load 'a'"},
         {"", "application/zip", "Server returned an empty file"},
@@ -325,6 +356,8 @@ TEST_F(OnlineSnapshotTest, RepliesThatCannotBeUsedLeaveTheStateAndSaySo) {
         ASSERT_TRUE(WaitForMessages(2)) << c.contentType;
         EXPECT_EQ(messages[1], c.said) << c.body;
         EXPECT_EQ(Read(Data("rooms/cafe.json")), "cup on the table");
+        EXPECT_EQ(Read(Data("Data/Cafe/Table.data")), "table");
+        EXPECT_EQ(SavedData::GetString("avatar"), "Lina");
         EXPECT_THAT(engine::files::ListFolders(Controller::SnapshotsFolder() + ".staging"), IsEmpty());
     }
     TakeErrors();
@@ -373,7 +406,8 @@ TEST_F(OnlineSnapshotTest, NeitherTheLoginNorTheTokenFollowsARedirectToAnotherSe
 }
 
 TEST_F(OnlineSnapshotTest, SendsNothingWithoutAnAddressOrOverPlainHttpToAnotherMachine) {
-    for (const char* address : {"", "http://snapshots.example.org"}) {
+    for (const char* address : {"", "http://snapshots.example.org", "http://127.0.0.1.example.invalid:19999",
+                                "http://localhost.example", "http://127.0.0.1@snapshots.example.org"}) {
         engine::Settings::Set(Controller::SETTING_SERVICE_ADDRESS, address);
         failedServer = 0;
         EXPECT_FALSE(LogIn("p@ss word"));

@@ -34,16 +34,24 @@ std::string AsFile(const std::string& bytes) {
 }
 
 /// Puts the bytes where the store keeps that record and reads it, as a start does. Whatever they were, the store
-/// then saves and reads a sound record in the same place, and keeps damaged bytes aside, untouched.
+/// then saves and reads a sound record in the same place, and keeps damaged bytes aside, untouched. A record that its
+/// file names is read with that id whatever its text says, and one whose text says another is kept aside too, and
+/// written again with its id.
 template <class T>
 bool ReadInPlace(const std::string& bytes, const T& sound, std::string_view id, std::string_view folder) {
     const std::string path = DataManager::GetDataPath<T>(id, folder);
     engine::files::WriteAtomically(path, bytes);
-    const bool accepted = DataManager::LoadData<T>(id, folder).has_value();
+    const std::optional<T> read = DataManager::LoadData<T>(id, folder);
     const std::optional<std::string> aside = engine::files::Read(path + ".damaged");
-    if (accepted == aside.has_value() || (aside && *aside != bytes)) {
+    bool mended = false;
+    if constexpr (NamedByItsFile<T>) {
+        if (read && read->id != id) throw std::logic_error("A record's id must be the name of its file");
+        mended = read && aside && engine::files::Read(path) != bytes;
+    }
+    if ((read.has_value() == aside.has_value() && !mended) || (aside && *aside != bytes)) {
         throw std::logic_error("A damaged record must be set aside as it was, and only a damaged one");
     }
+    const bool accepted = read.has_value();
     engine::files::Remove(path + ".damaged");
     DataManager::SaveData(id, sound, folder);
     const std::optional<T> again = DataManager::LoadData<T>(id, folder);
@@ -369,6 +377,31 @@ bool ReadSnapshotReply(const std::string& bytes) {
     return true;
 }
 
+std::string SampleJournal() {
+    return "batch\nW 5 /before/files/records/a\nnew a\nW 8 /before/files/records/sub/made\nnew made\n"
+           "R /before/files/records/gone\nend\n";
+}
+
+/// The journal of a save that a start finishes, here as an earlier version left it in a folder that has moved since.
+/// Whatever it names, nothing outside its folder changes.
+bool ReadJournal(const std::string& bytes) {
+    const std::string data = engine::Application::PersistentDataPath(), folder = data + "/journaled";
+    engine::files::Remove(folder);
+    engine::files::WriteAtomically(folder + "/records/gone", "old");
+    engine::files::WriteAtomically(folder + "/records.journal", bytes);
+    const auto around = [&] { return std::pair(engine::files::ListFiles(data), engine::files::ListFolders(data)); };
+    const auto before = around();
+    bool finished = false;
+    try {
+        engine::files::FinishBatch(folder + "/records.journal");
+        finished = !engine::files::IsFile(folder + "/records.journal.damaged");
+    } catch (const engine::files::Error&) {
+        // A file that it names could not be written, as a disk may refuse one.
+    }
+    if (around() != before) throw std::logic_error("A journal must act only inside its folder");
+    return finished;
+}
+
 constexpr Reader kReaders[] = {
     {"record", SampleRecord, ReadRecord},
     {"scene-list", SampleSceneList, ReadSceneList},
@@ -386,6 +419,7 @@ constexpr Reader kReaders[] = {
     {"ads-config", SampleAdsConfig, ReadAdsConfig},
     {"snapshot-archive", SampleSnapshotArchive, ReadSnapshotArchive, false, true},
     {"snapshot-reply", SampleSnapshotReply, ReadSnapshotReply},
+    {"journal", SampleJournal, ReadJournal},
 };
 
 }  // namespace

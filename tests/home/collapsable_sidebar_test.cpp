@@ -16,7 +16,8 @@ children:
   Area: {BoxCollider: {size: [100, 30]}, AreaBoundsManager: {}, ScrollController: {}}
   Controller:
     CollapsableSidebar: {rectTransform: Sidebar, canvasRectTransform: Hud, edgeRectTransform: Edge,
-                         expandButtonRectTransform: Out, expandButton: Out, collapseButton: In}
+                         expandButtonRectTransform: Out, expandButton: Out, collapseButton: In, scroll: Area,
+                         bounds: Area}
   Hud:
     UiRect:
     Canvas: {size: [720, 720]}

@@ -8,8 +8,8 @@
 #include "home/decor/home_area_item_loader.h"
 #include "home/decor/home_area_savable_component.h"
 #include "home/decor/item_home_area.h"
-#include "home/decor/items_selection_controller.h"
 #include "home/mode/home_area_manager.h"
+#include "home/mode/items_selection_controller.h"
 #include "home/paint/action_paint_receive.h"
 #include "home/surfaces/action_color_change.h"
 #include "home/surfaces/action_customizable.h"
@@ -606,7 +606,7 @@ TEST_F(HomeTest, TheDecoratingHoldsWhatIsPulledOutUntilItIsPutDown) {
     ASSERT_TRUE(selection.TryToSelect(Decor("Sofa"), false));
     const Vec2 at = Vec2(Named("RoomTypes/Bathroom").Position());
     Input::Press(kFinger, at);
-    selection.PullOut(&sofa, sofa.PrefabName, Press(at), &chosen);
+    HomeAreaDragController::Instance()->PullOut(&sofa, sofa.PrefabName, Press(at), &chosen);
     RunFrames();
     EXPECT_EQ(selection.GetSelectedItem(), nullptr);
     EXPECT_EQ(selection.Entry(), &sofa);
@@ -923,7 +923,7 @@ TEST_F(HomeTest, AWronglyTypedStateCostsOnlyItsOwnComponent) {
 // the decor's folder, or whose entry does not fit, is refused with a line in the log and kept aside.
 TEST_F(HomeTest, ARecordThatNamesDecorOutsideItsFolderOrNoneIsRefused) {
     const std::string home = engine::EnumName(SceneNames::HomeAreaMain);
-    const std::string valid = HomeAreaDragController::GetFullName("I_9006_0_Chair1");
+    const std::string valid = DecorItemSO::GetFullName("I_9006_0_Chair1");
     const auto chairs = [] {
         return std::ranges::count(Scenes::FindAll<ItemHomeArea>(), "I_9006_0",
                                   [](const ItemHomeArea* item) { return ItemHomeArea::CatalogueId(*item); });

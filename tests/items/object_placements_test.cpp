@@ -37,8 +37,15 @@ TEST_F(ObjectPlacements, ADiscThatIsTakenOffTakesPartInThingsAgain) {
     EXPECT_FALSE(disc.InteractionsDisabled());
 }
 
-TEST_F(ObjectPlacements, ABinSwallowsExactlyWhatIsStillInIt) {
-    auto& opening = Spawn<PlacementBase>("{extends: StaffBin, position: [0, -6]}");
+// A chute that destroys what goes in, after a move, as the piggy bank's slot does.
+constexpr const char* kChute = R"({extends: Furniture, position: [0, -6], children: {Opening: {
+    extends: Spot, position: [0, 2.2], area: [-1.4, -1, 1.4, 2.6],
+    PlacementSpecificSpot: {allowOnlyOne: false, useBounce: false}, ItemsContainer: {itemsParent: Chute},
+    DestroyOnPlacement: {objectMoveAnim: Chute},
+    children: {Chute: {PositionRecorder: {targetPos: [0, -1.6], targetScale: [0.3, 0.3, 1], animationDuration: 0.7}}}}}})";
+
+TEST_F(ObjectPlacements, AChuteSwallowsExactlyWhatIsStillInIt) {
+    auto& opening = Spawn<PlacementBase>(kChute);
     const Ref first = &Item({-4, -8}), second = &Item({4, -8}), rescued = &Item({8, -8});
     for (ItemDraggable* item : {first, second, rescued}) {
         item->StartInteractionFromOutside(opening);

@@ -2,6 +2,7 @@
 
 #include "items/saving/item_records.h"
 #include "save/stats/saved_stats.h"
+#include "services/storage/saved_data.h"
 #include "support/engine_test.h"
 
 namespace rozized {
@@ -68,6 +69,7 @@ TEST_F(RecordStore, ADamagedRecordIsSetAsideUnderANameOfItsOwnThatNoSaveReplaces
         {"wrongly typed", wronglyTyped, false},
         {"entries as a text", R"({"id":"shelf","componentsData":{"_serializedList":"Lid"}})", false},
         {"an entry as a text", R"({"id":"shelf","componentsData":{"_serializedList":["Lid"]}})", false},
+        {"ids as numbers", R"({"id":"shelf","containersData":{"list":[{"list":[1,2]}]}})", false},
     };
     std::vector<std::string> aside;
     for (const auto& [name, bytes, enveloped] : damages) {
@@ -86,15 +88,66 @@ TEST_F(RecordStore, ADamagedRecordIsSetAsideUnderANameOfItsOwnThatNoSaveReplaces
     EXPECT_EQ(files::Read(path + ".damaged-2"), aside[1]);
     EXPECT_EQ(files::Read(path + ".damaged-4"), aside[3]);
     EXPECT_EQ(files::Read(path + ".damaged-6"), aside[5]);
+    EXPECT_EQ(files::Read(path + ".damaged-7"), aside[6]);
     EXPECT_EQ(DataManager::LoadAllData<SavableStaticContainerData>("Room").size(), 1u);
 }
 
 TEST_F(RecordStore, AFailedWriteLeavesTheEarlierRecord) {
-    DataManager::SaveData("lamp", Record("old"));
+    const auto lamp = [](const char* state) {
+        SavableStaticItemData record = Record("lamp");
+        record.SetComponentJSON("Lamp", state);
+        return record;
+    };
+    DataManager::SaveData("lamp", lamp("old"));
     // Where the journal that every write goes through is put together.
-    files::MakeFolders(Application::PersistentDataPath() + "/records.journal.partial/in the way");
-    EXPECT_THROW(DataManager::SaveData("lamp", Record("new")), files::Error);
-    EXPECT_EQ(DataManager::LoadData<SavableStaticItemData>("lamp")->id, "old");
+    files::SetFaultHook([](const std::string& path) { return path.ends_with("/records.journal.partial"); });
+    EXPECT_THROW(DataManager::SaveData("lamp", lamp("new")), files::Error);
+    files::SetFaultHook(nullptr);
+    EXPECT_EQ(*DataManager::LoadData<SavableStaticItemData>("lamp")->componentsData.Find("Lamp"), "old");
+}
+
+// A saved value that one act changes with records reads at once, but is on file only with the batch that takes in
+// the values that wait: not with the saves of the other values, a batch that leaves them out or one that fails.
+TEST_F(RecordStore, AValueThatWaitsForRecordsGoesInWithTheBatchThatTakesItIn) {
+    SavedData::Init();
+    const std::string file = PathOf("saved_data.json");
+    const auto onFile = [&](const char* key) {
+        SavedData::WaitForWrites();
+        const std::optional<SavedData::Pairs> pairs = SavedData::ReadSavedData(file);
+        const std::string* value = pairs ? pairs->Find(key) : nullptr;
+        return value ? *value : "none";
+    };
+    const auto save = [](const char* id, bool takingValues) {
+        DataManager::Batch batch;
+        DataManager::SaveData(id, Record(id), "Market");
+        if (takingValues) DataManager::Batch::TakeInSavedValues();
+        batch.Commit();
+    };
+    SavedData::SetInt("balance", 10);
+    SavedData::Save();
+    SavedData::SetInt("balance", 9, SavedData::WithRecords);
+    SavedData::SetInt("note", 1, SavedData::WithRecords);
+    EXPECT_EQ(SavedData::GetInt("balance"), 9);
+    SavedData::SetInt("visits", 1);
+    SavedData::Save();
+    save("Bench", false);
+    EXPECT_EQ(onFile("balance"), "10");
+    EXPECT_EQ(onFile("note"), "none");
+    EXPECT_EQ(onFile("visits"), "1");
+
+    files::SetFaultHook([](const std::string& path) { return path.ends_with(".journal.partial"); });
+    EXPECT_THROW(save("Note", true), files::Error);
+    files::SetFaultHook(nullptr);
+    SavedData::Save();
+    EXPECT_EQ(onFile("balance"), "10");
+
+    save("Note", true);
+    EXPECT_EQ(onFile("balance"), "9");
+    EXPECT_EQ(onFile("note"), "1");
+    // In with the records for good: what is saved after them keeps them.
+    SavedData::Save();
+    EXPECT_EQ(onFile("balance"), "9");
+    EXPECT_EQ(DataManager::LoadData<SavableStaticItemData>("Note", "Market")->id, "Note");
 }
 
 TEST_F(RecordStore, AMarkStaysCurrentUntilWhatItCoversChanges) {
@@ -162,6 +215,69 @@ TEST_F(RecordStore, AnAddressCannotLeaveItsFolder) {
     DataManager::DeleteAllData();
     EXPECT_FALSE(files::IsFolder(PathOf("Data")));
     EXPECT_EQ(DataManager::LoadData<SavableStaticItemData>("secret", "a/b", "Other").value().id, "secret");
+}
+
+// The file's name says which record it is: an id in the text that says otherwise, or twice, costs nothing.
+TEST_F(RecordStore, ARecordsIdIsTheNameOfItsFile) {
+    DataManager::isEditorMode = true;
+    const std::string path = DataManager::GetDataPath<SavableStaticContainerData>("Dresser", "Cafe");
+    const std::string held = R"("containersData":{"list":[{"list":["Cup_1","Cup_2"]}]})";
+    for (const std::string& text : {R"({"id":"Dresser","id":"x",)" + held + "}", R"({"id":"x",)" + held + "}",
+                                    R"({"id":["Dresser"],)" + held + "}", "{" + held + "}"}) {
+        SCOPED_TRACE(text);
+        files::Remove(path + ".damaged");
+        files::WriteAtomically(path, text);
+        const auto record = DataManager::LoadData<SavableStaticContainerData>("Dresser", "Cafe");
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->id, "Dresser");
+        EXPECT_EQ(ToJson(record->containersData), R"({"list":[{"list":["Cup_1","Cup_2"]}]})");
+        EXPECT_EQ(files::Read(path + ".damaged"), text);
+        EXPECT_EQ(files::Read(path), ToJson(*record));
+        EXPECT_TRUE(Logged("a copy of it is kept as Dresser.data.damaged"));
+    }
+    // Any other key given twice makes the record damaged, since either could be meant.
+    files::WriteAtomically(path, R"({"id":"Dresser",)" + held + "," + held + "}");
+    EXPECT_FALSE(DataManager::LoadData<SavableStaticContainerData>("Dresser", "Cafe"));
+    EXPECT_TRUE(Logged("The key 'containersData' is given twice"));
+}
+
+TEST_F(RecordStore, AnOversizedRecordIsSetAsideAndAnOverlongNameRefused) {
+    const std::string path = DataManager::GetDataPath<SavableStaticItemData>("lamp", "Room");
+    DataManager::isEditorMode = true;
+    files::WriteAtomically(path, R"({"id":"lamp","componentsData":{"_serializedList":[{"Key":"Lamp","Value":")" +
+                                     std::string(DataManager::MOST_RECORD_SIZE, 'x') + R"("}]}})");
+    EXPECT_FALSE(DataManager::LoadData<SavableStaticItemData>("lamp", "Room"));
+    EXPECT_TRUE(files::IsFile(path + ".damaged"));
+    EXPECT_TRUE(Logged("is larger than"));
+
+    const std::string name(50 << 20, 'x');
+    EXPECT_FALSE(DataManager::LoadData<SavableStaticItemData>(name, "Room"));
+    EXPECT_THROW(DataManager::SaveData(name, Record(name), "Room"), files::Error);
+    EXPECT_TRUE(Logged("A record's name is longer than"));
+    EXPECT_FALSE(Logged(std::string(1000, 'x')));
+    DataManager::SaveData("lamp", Record("lamp"), "Room");
+    EXPECT_EQ(DataManager::LoadAllData<SavableStaticItemData>("Room").size(), 1u);
+}
+
+// As a file of another user's, or on a failing disk; root reads any file, so the test fails the read.
+TEST_F(RecordStore, ARecordThatCannotBeReadIsAnErrorAndIsNotWrittenOver) {
+    DataManager::SaveData("lamp", Record("lamp"), "Room");
+    const std::string path = DataManager::GetDataPath<SavableStaticItemData>("lamp", "Room");
+    const std::string bytes = *files::Read(path);
+    files::SetReadFaultHook([&](const std::string& read) { return read == path ? EACCES : 0; });
+    EXPECT_FALSE(DataManager::LoadData<SavableStaticItemData>("lamp", "Room"));
+    EXPECT_TRUE(DataManager::CannotRead<SavableStaticItemData>("lamp", "Room"));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(
+                                  testing::AllOf(testing::HasSubstr(path), testing::HasSubstr("Permission denied"))));
+    EXPECT_TRUE(DataManager::LoadAllData<SavableStaticItemData>("Room").empty());
+    TakeErrors();
+    DataManager::SaveData("lamp", Record("other"), "Room");
+    EXPECT_TRUE(Logged("not written over while it cannot be read"));
+    files::SetReadFaultHook(nullptr);
+    EXPECT_EQ(files::Read(path), bytes);
+    EXPECT_EQ(DataManager::LoadData<SavableStaticItemData>("lamp", "Room")->id, "lamp");
+    EXPECT_FALSE(DataManager::CannotRead<SavableStaticItemData>("lamp", "Room"));
+    DataManager::SaveData("lamp", Record("lamp"), "Room");
 }
 
 TEST_F(RecordStore, PositionsAreRoundedWithTiesToEven) {

@@ -58,6 +58,8 @@ TEST_F(AppConfigTest, FallsBackThroughTheSecondServerTheCacheAndTheEmbeddedCopy)
         {.body = Config("error"), .status = 500},
         {.body = Config("cut"), .fault = Fault::CutOff},
         {.body = R"({"settings":{}})"},
+        {.body = R"({"info":[1,2,3]})"},
+        {.body = R"({"info":"Rozized","settings":{}})"},
         {.body = "{rubbish"},
     };
     for (const LoopbackServer::Answer& failure : failures) {
@@ -72,6 +74,16 @@ TEST_F(AppConfigTest, FallsBackThroughTheSecondServerTheCacheAndTheEmbeddedCopy)
 
     primary.Serve("/", {Config("first")});
     ExpectTitle("first");
+}
+
+TEST_F(AppConfigTest, AnAddressWithALineBreakCannotForgeALineOfTheLog) {
+    WriteSettings(fmt::format("config: {{primary: \"{}/\\r\\nerror: forged\"}}", primary.Url()));
+    Session([this] {
+        StartWith({"Services"});
+        RunFrames();
+        EXPECT_TRUE(Logged(fmt::format("Loading config: {}/\\x0d\\x0aerror: forged", primary.Url())));
+        EXPECT_FALSE(Logged("\nerror: forged"));
+    });
 }
 
 TEST_F(AppConfigTest, FramesGoOnWhileAServerHangs) {

@@ -224,6 +224,17 @@ TEST_F(PackagesTest, LinkParametersAreTyped) {
     EXPECT_EQ(query.Get<float>("empty"), 0);
 }
 
+TEST_F(PackagesTest, ALinkOfFortyThousandParametersIsReadWholeAndARepeatAtItsEndRefusesIt) {
+    std::string query;
+    for (int i = 0; i < 40000; ++i) query += fmt::format("&p{}={}", i, i);
+    const std::optional<DeepLinkQuery> read = DeepLinkQuery::Parse(query);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->Get<int>("p0"), 0);
+    EXPECT_EQ(read->Get<int>("p39999"), 39999);
+    EXPECT_FALSE(read->Has("p40000"));
+    EXPECT_FALSE(DeepLinkQuery::Parse(query + "&p0=again"));
+}
+
 TEST_F(PackagesTest, OnlyAListedWellFormedLinkToAKnownSceneIsFollowed) {
     engine::Content::Define("scenes/Garden.yaml", "children: {Tree: {}}");
     engine::Template<>("Services").Instantiate();

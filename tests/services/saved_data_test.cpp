@@ -190,6 +190,49 @@ TEST_F(SavedDataTest, ADamagedOrLostFileIsCoveredByTheBackupAndThenTheMirror) {
     });
 }
 
+// A file that reads as JSON but holds a value of another kind than the game writes is damaged like one cut short: a
+// warning, and the backup answers, and not the mirror.
+TEST_F(SavedDataTest, AWronglyTypedFileIsDamageAndTheBackupIsRead) {
+    Play([] { SavedData::SetInt("coins", 7); });
+    Play([] {});
+    for (const char* text : {R"({"pairs":"x"})", R"({"pairs":[{"k":"coins","v":7}]})", R"({"pairs":[{"k":1,"v":"2"}]})",
+                             R"({"pairs":[["coins","1"]]})"}) {
+        SCOPED_TRACE(text);
+        files::WriteAtomically(PersistentFile("saved_data.json"), text);
+        DropMirror();
+        Play([this] {
+            EXPECT_EQ(SavedData::GetInt("coins"), 7);
+            EXPECT_EQ(Warned("SavedData::GetSavedData: Failed To read"), 1);
+        });
+    }
+}
+
+// After a kill between a write of the mirror and the file's, the mirror holds a newer value, or a key that the file
+// never had: the file that reads whole answers for every key, so that no start mixes the two.
+TEST_F(SavedDataTest, TheMirrorNeverAnswersBesideAFileThatReadsWhole) {
+    Play([] {
+        SavedData::SetInt("coins", 1);
+        SavedData::SetInt("gems", 1);
+    });
+    std::string mirror = engine::ReplaceAll(*files::Read(options.dataDir + "/preferences.json"), R"("coins":"1")",
+                                            R"("coins":"2","balance":"9")");
+    ASSERT_THAT(mirror, testing::HasSubstr("balance"));
+    files::WriteAtomically(options.dataDir + "/preferences.json", mirror);
+    Play([] {
+        EXPECT_EQ(SavedData::GetInt("coins"), 1);
+        EXPECT_EQ(SavedData::GetInt("gems"), 1);
+        EXPECT_FALSE(SavedData::HasKey("balance"));
+    });
+    // Without a file that reads, the mirror answers for them all.
+    files::WriteAtomically(options.dataDir + "/preferences.json", mirror);
+    for (const char* name : {"saved_data.json", "saved_data_backup.json"}) files::Remove(PersistentFile(name));
+    Play([] {
+        EXPECT_EQ(SavedData::GetInt("coins"), 2);
+        EXPECT_EQ(SavedData::GetInt("balance"), 9);
+    });
+    Play([] { EXPECT_EQ(SavedData::GetInt("balance"), 9); });
+}
+
 TEST_F(SavedDataTest, FollowsAMovedDataFolderOnce) {
     Play([] { SavedData::SetInt("coins", 7); });
     const std::string former = options.dataDir + "/former";

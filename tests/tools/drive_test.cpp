@@ -1,6 +1,9 @@
 #include <sys/wait.h>
 
+#include <csignal>
+
 #include <filesystem>
+#include <future>
 
 #include "support/engine_test.h"
 
@@ -84,6 +87,50 @@ TEST_F(DriveTest, OneSeedPlaysAJourneyTheSameWayInTwoDataFolders) {
     EXPECT_THAT(Differences(Digest(first), Digest(second)), IsEmpty());
     // The play leaves its mark: another seed puts things elsewhere.
     EXPECT_NE(Read(other + "/files/census/end"), Read(first + "/files/census/end"));
+}
+
+// A note taken from the cash machine and the balance it leaves go in as one save: a kill before any step of writing
+// the records after it, however long after the saved values have been written, leaves the balance of before with no
+// note, or the lower one with it.
+TEST_F(DriveTest, AKillAtEachWriteAfterANoteIsTakenLeavesTheBalanceAndTheNoteTogether) {
+    const std::string market = "scene ZozUdiZivideMain\n";
+    const auto drive = [](const std::string& folder, const std::string& arguments, const std::string& script) {
+        engine::files::WriteAtomically(folder + ".script", script);
+        const int status =
+            std::system(fmt::format("'{}/rozized-drive' --data-dir '{}' {} '{}.script' >'{}.log' 2>&1",
+                                    engine::Application::ProgramPath(), folder, arguments, folder, folder)
+                            .c_str());
+        return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+    };
+    const std::string first = options.dataDir + "/first";
+    ASSERT_EQ(drive(first, "", market + "scene MainMap\n"), 0) << *Read(first + ".log");
+    const std::string take = market + "aim\ntap ATM/CashFront\nwait 2\nscene MainMap\n";
+    const auto holds = [&](const std::string& folder, int balance, int notes) {
+        return drive(folder, "",
+                     fmt::format("{}expect field ATM ATMMachineController.Balance = {}\nexpect count SmallNote = {}\n",
+                                 market, balance, notes)) == 0;
+    };
+    // A few at a time, each in a copy of the first folder; a run that is not killed has written all there is.
+    constexpr int kAtOnce = 4;
+    int killed = 0;
+    for (int round = 0; killed == round * kAtOnce; ++round) {
+        std::vector<std::future<bool>> kills;
+        for (int step = round * kAtOnce + 1; step <= (round + 1) * kAtOnce; ++step) {
+            kills.push_back(std::async(std::launch::async, [&, step] {
+                const std::string folder = fmt::format("{}/kill{}", options.dataDir, step);
+                std::filesystem::copy(first, folder, std::filesystem::copy_options::recursive);
+                if (drive(folder, fmt::format("--kill-at-write {}", step), take) != 128 + SIGKILL) return false;
+                EXPECT_TRUE(holds(folder, 10, 0) || holds(folder, 9, 1)) << "killed before step " << step;
+                return true;
+            }));
+        }
+        for (std::future<bool>& kill : kills) killed += kill.get();
+        ASSERT_LT(round, 50);
+    }
+    EXPECT_GT(killed, 10);
+    // Past the last step the note was taken and saved.
+    const std::string whole = fmt::format("{}/kill{}", options.dataDir, killed + 1);
+    EXPECT_TRUE(holds(whole, 9, 1)) << *Read(whole + ".log");
 }
 
 TEST_F(DriveTest, AScriptFailsAtTheLineThatCannotBeCarriedOut) {

@@ -111,6 +111,18 @@ void CountHomeStates(Census& census) {
     std::ranges::for_each(location->SavableContainers(), count);
 }
 
+/// The cash machine's balance, a saved value that must go in with the records of the notes it gave and took.
+void CountBalances(Census& census) {
+    for (engine::Entity* root : engine::Scenes::AllRoots(engine::Inactive::Skip)) {
+        for (auto* component : root->GetComponentsInChildren<engine::Component>(engine::Inactive::Include)) {
+            if (component->GetType().name != "ATMMachineController") continue;
+            const std::optional<engine::Node> balance = engine::ReadMember(*component, "Balance");
+            census.insert(fmt::format("{} has a balance of {}", component->GetEntity().Path(),
+                                      balance ? balance->Text() : "none"));
+        }
+    }
+}
+
 /// Whether the item is an avatar, in the bar or in a portal, or inside one of these, which other locations show and
 /// save too.
 bool IsShared(const SavableItem& item) {
@@ -142,6 +154,7 @@ Census Count(Shared shared = Shared::Counted) {
     Census census;
     std::set<std::string> ids;
     CountHomeStates(census);
+    CountBalances(census);
     for (engine::Entity* root : engine::Scenes::AllRoots(engine::Inactive::Skip)) {
         for (const auto* item : root->GetComponentsInChildren<SavableItem>(engine::Inactive::Include)) {
             if (!ids.insert(item->InstanceID()).second) throw ScriptError("there are two of " + item->InstanceID());

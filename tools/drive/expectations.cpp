@@ -4,6 +4,7 @@
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/storage/files.h"
+#include "platform/ui/sight.h"
 #include "platform/ui/ui_image.h"
 
 namespace rozized::drive {
@@ -41,29 +42,21 @@ Verdict Shows(const Entity& entity, const std::string& sprite) {
 }
 
 /// Whether no picture of another object is drawn over the middle of the object's picture, or with `whole`, over
-/// any part of it. An object that draws nothing itself is judged by all it draws below it, at the back of them.
+/// any part of it; the interface counts, which lies over all of the world. An object that draws nothing itself is
+/// judged by all it draws below it, at the back of them.
 Verdict Seen(const Entity& entity, Words rest) {
-    std::vector<const engine::Renderer*> own;
-    if (const auto* renderer = entity.GetComponent<engine::Renderer>()) {
-        own.push_back(renderer);
-    } else {
-        for (const auto* renderer : entity.GetComponentsInChildren<engine::Renderer>()) own.push_back(renderer);
-    }
-    std::erase_if(own, [](const engine::Renderer* renderer) { return !renderer->IsActiveAndEnabled(); });
-    if (own.empty()) throw ScriptError(fmt::format("'{}' draws no picture", entity.Path()));
+    const std::optional<engine::Picture> picture = engine::PictureOf(entity);
+    if (!picture) throw ScriptError(fmt::format("'{}' draws no picture", entity.Path()));
     const bool whole = !rest.empty() && rest[0] == "whole";
-    engine::Rect bounds = own.front()->Bounds();
-    engine::SortKey key = own.front()->GetSortKey();
-    for (const engine::Renderer* renderer : own) {
-        bounds = bounds.Including(renderer->Bounds());
-        key = std::min(key, renderer->GetSortKey());
-    }
+    const engine::Rect& bounds = picture->area;
     std::vector<std::string> covers;
-    for (const engine::Renderer* other : engine::Renderer::All()) {
-        const auto* sprite = dynamic_cast<const engine::SpriteRenderer*>(other);
-        if (!sprite || !sprite->GetSprite() || sprite->Alpha() < 0.5f || other->GetEntity().IsWithin(entity)) continue;
-        const bool over = whole ? other->Bounds().Intersects(bounds) : other->Bounds().Contains(bounds.Center());
-        if (over && other->GetSortKey() > key) covers.push_back(other->GetEntity().Path());
+    // Pictures that only touch along an edge do not cover each other.
+    const auto overlaps = [&](const engine::Rect& area) {
+        const engine::Vec2 low = glm::max(area.min, bounds.min), high = glm::min(area.max, bounds.max);
+        return high.x - low.x > kTolerance && high.y - low.y > kTolerance;
+    };
+    for (const engine::Cover& cover : engine::CoversOver(bounds, picture->key, &entity)) {
+        if (whole ? overlaps(cover.area) : cover.area.Contains(bounds.Center())) covers.push_back(cover.by->Path());
     }
     return {covers.empty(), engine::Join(covers, ", ")};
 }

@@ -95,7 +95,7 @@ std::string ActionPaintColorReceive::GetComponentDataJSON() {
 }
 
 void ActionPaintColorReceive::LoadComponentDataFromJSON(const std::string& json) {
-    const auto data = FromJson<SpriteColorSaveData>(json);
+    const auto data = ReadSavedState<SpriteColorSaveData>(json);
     if (!data) {
         LogError("ActionPaintColorReceive - failed to parse JSON: " + json, this);
         return;
@@ -126,7 +126,7 @@ void ActionPaintSpriteSwapReceive::SetPainted(bool painted) {
 std::string ActionPaintSpriteSwapReceive::GetComponentDataJSON() { return ToJson(PaintedSpriteSwapData{isPainted}); }
 
 void ActionPaintSpriteSwapReceive::LoadComponentDataFromJSON(const std::string& json) {
-    if (const auto data = FromJson<PaintedSpriteSwapData>(json)) SetPainted(data->isPainted);
+    if (const auto data = ReadSavedState<PaintedSpriteSwapData>(json)) SetPainted(data->isPainted);
 }
 
 ComponentState ActionPaintSpriteSwapReceive::IsModified() {

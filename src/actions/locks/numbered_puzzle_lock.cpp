@@ -74,7 +74,7 @@ void NumberedPuzzleLock::ReportPlacement(const ItemBase& item) const {
 }
 
 void NumberedPuzzleLock::LoadComponentDataFromJSON(const std::string& json) {
-    state = FromJson<UnlockedStateData>(json).value_or(UnlockedStateData());
+    state = ReadSavedState<UnlockedStateData>(json).value_or(UnlockedStateData());
     UpdateLock(false);
 }
 

@@ -1,6 +1,7 @@
 #include "actions/pictures/click_print_photo_copy.h"
 
 #include "actions/pictures/click_view_photo.h"
+#include "analytics/trackers/location_tracker.h"
 #include "foundation/sound/sound_manager.h"
 #include "items/drag/item_draggable.h"
 
@@ -33,5 +34,14 @@ void ClickPrintPhotoCopy::ExecuteClickAction() {
     if (auto* view = print.GetClickActionOfType<ClickViewPhoto>()) view->SetPicture(copyName);
     OnPhotoPrintFinish.Raise();
 }
+
+/// The photo printed in the security room.
+class AnalyticsPrintedSecurityPhoto : public TrackerFromStart<ClickPrintPhotoCopy> {
+    void Subscribe() override {
+        Listen(watched->OnPhotoPrintFinish, InteractionOnce(Stats::PRINTED_PHOTO_IN_SECURITY_ROOM));
+    }
+};
+
+ENGINE_REGISTER(AnalyticsPrintedSecurityPhoto);
 
 }  // namespace rozized

@@ -37,7 +37,7 @@ void ClickViewPhoto::ReleasePhoto() {
 }
 
 void ClickViewPhoto::LoadComponentDataFromJSON(const std::string& json) {
-    if (auto loaded = FromJson<PictureFileNameData>(json)) return SetPicture(std::move(loaded->pictureFileName));
+    if (auto loaded = ReadSavedState<PictureFileNameData>(json)) return SetPicture(std::move(loaded->pictureFileName));
     state.emplace();
     canvasPictureRenderer->GetEntity().SetActive(false);
 }

@@ -1,4 +1,3 @@
-#include "actions/pictures/click_print_photo_copy.h"
 #include "actions/spawn/click_action_spawn.h"
 #include "analytics/trackers/location_tracker.h"
 #include "items/containers/items_container.h"
@@ -46,14 +45,7 @@ private:
     engine::Template<ItemBase> analyticsItem;
 };
 
-class AnalyticsPrintedSecurityPhoto : public TrackerFromStart<ClickPrintPhotoCopy> {
-    void Subscribe() override {
-        Listen(watched->OnPhotoPrintFinish, InteractionOnce(Stats::PRINTED_PHOTO_IN_SECURITY_ROOM));
-    }
-};
-
 ENGINE_REGISTER(AnalyticsATM);
 ENGINE_REGISTER(AnalyticsFoundRaccoonPhoto);
-ENGINE_REGISTER(AnalyticsPrintedSecurityPhoto);
 
 }  // namespace rozized

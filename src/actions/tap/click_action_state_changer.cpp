@@ -28,7 +28,7 @@ void ClickActionStateChanger::ExecuteStateChangeActions(bool playerClicked) {
 }
 
 void ClickActionStateChanger::LoadComponentDataFromJSON(const std::string& json) {
-    if (const auto record = FromJson<StateSaveData>(json)) SetClickState(record->stateIndex, false);
+    if (const auto record = ReadSavedState<StateSaveData>(json)) SetClickState(record->stateIndex, false);
 }
 
 std::string ClickActionStateChanger::GetComponentDataJSON() { return ToJson(StateSaveData{currentState}); }

@@ -151,7 +151,7 @@ void ClickActionRandomStateToggle::OnStateLoaded(int loadedState) {
 }
 
 void ClickActionRandomStateToggle::LoadComponentDataFromJSON(const std::string& json) {
-    if (const auto record = FromJson<StateSaveData>(json)) OnStateLoaded(record->stateIndex);
+    if (const auto record = ReadSavedState<StateSaveData>(json)) OnStateLoaded(record->stateIndex);
 }
 
 }  // namespace rozized

@@ -1,13 +1,12 @@
 #include "ads/impressions/analytics_helper.h"
 
-#include "ads/services/ad_services.h"
 #include "platform/net/http.h"
 #include "platform/net/uri.h"
 #include "services/config/app_config.h"
-#include "services/logging/sdk_debug.h"
 #include "services/logging/zent_logger.h"
 #include "services/storage/saved_data.h"
 #include "services/system/system_utils.h"
+#include "services/tools/sdk_debug.h"
 
 namespace rozized {
 namespace {
@@ -25,7 +24,7 @@ void Dispatch(const AdImpression& ad, int trackers) {
     for (const auto& listener : AnalyticsHelper::onTrackAdImpressionEvents) {
         if (isServed(listener)) listener->TrackAdImpressionEvent(ad);
         if (listener->GetTracker() == Trackers::zentbeacon && std::ranges::count(kFullScreenTypes, ad.type) > 0) {
-            AdServices::InvokeImpressionEvent();
+            AnalyticsHelper::OnFullScreenImpression.Raise();
         }
     }
 
@@ -56,13 +55,11 @@ engine::Node AdImpression::Summary() const {
 }
 
 void AnalyticsHelper::TrackAdImpressions(const std::string& network, const std::string& eventType,
-                                         const AdLocation* location, const std::string& adType,
+                                         const std::string& location, const std::string& adType,
                                          const ImpressionData* data, int trackers) {
     if (adType == "panel" || eventType != "show") return;
     try {
-        Dispatch({network, adType, SavedData::GetInt(TOTAL_ADS_SHOWED_SAVE_KEY),
-                  location ? location->keyword.getKeyword() : "", data},
-                 trackers);
+        Dispatch({network, adType, SavedData::GetInt(TOTAL_ADS_SHOWED_SAVE_KEY), location, data}, trackers);
     } catch (const std::exception& error) {
         // The ad must go on whatever becomes of its report.
         ZentLogger::LogWarning(error.what());

@@ -4,8 +4,6 @@
 
 namespace rozized {
 
-struct AdLocation;
-
 /// What an ad network says about one showing.
 struct ImpressionData {
     std::string impression_id;
@@ -52,13 +50,17 @@ class AnalyticsHelper {
 public:
     static constexpr int ALL_TRACKERS = 7;
 
-    /// Only the event type "show" counts, and no panel does. `trackers` is a sum of Trackers; `location` may be null.
-    static void TrackAdImpressions(const std::string& network, const std::string& eventType, const AdLocation* location,
-                                   const std::string& adType, const ImpressionData* data, int trackers = ALL_TRACKERS);
+    /// Only the event type "show" counts, and no panel does. `trackers` is a sum of Trackers; `location` is the
+    /// keyword of the ad's location, or empty.
+    static void TrackAdImpressions(const std::string& network, const std::string& eventType,
+                                   const std::string& location, const std::string& adType, const ImpressionData* data,
+                                   int trackers = ALL_TRACKERS);
     static void IncreaseAdImpressionCounter();
     static void AppendAdSourceParameterToURL(std::string& url, const ImpressionData* data);
 
     static inline std::vector<std::shared_ptr<IOnTrackAdImpressionEvent>> onTrackAdImpressionEvents;
+    /// Raised for each full-screen ad that the analytics entry counts.
+    static inline engine::Event<> OnFullScreenImpression;
 };
 
 class StatsTracker {

@@ -147,8 +147,8 @@ void AdService::TrackEvent(const std::string& event_type, const AdLocation* loca
     UpdateSessionAdStats(event_type, ad_type);
     AnalyticsHelper::IncreaseAdImpressionCounter();
     if (track_to_third_parties) {
-        AnalyticsHelper::TrackAdImpressions(title, event_type, location, ad_type, impression_data,
-                                            AnalyticsHelper::ALL_TRACKERS);
+        AnalyticsHelper::TrackAdImpressions(title, event_type, location ? location->keyword.getKeyword() : "", ad_type,
+                                            impression_data, AnalyticsHelper::ALL_TRACKERS);
     }
     StatsTracker::CallUrl(TrackingUrl(event_type, location, ad_type));
 

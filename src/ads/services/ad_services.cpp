@@ -2,7 +2,6 @@
 
 #include "ads/services/ad_service.h"
 #include "ads/services/no_fill_wrapper.h"
-#include "ads/units/in_game_ad_unit.h"
 #include "platform/audio/audio_output.h"
 #include "platform/render/camera.h"
 #include "services/beacon/zent_beacon.h"
@@ -476,16 +475,15 @@ void AdServices::SetMainCamera(engine::Camera* camera) {
     OnCameraChange.Raise(camera);
 }
 
-void AdServices::AddInGameAdUnit(InGameAdUnit& unit) {
-    const engine::Ref<InGameAdUnit> ref(&unit);
+void AdServices::AddInGameAdUnit(engine::Ref<InGameAdUnit> unit) {
     std::erase_if(in_game_ad_units, [](const auto& known) { return !known; });
-    if (std::ranges::count(in_game_ad_units, ref) > 0) return;
-    in_game_ad_units.push_back(ref);
-    OnAddInGameAdUnit.Raise(unit);
+    if (std::ranges::count(in_game_ad_units, unit) > 0) return;
+    in_game_ad_units.push_back(unit);
+    OnAddInGameAdUnit.Raise(*unit);
 }
 
-void AdServices::RemoveInGameAdUnit(InGameAdUnit& unit) {
-    if (std::erase(in_game_ad_units, engine::Ref<InGameAdUnit>(&unit)) > 0) OnRemoveInGameAdUnit.Raise(unit);
+void AdServices::RemoveInGameAdUnit(engine::Ref<InGameAdUnit> unit) {
+    if (std::erase(in_game_ad_units, unit) > 0) OnRemoveInGameAdUnit.Raise(*unit);
 }
 
 void AdServices::OnApllicationPause(bool paused) {

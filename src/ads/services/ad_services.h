@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/impressions/analytics_helper.h"
 #include "ads/services/ad_records.h"
 #include "platform/core/event.h"
 #include "platform/core/time.h"
@@ -69,8 +70,8 @@ public:
         initBlockers.push_back(std::move(blocker));
     }
 
-    static void AddInGameAdUnit(InGameAdUnit& unit);
-    static void RemoveInGameAdUnit(InGameAdUnit& unit);
+    static void AddInGameAdUnit(engine::Ref<InGameAdUnit> unit);
+    static void RemoveInGameAdUnit(engine::Ref<InGameAdUnit> unit);
     static const std::vector<engine::Ref<InGameAdUnit>>& GetInGameAdUnits() { return in_game_ad_units; }
 
     static void InvokeImpressionEvent() { OnAdImpression.Raise(); }
@@ -137,7 +138,7 @@ public:
     static inline engine::Event<int> OnStateChange;
     static inline engine::Event<InGameAdUnit&> OnAddInGameAdUnit;
     static inline engine::Event<InGameAdUnit&> OnRemoveInGameAdUnit;
-    static inline engine::Event<> OnAdImpression;
+    static inline engine::Event<>& OnAdImpression = AnalyticsHelper::OnFullScreenImpression;
     static inline engine::Event<engine::Camera*> OnCameraChange;
 
     /// Raised when a location that asks for ads has none enabled in the configuration.

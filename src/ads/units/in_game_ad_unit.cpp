@@ -6,8 +6,8 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/ui_graphic.h"
 #include "platform/ui/ui_rect.h"
-#include "services/logging/sdk_debug.h"
 #include "services/logging/zent_logger.h"
+#include "services/tools/sdk_debug.h"
 
 namespace rozized {
 
@@ -50,13 +50,13 @@ void InGameAdUnit::OnCreate() {
 }
 
 void InGameAdUnit::OnEnable() {
-    AdServices::AddInGameAdUnit(*this);
+    AdServices::AddInGameAdUnit(this);
     _state = State::Enabled;
     Show();
 }
 
 void InGameAdUnit::OnDisable() {
-    AdServices::RemoveInGameAdUnit(*this);
+    AdServices::RemoveInGameAdUnit(this);
     _activeService = {};
     _state = State::Disabled;
 }

@@ -4,8 +4,8 @@
 #include "ads/services/ad_services.h"
 #include "services/beacon/zent_beacon.h"
 #include "services/config/app_config.h"
-#include "services/logging/sdk_debug.h"
 #include "services/storage/saved_data.h"
+#include "services/tools/sdk_debug.h"
 
 namespace rozized {
 namespace {

@@ -9,13 +9,15 @@
 #include "platform/storage/settings.h"
 #include "services/config/ab_testing.h"
 #include "services/config/app_config.h"
-#include "services/logging/sdk_debug.h"
 #include "services/storage/saved_data.h"
 #include "services/system/system_utils.h"
+#include "services/tools/sdk_debug.h"
 #include "services/tools/zent_tools.h"
 
 namespace rozized::ZentBeaconPackage {
 namespace {
+
+const engine::SettingKey kAddress("analytics.address");
 
 using engine::Node;
 
@@ -50,13 +52,13 @@ void ZentBeaconClient::OnCreate() {
     SingletonBehaviour::OnCreate();
     if (!IsInstance()) return;
     engine::Scenes::MakePersistent(GetEntity());
-    std::string server = engine::Settings::Get("analytics.address");
+    std::string server = kAddress.Get();
     if (server.ends_with('/')) server.pop_back();
     if (server.empty()) return;
 
     const std::string link = fmt::format("{}/api/v1/config?app_id={}&platform={}", server, AppConfig::app_id,
                                          PlatformUtils::GetCurrentPlatformName());
-    LogInfo("LoadConfig(string) - Config Link\n" + link);
+    LogInfo("LoadConfig(string) - Config Link\n" + engine::ForLog(link));
     engine::Http::Send({.url = link, .largestBody = 64 << 10}, this,
                        [this, link](const auto& response) { OnConfigResponse(link, response); });
 }

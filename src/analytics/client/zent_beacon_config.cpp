@@ -1,7 +1,7 @@
 #include "analytics/client/zent_beacon_config.h"
 
-#include "services/logging/sdk_debug.h"
 #include "services/system/system_utils.h"
+#include "services/tools/sdk_debug.h"
 
 namespace rozized::ZentBeaconPackage {
 

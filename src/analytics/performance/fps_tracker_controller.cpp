@@ -1,5 +1,6 @@
 #include "analytics/performance/fps_tracker_controller.h"
 
+#include "services/config/app_config.h"
 #include "services/system/system_utils.h"
 
 namespace rozized {
@@ -28,8 +29,9 @@ int minutesPassed = 0;
 void FPSTrackerController::Init() { total = lastMinute = {}; }
 
 void FPSTrackerController::Update() {
-    total.AddFrame(TimeUtils::unscaled_delta_time());
-    lastMinute.AddFrame(TimeUtils::unscaled_delta_time());
+    const float delta = TimeUtils::unscaled_delta_time(AppConfig::settings.unscaled_delta_time_cap);
+    total.AddFrame(delta);
+    lastMinute.AddFrame(delta);
     if (total.time < (minutesPassed + 1) * SECONDS_IN_MINUTE) return;
     ++minutesPassed;
     const int minuteAverage = std::exchange(lastMinute, {}).Average();

@@ -40,7 +40,7 @@ ComponentState AvatarDataController::IsModified() {
 }
 
 void AvatarDataController::LoadComponentDataFromJSON(const std::string& json) {
-    const AvatarData record = engine::FromJson<AvatarData>(json).value_or(AvatarData());
+    const AvatarData record = ReadSavedState<AvatarData>(json).value_or(AvatarData());
     loadedData = record;
     if (LivesElsewhere()) return;
     const AnimationsData& catalogue = AnimationsDataManager::GetAnimationsData();

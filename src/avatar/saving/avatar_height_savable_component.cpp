@@ -44,7 +44,7 @@ void AvatarHeightSavableComponent::SetHeightAlpha(float alpha) {
 }
 
 void AvatarHeightSavableComponent::LoadComponentDataFromJSON(const std::string& json) {
-    if (const auto saved = engine::FromJson<SavedHeight>(json)) SetHeightAlpha(saved->alphaValue);
+    if (const auto saved = ReadSavedState<SavedHeight>(json)) SetHeightAlpha(saved->alphaValue);
 }
 
 void AvatarHeightSavableComponent::LoadAvatarHeightData(const std::string& avatarID) {

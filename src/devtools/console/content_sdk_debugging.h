@@ -3,7 +3,7 @@
 #include <deque>
 
 #include "platform/engine.h"
-#include "services/logging/sdk_debug.h"
+#include "services/tools/sdk_debug.h"
 
 namespace engine {
 class ScrollView;

@@ -44,8 +44,10 @@ std::deque<DebugLog>& LogsQueue() {
 }
 
 /// The password is never kept, only its digest, and that only in the settings: with none set, nothing opens it.
+const engine::SettingKey kKey("console.key");
+
 bool IsPassword(const std::string& text) {
-    const std::string key = engine::Settings::Get("console.key");
+    const std::string key = kKey.Get();
     return !key.empty() && engine::ToLower(key) == engine::crypto::ToHex(engine::crypto::Sha512(text));
 }
 
@@ -78,7 +80,7 @@ void DebugConsole::Describe(engine::Type<DebugConsole>& type) {
 
 DebugConsole* DebugConsole::Instance() { return LiveConsole(); }
 
-bool DebugConsole::HasKey() { return !engine::Settings::Get("console.key").empty(); }
+bool DebugConsole::HasKey() { return !kKey.Get().empty(); }
 
 engine::Entity* DebugConsole::AddTab(const std::string& name, const engine::Template<>& content) {
     DebugConsole* live = Instance();

@@ -279,6 +279,7 @@ void ContentSavedData::OnDisable() { DestroyEntries(); }
 
 void ContentSavedData::DestroyEntries() {
     entries.clear();
+    snapshots.clear();
     for (engine::Entity* child : std::vector(snapshots_group->Children())) engine::DestroyNow(*child);
 }
 
@@ -287,29 +288,42 @@ void ContentSavedData::CreateSnapshotEntries() {
     const engine::Ref<ContentSavedData> self = this;
     Controller::GetSnapshots(storage_type, [self, refresh](std::vector<GameSnapshot> snapshots) {
         if (!self || refresh != self->refreshes || !self->IsActiveAndEnabled()) return;
-        self->DestroyEntries();
-        for (const GameSnapshot& snapshot : snapshots) {
-            SavedDataSnapshotEntry& entry =
-                self->prefab_snapshot_entry.Instantiate({.parent = self->snapshots_group.Get()});
-            self->entries.emplace_back(&entry.Init(*self, snapshot));
-        }
+        self->snapshots = std::move(snapshots);
         self->Sort();
+        if (self->snapshots.size() > kMostRows && self->info_text->Text().empty()) {
+            self->SetInfoText(fmt::format("The first {} of {} snapshots are shown", kMostRows, self->snapshots.size()),
+                              {1, 1, 1, 1});
+        }
     });
+}
+
+void ContentSavedData::ShowRows() {
+    const std::size_t shown = std::min(snapshots.size(), kMostRows);
+    while (entries.size() > shown) {
+        if (entries.back()) engine::DestroyNow(entries.back()->GetEntity());
+        entries.pop_back();
+    }
+    for (std::size_t i = 0; i < shown; ++i) {
+        if (i == entries.size()) {
+            entries.emplace_back(&prefab_snapshot_entry.Instantiate({.parent = snapshots_group.Get()}));
+        }
+        entries[i]->Init(*this, snapshots[i]);
+        entries[i]->GetEntity().SetSiblingIndex(static_cast<int>(i));
+    }
 }
 
 void ContentSavedData::Sort() {
     const auto parameter = static_cast<SortByParameter>(sort_parameter_dropdown->Value());
     const bool ascending = static_cast<SortByOrder>(sort_order_dropdown->Value()) == SortByOrder::ASC;
-    const auto before = [&](const engine::Ref<SavedDataSnapshotEntry>& a,
-                            const engine::Ref<SavedDataSnapshotEntry>& b) {
-        const GameSnapshot& x = ascending ? a->GetSnapshot() : b->GetSnapshot();
-        const GameSnapshot& y = ascending ? b->GetSnapshot() : a->GetSnapshot();
+    const auto before = [&](const GameSnapshot& a, const GameSnapshot& b) {
+        const GameSnapshot& x = ascending ? a : b;
+        const GameSnapshot& y = ascending ? b : a;
         return parameter == SortByParameter::Name ? NameBefore(x.name, y.name) : x.creation_date < y.creation_date;
     };
     if (parameter == SortByParameter::Name || parameter == SortByParameter::Date) {
-        std::ranges::stable_sort(entries, before);
+        std::ranges::stable_sort(snapshots, before);
     }
-    for (int i = 0; i < static_cast<int>(entries.size()); ++i) entries[i]->GetEntity().SetSiblingIndex(i);
+    ShowRows();
 }
 
 void ContentSavedData::OnSaveSnapshot(const std::string& name) {

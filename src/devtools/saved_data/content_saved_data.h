@@ -106,11 +106,13 @@ private:
 };
 
 /// One panel of the Saved Data tab, for local or online snapshots: lists them, sorted, and makes, loads, deletes and
-/// resets through the snapshot controller.
+/// resets through the snapshot controller. However many there are, it shows the first rows of the chosen order only
+/// (by default the newest), so that a long list costs no more a frame than a short one.
 class ContentSavedData : public engine::Component {
 public:
     enum class SortByParameter { Name = 0, Date = 1 };
     enum class SortByOrder { ASC = 0, DSC = 1 };
+    static constexpr std::size_t kMostRows = 100;
 
     static void Describe(engine::Type<ContentSavedData>& type);
 
@@ -125,6 +127,7 @@ public:
     ConfirmationDialogPopup* GetPopup() const { return popup.Get(); }
 
     SnapshotStorageType StorageType() const { return storage_type; }
+    /// The rows shown, in their order.
     const std::vector<engine::Ref<SavedDataSnapshotEntry>>& Entries() const { return entries; }
 
 private:
@@ -134,6 +137,8 @@ private:
     void OnMessage(const GameSnapshotController::Message& message);
     void OnSnapshotDeleted(const GameSnapshot& snapshot);
     void DestroyEntries();
+    /// Shows the first of the sorted snapshots, reusing the rows there are.
+    void ShowRows();
     engine::Routine SaveAndRefresh(std::string name);
 
     SnapshotStorageType storage_type = SnapshotStorageType::Local;
@@ -146,6 +151,8 @@ private:
     engine::Ref<engine::UiDropdown> sort_order_dropdown;
     engine::Ref<engine::UiButton> refresh_entries_button;
     engine::Ref<LoginForm> login_screen;
+    /// Every snapshot listed, sorted.
+    std::vector<GameSnapshot> snapshots;
     std::vector<engine::Ref<SavedDataSnapshotEntry>> entries;
     /// Each refresh counts; a list that arrives after a newer refresh began is dropped.
     int refreshes = 0;

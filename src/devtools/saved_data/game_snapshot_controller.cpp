@@ -21,6 +21,7 @@
 #include "platform/storage/zip_utils.h"
 #include "save/store/data_manager.h"
 #include "services/storage/saved_data.h"
+#include "services/storage/saved_data_file.h"
 
 namespace rozized {
 namespace {
@@ -64,21 +65,24 @@ std::chrono::system_clock::time_point ParseDate(const std::string& text) {
     return {};
 }
 
-bool IsLoopback(const std::string& authority) {
-    std::string host = authority;
-    if (host.starts_with('[')) {
-        host = host.substr(1, host.find(']') - 1);
-    } else if (const auto colon = host.rfind(':'); colon != std::string::npos) {
-        host = host.substr(0, colon);
-    }
-    return host == "localhost" || host == "::1" || host.starts_with("127.");
-}
-
 /// Only HTTPS, whose certificates the engine checks, leaves this machine.
 bool IsAllowedAddress(const std::string& url) {
     const std::optional<engine::Uri> uri = engine::Uri::Parse(url);
     if (!uri) return false;
-    return uri->scheme == "https" || (uri->scheme == "http" && IsLoopback(uri->authority));
+    return uri->scheme == "https" || (uri->scheme == "http" && engine::Http::NamesThisMachine(url));
+}
+
+/// Whether the folder holds what every save of the game is made of: the saved values and at least one record. An
+/// archive with nothing in it, or with other files only, would put an empty game in the place of the player's.
+bool HoldsASave(const std::string& folder) {
+    std::error_code error;
+    if (!fs::is_regular_file(fs::path(folder) / SavedDataFile::kMainName, error)) return false;
+    const fs::path records = fs::path(folder) / DataManager::ROOT_DATA_FOLDER_NAME;
+    for (auto it = fs::recursive_directory_iterator(records, error); !error && it != fs::recursive_directory_iterator();
+         it.increment(error)) {
+        if (it->is_regular_file(error)) return true;
+    }
+    return false;
 }
 
 std::optional<engine::Node> ReadObject(std::string_view body) {
@@ -324,6 +328,12 @@ bool GameSnapshotController::ReplaceStateWith(const std::string& stagingFolder) 
     // leaves the state before or the whole snapshot, never a mix; a start finishes a journal that was ready.
     SavedData::WaitForWrites();
     std::error_code ignored;
+    if (!HoldsASave(stagingFolder)) {
+        engine::LogWarning(fmt::format("The snapshot holds no saved game (no {} or no record in {}), and is not loaded",
+                                       SavedDataFile::kMainName, DataManager::ROOT_DATA_FOLDER_NAME));
+        fs::remove_all(stagingFolder, ignored);
+        return false;
+    }
     try {
         DataManager::Batch batch;
         for (const std::string& entry : GetCachedFiles()) {

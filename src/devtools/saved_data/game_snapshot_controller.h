@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine.h"
+#include "platform/storage/settings.h"
 
 namespace rozized {
 
@@ -71,7 +72,7 @@ public:
     static inline const std::string CONTENT_TYPE_ZIP = "application/zip";
     static inline const std::string CONTENT_TYPE_JSON = "application/json";
     /// Where the service's address is set; empty sends nothing. Plain HTTP is refused unless it names this machine.
-    static inline const std::string SETTING_SERVICE_ADDRESS = "snapshots.address";
+    static inline const engine::SettingKey SETTING_SERVICE_ADDRESS{"snapshots.address"};
 
     static void CreateSnapshot(const std::string& name, SnapshotStorageType type);
     static void Load(const GameSnapshot& snapshot);

@@ -23,6 +23,7 @@ void AvatarHeightController::Describe(engine::Type<AvatarHeightController>& type
     type.Field("avatarHeightSavableComponent", &Self::avatarHeightSavableComponent).Required();
     type.Field("btnHeightSlider", &Self::btnHeightSlider).Required();
     type.Field("sliderHandle", &Self::sliderHandle);
+    type.Field("tape", &Self::tape);
     type.Field("activePositionY", &Self::activePositionY);
     type.Field("inactivePositionY", &Self::inactivePositionY);
 }
@@ -57,6 +58,14 @@ void AvatarHeightController::ToggleHeightSlider() {
     if (sliderHandle) sliderHandle->SetActive(isHeightSliderActive);
     const float y = isHeightSliderActive ? activePositionY : inactivePositionY;
     moveTween = engine::Tween::MoveLocalY(GetEntity(), y, kSlideSeconds).SetEase(engine::Ease::OutBack);
+    if (!tape) return;
+    if (isHeightSliderActive) {
+        tape->SetActive(true);
+    } else {
+        moveTween.OnComplete([tape = tape] {
+            if (tape) tape->SetActive(false);
+        });
+    }
 }
 
 }  // namespace rozized

@@ -33,6 +33,8 @@ private:
     engine::Ref<AvatarHeightSavableComponent> avatarHeightSavableComponent;
     engine::Ref<engine::UiButton> btnHeightSlider;
     engine::Ref<engine::Entity> sliderHandle;
+    /// Rolled into the button while the slider is away, so that none of it shows above the button.
+    engine::Ref<engine::Entity> tape;
     float activePositionY = 268;
     float inactivePositionY = 1088;
 

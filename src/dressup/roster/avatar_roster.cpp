@@ -12,7 +12,8 @@ int AvatarRoster::Count() { return SavedData::GetInt(AvatarSelectionManager::EXI
 
 std::string AvatarRoster::TakeNextID() {
     const int number = Count();
-    SavedData::SetInt(AvatarSelectionManager::EXISTING_AVATARS_COUNT_KEY, number + 1);
+    // With the new avatar's record: a count that a start finds behind its records would give its number again.
+    SavedData::SetInt(AvatarSelectionManager::EXISTING_AVATARS_COUNT_KEY, number + 1, SavedData::WithRecords);
     return IdOf(number);
 }
 

@@ -45,17 +45,18 @@ void AvatarSelectionSlot::LoadAvatar() {
 }
 
 std::string AvatarSelectionSlot::SaveNewAvatarData() {
+    // The record, the list that names it and the count of avatars go in together.
+    DataManager::Batch batch;
     SavableItemData record;
     record.id = AvatarRoster::TakeNextID();
     record.prefabName = SavableItemData::AVATAR_PREFAB_NAME;
     record.isInsideOtherObject = true;
     AvatarRoster::Select(record.id);
-    // The record and the list that names it go in together.
-    DataManager::Batch batch;
     record.Save();
     AvatarsSceneData everyone = AvatarsSceneData::Load().value_or(AvatarsSceneData());
     everyone.avatarSceneInfo.push_back({record.id, AvatarSceneInfo::SLOTS});
     everyone.Save();
+    DataManager::Batch::TakeInSavedValues();
     batch.Commit();
     return record.id;
 }

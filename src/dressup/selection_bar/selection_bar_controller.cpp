@@ -8,6 +8,7 @@
 #include "dressup/selection_bar/savable_avatar_selection_slot.h"
 #include "foundation/sound/sound_manager.h"
 #include "items/drag/drag_controller.h"
+#include "items/model/click_pointer_events.h"
 #include "items/saving/savable_items_manager.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
@@ -113,9 +114,15 @@ void SelectionBarController::OnLateUpdate() {
 
 bool SelectionBarController::IsPressOutside() const {
     const engine::Vec2 point = engine::Input::PrimaryPosition();
-    return graphicRaycaster->Raycast(point).empty() &&
-           engine::Physics::OverlapPoint(mainCamera->ScreenToWorld(point), engine::LayerMask::Of({"Draggable", "UI"}))
-               .empty();
+    if (!graphicRaycaster->Raycast(point).empty()) return false;
+    // A press that picks something up keeps the suitcase open, so that it can go in: a press on an item, or on a
+    // dispenser that gives an item under the finger that pulls from it.
+    const auto picksUp = [kept = engine::LayerMask::Of({"Draggable", "UI"})](const engine::Collider* hit) {
+        if (kept.Contains(hit->GetEntity().Layer())) return true;
+        const auto* events = hit->GetEntity().GetComponent<ClickPointerEvents>();
+        return events && events->TakesDrags();
+    };
+    return std::ranges::none_of(engine::Physics::OverlapPoint(mainCamera->ScreenToWorld(point)), picksUp);
 }
 
 void SelectionBarController::ToggleSelectionBar() {

@@ -1,7 +1,7 @@
 #include "home/catalogue/catalogue_widgets.h"
 
-#include "home/decor/items_selection_controller.h"
 #include "home/mode/collapsable_sidebar.h"
+#include "home/mode/items_selection_controller.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
@@ -38,10 +38,11 @@ Camera* CameraOf(const Canvas& canvas) { return canvas.GetCamera(); }
 
 void DecorPanel::Describe(Type<DecorPanel>& type) {
     type.Field("sidebar", &DecorPanel::sidebar).Wire(Wiring::Self).Required();
+    type.Field("decorating", &DecorPanel::decorating).Required();
 }
 
 void DecorPanel::OnStart() {
-    if (auto* selection = ItemsSelectionController::Instance().Get()) {
+    if (auto* selection = decorating.Get()) {
         selection->OnPanelWanted.Add(this, &DecorPanel::Show);
     }
 }

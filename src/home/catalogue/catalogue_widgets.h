@@ -14,6 +14,8 @@ class UiRect;
 
 namespace rozized {
 
+class ItemsSelectionController;
+
 class CollapsableSidebar;
 
 /// The decor panel's part in the decorating: it comes out and goes aside as the decorating wants.
@@ -26,6 +28,7 @@ private:
     void Show(bool out);
 
     engine::Ref<CollapsableSidebar> sidebar;
+    engine::Ref<ItemsSelectionController> decorating;
 };
 
 /// Gives a rectangle the size on the screen of a sprite in the world.

@@ -1,6 +1,6 @@
 #include "home/catalogue/decor_color_tabs.h"
 
-#include "home/catalogue/decor_item_so.h"
+#include "home/entries/decor_item_so.h"
 
 namespace rozized {
 

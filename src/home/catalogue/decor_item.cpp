@@ -3,10 +3,11 @@
 #include <numbers>
 
 #include "home/catalogue/decor_icon.h"
-#include "home/catalogue/decor_item_so.h"
+#include "home/catalogue/home_area_drag_controller.h"
 #include "home/colors/decor_colors_controller.h"
-#include "home/decor/items_selection_controller.h"
+#include "home/entries/decor_item_so.h"
 #include "home/mode/home_area_manager.h"
+#include "home/mode/items_selection_controller.h"
 #include "items/saving/savable_item.h"
 #include "items/saving/savable_item_loader.h"
 #include "platform/input/input.h"
@@ -169,15 +170,15 @@ Routine DecorItem::DetectDrag(int fingerId) {
 }
 
 void DecorItem::OnDragStarted() {
-    if (auto* selection = ItemsSelectionController::Instance().Get()) {
-        selection->PullOut(itemBase, itemPrefabName, dragEventData, selectedColorPalette);
+    if (auto* drag = HomeAreaDragController::Instance().Get()) {
+        drag->PullOut(itemBase, itemPrefabName, dragEventData, selectedColorPalette);
     }
 }
 
 void DecorItem::OnSelected() {
     if (!itemBase || itemBase->IsWallsOrFloorsItem() || IsRefused(false) || !isTryingToStartDrag) return;
     isTryingToStartDrag = false;
-    if (auto* selection = ItemsSelectionController::Instance().Get()) selection->TapIn(itemBase, selectedColorPalette);
+    if (auto* drag = HomeAreaDragController::Instance().Get()) drag->TapIn(itemBase, selectedColorPalette);
 }
 
 }  // namespace rozized

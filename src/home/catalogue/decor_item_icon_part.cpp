@@ -1,7 +1,7 @@
 #include "home/catalogue/decor_item_icon_part.h"
 
 #include "dressup/color_tools/color_tabs_controller.h"
-#include "home/catalogue/decor_item_so.h"
+#include "home/entries/decor_item_so.h"
 #include "platform/render/material.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/ui_image.h"

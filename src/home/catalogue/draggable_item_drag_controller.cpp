@@ -2,13 +2,15 @@
 
 #include "home/catalogue/home_area_drag_controller.h"
 #include "home/catalogue/home_customization_ui_controller.h"
-#include "home/decor/items_selection_controller.h"
+#include "home/entries/decor_item_so.h"
 #include "home/mode/collapsable_sidebar.h"
+#include "home/mode/items_selection_controller.h"
 #include "home/paint/action_paint_provide.h"
 #include "home/paint/room_surface.h"
 #include "items/drag/item_draggable.h"
 #include "items/location/scroll_controller.h"
 #include "items/saving/savable_item.h"
+#include "items/saving/savable_item_loader.h"
 #include "platform/render/camera.h"
 #include "platform/ui/ui_rect.h"
 #include "services/assets/assets_bundle_wrapper.h"
@@ -21,6 +23,7 @@ ENGINE_REGISTER(DraggableItemDragController);
 
 void DraggableItemDragController::Describe(Type<DraggableItemDragController>& type) {
     type.Base<HomeAreaDragControllerBase>();
+    type.Field("sidebar", &DraggableItemDragController::sidebar).Required();
     type.Method("SpawnItemAtCameraCenter", &DraggableItemDragController::SpawnItemAtCameraCenter);
 }
 
@@ -35,7 +38,7 @@ void DraggableItemDragController::OnDestroy() {
 
 Task<> DraggableItemDragController::LoadTemplate(Ref<DecorItemSO> item, std::string prefabName) {
     ItemDraggable* loaded = co_await AssetsBundleWrapper::LoadAsset<ItemDraggable>(
-        ITEMS_PATH + HomeAreaDragController::GetFullName(prefabName), AssetBundleNames::Items);
+        SavableItemLoader::GetPrefabPath(prefabName), AssetBundleNames::Items);
     if (item == decorItemSO) itemPrefab = loaded;
 }
 
@@ -65,12 +68,12 @@ Routine DraggableItemDragController::BringIntoRoom() {
     made.GetEntity().SetPosition(Vec3(GetMousePosition(), 0));
     made.GetEntity().SetLocalScale(Vec3(0));
     Tween::Scale(made.GetEntity(), Vec3(1), SCALE_IN_TWEEN_DURATION);
-    if (auto* catalogue = HomeCustomizationUIController::Instance().Get()) catalogue->DisableScrollRect();
+    if (auto* catalogue = panel.Get()) catalogue->DisableScrollRect();
     if (decorItemSO) SetupPaintPreview(made, *decorItemSO);
     co_await EndOfFrame();
     isBringingIntoRoom = false;
     if (!draggableItem || !hasDragStarted) co_return;
-    if (auto* sidebar = CollapsableSidebar::Instance().Get()) sidebar->Collapse();
+    if (sidebar) sidebar->Collapse();
     isDraggingInWorldSpace = true;
     made.GetEntity().SetPosition(Vec3(GetMousePosition(), 0));
     made.SetPointerDownParams(pointerEventData);
@@ -82,7 +85,7 @@ Routine DraggableItemDragController::BringIntoRoom() {
 
 void DraggableItemDragController::OnDragEnd() {
     if (!hasDragStarted && !isDraggingInWorldSpace) return;
-    auto* catalogue = HomeCustomizationUIController::Instance().Get();
+    auto* catalogue = panel.Get();
     if (!isDraggingInWorldSpace) {
         if (draggableItem) {
             draggableItem->ExitDraggingState();
@@ -97,12 +100,12 @@ void DraggableItemDragController::OnDragEnd() {
             draggableItem->ExitDraggingState();
             if (draggableItem->GetActionOfType<ActionProvidePaintPreview>()) {
                 draggableItem->DestroyItem(true);
-            } else if (auto* selection = ItemsSelectionController::Instance().Get()) {
+            } else if (auto* selection = decorating.Get()) {
                 selection->TryToSelect(*draggableItem, false);
             }
         }
         if (catalogue) catalogue->EnableScrollRect();
-        if (auto* sidebar = CollapsableSidebar::Instance().Get(); sidebar && placed) sidebar->Expand();
+        if (sidebar && placed) sidebar->Expand();
     }
     hasDragStarted = isDraggingInWorldSpace = false;
     draggableItem = itemPrefab = nullptr;
@@ -114,7 +117,7 @@ void DraggableItemDragController::SpawnItemAtCameraCenter(Ref<DecorItemSO> item)
 
 Task<> DraggableItemDragController::Spawn(Ref<DecorItemSO> item) {
     ItemDraggable* source = co_await AssetsBundleWrapper::LoadAsset<ItemDraggable>(
-        ITEMS_PATH + HomeAreaDragController::GetFullName(item->PrefabName), AssetBundleNames::Items);
+        SavableItemLoader::GetPrefabPath(item->PrefabName), AssetBundleNames::Items);
     if (!source || !item) co_return;
     decorItemSO = item;
     ItemDraggable& made = Instantiate(*source, {.position = Vec3(GetMousePosition(), 0)});
@@ -122,7 +125,7 @@ Task<> DraggableItemDragController::Spawn(Ref<DecorItemSO> item) {
     const Vec2 camera = Vec2(Camera::Main()->Position());
     const Vec2 target = camera - Vec2(quarter);
     made.FindPlacementAtTargetPos(target, target);
-    if (auto* selection = ItemsSelectionController::Instance().Get()) selection->TryToSelect(made, false);
+    if (auto* selection = decorating.Get()) selection->TryToSelect(made, false);
     SendAnalytics(made, false);
 }
 

@@ -5,12 +5,13 @@
 
 namespace rozized {
 
+class CollapsableSidebar;
+
 class ItemDraggable;
 
 /// Brings loose things of the catalogue into the room: a tap puts one down left of the middle of the view.
 class DraggableItemDragController : public HomeAreaDragControllerBase {
 public:
-    static constexpr auto ITEMS_PATH = "Assets/Prefabs/Item/Draggables/";
     static constexpr float SCALE_IN_TWEEN_DURATION = 0.5f;
 
     static void Describe(engine::Type<DraggableItemDragController>& type);
@@ -38,6 +39,7 @@ private:
     engine::Ref<ItemDraggable> draggableItem;
     engine::Ref<ItemDraggable> itemPrefab;
     bool isBringingIntoRoom = false;
+    engine::Ref<CollapsableSidebar> sidebar;
 };
 
 }  // namespace rozized

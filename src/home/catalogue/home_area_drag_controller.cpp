@@ -6,9 +6,9 @@
 #include "home/catalogue/decor_icon.h"
 #include "home/catalogue/home_customization_ui_controller.h"
 #include "home/decor/item_home_area.h"
-#include "home/decor/items_selection_controller.h"
 #include "home/mode/collapsable_sidebar.h"
 #include "home/mode/home_area_manager.h"
+#include "home/mode/items_selection_controller.h"
 #include "home/paint/action_paint_provide.h"
 #include "home/paint/room_surface.h"
 #include "home/surfaces/action_color_change.h"
@@ -17,6 +17,7 @@
 #include "items/drag/drag_controller.h"
 #include "items/drag/item_draggable.h"
 #include "items/location/scroll_controller.h"
+#include "items/saving/savable_item_loader.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
@@ -103,6 +104,8 @@ void HomeAreaDragControllerBase::Describe(Type<HomeAreaDragControllerBase>& type
     type.Field("draggableDecorIcon", &HomeAreaDragControllerBase::draggableDecorIcon).Required();
     type.Field("leftEdgeUI", &HomeAreaDragControllerBase::leftEdgeUI).Required();
     type.Field("dragCancelationUIElement", &HomeAreaDragControllerBase::dragCancelationUIElement).Required();
+    type.Field("decorating", &HomeAreaDragControllerBase::decorating).Required();
+    type.Field("panel", &HomeAreaDragControllerBase::panel).Required();
 }
 
 Vec2 HomeAreaDragControllerBase::GetMousePosition() const {
@@ -144,11 +147,15 @@ Vec3 HomeAreaDragControllerBase::GetWorldPositionFromUI(const UiRect& rect) cons
     return {Camera::Main()->ScreenToWorld(ScreenPointOf(rect.GetEntity())), 0};
 }
 
-void HomeAreaDragController::Describe(Type<HomeAreaDragController>& type) { type.Base<HomeAreaDragControllerBase>(); }
+void HomeAreaDragController::Describe(Type<HomeAreaDragController>& type) {
+    type.Base<HomeAreaDragControllerBase>();
+    type.Field("mode", &HomeAreaDragController::mode).Required();
+}
 
 void HomeAreaDragController::OnCreate() {
     if (instance) return Destroy(GetEntity());
     instance = this;
+    HomeAreaManager::OnCustomizationModeLeft.Add(this, &HomeAreaDragController::OnDragEnd);
 }
 
 void HomeAreaDragController::OnDestroy() {
@@ -156,7 +163,7 @@ void HomeAreaDragController::OnDestroy() {
 }
 
 std::string HomeAreaDragController::GetFullPath(const std::string& name, bool isDraggable) {
-    return (isDraggable ? DRAGGABLES_PATH : ITEMS_PATH) + GetFullName(name);
+    return isDraggable ? SavableItemLoader::GetPrefabPath(name) : ITEMS_PATH + DecorItemSO::GetFullName(name);
 }
 
 Task<ItemDraggableBase*> HomeAreaDragController::LoadPrefab(Ref<DecorItemSO> item, std::string name) {
@@ -220,7 +227,7 @@ void HomeAreaDragController::OnUpdate() {
 }
 
 void HomeAreaDragController::StartDragInWorldSpace() {
-    if (auto* selection = ItemsSelectionController::Instance().Get()) selection->IntoTheRoom();
+    if (auto* selection = decorating.Get()) selection->IntoTheRoom();
     hasDragStarted = false;
     isDraggingInWorldSpace = true;
     if (!draggedItem) return;
@@ -234,7 +241,28 @@ void HomeAreaDragController::EndDrag(ItemDraggableBase* item, bool keep) {
     const Ref<DecorItemSO> entry = decorItemSO;
     hasDragStarted = isDraggingInWorldSpace = isDragingOverCancelArea = false;
     if (!item || !keep) draggableDecorIcon->DisableIcon();
-    if (auto* selection = ItemsSelectionController::Instance().Get()) selection->PutDown(item, entry.Get(), keep);
+    if (auto* selection = decorating.Get()) selection->PutDown(item, entry.Get(), keep);
+}
+
+Task<> HomeAreaDragController::PullOut(Ref<DecorItemSO> entry, std::string prefabName, PointerEvent press,
+                                       Ref<DecorColorPalette> chosen) {
+    const Ref<ItemsSelectionController> selection = decorating;
+    if (!selection) co_return;
+    const bool free = !IsDragInProgress();
+    selection->PullOut(entry, chosen, free);
+    if (!entry || !free) co_return;
+    ItemDraggableBase* made = co_await StartInitialDrag(*entry, prefabName, press, chosen);
+    if (made && selection) selection->Made(*made, *entry);
+}
+
+Task<> HomeAreaDragController::TapIn(Ref<DecorItemSO> entry, Ref<DecorColorPalette> chosen) {
+    const Ref<ItemsSelectionController> selection = decorating;
+    if (!selection) co_return;
+    selection->TryToDeselectCurrentItem();
+    if (!entry) co_return;
+    ItemDraggableBase* made = co_await SpawnItemAtCameraCenter(*entry, chosen);
+    if (!made || !entry || !selection) co_return;
+    selection->TryToSelect(*made, false);
 }
 
 void HomeAreaDragController::OnDragEnd() {
@@ -251,7 +279,7 @@ Task<ItemDraggableBase*> HomeAreaDragController::SpawnItemAtCameraCenter(DecorIt
     ItemDraggableBase* source = co_await LoadPrefab(entry, entry->PrefabName);
     if (!source || !entry) co_return nullptr;
     // A template that comes after the mode has ended makes nothing.
-    const auto* manager = HomeAreaManager::Instance().Get();
+    const auto* manager = mode.Get();
     if (!manager || !manager->IsInCustomizationMode()) co_return nullptr;
     // The tapping finger may be gone by now: the piece glides out from the middle of the view. A drag from the panel
     // may be under way meanwhile, and keeps its own entry and piece.
@@ -287,7 +315,7 @@ DecorColorPalette* HomeAreaDragController::ChangeItemsColor(ItemDraggableBase& m
 }
 
 void HomeAreaDragController::AddItemDataToSaveManager(ItemDraggableBase& made, const DecorItemSO& item) {
-    made.UpdateSavableComponent(GetFullName(item.PrefabName));
+    made.UpdateSavableComponent(DecorItemSO::GetFullName(item.PrefabName));
 }
 
 void HomeAreaDragController::SendAnalytics(const DecorItemSO& item, bool placedByDragging) {

@@ -10,6 +10,10 @@ class UiRect;
 
 namespace rozized {
 
+class ItemsSelectionController;
+class HomeCustomizationUIController;
+class HomeAreaManager;
+
 class DecorColorPalette;
 class DecorIcon;
 class DecorItemSO;
@@ -65,6 +69,8 @@ protected:
     bool isDraggingInWorldSpace = false;
     bool isDragingOverCancelArea = false;
     engine::Ref<DecorItemSO> decorItemSO;
+    engine::Ref<ItemsSelectionController> decorating;
+    engine::Ref<HomeCustomizationUIController> panel;
     engine::Vec2 startDragPosition{0};
 };
 
@@ -73,8 +79,6 @@ protected:
 class HomeAreaDragController : public HomeAreaDragControllerBase {
 public:
     static constexpr auto ITEMS_PATH = "Assets/Prefabs/Item/HomeAreaItems/Draggable/";
-    static constexpr auto DRAGGABLES_PATH = "Assets/Prefabs/Item/Draggables/";
-    static constexpr auto PREFAB_EXTENSION = ".prefab";
     static constexpr float WALL_ITEMS_OFFSET = 5;
     static constexpr float SPAWN_RADIUS = 2;
 
@@ -82,6 +86,12 @@ public:
     /// The home's; a second destroys itself.
     static engine::Ref<HomeAreaDragController> Instance() { return instance; }
 
+    /// A finger pulls `entry` out of the catalogue: the decorating has it in hand, and a piece of it follows the
+    /// finger. Nothing comes while another drag is under way.
+    engine::Task<> PullOut(engine::Ref<DecorItemSO> entry, std::string prefabName, engine::PointerEvent press,
+                           engine::Ref<DecorColorPalette> chosen);
+    /// A tap on `entry`: a piece of it comes in front of the camera, selected and saved.
+    engine::Task<> TapIn(engine::Ref<DecorItemSO> entry, engine::Ref<DecorColorPalette> chosen);
     /// Does nothing while another drag is under way. Gives the piece that the finger then holds, or null when the
     /// drag ended before its template came.
     engine::Task<ItemDraggableBase*> StartInitialDrag(DecorItemSO& item, const std::string& prefabName,
@@ -96,7 +106,6 @@ public:
     void OnDragEnd() override;
 
     static std::string GetFullPath(const std::string& name, bool isDraggable);
-    static std::string GetFullName(const std::string& name) { return name + PREFAB_EXTENSION; }
     /// The view width's quarter left of the middle, higher for what hangs on the wall.
     static engine::Vec3 GetSpawnPositionOffset(const DecorItemSO& item, const ItemDraggableBase& prefab);
 
@@ -129,6 +138,7 @@ private:
     engine::Ref<ItemDraggableBase> draggedItem;
     /// Counts drags, so that a template that comes after its drag has ended makes nothing.
     int dragNumber = 0;
+    engine::Ref<HomeAreaManager> mode;
 };
 
 }  // namespace rozized

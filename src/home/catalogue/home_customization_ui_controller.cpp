@@ -6,8 +6,8 @@
 #include "home/catalogue/decor_icon.h"
 #include "home/catalogue/decor_item.h"
 #include "home/colors/decor_colors_controller.h"
-#include "home/decor/items_selection_controller.h"
 #include "home/mode/home_area_manager.h"
+#include "home/mode/items_selection_controller.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_rect.h"
@@ -186,12 +186,23 @@ void HomeCustomizationUIController::Describe(Type<HomeCustomizationUIController>
     type.Field("playModeElements", &HomeCustomizationUIController::playModeElements);
     type.Field("customizationOpenButton", &HomeCustomizationUIController::customizationOpenButton);
     type.Field("colorsSelectionScrollView", &HomeCustomizationUIController::colorsSelectionScrollView).Required();
+    type.Field("decorating", &HomeCustomizationUIController::decorating).Required();
+    type.Field("mode", &HomeCustomizationUIController::mode).Required();
+    type.Field("categoriesController", &HomeCustomizationUIController::categoriesController)
+        .Wire(Wiring::Self)
+        .Required();
 }
 
 void HomeCustomizationUIController::OnCreate() {
     SingletonBehaviour::OnCreate();
     CustomDressUpSafeArea::OnSafeAreaApplied.Add(this, &HomeCustomizationUIController::InitUI);
     safeArea->OnResized.Add(this, &HomeCustomizationUIController::InitUI);
+    HomeAreaManager::OnCustomizationModeChanged.Add(this, [this](bool decorating) {
+        if (!IsInstance()) return;
+        if (!decorating) return HideCustomizationElements();
+        ShowCustomizationElements();
+        ReloadCategories();
+    });
     InitUI();
 }
 
@@ -201,7 +212,7 @@ void HomeCustomizationUIController::OnDestroy() {
 }
 
 void HomeCustomizationUIController::OnUpdate() {
-    const auto* manager = HomeAreaManager::Instance().Get();
+    const auto* manager = mode.Get();
     if (!manager || !manager->IsInCustomizationMode()) return;
     const bool full = DecorItem::GetAllItemsCount() > DecorItem::SPAWNED_ITEMS_LIMIT;
     if (full != std::exchange(roomShownFull, full)) {
@@ -212,7 +223,7 @@ void HomeCustomizationUIController::OnUpdate() {
 void HomeCustomizationUIController::OnStart() {
     OpenCategory(RoomType::WallsFloors, DecorCategory::None);
     DisableColorSelection();
-    if (auto* selection = ItemsSelectionController::Instance().Get()) {
+    if (auto* selection = decorating.Get()) {
         selection->OnSelectionChanged.Add(this, &HomeCustomizationUIController::OnSelectionChanged);
         selection->OnHandChanged.Add(this, &HomeCustomizationUIController::OnHandChanged);
     }
@@ -220,7 +231,7 @@ void HomeCustomizationUIController::OnStart() {
 
 // Brings the selected piece's entry into view, with its palettes when it has more than one.
 void HomeCustomizationUIController::OnSelectionChanged() {
-    const auto& selection = *ItemsSelectionController::Instance();
+    const auto& selection = *decorating;
     if (!selection.GetSelectedItem()) return DisableColorSelection();
     if (!selection.SelectedId().empty()) SelectItem(selection.SelectedId(), selection.Palette());
     if (!selection.IsSelectedColourable()) DisableColorSelection();
@@ -228,7 +239,7 @@ void HomeCustomizationUIController::OnSelectionChanged() {
 
 // The grid stands still under a finger that pulls a piece out of it.
 void HomeCustomizationUIController::OnHandChanged() {
-    if (ItemsSelectionController::Instance()->IsHolding()) {
+    if (decorating->IsHolding()) {
         DisableScrollRect();
     } else {
         EnableScrollRect();
@@ -252,7 +263,7 @@ void HomeCustomizationUIController::InitUI() {
 }
 
 void HomeCustomizationUIController::OpenCategory(RoomType room, DecorCategory category) {
-    auto* categories = DecorCategoriesController::Instance().Get();
+    auto* categories = categoriesController.Get();
     if (category == DecorCategory::None && categories) category = categories->GetFirstRoomCategory(room);
     if (room != currentRoomType) {
         if (categories) categories->OpenRoomType(room);
@@ -264,7 +275,7 @@ void HomeCustomizationUIController::OpenCategory(RoomType room, DecorCategory ca
 }
 
 void HomeCustomizationUIController::OpenSubcategory(DecorCategory category) {
-    if (auto* categories = DecorCategoriesController::Instance().Get()) categories->OpenDecorCategory(category);
+    if (auto* categories = categoriesController.Get()) categories->OpenDecorCategory(category);
     currentCategory = category;
     DisableColorSelection();
     LoadItems(currentRoomType, category);
@@ -272,7 +283,7 @@ void HomeCustomizationUIController::OpenSubcategory(DecorCategory category) {
 }
 
 void HomeCustomizationUIController::ReloadCategories() {
-    auto* categories = DecorCategoriesController::Instance().Get();
+    auto* categories = categoriesController.Get();
     if (currentCategory == DecorCategory::None && categories) {
         currentCategory = categories->GetFirstRoomCategory(currentRoomType);
     }
@@ -397,12 +408,12 @@ void HomeCustomizationUIController::DisableScrollRect() {
 }
 
 void HomeCustomizationUIController::EnableColorSelection() {
-    if (auto* categories = DecorCategoriesController::Instance().Get()) categories->MinimizeItemsScrollView();
+    if (auto* categories = categoriesController.Get()) categories->MinimizeItemsScrollView();
     colorsSelectionScrollView->SetActive(true);
 }
 
 void HomeCustomizationUIController::DisableColorSelection() {
-    if (auto* categories = DecorCategoriesController::Instance().Get()) categories->MaximizeItemsScrollView(false);
+    if (auto* categories = categoriesController.Get()) categories->MaximizeItemsScrollView(false);
     colorsSelectionScrollView->SetActive(false);
     if (auto* tabs = DecorColorTabsController::Decor()) tabs->Hide();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dressup/grid/infinite_cell.h"
-#include "home/catalogue/decor_item_so.h"
+#include "home/entries/decor_item_so.h"
 #include "platform/scene/singleton_behaviour.h"
 
 namespace engine {
@@ -12,6 +12,9 @@ class UiRect;
 }  // namespace engine
 
 namespace rozized {
+
+class ItemsSelectionController;
+class HomeAreaManager;
 
 class DecorItem;
 class VerticalGridInfiniteScrollView;
@@ -148,6 +151,9 @@ private:
     std::vector<engine::Ref<engine::Entity>> playModeElements;
     engine::Ref<engine::Entity> customizationOpenButton;
     engine::Ref<engine::Entity> colorsSelectionScrollView;
+    engine::Ref<ItemsSelectionController> decorating;
+    engine::Ref<HomeAreaManager> mode;
+    engine::Ref<DecorCategoriesController> categoriesController;
 
     std::vector<InfiniteCellData> itemsToShow;
     DecorCategory currentCategory = DecorCategory::None;

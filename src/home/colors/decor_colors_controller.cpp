@@ -1,8 +1,8 @@
 #include "home/colors/decor_colors_controller.h"
 
-#include "home/catalogue/decor_item_so.h"
-#include "home/colors/decor_palette.h"
-#include "home/decor/items_selection_controller.h"
+#include "home/entries/decor_item_so.h"
+#include "home/entries/decor_palette.h"
+#include "home/mode/items_selection_controller.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/widgets/ui_button.h"
@@ -54,6 +54,7 @@ void DecorColorButton::SetColors(const DecorColorPalette& palette) {
 void DecorColorsController::Describe(Type<DecorColorsController>& type) {
     type.Field("colorButton", &DecorColorsController::colorButton).Wire(Wiring::Children).Required();
     type.Field("checkmark", &DecorColorsController::checkmark).Required();
+    type.Field("decorating", &DecorColorsController::decorating).Required();
 }
 
 void DecorColorsController::OnCreate() {
@@ -62,14 +63,14 @@ void DecorColorsController::OnCreate() {
 }
 
 void DecorColorsController::OnStart() {
-    if (auto* selection = ItemsSelectionController::Instance().Get()) {
+    if (auto* selection = decorating.Get()) {
         selection->OnSelectionChanged.Add(this, &DecorColorsController::OnSelectionChanged);
         selection->OnHandChanged.Add(this, &DecorColorsController::OnHandChanged);
     }
 }
 
 void DecorColorsController::OnSelectionChanged() {
-    const auto& selection = *ItemsSelectionController::Instance();
+    const auto& selection = *decorating;
     const DecorItemSO* entry = selection.Entry();
     if (selection.GetSelectedItem() && selection.Palette() && entry) {
         UpdateColors(selection.Palette(), entry->GetColorPalettes());
@@ -78,7 +79,7 @@ void DecorColorsController::OnSelectionChanged() {
 
 // The palettes of an entry pulled out of the catalogue, ready for when it is put down.
 void DecorColorsController::OnHandChanged() {
-    const auto& selection = *ItemsSelectionController::Instance();
+    const auto& selection = *decorating;
     if (const DecorItemSO* entry = selection.IsHolding() ? selection.Entry() : nullptr) {
         SpawnButtons(entry->GetColorPalettes());
     }
@@ -107,7 +108,7 @@ void DecorColorsController::TrySetCheckmark(const DecorColorPalette* palette) {
 
 void DecorColorsController::OnColorButtonClick(std::size_t index) {
     if (index >= shownPalettes.size() || !shownPalettes[index]) return;
-    if (auto* selection = ItemsSelectionController::Instance().Get()) selection->Recolour(*shownPalettes[index]);
+    if (auto* selection = decorating.Get()) selection->Recolour(*shownPalettes[index]);
     buttons.SetCheckmark(index);
 }
 

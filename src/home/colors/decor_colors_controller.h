@@ -10,6 +10,8 @@ class UiImage;
 
 namespace rozized {
 
+class ItemsSelectionController;
+
 class DecorColorPalette;
 
 /// A palette button of the decor catalogue: a pie with one slice for each colour of the palette.
@@ -49,6 +51,7 @@ private:
 
     engine::Ref<DecorColorButton> colorButton;
     engine::Ref<engine::Entity> checkmark;
+    engine::Ref<ItemsSelectionController> decorating;
 
     PaletteButtonRow buttons;
     std::vector<engine::Ref<DecorColorPalette>> shownPalettes;

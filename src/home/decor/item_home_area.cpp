@@ -3,7 +3,6 @@
 #include "avatar/picker/click_action_animation_selection.h"
 #include "foundation/logging/log.h"
 #include "home/decor/home_area_savable_component.h"
-#include "home/mode/home_area_manager.h"
 #include "home/surfaces/home_area_item_placement.h"
 #include "home/surfaces/obstacle_actions.h"
 #include "items/colliders/item_colliders.h"
@@ -28,9 +27,6 @@ using namespace engine;
 ENGINE_REGISTER(ItemHomeArea);
 
 namespace {
-
-/// As many characters of a template's name as tell decor apart.
-constexpr std::size_t kCatalogueIdLength = 8;
 
 /// What decor a height above the ground line is raised by, so that nothing is put down behind it.
 constexpr float kObstacleRaise = 30;
@@ -58,8 +54,8 @@ void ItemHomeArea::OnWire() {
 }
 
 bool ItemHomeArea::InCustomizationMode() const {
-    const auto* manager = HomeAreaManager::Instance().Get();
-    return manager && manager->IsInCustomizationMode();
+    const IDecoratingMode* mode = IDecoratingMode::Current();
+    return mode && mode->IsInCustomizationMode();
 }
 
 void ItemHomeArea::Feed(ClickPointerEvents& events) {
@@ -79,9 +75,9 @@ void ItemHomeArea::OnCreate() {
 }
 
 void ItemHomeArea::OnStart() {
-    if (auto* manager = HomeAreaManager::Instance().Get()) {
-        manager->AddHomeAreaItemToItemsList(*this);
-        EnableCustomizationMode(manager->IsInCustomizationMode());
+    if (IDecoratingMode* mode = IDecoratingMode::Current()) {
+        mode->AddHomeAreaItemToItemsList(*this);
+        EnableCustomizationMode(mode->IsInCustomizationMode());
     }
     if (!isDragging) SetObstacleColliders();
 }
@@ -198,12 +194,6 @@ void ItemHomeArea::OnPlaced() {
 
 void ItemHomeArea::FindNewPlacementAtCameraCenter(Vec2 offset) {
     placementController->PlaceToAvailablePositionAt({ScrollController::GetCameraXPos() + offset.x, offset.y});
-}
-
-std::string ItemHomeArea::CatalogueId(const ItemBase& item) {
-    const std::string& source = item.GetEntity().TemplateName();
-    if (!dynamic_cast<const ItemHomeArea*>(&item) || source.empty()) return item.GetOriginalItemID();
-    return std::string(Utf16Prefix(source, kCatalogueIdLength));
 }
 
 Vec2 ItemHomeArea::FindAvailablePlacementPos() const { return placementController->GetAvailablePlacementPos(); }

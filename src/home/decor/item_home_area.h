@@ -1,5 +1,6 @@
 #pragma once
 
+#include "home/surfaces/decor_piece.h"
 #include "items/drag/input_handler.h"
 #include "items/drag/item_draggable_base.h"
 #include "items/saving/savable_position_data.h"
@@ -13,16 +14,36 @@ class HomeAreaItemPlacementBase;
 class HomeAreaSavableComponent;
 class SavableStaticItem;
 
+class ItemHomeArea;
+
+/// The decorating mode, as its pieces ask it: whether it is on, and the list of the pieces that it switches. The
+/// home's manager of the mode answers.
+class IDecoratingMode {
+public:
+    virtual ~IDecoratingMode() = default;
+    virtual bool IsInCustomizationMode() const = 0;
+    virtual void AddHomeAreaItemToItemsList(ItemHomeArea& item) = 0;
+
+    /// Null outside the home.
+    static IDecoratingMode* Current() { return current; }
+
+protected:
+    static void Answer(IDecoratingMode& mode) { current = &mode; }
+
+private:
+    static inline engine::Ref<IDecoratingMode> current;
+};
+
 /// A piece of home decor. In play mode it is a fixed thing of the room; in the decorating mode it can be picked up,
 /// and wherever it is let go its placement finds it a place.
-class ItemHomeArea : public ItemDraggableBase {
+class ItemHomeArea : public ItemDraggableBase, public IDecorPiece {
 public:
     static void Describe(engine::Type<ItemHomeArea>& type);
 
     /// Switches between the tap handlers and touch areas of the two modes.
     void EnableCustomizationMode(bool enable);
     void FindNewPlacementAtCameraCenter(engine::Vec2 offset) override;
-    engine::Vec2 FindAvailablePlacementPos() const;
+    engine::Vec2 FindAvailablePlacementPos() const override;
     /// For decor that the catalogue has just made: it is saved from now on, under a new id.
     void UpdateSavableComponent(const std::string& path) override;
     void DestroyItem(bool findNewChildPlacement = false) override;
@@ -41,13 +62,9 @@ public:
     void OnPointerUp(const engine::PointerEvent& event);
     void OnDrag(const engine::PointerEvent& event);
 
-    /// What the catalogue knows a piece by: the start of its template's name, also for a piece that the scene places
-    /// under a name of its own. Other items answer their own id.
-    static std::string CatalogueId(const ItemBase& item);
-
     ItemSpriteRenderersOriginal* GetItemSpriteRenderers() const override { return itemSpriteRenderersOriginal; }
     engine::Entity* VisualContainer() const { return visualContainer; }
-    class SavableStaticItem& SavableStaticItem() const { return *savableStaticItem; }
+    class SavableStaticItem& SavableStaticItem() const override { return *savableStaticItem; }
     HomeAreaSavableComponent& SavableComponent() const { return *savableComponent; }
     HomeAreaItemPlacementBase& PlacementController() const { return *placementController; }
 

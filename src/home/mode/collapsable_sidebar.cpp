@@ -9,15 +9,6 @@ namespace rozized {
 
 ENGINE_REGISTER(CollapsableSidebar);
 
-namespace {
-
-void SetExtraScrollRange(float offset) {
-    AreaBoundsManager::Instance()->SetMaxScrollBoundsExtraOffset(offset);
-    ScrollController::Instance()->UpdateXBounds();
-}
-
-}  // namespace
-
 void CollapsableSidebar::Describe(engine::Type<CollapsableSidebar>& type) {
     type.Field("rectTransform", &CollapsableSidebar::rectTransform).Required();
     type.Field("canvasRectTransform", &CollapsableSidebar::canvasRectTransform).Required();
@@ -26,13 +17,20 @@ void CollapsableSidebar::Describe(engine::Type<CollapsableSidebar>& type) {
     type.Field("expandButton", &CollapsableSidebar::expandButton).Required();
     type.Field("collapseButton", &CollapsableSidebar::collapseButton).Required();
     type.Field("openCloseDuration", &CollapsableSidebar::openCloseDuration);
+    type.Field("scroll", &CollapsableSidebar::scroll).Required();
+    type.Field("bounds", &CollapsableSidebar::bounds).Required();
     type.Method("Expand", &CollapsableSidebar::Expand);
     type.Method("Collapse", &CollapsableSidebar::Collapse);
     type.Method("Hide", &CollapsableSidebar::Hide);
 }
 
+void CollapsableSidebar::SetExtraScrollRange(float offset) {
+    bounds->SetMaxScrollBoundsExtraOffset(offset);
+    scroll->UpdateXBounds();
+}
+
 void CollapsableSidebar::OnStart() {
-    initialMaxScrollBoundExtraOffset = AreaBoundsManager::Instance()->GetScrollBoundsExtraOffset().y;
+    initialMaxScrollBoundExtraOffset = bounds->GetScrollBoundsExtraOffset().y;
     engine::Entity& canvas = canvasRectTransform->GetEntity();
     const float canvasWidth = canvasRectTransform->Size().x;
     // In the canvas's units, like the positions that are made from it.
@@ -54,7 +52,7 @@ void CollapsableSidebar::SetSidebarToPosition(engine::Vec2 position) { rectTrans
 void CollapsableSidebar::Expand() {
     narrowing.Cancel();
     SetExtraScrollRange(coveredWidth);
-    ScrollController::Instance()->SetScrollSidebarLimit(true);
+    scroll->SetScrollSidebarLimit(true);
     MoveTo(expandedPosition, true);
 }
 
@@ -64,12 +62,13 @@ void CollapsableSidebar::Hide() {
 }
 
 void CollapsableSidebar::Retract(engine::Vec2 position) {
-    ScrollController::Instance()->SetScrollSidebarLimit(false);
+    scroll->SetScrollSidebarLimit(false);
     narrowing.Cancel();
-    const float from = AreaBoundsManager::Instance()->GetScrollBoundsExtraOffset().y;
+    const float from = bounds->GetScrollBoundsExtraOffset().y;
     narrowing =
-        engine::Tween::Value(this, from, initialMaxScrollBoundExtraOffset, openCloseDuration / 2, SetExtraScrollRange)
-            .SetEase(engine::Ease::OutCubic);
+        engine::Tween::Value(this, from, initialMaxScrollBoundExtraOffset, openCloseDuration / 2, [this](float offset) {
+            SetExtraScrollRange(offset);
+        }).SetEase(engine::Ease::OutCubic);
     MoveTo(position, false);
 }
 

@@ -8,6 +8,9 @@ class UiRect;
 
 namespace rozized {
 
+class AreaBoundsManager;
+class ScrollController;
+
 /// A panel at the right edge that slides out, in and away. While it is out, the camera can scroll further by the width
 /// that it covers. It starts hidden, with its canvas inactive; whoever expands it activates the canvas.
 class CollapsableSidebar : public engine::SingletonBehaviour<CollapsableSidebar> {
@@ -23,6 +26,7 @@ public:
 private:
     void OnStart() override;
     void Retract(engine::Vec2 position);
+    void SetExtraScrollRange(float offset);
     void MoveTo(engine::Vec2 position, bool expanded);
 
     engine::Ref<engine::UiRect> rectTransform, canvasRectTransform, edgeRectTransform, expandButtonRectTransform;
@@ -34,6 +38,8 @@ private:
     float coveredWidth = 0;
     float initialMaxScrollBoundExtraOffset = 0;
     engine::Tween move, narrowing;
+    engine::Ref<ScrollController> scroll;
+    engine::Ref<AreaBoundsManager> bounds;
 };
 
 }  // namespace rozized

@@ -2,11 +2,10 @@
 
 #include "dressup/selection_bar/selection_bar_controller.h"
 #include "foundation/helpers/collection_extensions.h"
-#include "home/catalogue/home_area_drag_controller.h"
-#include "home/catalogue/home_customization_ui_controller.h"
 #include "home/decor/item_home_area.h"
-#include "home/decor/items_selection_controller.h"
 #include "home/mode/collapsable_sidebar.h"
+#include "home/mode/items_selection_controller.h"
+#include "home/surfaces/action_customizable.h"
 
 namespace rozized {
 
@@ -18,10 +17,22 @@ void HomeAreaManager::Describe(Type<HomeAreaManager>& type) {
     type.Field("customizationCanvas", &HomeAreaManager::customizationCanvas).Required();
     type.Field("objectsToDisable", &HomeAreaManager::objectsToDisable);
     type.Field("selectionBarController", &HomeAreaManager::selectionBarController);
+    type.Field("decorating", &HomeAreaManager::decorating).Wire(Wiring::Self).Required();
+    type.Field("sidebar", &HomeAreaManager::sidebar).Required();
     type.Method("EnterCustomizationMode", &HomeAreaManager::EnterCustomizationMode);
     type.Method("ConfirmAndExitCustomization", &HomeAreaManager::ConfirmAndExitCustomization);
     type.Method("IsInCustomizationMode", &HomeAreaManager::IsInCustomizationMode);
     type.Method("GetStaticItemsCount", &HomeAreaManager::GetStaticItemsCount);
+}
+
+void HomeAreaManager::OnCreate() {
+    SingletonBehaviour::OnCreate();
+    if (!IsInstance()) return;
+    Answer(*this);
+    // A piece thrown away counts no more.
+    ActionCustomizable::OnDiscarding.Add(this, [this](ItemBase& item) {
+        if (auto* piece = dynamic_cast<ItemHomeArea*>(&item)) RemoveItemFromItemsList(*piece);
+    });
 }
 
 std::vector<ItemHomeArea*> HomeAreaManager::LiveItems() const {
@@ -46,11 +57,8 @@ void HomeAreaManager::EnterCustomizationMode() {
     }
     isInCustomizationMode = true;
     customizationCanvas->SetActive(true);
-    if (auto* sidebar = CollapsableSidebar::Instance().Get()) sidebar->Expand();
-    if (auto* catalogue = HomeCustomizationUIController::Instance().Get()) {
-        catalogue->ShowCustomizationElements();
-        catalogue->ReloadCategories();
-    }
+    if (sidebar) sidebar->Expand();
+    OnCustomizationModeChanged.Raise(true);
     if (selectionBarController) selectionBarController->ToggleSelectionOff();
 }
 
@@ -62,10 +70,10 @@ void HomeAreaManager::ConfirmAndExitCustomization() {
         if (object) object->SetActive(true);
     }
     isInCustomizationMode = false;
-    if (auto* sidebar = CollapsableSidebar::Instance().Get()) sidebar->Hide();
-    if (auto* catalogue = HomeCustomizationUIController::Instance().Get()) catalogue->HideCustomizationElements();
-    if (auto* selection = ItemsSelectionController::Instance().Get()) selection->TryToDeselectCurrentItem();
-    if (auto* drag = HomeAreaDragController::Instance().Get()) drag->OnDragEnd();
+    if (sidebar) sidebar->Hide();
+    OnCustomizationModeChanged.Raise(false);
+    if (auto* selection = decorating.Get()) selection->TryToDeselectCurrentItem();
+    OnCustomizationModeLeft.Raise();
     for (ItemHomeArea* item : LiveItems()) {
         if (item->IsDragging()) item->ExitDraggingState();
     }

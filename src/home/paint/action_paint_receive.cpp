@@ -1,8 +1,8 @@
 #include "home/paint/action_paint_receive.h"
 
 #include "foundation/sound/sound_manager.h"
-#include "home/catalogue/decor_item_so.h"
-#include "home/colors/decor_palette.h"
+#include "home/entries/decor_item_so.h"
+#include "home/entries/decor_palette.h"
 #include "services/assets/assets_bundle_wrapper.h"
 
 namespace rozized {

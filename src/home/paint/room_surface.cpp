@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "foundation/factories/main_factory.h"
-#include "home/catalogue/decor_item_so.h"
+#include "home/entries/decor_item_so.h"
 #include "platform/render/material.h"
 #include "platform/render/sprite_mask.h"
 #include "platform/render/sprite_renderer.h"
@@ -12,7 +12,6 @@ namespace rozized {
 
 using namespace engine;
 
-ENGINE_REGISTER(RoomSurfaceProperties);
 ENGINE_REGISTER(HomeCustomizationPrefabReferences);
 ENGINE_REGISTER(CustomizableSurfaceBase);
 ENGINE_REGISTER(CustomizableWallPart);
@@ -27,14 +26,6 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 }  // namespace
-
-void RoomSurfaceProperties::Describe(engine::Type<RoomSurfaceProperties>& type) {
-    type.Field("ColorPalette", &RoomSurfaceProperties::ColorPalette).Required();
-    type.Field("CustomThumbnailName", &RoomSurfaceProperties::CustomThumbnailName);
-    type.Field("Type", &RoomSurfaceProperties::Type).Required();
-    type.Field("TexturePatternType", &RoomSurfaceProperties::TexturePatternType).Required();
-    type.Field("DecorateAudio", &RoomSurfaceProperties::DecorateAudio);
-}
 
 void HomeCustomizationPrefabReferences::Describe(Type<HomeCustomizationPrefabReferences>& type) {
     type.Field("PrefabNameByTypeMap", &HomeCustomizationPrefabReferences::PrefabNameByTypeMap).Required();

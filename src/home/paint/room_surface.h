@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/sound/audio_clip_name.h"
+#include "home/entries/decor_item_so.h"
 #include "home/surfaces/action_color_change.h"
 
 namespace engine {
@@ -9,41 +10,7 @@ class SpriteMask;
 
 namespace rozized {
 
-enum class DecorCategory;
-
-/// The key of the surface templates.
-enum class TexturePattern {
-    None,
-    Square,
-    Brick,
-    Hexagon,
-    Wood,
-    Leaves,
-    Fishtail,
-    BigSquare,
-    Chess,
-    Lino,
-    WoodEdge,
-    SmallTile,
-    GamerPattern,
-    BricksDamaged,
-    Pine,
-    StoneTile,
-};
-
 enum class SurfaceType { None, Floor, Wall };
-
-/// One paint, wallpaper or flooring of the catalogue.
-class RoomSurfaceProperties : public engine::Asset {
-public:
-    static void Describe(engine::Type<RoomSurfaceProperties>& type);
-
-    engine::Ref<DecorColorPalette> ColorPalette;
-    std::string CustomThumbnailName;
-    DecorCategory Type{};
-    TexturePattern TexturePatternType = TexturePattern::None;
-    AudioClipName DecorateAudio = AudioClipName::SFX_HomeLayingTiles;
-};
 
 /// The name of the surface template of each pattern.
 class HomeCustomizationPrefabReferences : public engine::Asset {

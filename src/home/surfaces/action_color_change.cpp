@@ -1,7 +1,7 @@
 #include "home/surfaces/action_color_change.h"
 
-#include "home/catalogue/decor_item_so.h"
-#include "home/decor/item_home_area.h"
+#include "home/entries/decor_item_so.h"
+#include "home/surfaces/decor_piece.h"
 #include "items/model/item_base.h"
 #include "platform/render/material.h"
 #include "platform/render/sprite_renderer.h"
@@ -191,7 +191,7 @@ void ActionColorChange::InitItemData() {
 }
 
 void ActionColorChange::LoadDefaultColor() {
-    const DecorItemSO* entry = catalogue->FindEntry(ItemHomeArea::CatalogueId(SelfItem()));
+    const DecorItemSO* entry = catalogue->FindEntry(IDecorPiece::CatalogueId(SelfItem()));
     if (const DecorColorPalette* palette = entry ? entry->GetColorPalette(0) : nullptr) ChangeColor(*palette);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "home/colors/decor_palette.h"
+#include "home/entries/decor_palette.h"
 #include "items/model/action_base.h"
 #include "save/components/savable_component.h"
 

@@ -1,7 +1,7 @@
 #include "home/surfaces/action_customizable.h"
 
-#include "home/decor/item_home_area.h"
-#include "home/mode/home_area_manager.h"
+#include "home/surfaces/decor_piece.h"
+#include "items/model/item_base.h"
 #include "items/placement/placement_base.h"
 #include "items/saving/savable_items_manager.h"
 
@@ -58,16 +58,16 @@ void ItemFlipController::LoadComponentDataFromJSON(const std::string& json) {
 std::string ItemFlipController::GetComponentDataJSON() { return ToJson(DirectionData{IsFlipped()}); }
 
 void ActionCustomizable::DiscardItem() {
-    auto* item = dynamic_cast<ItemHomeArea*>(&SelfItem());
-    if (!item || item->IsBeingDestroyed()) return;
-    OnDiscarding.Raise(*item);
-    if (auto* manager = HomeAreaManager::Instance().Get()) manager->RemoveItemFromItemsList(*item);
+    ItemBase& item = SelfItem();
+    auto* piece = dynamic_cast<IDecorPiece*>(&item);
+    if (!piece || item.IsBeingDestroyed()) return;
+    OnDiscarding.Raise(item);
     if (auto* saving = SavableItemsManager::Instance().Get()) {
-        saving->RemoveSavableStaticItemFromSavableList(&item->SavableStaticItem());
+        saving->RemoveSavableStaticItemFromSavableList(&piece->SavableStaticItem());
     }
     // What rests on it is let go first, so that none of it goes with it.
-    item->DropStackedItems();
-    item->DestroyItem(true);
+    item.DropStackedItems();
+    item.DestroyItem(true);
 }
 
 }  // namespace rozized

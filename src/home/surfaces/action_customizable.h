@@ -48,7 +48,7 @@ class ActionCustomizable : public PassiveAction {
 public:
     void DiscardItem();
 
-    /// A piece is about to be thrown away; the decorating lets go of what it holds.
+    /// A piece is about to be thrown away: the decorating lets go of what it holds, and the mode of the piece.
     static inline engine::Event<ItemBase&> OnDiscarding;
 };
 

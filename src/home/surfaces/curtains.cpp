@@ -1,8 +1,8 @@
 #include "home/surfaces/curtains.h"
 
-#include "home/decor/item_home_area.h"
 #include "home/surfaces/action_customizable.h"
 #include "items/drag/drag_controller.h"
+#include "items/model/item_base.h"
 
 namespace rozized {
 
@@ -112,10 +112,10 @@ std::string CurtainsController::GetComponentDataJSON() {
 
 void CurtainsManager::Describe(Type<CurtainsManager>&) {}
 
-void CurtainsManager::AssignCurtains(ItemHomeArea& item, const std::string& holderID) {
+void CurtainsManager::AssignCurtains(ItemBase& item, const std::string& holderID) {
     if (holderID.empty()) return;
-    Ref<ItemHomeArea>& entry = assignedCurtains[holderID];
-    ItemHomeArea* previous = entry;
+    Ref<ItemBase>& entry = assignedCurtains[holderID];
+    ItemBase* previous = entry;
     entry = &item;
     if (!previous || previous == &item || previous->IsBeingDestroyed()) return;
     if (auto* discard = previous->GetActionOfType<ActionCustomizable>()) discard->DiscardItem();
@@ -125,7 +125,7 @@ void CurtainsManager::RemoveCurtains(const std::string& holderID) {
     if (!holderID.empty()) assignedCurtains.erase(holderID);
 }
 
-ItemHomeArea* CurtainsManager::CurtainsOn(const std::string& holderID) const {
+ItemBase* CurtainsManager::CurtainsOn(const std::string& holderID) const {
     const auto found = assignedCurtains.find(holderID);
     return found == assignedCurtains.end() ? nullptr : found->second.Get();
 }

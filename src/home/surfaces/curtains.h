@@ -8,7 +8,7 @@ namespace rozized {
 
 class DragControllerBase;
 class ItemFlipController;
-class ItemHomeArea;
+class ItemBase;
 
 enum class CurtainsType { Front, Side, SingleFront };
 
@@ -76,7 +76,7 @@ private:
     void Initialize();
     void OnDraggingStarted();
 
-    engine::Ref<ItemHomeArea> selfItem;
+    engine::Ref<ItemBase> selfItem;
     engine::Ref<DragControllerBase> dragController;
     engine::Ref<ItemFlipController> flipController;
     std::vector<CurtainsObjects> curtainsObjects;
@@ -92,12 +92,12 @@ public:
     static void Describe(engine::Type<CurtainsManager>& type);
 
     /// Curtains that hung there before are taken away.
-    void AssignCurtains(ItemHomeArea& item, const std::string& holderID);
+    void AssignCurtains(ItemBase& item, const std::string& holderID);
     void RemoveCurtains(const std::string& holderID);
-    ItemHomeArea* CurtainsOn(const std::string& holderID) const;
+    ItemBase* CurtainsOn(const std::string& holderID) const;
 
 private:
-    std::map<std::string, engine::Ref<ItemHomeArea>> assignedCurtains;
+    std::map<std::string, engine::Ref<ItemBase>> assignedCurtains;
 };
 
 }  // namespace rozized

@@ -1,7 +1,6 @@
 #include "home/surfaces/home_area_item_placement.h"
 
 #include "foundation/helpers/transform_extensions.h"
-#include "home/decor/item_home_area.h"
 #include "home/surfaces/action_customizable.h"
 #include "home/surfaces/curtains.h"
 #include "home/surfaces/obstacle_actions.h"
@@ -11,6 +10,7 @@
 #include "items/location/area_bounds_manager.h"
 #include "items/location/ground_height_manager.h"
 #include "items/location/scroll_controller.h"
+#include "items/model/item_base.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 
@@ -229,6 +229,11 @@ Vec2 HomeAreaItemPlacementFloor::GetAvailablePos(Vec2 currentPos) {
     const Vec2 found = SearchAroundObstacles(currentPos, Layers({OBSTACLE_LAYER, OBSTACLE_WALLS_LAYER}),
                                              Layers({OBSTACLE_LAYER}), false);
     return KeepOnFloor(found);
+}
+
+void HomeAreaItemPlacementFloor::PlaceToAvailablePositionAt(Vec2 targetPos) {
+    HomeAreaItemPlacementBase::PlaceToAvailablePositionAt(
+        KeepOnFloor({targetPos.x, std::numeric_limits<float>::lowest()}));
 }
 
 void HomeAreaItemPlacementFloorEdge::Describe(Type<HomeAreaItemPlacementFloorEdge>& type) {

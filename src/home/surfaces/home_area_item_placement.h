@@ -11,7 +11,7 @@ namespace rozized {
 
 class CurtainsController;
 class DragControllerGroundLevel;
-class ItemHomeArea;
+class ItemBase;
 class ObstacleColliderBase;
 class ObstacleColliderBox;
 class OrderController;
@@ -84,6 +84,9 @@ private:
 class HomeAreaItemPlacementFloor : public HomeAreaItemPlacementBase {
 public:
     engine::Vec2 GetAvailablePos(engine::Vec2 currentPos) override;
+    /// A piece tapped in from the catalogue comes out at the front of the floor, below the point given, so that no
+    /// piece stands before it and hides it; what stands there makes room for it.
+    void PlaceToAvailablePositionAt(engine::Vec2 targetPos) override;
 };
 
 /// Along the back edge of the floor: it only moves sideways.
@@ -135,7 +138,7 @@ private:
 
     engine::Vec2 placementOffset{0};
     engine::Ref<engine::BoxCollider> selfArea;
-    engine::Ref<ItemHomeArea> selfItem;
+    engine::Ref<ItemBase> selfItem;
     engine::Ref<CurtainsController> curtainsController;
     /// Set by a drop on no holder, for the glide that follows it only.
     bool discardAfterGlide = false;

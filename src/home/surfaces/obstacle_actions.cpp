@@ -1,9 +1,10 @@
 #include "home/surfaces/obstacle_actions.h"
 
-#include "home/decor/item_home_area.h"
 #include "home/surfaces/action_color_change.h"
+#include "home/surfaces/decor_piece.h"
 #include "items/colliders/obstacle_colliders.h"
 #include "items/drag/drag_controller.h"
+#include "items/drag/item_draggable_base.h"
 #include "platform/physics/collider.h"
 
 namespace rozized {
@@ -82,11 +83,11 @@ void ActionDragPlacementCheck::ResetPlacementColorEffect() {
 }
 
 void ActionDragPlacementCheck::OnUpdate() {
-    auto* item = dynamic_cast<ItemHomeArea*>(&SelfItem());
-    if (!item || !item->IsDragging() || hasDragFinished) return;
-    auto* colors = item->GetActionOfType<ActionColorChange>();
+    const auto* piece = dynamic_cast<const IDecorPiece*>(&SelfItem());
+    if (!piece || !SelfItem().IsDragging() || hasDragFinished) return;
+    auto* colors = SelfItem().GetActionOfType<ActionColorChange>();
     if (!colors) return;
-    const Vec2 available = item->FindAvailablePlacementPos();
+    const Vec2 available = piece->FindAvailablePlacementPos();
     const bool valid = glm::dot(available - Vec2(Position()), available - Vec2(Position())) < 1e-10f;
     if (valid && !isPlacementCorrect) {
         colors->StopPulseEffect();

@@ -11,8 +11,19 @@ ENGINE_REGISTER(BaseZHolder);
 
 void BaseZHolder::Describe(Type<BaseZHolder>& type) { type.ExecutionOrder(-500); }
 
-void BaseZHolder::AddItem(float baseZ, OrderController& controller) {
-    CollectionExtensions::AddDistinct(currentItems[baseZ], std::array{&controller});
+int BaseZHolder::Join(float baseZ, OrderController& controller, std::optional<int> savedStep) {
+    Group& group = currentItems[baseZ];
+    std::erase_if(group,
+                  [&](const auto& member) { return !member || member->CurrentContainer() || member == &controller; });
+    if (!savedStep) {
+        const int step = group.empty() ? 0 : group.back()->StepInBaseGroup() + 1;
+        group.emplace_back(&controller);
+        return step;
+    }
+    const auto before =
+        std::ranges::find_if(group, [&](const auto& member) { return member->StepInBaseGroup() > *savedStep; });
+    group.emplace(before, &controller);
+    return *savedStep;
 }
 
 void BaseZHolder::RemoveItem(float baseZ, OrderController& controller) {

@@ -13,10 +13,13 @@ public:
 
     static void Describe(engine::Type<BaseZHolder>& type);
 
-    void AddItem(float baseZ, OrderController& controller);
+    /// Puts the item among those of its height and says at how many steps in front of the base it stands: in front
+    /// of them all, or with `savedStep` behind the first that stands further forward than that, of those already
+    /// there.
+    int Join(float baseZ, OrderController& controller, std::optional<int> savedStep);
     void RemoveItem(float baseZ, OrderController& controller);
     bool HasItemWithBase(float baseZ, OrderController& controller) const;
-    /// In order of arrival, without those that have been destroyed or put into a container since.
+    /// From the back to the front, without those that have been destroyed or put into a container since.
     Group GetItemsWithSameBase(float baseZ);
 
 private:

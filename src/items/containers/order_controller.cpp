@@ -27,18 +27,37 @@ void OrderController::OnStart() {
     SetCorrectOrder(Position());
 }
 
-void OrderController::SetCorrectOrder(Vec2 position) {
+void OrderController::RestoreOrder(Vec3 saved) {
+    const GlobalParamsSO& params = GlobalParams::Params();
+    const float base = static_cast<float>(-GetSortingOrderAtY(saved.y)) * params.zStepByY;
+    const int step = RoundToInt((saved.z - base) / params.zAxisIncrement);
+    // The steps of one height stop short of the base of the next.
+    const bool inBand = step >= 0 && static_cast<float>(step) < std::abs(params.zStepByY / params.zAxisIncrement);
+    JoinBaseGroup(saved, inBand ? std::optional(step) : std::nullopt);
+}
+
+void OrderController::JoinBaseGroup(Vec2 position, std::optional<int> savedStep) {
     if (overrideSortingOrder || HasOrderOverrides()) return;
     const int order = GetSortingOrderAtY(position.y);
     const float newBaseZ = static_cast<float>(-order) * GlobalParams::Params().zStepByY;
     if (newBaseZ != baseZ) LeaveBaseGroup();
     baseZ = newBaseZ;
 
-    BaseZHolder* holder = BaseZHolder::Instance();
-    AddZOffsetByIncrement(holder ? static_cast<int>(holder->GetItemsWithSameBase(baseZ).size()) : 0);
-    if (holder) holder->AddItem(baseZ, *this);
+    if (BaseZHolder* holder = BaseZHolder::Instance()) {
+        AddZOffsetByIncrement(holder->Join(baseZ, *this, savedStep));
+    } else {
+        AddZOffsetByIncrement(savedStep.value_or(0));
+    }
     SetSortingOrder(order);
     orderSet = true;
+}
+
+SortKey OrderController::SortKeyStandingAt(Vec2 position) const {
+    SortKey::Step step{.layer = SortingLayer::Named(overrideDefaultLayer ? overrideLayerName : DEFAULT_SORTING_LAYER),
+                       .order = GetSortingOrderAtY(position.y),
+                       .nearness = std::numeric_limits<float>::max(),
+                       .serial = std::numeric_limits<std::uint64_t>::max()};
+    return {{step}};
 }
 
 void OrderController::ResetOrder(ItemBase& item) {
@@ -93,6 +112,10 @@ void OrderController::SetZPos(float z) { TransformExtensions::SetZPosition(GetEn
 
 void OrderController::AddZOffsetByIncrement(int steps) {
     SetZPos(baseZ + GlobalParams::Params().zAxisIncrement * static_cast<float>(steps));
+}
+
+int OrderController::StepInBaseGroup() const {
+    return RoundToInt((Position().z - baseZ) / GlobalParams::Params().zAxisIncrement);
 }
 
 }  // namespace rozized

@@ -33,6 +33,7 @@ void ScrollController::Describe(Type<ScrollController>& type) {
     using Self = ScrollController;
     type.Field("dragActivationCof", &Self::dragActivationCof);
     type.Field("dragScrollSpeed", &Self::dragScrollSpeed);
+    type.Field("dragScrollDelay", &Self::dragScrollDelay);
     type.Field("inertiaStrength", &Self::inertiaStrength);
     type.Field("trackDeltasFor", &Self::trackDeltasFor);
     type.Field("resetSwipeAfter", &Self::resetSwipeAfter);
@@ -142,6 +143,11 @@ void ScrollController::OnItemDragging(Vec2 itemPos) {
     const float right = view.max.x - (shouldLimitView ? view.Size().x * kSidebarShare : 0);
     const float leftPull = InverseLerp(view.min.x + band, view.min.x, itemPos.x);
     const float pull = leftPull > 0 ? -leftPull : InverseLerp(right - band, right, itemPos.x);
+    if (pull == 0) return;
+    // The wait begins afresh whenever the item comes to an edge, in this drag or a later one.
+    if (nearEdgeFrame < Time::Frame() - 1) nearEdgeSince = Time::Now();
+    nearEdgeFrame = Time::Frame();
+    if (Time::Now() - nearEdgeSince < dragScrollDelay) return;
     SetCameraXPos(GetCameraXPos() + pull * dragScrollSpeed * Time::Delta());
 }
 

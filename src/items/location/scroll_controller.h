@@ -49,6 +49,8 @@ private:
 
     float dragActivationCof = 0.2f;
     float dragScrollSpeed = 100;
+    /// How long a dragged item rests near an edge before the view follows, so that a target there stays put.
+    float dragScrollDelay = 0;
     float inertiaStrength = 1;
     float trackDeltasFor = 0.15f;
     float resetSwipeAfter = 0.2f;
@@ -64,6 +66,9 @@ private:
     float minCameraX = 0, maxCameraX = 0;
     float minScreenYBound = 0, maxScreenYBound = 0;
     float prevWorldX = 0, prevScreenX = 0;
+    /// Since when the dragged item has been near an edge, if it has, and the frame it was last there.
+    float nearEdgeSince = 0;
+    int nearEdgeFrame = -1;
     engine::Tween scrollTween;
     InputHandler inputHandler;
     /// In pixels, positive when the finger moves left.

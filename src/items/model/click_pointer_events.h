@@ -18,6 +18,8 @@ public:
     /// Swallows all but releases.
     bool BlockPointerEvents() const { return blockPointerEvents; }
     void SetBlockPointerEvents(bool block) { blockPointerEvents = block; }
+    /// A drag goes to a listener, not to the scroll.
+    bool TakesDrags() const { return OnDragActions.HasListeners(); }
 
     Listeners OnPointerDownActions, OnDragActions, OnPointerUpActions, OnPointerClickActions;
 

@@ -22,6 +22,10 @@ private:
     void OnWire() override {}
     engine::Vec2 ApplyObstacleOffset(ItemDraggable& item, engine::Vec2 currentPos) const;
     engine::Vec2 FindFrontPlacementAvailablePos(Obstacles& obstacles, const GroundCollider& ground) const;
+    /// Of the places near `wanted` where the item can rest on the floor, the nearest from which the middle of its
+    /// picture shows past what is drawn in front of it, and which leaves the middle of each thing behind it showing
+    /// that showed before; `wanted` when there is none.
+    engine::Vec2 NearestPlaceInSight(ItemDraggable& item, engine::Vec2 wanted) const;
 
     engine::Vec2 placePos{};
 };

@@ -42,7 +42,38 @@ void AvatarsSceneData::Describe(engine::Type<AvatarsSceneData>& type) {
 }
 
 std::optional<AvatarsSceneData> AvatarsSceneData::Load() {
-    return DataManager::LoadData<AvatarsSceneData>(FILE_NAME, DataManager::AVATARS_FOLDER);
+    // Without a list, avatars may still have records: those that a location's defaults put on its furniture.
+    const bool listed = DataManager::HasData<AvatarsSceneData>(FILE_NAME, DataManager::AVATARS_FOLDER);
+    std::optional<AvatarsSceneData> list =
+        DataManager::LoadData<AvatarsSceneData>(FILE_NAME, DataManager::AVATARS_FOLDER);
+    return list || !listed ? list : Rebuild();
+}
+
+std::optional<AvatarsSceneData> AvatarsSceneData::Rebuild() {
+    AvatarsSceneData rebuilt;
+    for (const SavableItemData& record : DataManager::LoadAllData<SavableItemData>(DataManager::AVATARS_FOLDER)) {
+        if (record.IsAvatar() && !record.id.empty())
+            rebuilt.avatarSceneInfo.push_back({record.id, AvatarSceneInfo::SLOTS});
+    }
+    // The player's own first, in the order they were made, as the bar's pages have them.
+    const auto order = [](const AvatarSceneInfo& entry) {
+        const bool own = AvatarSceneInfo::IsPlayerCreated(entry.avatarID);
+        // Their numbers have no leading zeros, so the shorter is the smaller.
+        return std::tuple(!own, own ? entry.avatarID.size() : 0, entry.avatarID);
+    };
+    if (rebuilt.avatarSceneInfo.empty()) return std::nullopt;
+    std::ranges::sort(rebuilt.avatarSceneInfo, {}, order);
+    engine::LogWarning(
+        fmt::format("The list of the avatars is damaged, and is made again from the records "
+                    "of the {} avatars, which wait in the bar",
+                    rebuilt.avatarSceneInfo.size()));
+    try {
+        rebuilt.Save();
+    } catch (const engine::files::Error& error) {
+        // The location's next save writes it.
+        engine::LogWarning(fmt::format("The list of the avatars cannot be written again yet: {}", error.what()));
+    }
+    return rebuilt;
 }
 
 void AvatarsSceneData::Save() const { DataManager::SaveData(FILE_NAME, *this, DataManager::AVATARS_FOLDER); }

@@ -31,7 +31,11 @@ struct AvatarsSceneData {
     static constexpr const char* FILE_NAME = "avatar_scene_info";
 
     static void Describe(engine::Type<AvatarsSceneData>& type);
+    /// A damaged list is made again (Rebuild); null when there is none.
     static std::optional<AvatarsSceneData> Load();
+    /// From the avatars' own records, each in the bar, since only the list knew where they were: null when there are
+    /// none. Logged as a warning, and written at once, so that the next load finds it.
+    static std::optional<AvatarsSceneData> Rebuild();
     void Save() const;
     /// Null when the avatar has no entry.
     AvatarSceneInfo* Find(std::string_view avatarID);

@@ -9,6 +9,8 @@ using IdList = SerializableList<std::string>;
 
 /// The record of a fixed object.
 struct SavableStaticItemData {
+    static constexpr bool ID_IS_FILE_NAME = true;
+
     static void Describe(engine::Type<SavableStaticItemData>& type);
 
     void ResetID(std::string_view objectName);

@@ -144,7 +144,12 @@ void SavableItem::OnLoaded(const SavableItemData& data) {
     } else {
         TransformExtensions::SetPosition(GetEntity(), data.position);
     }
-    if (orderController) orderController->SetCorrectOrder(Position());
+    // What lies loose keeps its place among the things at its height; a container gives its own their depth.
+    if (orderController && data.isInsideOtherObject) {
+        orderController->SetCorrectOrder(Position());
+    } else if (orderController) {
+        orderController->RestoreOrder(Position());
+    }
     LoadComponentsData(data);
 }
 

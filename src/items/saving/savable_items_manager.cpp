@@ -184,12 +184,15 @@ bool SavableItemsManager::IsLoadFinished() const {
 Task<> SavableItemsManager::LoadLooseItems(std::string sceneName) {
     std::optional<SceneSavableItemsData> list = SceneSavableItemsData::Load(sceneName);
     if (!list) list = SceneSavableItemsData::Rebuild(sceneName);
+    unreadableItems.clear();
     for (const std::string& id : list->savableItems.list) {
         const auto record = DataManager::LoadData<SavableItemData>(id, DataManager::DRAGGABLE_ITEMS);
-        if (!record) {
+        if (!record && DataManager::CannotRead<SavableItemData>(id, DataManager::DRAGGABLE_ITEMS)) {
+            unreadableItems.push_back(id);
+        } else if (!record) {
             const bool isAvatar = engine::Contains(id, SavableItem::AVATAR_PREFAB_NAME);
-            engine::LogWarning((isAvatar ? "Trying to load avatar from wrong path: " : "SavableItemData is null: ") +
-                               id);
+            engine::LogWarning(fmt::format(
+                "{}{:.200}", isAvatar ? "Trying to load avatar from wrong path: " : "SavableItemData is null: ", id));
         } else if (record->prefabName != kGenericTemplate && !co_await SavableItemLoader::LoadItem(*record)) {
             engine::LogWarning(fmt::format("Loaded Item is null: {} {}", record->prefabName, id));
         }
@@ -319,10 +322,14 @@ void SavableItemsManager::SaveData() {
     engine::Guard(this, SaveBarShelves);
     TrySaveSceneData(savableStaticContainerPortals);
     TrySaveSceneData(savableStaticItems);
-    engine::Guard(this, [] { SceneSavableItemsData::SaveSceneSavableItemsData(SavableItemLoader::LoadedItems()); });
+    engine::Guard(this, [&] {
+        SceneSavableItemsData::SaveSceneSavableItemsData(SavableItemLoader::LoadedItems(), unreadableItems);
+    });
     TrySaveSceneData(SavableItemLoader::LoadedItems());
     TrySaveSceneData(savableStaticContainers);
     engine::Guard(this, [] { OnSaveGathered.Raise(); });
+    // A saved value that one act changed with these records (a balance and the note it paid for) goes in with them.
+    DataManager::Batch::TakeInSavedValues();
     batch.Commit();
     // Only now: after a failed commit they are still on file, and go with the next save.
     leftTheGame.erase(leftTheGame.begin(), leftTheGame.begin() + static_cast<std::ptrdiff_t>(leaving));

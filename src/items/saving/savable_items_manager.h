@@ -107,6 +107,8 @@ private:
     std::vector<engine::Ref<SavableStaticContainerPortal>> savableStaticContainerPortals;
 
     std::optional<AvatarsSceneData> avatarsSceneData;
+    /// The loose items whose records are there but could not be read: the list keeps them.
+    std::vector<std::string> unreadableItems;
     bool isSceneLoaded = false;
     bool isSceneSaved = false;
 };

@@ -79,10 +79,18 @@ SavableStaticContainerData SavableStaticContainer::GetStaticContainerData(bool i
 
 void SavableStaticContainer::CaptureContainerData(SavableStaticContainerData& record, bool mirrorChildren) {
     DropMissingContainers();
-    for (const ContainerData& entry : containers) {
-        record.containersData.list.push_back({GetChildItems(*entry.container, mirrorChildren)});
-    }
+    for (std::size_t i = 0; i < containers.size(); ++i)
+        record.containersData.list.push_back({ListOf(i, mirrorChildren)});
     CaptureComponentsData(record);
+}
+
+std::vector<std::string> SavableStaticContainer::ListOf(std::size_t index, bool mirror) {
+    std::vector<std::string> ids = GetChildItems(*containers[index].container, mirror);
+    if (index >= unreadableItems.size()) return ids;
+    for (const std::string& id : unreadableItems[index]) {
+        if (std::ranges::find(ids, id) == ids.end()) ids.push_back(id);
+    }
+    return ids;
 }
 
 std::vector<std::string> SavableStaticContainer::GetChildItems(const ItemsContainer& container, bool mirror) {
@@ -110,9 +118,11 @@ bool SavableStaticContainer::IsObjectHasChanges() {
 bool SavableStaticContainer::HasContentChanges(const std::vector<IdList>& savedLists) {
     DropMissingContainers();
     const auto asSet = [](const std::vector<std::string>& ids) { return std::set(ids.begin(), ids.end()); };
-    return !std::ranges::equal(containers, savedLists, [&](const ContainerData& entry, const IdList& saved) {
-        return asSet(GetChildItems(*entry.container, false)) == asSet(saved.list);
-    });
+    if (containers.size() != savedLists.size()) return true;
+    for (std::size_t i = 0; i < containers.size(); ++i) {
+        if (asSet(ListOf(i, false)) != asSet(savedLists[i].list)) return true;
+    }
+    return false;
 }
 
 Task<> SavableStaticContainer::OnLoaded(SavableStaticContainerData data, bool isPortal) {
@@ -131,9 +141,16 @@ Task<> SavableStaticContainer::OnLoaded(SavableStaticContainerData data, bool is
 }
 
 Task<> SavableStaticContainer::LoadContainerLists(std::vector<IdList> lists, bool isPortal) {
+    unreadableItems.assign(lists.size(), {});
     for (std::size_t i = 0; i < lists.size(); ++i) {
         const ContainerData target = i < containers.size() ? containers[i] : ContainerData();
-        co_await LoadContainerItem(target, std::move(lists[i].list), isPortal);
+        co_await LoadContainerItem(target, lists[i].list, isPortal);
+        for (const std::string& id : lists[i].list) {
+            if (DataManager::CannotRead<SavableItemData>(id, DataManager::DRAGGABLE_ITEMS) ||
+                DataManager::CannotRead<SavableItemData>(id, DataManager::AVATARS_FOLDER)) {
+                unreadableItems[i].push_back(id);
+            }
+        }
     }
 }
 

@@ -57,8 +57,13 @@ private:
     std::vector<std::string> GetChildItems(const ItemsContainer& container, bool mirror);
     void PlaceLoadedItem(ItemBase& item, const SavableItemData& record, const ContainerData& target);
 
+    /// Each container's list with the ids of what it holds in the world, and after them those of its record whose
+    /// records could not be read, which it keeps.
+    std::vector<std::string> ListOf(std::size_t index, bool mirror);
+
     std::vector<ContainerData> containers;
     std::optional<std::vector<IdList>> loadedLists;
+    std::vector<std::vector<std::string>> unreadableItems;
 };
 
 /// A container that stands in two locations with one content. Both copies have the same id.

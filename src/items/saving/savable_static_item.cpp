@@ -145,10 +145,16 @@ void SavableStaticItem::LoadComponentsData(const SavableStaticItemData& data) {
             engine::LogWarning(fmt::format("componentsData[{}] is null, of {}", key, Name()), this);
             continue;
         }
+        std::string damage;
         try {
+            TakeDamagedState();
             component->LoadComponentDataFromJSON(text);
+            damage = TakeDamagedState();
         } catch (const std::exception& error) {
-            DataManager::KeepDamagedCopy(RecordPath(), fmt::format("the state {} does not fit: {}", key, error.what()));
+            damage = error.what();
+        }
+        if (!damage.empty()) {
+            DataManager::KeepDamagedCopy(RecordPath(), fmt::format("the state {} does not fit: {}", key, damage));
             // The next save writes the others' states and this one's defaults over it.
             fileMayDiffer = true;
         }

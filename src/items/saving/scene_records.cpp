@@ -53,7 +53,8 @@ void SceneSavableItemsData::Save(std::string_view sceneName) const {
     DataManager::SaveSceneItem(FILE_NAME, *this, sceneName);
 }
 
-void SceneSavableItemsData::SaveSceneSavableItemsData(const std::vector<engine::Ref<SavableItem>>& items) {
+void SceneSavableItemsData::SaveSceneSavableItemsData(const std::vector<engine::Ref<SavableItem>>& items,
+                                                      const std::vector<std::string>& unreadable) {
     SceneSavableItemsData record;
     for (const SavableItem* item : items) {
         if (!item || item->IsAvatar()) continue;
@@ -64,6 +65,9 @@ void SceneSavableItemsData::SaveSceneSavableItemsData(const std::vector<engine::
             const std::string& owner = container->SelfItem() ? container->SelfItem()->Name() : container->Name();
             engine::LogInfo(fmt::format("<color=yellow>{} is inside container {}</color>", item->InstanceID(), owner));
         }
+    }
+    for (const std::string& id : unreadable) {
+        if (!CollectionExtensions::Contains(record.savableItems.list, id)) record.savableItems.list.push_back(id);
     }
     record.Save(DataManager::SceneItemsSavingSubfolder());
 }

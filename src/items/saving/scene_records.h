@@ -17,8 +17,9 @@ struct SceneSavableItemsData {
     static SceneSavableItemsData Rebuild(std::string_view sceneName);
     void Save(std::string_view sceneName) const;
 
-    /// For the active scene.
-    static void SaveSceneSavableItemsData(const std::vector<engine::Ref<SavableItem>>& items);
+    /// For the active scene: the items that are loose there, and after them those that it lists and could not read.
+    static void SaveSceneSavableItemsData(const std::vector<engine::Ref<SavableItem>>& items,
+                                          const std::vector<std::string>& unreadable = {});
     /// Appends the ids that the scene's list lacks, and starts the list when there is none, or rebuilds it when it
     /// is damaged.
     static void UpdateData(const std::vector<std::string>& newSavableItems, std::string_view sceneName);

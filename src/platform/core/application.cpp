@@ -178,6 +178,7 @@ void Application::Shutdown() {
     FinishFrame();
     RunPhase(Phase::Shutdown);
     Preferences::Save();
+    Preferences::WaitForWrites();
 }
 
 void Application::RequestQuit() { State().quitRequested = true; }

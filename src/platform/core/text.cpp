@@ -60,6 +60,20 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 std::string ToLower(std::string_view text) { return ShiftLetters(text, 'A', 'a'); }
 std::string ToUpper(std::string_view text) { return ShiftLetters(text, 'a', 'A'); }
 
+std::string ForLog(std::string_view text) {
+    std::string shown;
+    shown.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            shown += fmt::format("\\x{:02x}", byte);
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
 std::optional<int> ParseInt(std::string_view text) { return ParseNumber<int>(text); }
 std::optional<std::int64_t> ParseInt64(std::string_view text) { return ParseNumber<std::int64_t>(text); }
 std::optional<float> ParseFloat(std::string_view text) { return ParseNumber<float>(text); }

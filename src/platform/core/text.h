@@ -17,6 +17,9 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 /// ASCII letters only.
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
+/// A text from outside (a link, a setting, a file's name) as it may go into the log: control characters are written
+/// as \xNN, so that it cannot forge lines of the log or move a terminal's cursor.
+std::string ForLog(std::string_view text);
 inline bool Contains(std::string_view text, std::string_view piece) { return text.find(piece) != text.npos; }
 
 // The whole text must be the number, but for blanks around it.

@@ -40,9 +40,9 @@ private:
         } else {
             // A packaged page is named as this machine knows it, not by the phone's address for it.
             const bool packaged = url.starts_with(kPackagedPages);
-            LogWarning(!desktopUrl.empty() ? "Cannot open " + desktopUrl
-                       : packaged          ? "There is no page " + url.substr(std::string_view(kPackagedPages).size())
-                                           : "Cannot open " + url);
+            LogWarning(ForLog(!desktopUrl.empty() ? "Cannot open " + desktopUrl
+                              : packaged ? "There is no page " + url.substr(std::string_view(kPackagedPages).size())
+                                         : "Cannot open " + url));
             listener.OnBrowserFinishedLoadingWithError(url, "net::ERR_FAILED");
         }
         listener.OnBrowserClosed();

@@ -1,5 +1,6 @@
 #include "platform/net/http.h"
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
 #include <fmt/format.h>
 
@@ -38,6 +39,19 @@ std::optional<std::array<std::string, 3>> OriginOf(const char* url) {
         curl_free(part);
     }
     return origin;
+}
+
+/// The host of the address as curl reads it, in lower case, with an IPv6 address in brackets.
+std::optional<std::string> HostOf(const std::string& url) {
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+    char* host = nullptr;
+    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
+        curl_url_get(parsed.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK) {
+        return std::nullopt;
+    }
+    std::string text = ToLower(host);
+    curl_free(host);
+    return text;
 }
 
 struct Transfer {
@@ -86,7 +100,8 @@ void Transfer::Configure() {
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     // Redirects are followed by Redirected, which looks where each one leads first.
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(curl, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+    // What goes to this machine never goes through a proxy, which may be another.
+    curl_easy_setopt(curl, CURLOPT_NOPROXY, Http::NamesThisMachine(request.url) ? "*" : "localhost,127.0.0.1,::1");
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000));
@@ -266,6 +281,19 @@ void Http::Send(HttpRequest request) {
 void Http::TrustOnly(std::string certificateFile) {
     const std::lock_guard lock(authoritiesMutex);
     authorities = std::move(certificateFile);
+}
+
+bool Http::NamesThisMachine(const std::string& url) {
+    const std::optional<std::string> host = HostOf(url);
+    if (!host) return false;
+    if (*host == "localhost") return true;
+    in_addr four{};
+    if (inet_pton(AF_INET, host->c_str(), &four) == 1) return (ntohl(four.s_addr) >> 24) == 127;
+    in6_addr six{};
+    const std::string bare = host->size() > 2 && host->front() == '[' && host->back() == ']'
+                                 ? host->substr(1, host->size() - 2)
+                                 : std::string();
+    return inet_pton(AF_INET6, bare.c_str(), &six) == 1 && IN6_IS_ADDR_LOOPBACK(&six);
 }
 
 }  // namespace engine

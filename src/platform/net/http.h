@@ -58,6 +58,9 @@ public:
     static HttpCall Send(HttpRequest request, Owner owner, std::function<void(const HttpResponse&)> onDone);
     /// Ignores the answer. Safe on any thread.
     static void Send(HttpRequest request);
+    /// Whether the address's host, read as a request reads it, is this machine: a loopback address (127.0.0.0/8 or
+    /// ::1) or "localhost". A name that only starts like one, as 127.0.0.1.example.org, is another machine.
+    static bool NamesThisMachine(const std::string& url);
     /// For tests: the authorities whose certificates are trusted, as a PEM file, in place of the system's; empty
     /// gives back the system's.
     static void TrustOnly(std::string certificateFile);

@@ -64,6 +64,7 @@ public:
     const std::vector<Particle>& Particles() const { return particles; }
 
     Rect Bounds() const override;
+    bool HidesWhatIsBehind() const override { return false; }
     void Draw(Batcher& batcher) const override;
 
 private:

@@ -6,6 +6,7 @@
 
 #include "platform/core/application.h"
 #include "platform/core/log.h"
+#include "platform/scene/prefetch.h"
 
 namespace engine {
 namespace {
@@ -14,6 +15,8 @@ struct ContactNews {
     Ref<Collider> to, about;
     bool begins;
 };
+
+b2AABB ToBox(const Rect& rect) { return {{rect.min.x, rect.min.y}, {rect.max.x, rect.max.y}}; }
 
 /// What a contact query asks of each collider in the tree, kept by proxy, side by side: reading it costs far less
 /// than fetching each collider, wherever it lies in memory, only to turn most of them down.
@@ -25,12 +28,75 @@ struct ProxyNote {
     bool kinematic = false;
 };
 
+/// A collider on its way into the trees, with what placing it needs: placing a crowd in the order of the curve then
+/// reads this list rather than each collider, wherever it lies in memory.
+struct Placing {
+    Collider* collider;
+    Rect bounds;
+    int proxy, kinematicProxy;
+    bool kinematic, hasListener;
+};
+
 struct World {
-    b2DynamicTree tree;
+    b2DynamicTree& Tree() { return *tree; }
+    b2DynamicTree& KinematicTree() { return *kinematicTree; }
+
+    void Place(Placing& entry) {
+        const b2AABB box = ToBox(entry.bounds);
+        if (entry.proxy < 0) {
+            entry.proxy = tree->CreateProxy(box, entry.collider);
+            ++proxies;
+        } else {
+            tree->MoveProxy(entry.proxy, box, {0, 0});
+        }
+        if (entry.kinematic && entry.kinematicProxy >= 0) {
+            kinematicTree->MoveProxy(entry.kinematicProxy, box, {0, 0});
+        } else if (entry.kinematic) {
+            void* proxy = reinterpret_cast<void*>(static_cast<std::intptr_t>(entry.proxy));
+            entry.kinematicProxy = kinematicTree->CreateProxy(box, proxy);
+        }
+        if (notes.size() <= std::size_t(entry.proxy)) notes.resize(2 * entry.proxy + 1);
+        notes[entry.proxy] = {entry.bounds, entry.hasListener, entry.kinematic};
+    }
+    void DestroyProxy(int proxy) {
+        tree->DestroyProxy(proxy);
+        --proxies;
+    }
+    void DestroyKinematicProxy(int proxy) { kinematicTree->DestroyProxy(proxy); }
+
+    /// Both trees anew and empty: every collider in them must be placed again.
+    void Clear() {
+        tree.emplace();
+        kinematicTree.emplace();
+        proxies = 0;
+        notes.clear();
+    }
+
+    /// The proxies in the tree that are not in `placing`.
+    std::vector<int> ProxiesBesides(const std::vector<Placing>& placing) {
+        struct Gatherer {
+            bool QueryCallback(int proxy) {
+                if (!placed[proxy]) found.push_back(proxy);
+                return true;
+            }
+            std::vector<bool> placed;
+            std::vector<int> found = {};
+        } gatherer{std::vector<bool>(notes.size())};
+        for (const Placing& entry : placing) {
+            if (entry.proxy >= 0) gatherer.placed[entry.proxy] = true;
+        }
+        constexpr float kEverywhere = 1e30f;
+        tree->Query(&gatherer, {{-kEverywhere, -kEverywhere}, {kEverywhere, kEverywhere}});
+        return std::move(gatherer.found);
+    }
+
+    std::optional<b2DynamicTree> tree{std::in_place};
+    /// The number of proxies in `tree`.
+    std::size_t proxies = 0;
     std::vector<ProxyNote> notes;
     /// The colliders whose bodies are kinematic, again, under the number of their proxy in `tree`: those are all
     /// that a collider at rest and out of contact can begin one with, and in a room there are few of them.
-    b2DynamicTree kinematicTree;
+    std::optional<b2DynamicTree> kinematicTree{std::in_place};
     std::uint64_t lastSerial = 0;
     /// Colliders whose place in the tree is out of date, and those whose contacts are.
     std::vector<Ref<Collider>> unsynced, unstepped;
@@ -41,8 +107,6 @@ World& State() {
     [[clang::no_destroy]] static World world;
     return world;
 }
-
-b2AABB ToBox(const Rect& rect) { return {{rect.min.x, rect.min.y}, {rect.max.x, rect.max.y}}; }
 
 /// False for a shape that is scaled to nothing, or has been sent to infinity.
 bool HasArea(const Rect& bounds) {
@@ -93,8 +157,8 @@ void Physics::NoteChange(Collider& collider) {
 }
 
 void Physics::Remove(Collider& collider) {
-    if (collider.proxy >= 0) State().tree.DestroyProxy(std::exchange(collider.proxy, -1));
-    if (collider.kinematicProxy >= 0) State().kinematicTree.DestroyProxy(std::exchange(collider.kinematicProxy, -1));
+    if (collider.proxy >= 0) State().DestroyProxy(std::exchange(collider.proxy, -1));
+    if (collider.kinematicProxy >= 0) State().DestroyKinematicProxy(std::exchange(collider.kinematicProxy, -1));
     collider.serial = 0;
     if (collider.contacts.empty()) return;
     while (!collider.contacts.empty()) EndContact(collider, *collider.contacts.front());
@@ -102,52 +166,69 @@ void Physics::Remove(Collider& collider) {
 }
 
 void Physics::Sync() {
-    b2DynamicTree& tree = State().tree;
-    b2DynamicTree& kinematicTree = State().kinematicTree;
-    std::vector<Collider*> placed;
+    World& world = State();
+    std::vector<Placing> placing;
+    placing.reserve(world.unsynced.size());
+    std::size_t arriving = 0;
     Rect extent{Vec2(INFINITY), Vec2(-INFINITY)};
-    for (Collider* collider : std::exchange(State().unsynced, {})) {
+    const std::vector<Ref<Collider>> unsynced = std::exchange(world.unsynced, {});
+    for (std::size_t at = 0; at < unsynced.size(); ++at) {
+        PrefetchAhead(unsynced, at);
+        Collider* collider = unsynced[at];
         if (!collider) continue;
         collider->awaitsSync = false;
         if (!collider->IsActiveAndEnabled()) continue;
         collider->bounds = collider->Bounds();
         LearnSurroundings(*collider);
-        if (!HasArea(collider->bounds) || !IsKinematic(*collider)) {
-            if (collider->kinematicProxy >= 0) kinematicTree.DestroyProxy(std::exchange(collider->kinematicProxy, -1));
+        const bool kinematic = IsKinematic(*collider);
+        if (!HasArea(collider->bounds) || !kinematic) {
+            if (collider->kinematicProxy >= 0) world.DestroyKinematicProxy(std::exchange(collider->kinematicProxy, -1));
         }
         if (!HasArea(collider->bounds)) {
-            if (collider->proxy >= 0) tree.DestroyProxy(std::exchange(collider->proxy, -1));
+            if (collider->proxy >= 0) world.DestroyProxy(std::exchange(collider->proxy, -1));
             continue;
         }
-        placed.push_back(collider);
+        placing.push_back(
+            {collider, collider->bounds, collider->proxy, collider->kinematicProxy, kinematic, collider->hasListener});
+        arriving += collider->proxy < 0;
         extent = extent.Including(collider->bounds);
     }
     // A crowd that comes at once joins the trees from one side to the other, along a curve that keeps neighbours
     // together: each one then finds the part of the tree where it goes still at hand.
     constexpr std::size_t kCrowd = 64;
-    if (placed.size() >= kCrowd) {
-        std::vector<std::pair<std::uint32_t, Collider*>> keyed;
-        keyed.reserve(placed.size());
-        for (Collider* collider : placed) keyed.emplace_back(CurveIndex(collider->bounds.Center(), extent), collider);
+    if (placing.size() >= kCrowd) {
+        // A crowd as large as what the trees hold already builds them anew, with all the rest: after thousands of
+        // colliders have come and gone, the nodes of a tree that has been kept lie all over its memory, and finding
+        // the place of each newcomer costs twice as much. Each collider is placed again at most as often as a crowd
+        // larger than the tree comes, so this costs no more than placing the crowd.
+        if (arriving >= kCrowd && arriving >= world.proxies - (placing.size() - arriving)) {
+            for (const int proxy : world.ProxiesBesides(placing)) {
+                auto* other = static_cast<Collider*>(world.Tree().GetUserData(proxy));
+                const ProxyNote& note = world.notes[proxy];
+                placing.push_back({other, note.bounds, proxy, other->kinematicProxy, note.kinematic, note.hasListener});
+                extent = extent.Including(note.bounds);
+            }
+            world.Clear();
+            for (Placing& entry : placing) entry.proxy = entry.kinematicProxy = -1;
+        }
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> keyed;
+        keyed.reserve(placing.size());
+        for (std::uint32_t at = 0; at < placing.size(); ++at) {
+            keyed.emplace_back(CurveIndex(placing[at].bounds.Center(), extent), at);
+        }
         std::ranges::sort(keyed, {}, [](const auto& entry) { return entry.first; });
-        std::ranges::transform(keyed, placed.begin(), [](const auto& entry) { return entry.second; });
+        for (std::size_t at = 0; at < keyed.size(); ++at) {
+            if (at + kFetchedAhead < keyed.size()) __builtin_prefetch(&placing[keyed[at + kFetchedAhead].second]);
+            world.Place(placing[keyed[at].second]);
+        }
+    } else {
+        for (Placing& entry : placing) world.Place(entry);
     }
-    for (Collider* collider : placed) {
-        const bool kinematic = IsKinematic(*collider);
-        if (collider->proxy < 0) {
-            collider->proxy = tree.CreateProxy(ToBox(collider->bounds), collider);
-        } else {
-            tree.MoveProxy(collider->proxy, ToBox(collider->bounds), {0, 0});
-        }
-        if (kinematic && collider->kinematicProxy >= 0) {
-            kinematicTree.MoveProxy(collider->kinematicProxy, ToBox(collider->bounds), {0, 0});
-        } else if (kinematic) {
-            void* proxy = reinterpret_cast<void*>(static_cast<std::intptr_t>(collider->proxy));
-            collider->kinematicProxy = kinematicTree.CreateProxy(ToBox(collider->bounds), proxy);
-        }
-        std::vector<ProxyNote>& notes = State().notes;
-        if (notes.size() <= std::size_t(collider->proxy)) notes.resize(2 * collider->proxy + 1);
-        notes[collider->proxy] = {collider->bounds, collider->hasListener, kinematic};
+    for (std::size_t at = 0; at < placing.size(); ++at) {
+        if (at + kFetchedAhead < placing.size()) __builtin_prefetch(placing[at + kFetchedAhead].collider, 1);
+        const Placing& entry = placing[at];
+        entry.collider->proxy = entry.proxy;
+        entry.collider->kinematicProxy = entry.kinematicProxy;
     }
 }
 
@@ -158,11 +239,11 @@ std::vector<Collider*> Physics::MayContact(Collider& collider) {
         bool QueryCallback(int found) {
             const int proxy =
                 onlyKinematic
-                    ? static_cast<int>(reinterpret_cast<std::intptr_t>(world.kinematicTree.GetUserData(found)))
+                    ? static_cast<int>(reinterpret_cast<std::intptr_t>(world.KinematicTree().GetUserData(found)))
                     : found;
             const ProxyNote& note = world.notes[proxy];
             if (!note.bounds.Intersects(collider.bounds) || !(listens || note.hasListener)) return true;
-            auto* other = static_cast<Collider*>(world.tree.GetUserData(proxy));
+            auto* other = static_cast<Collider*>(world.Tree().GetUserData(proxy));
             if (kinematic || note.kinematic || collider.IsTouching(*other)) near.push_back(other);
             return true;
         }
@@ -178,7 +259,7 @@ std::vector<Collider*> Physics::MayContact(Collider& collider) {
     const bool kinematic = IsKinematic(collider);
     const bool onlyKinematic = !kinematic && collider.contacts.empty();
     Gatherer gatherer{State(), collider, collider.hasListener, kinematic, onlyKinematic};
-    (onlyKinematic ? State().kinematicTree : State().tree).Query(&gatherer, ToBox(collider.bounds));
+    (onlyKinematic ? State().KinematicTree() : State().Tree()).Query(&gatherer, ToBox(collider.bounds));
     std::ranges::sort(gatherer.near, {}, [](const Collider* c) { return std::pair(c->Position().z, c->serial); });
     return std::move(gatherer.near);
 }
@@ -186,7 +267,7 @@ std::vector<Collider*> Physics::MayContact(Collider& collider) {
 std::vector<Collider*> Physics::Near(const Rect& bounds, LayerMask layers) {
     struct Gatherer {
         bool QueryCallback(int proxy) {
-            auto* collider = static_cast<Collider*>(State().tree.GetUserData(proxy));
+            auto* collider = static_cast<Collider*>(State().Tree().GetUserData(proxy));
             if (layers.Contains(collider->GetEntity().Layer()) && collider->bounds.Intersects(bounds)) {
                 found.push_back(collider);
             }
@@ -198,7 +279,7 @@ std::vector<Collider*> Physics::Near(const Rect& bounds, LayerMask layers) {
         std::vector<Collider*> found = {};
     } gatherer{bounds, layers};
     Sync();
-    State().tree.Query(&gatherer, ToBox(bounds));
+    State().Tree().Query(&gatherer, ToBox(bounds));
     std::ranges::sort(gatherer.found, {}, [](const Collider* c) { return std::pair(c->Position().z, c->serial); });
     return std::move(gatherer.found);
 }
@@ -270,7 +351,12 @@ void Physics::UpdateContacts(Collider& collider) {
 
 void Physics::Step() {
     Sync();
-    for (Collider* collider : std::exchange(State().unstepped, {})) {
+    const std::vector<Ref<Collider>> unstepped = std::exchange(State().unstepped, {});
+    for (std::size_t at = 0; at < unstepped.size(); ++at) {
+        PrefetchAhead(unstepped, at, [](const Collider& ahead) {
+            if (const Body* body = ahead.body.Get()) Prefetch(*body, 1);
+        });
+        Collider* collider = unstepped[at];
         if (!collider) continue;
         collider->awaitsStep = false;
         if (collider->IsActiveAndEnabled()) UpdateContacts(*collider);

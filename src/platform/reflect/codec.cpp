@@ -93,11 +93,31 @@ Node Spell(const Rect& r) {
     return map;
 }
 
+/// Whether a scalar is of the kind that JSON written from a field of this type has: a text where a text belongs, and
+/// so on.
+template <Basic T>
+bool IsWrittenKind(const Node& node) {
+    if constexpr (std::is_same_v<T, std::string>) {
+        return node.IsString();
+    } else if constexpr (std::is_same_v<T, bool>) {
+        return node.GetKind() == Node::Kind::Bool;
+    } else if constexpr (std::is_arithmetic_v<T>) {
+        return node.IsNumber();
+    } else {
+        return true;
+    }
+}
+
 }  // namespace
 
 template <Basic T>
 void ReadBasic(T& value, const Node& node, Reader& reader) {
-    if (!Parse(value, node)) reader.Fail(node, fmt::format("{} does not fit this field", node.ToJson()));
+    if (!Parse(value, node)) return reader.Fail(node, fmt::format("{} does not fit this field", node.ToJson()));
+    // A number where a text belongs is still taken, but counts against the JSON: a file that only this program
+    // writes never holds one, so a strict reader takes it for damage.
+    if (!reader.IsContent() && !IsWrittenKind<T>(node)) {
+        reader.Fail(node, fmt::format("{} is not of this field's kind", node.ToJson()));
+    }
 }
 
 template <Basic T>

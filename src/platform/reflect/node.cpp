@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "platform/core/log.h"
 #include "platform/core/text.h"
@@ -82,6 +83,18 @@ Node& Node::Append(std::string key, Node value) { return members.emplace_back(st
 
 bool Node::Remove(std::string_view key) {
     return std::erase_if(members, [&](const Member& member) { return member.key == key; }) > 0;
+}
+
+const std::string* Node::RepeatedKey() const {
+    std::unordered_set<std::string_view> keys;
+    for (const Member& member : members) {
+        if (!keys.insert(member.key).second) return &member.key;
+        if (const std::string* repeated = member.value.RepeatedKey()) return repeated;
+    }
+    for (const Node& item : items) {
+        if (const std::string* repeated = item.RepeatedKey()) return repeated;
+    }
+    return nullptr;
 }
 
 }  // namespace engine

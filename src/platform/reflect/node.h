@@ -81,6 +81,8 @@ public:
     /// Adds at the end without looking for the key.
     Node& Append(std::string key, Node value);
     bool Remove(std::string_view key);
+    /// The first key that a map in this tree holds more than once, which JSON allows and a reader can only guess at.
+    const std::string* RepeatedKey() const;
 
 private:
     Kind kind = Kind::Null;

@@ -7,32 +7,13 @@
 #include "platform/render/render_target.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sprite_mask.h"
+#include "platform/scene/prefetch.h"
 
 namespace engine {
 namespace {
 
 /// By depth.
 [[clang::no_destroy]] std::vector<Camera*> enabledCameras;
-
-constexpr std::size_t kFetchedAhead = 8;
-constexpr std::size_t kCacheLine = 64;
-
-/// Asks for the first few lines of an object, which hold what drawing reads.
-template <typename T>
-void Prefetch(const T& object) {
-    const auto* bytes = reinterpret_cast<const char*>(&object);
-    for (std::size_t offset = 0; offset < std::min<std::size_t>(sizeof(T), 4 * kCacheLine); offset += kCacheLine) {
-        __builtin_prefetch(bytes + offset);
-    }
-}
-
-/// Renderers and their entities lie all over memory, and a frame's pixels push them out of the cache: asking for
-/// those a little ahead of `at` lets their fetches overlap.
-template <typename R>
-void PrefetchAhead(std::span<R* const> renderers, std::size_t at) {
-    if (at + 2 * kFetchedAhead < renderers.size()) Prefetch(*renderers[at + 2 * kFetchedAhead]);
-    if (at + kFetchedAhead < renderers.size()) Prefetch(renderers[at + kFetchedAhead]->GetEntity());
-}
 
 /// Whether the rectangles together cover all of `area`.
 bool IsCovered(const Rect& area, std::span<const Rect> covers) {

@@ -32,6 +32,11 @@ public:
     virtual void Draw(Batcher& batcher) const = 0;
     /// Whether Draw paints every pixel of Bounds with opaque colour, so that what lies behind there need not be drawn.
     virtual bool FillsItsBounds() const { return false; }
+    /// Whether what it draws hides what lies behind it, for judging what can be seen; a haze or a spark does not.
+    virtual bool HidesWhatIsBehind() const { return true; }
+    /// Around each of the pieces that it draws, in the world, for judging what it hides: Bounds unless it draws
+    /// apart pieces of its own.
+    virtual void AddPieceAreas(std::vector<Rect>& areas) const { areas.push_back(Bounds()); }
 
     MaskInteraction GetMaskInteraction() const { return maskInteraction; }
     void SetMaskInteraction(MaskInteraction value) { maskInteraction = value; }

@@ -37,6 +37,7 @@ public:
     Rect Bounds() const override;
     void Draw(Batcher& batcher) const override;
     bool FillsItsBounds() const override;
+    bool HidesWhatIsBehind() const override { return sprite && color.a >= 0.5f; }
 
 private:
     Rect UnflippedArea() const;

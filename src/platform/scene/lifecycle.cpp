@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/core/log.h"
+#include "platform/scene/prefetch.h"
 #include "platform/scene/scenes.h"
 
 namespace engine {
@@ -16,7 +17,8 @@ struct LifecycleState {
     /// By slot.
     std::vector<std::unique_ptr<Object>> owned;
     std::vector<std::unique_ptr<Object>> retired;
-    std::vector<Ref<Component>> unstarted;
+    /// With the execution order of each, read while the component was at hand.
+    std::vector<std::pair<Ref<Component>, int>> unstarted;
     std::vector<Ref<Object>> scheduled;
     /// For each hook, by execution order. Entries that no longer want the hook are dropped as it runs.
     std::array<std::map<int, std::vector<Ref<Component>>>, kHooks.size()> lists;
@@ -27,12 +29,9 @@ LifecycleState& State() {
     return state;
 }
 
-/// Keeps the order among components of the same execution order. The components lie all over memory, so each one's
-/// order is read once; and few orders are in use, so the components are dealt out to them rather than compared.
-void SortByExecutionOrder(std::vector<Component*>& components) {
-    std::vector<int> orders(components.size());
-    std::ranges::transform(components, orders.begin(),
-                           [](const Component* component) { return component->GetType().executionOrder; });
+/// Keeps the order among components of the same execution order, `orders` holding that of each. Few orders are in use,
+/// so the components are dealt out to them rather than compared.
+void SortByExecutionOrder(std::vector<Component*>& components, const std::vector<int>& orders) {
     if (std::ranges::is_sorted(orders)) return;
     std::map<int, std::size_t> firstPlace;
     for (const int order : orders) ++firstPlace[order];
@@ -41,6 +40,14 @@ void SortByExecutionOrder(std::vector<Component*>& components) {
     std::vector<Component*> sorted(components.size());
     for (std::size_t at = 0; at < components.size(); ++at) sorted[firstPlace[orders[at]]++] = components[at];
     components = std::move(sorted);
+}
+
+/// The components lie all over memory, so each one's order is read once.
+void SortByExecutionOrder(std::vector<Component*>& components) {
+    std::vector<int> orders(components.size());
+    std::ranges::transform(components, orders.begin(),
+                           [](const Component* component) { return component->GetType().executionOrder; });
+    SortByExecutionOrder(components, orders);
 }
 
 void RetireOwned(Object& object) { Lifecycle::Retire(std::move(State().owned[object.GetObjectId().slot])); }
@@ -72,7 +79,10 @@ void Lifecycle::RefreshActive(const std::vector<Entity*>& entities) {
     std::vector<Component*> changed;
     for (Entity* entity : entities) GatherChanged(*entity, changed);
     SortByExecutionOrder(changed);
-    for (Component* component : changed) Refresh(*component);
+    for (std::size_t at = 0; at < changed.size(); ++at) {
+        PrefetchAhead(changed, at, [](const Component& ahead) { Prefetch(ahead.GetEntity(), 1); });
+        Refresh(*changed[at]);
+    }
 }
 
 void Lifecycle::Refresh(Component& component) {
@@ -83,7 +93,7 @@ void Lifecycle::Refresh(Component& component) {
     const bool running = isPresent() && life.enabled;
     if (std::exchange(life.running, running) == running) return;
     if (!running) return Guard(&component, [&] { component.OnDisable(); });
-    if (!life.started) State().unstarted.emplace_back(&component);
+    if (!life.started) State().unstarted.emplace_back(&component, component.hostType->executionOrder);
     Enlist(component);
     Guard(&component, [&] { component.OnEnable(); });
 }
@@ -104,11 +114,16 @@ void Lifecycle::Enlist(Component& component) {
 void Lifecycle::RunStarts() {
     while (!State().unstarted.empty()) {
         std::vector<Component*> batch;
-        for (Component* component : std::exchange(State().unstarted, {})) {
-            if (component) batch.push_back(component);
+        std::vector<int> orders;
+        for (const auto& [component, order] : std::exchange(State().unstarted, {})) {
+            if (!component) continue;
+            batch.push_back(component);
+            orders.push_back(order);
         }
-        SortByExecutionOrder(batch);
-        for (Component* component : batch) {
+        SortByExecutionOrder(batch, orders);
+        for (std::size_t at = 0; at < batch.size(); ++at) {
+            PrefetchAhead(batch, at, [](const Component&) {});
+            Component* component = batch[at];
             if (!component->life.running || std::exchange(component->life.started, true)) continue;
             Guard(component, [&] { component->OnStart(); });
             Enlist(*component);

@@ -32,16 +32,20 @@ Frame2D Frame2D::From(Vec2 position, float degrees, Vec2 scale) {
     return {Vec2(cosine, sine) * scale.x, Vec2(-sine, cosine) * scale.y, position};
 }
 
+std::optional<Rect> BoundsOf(const Slot& slot) {
+    const Attachment* shown = slot.Shown();
+    if (!shown || !shown->sprite) return std::nullopt;
+    const Frame2D frame = slot.FrameOf(*shown);
+    const Rect& picture = shown->sprite->Bounds();
+    const Vec2 size = glm::abs(frame.x) * picture.Size().x + glm::abs(frame.y) * picture.Size().y;
+    return Rect::Around(frame.Point(picture.Center()), size);
+}
+
 Rect BoundsOf(std::span<const Slot> slots) {
     std::optional<Rect> bounds;
     for (const Slot& slot : slots) {
-        const Attachment* shown = slot.Shown();
-        if (!shown || !shown->sprite) continue;
-        const Frame2D frame = slot.FrameOf(*shown);
-        const Rect& picture = shown->sprite->Bounds();
-        const Vec2 size = glm::abs(frame.x) * picture.Size().x + glm::abs(frame.y) * picture.Size().y;
-        const Rect part = Rect::Around(frame.Point(picture.Center()), size);
-        bounds = bounds ? bounds->Including(part) : part;
+        const std::optional<Rect> part = BoundsOf(slot);
+        if (part) bounds = bounds ? bounds->Including(*part) : *part;
     }
     return bounds.value_or(Rect{Vec2(0), Vec2(0)});
 }

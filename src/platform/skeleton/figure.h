@@ -58,6 +58,8 @@ struct Slot {
 
 /// Around what the slots show, in their figure's space.
 Rect BoundsOf(std::span<const Slot> slots);
+/// Around what one slot shows; nothing when it shows nothing.
+std::optional<Rect> BoundsOf(const Slot& slot);
 
 /// One copy of a rig, with a pose, a skin and a tint of its own.
 class Figure {

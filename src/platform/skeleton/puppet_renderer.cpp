@@ -50,6 +50,16 @@ std::span<const Slot> PuppetRenderer::Slots() const {
 
 Rect PuppetRenderer::Bounds() const { return BoundsOf(Slots()).Transformed(GetEntity().WorldMatrix()); }
 
+void PuppetRenderer::AddPieceAreas(std::vector<Rect>& areas) const {
+    if (!puppet || puppet->GetFigure().tint.a < 0.5f) return;
+    for (const Slot& slot : Slots()) {
+        const std::optional<Rect> part = BoundsOf(slot);
+        if (part && slot.shownColor.a * slot.Shown()->color.a >= 0.5f) {
+            areas.push_back(part->Transformed(GetEntity().WorldMatrix()));
+        }
+    }
+}
+
 void PuppetRenderer::Draw(Batcher& batcher) const {
     const std::span<const Slot> slots = Slots();
     if (!slots.empty()) DrawSlots(batcher, slots, GetEntity().WorldMatrix(), puppet->GetFigure().tint, GetMaterial());

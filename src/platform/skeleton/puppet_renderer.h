@@ -13,6 +13,8 @@ public:
     static void Describe(Type<PuppetRenderer>& type);
 
     Rect Bounds() const override;
+    /// Each slot that it shows, as far as it is more than half opaque.
+    void AddPieceAreas(std::vector<Rect>& areas) const override;
     void Draw(Batcher& batcher) const override;
 
     /// A picture of the puppet as it stands, fitted into a square of this many pixels, with the pivot in the middle.

@@ -79,9 +79,16 @@ const PhaseHook closeHook(Phase::AfterLateUpdate, [] { replacedFiles.CloseInBack
 [[clang::no_destroy]] std::mutex faultMutex;
 [[clang::no_destroy]] FaultHook faultHook;
 
+[[clang::no_destroy]] std::function<int(const std::string& path)> readFaultHook;
+
 std::error_code Fault(Step step, const std::string& path) {
     const std::lock_guard lock(faultMutex);
     return {faultHook ? faultHook(step, path) : 0, std::generic_category()};
+}
+
+std::error_code ReadFault(const std::string& path) {
+    const std::lock_guard lock(faultMutex);
+    return {readFaultHook ? readFaultHook(path) : 0, std::generic_category()};
 }
 
 void Check(std::error_code error, std::string_view action, const std::string& path) {
@@ -166,27 +173,93 @@ constexpr std::string_view kEnd = "end";
 constexpr std::string_view kPending = "pending";
 constexpr std::string_view kReady = "ready";
 
+/// Whether the path lies below the folder, and cannot leave it.
+bool Below(std::string_view folder, std::string_view path) {
+    return path.size() > folder.size() + 1 && path.starts_with(folder) && path[folder.size()] == '/' &&
+           StaysInside(path.substr(folder.size() + 1));
+}
+
+/// The folder that a journal of an earlier version was in before its folder moved, found from the whole paths it
+/// names: the deepest folder above all of them whose pieces below it start with an entry of the journal's folder now.
+std::optional<std::string> FormerFolder(const std::vector<std::string_view>& paths, const std::string& folder) {
+    const std::string_view first = paths.front();
+    for (std::size_t slash = first.rfind('/'); slash != first.npos && slash > 0; slash = first.rfind('/', slash - 1)) {
+        const std::string_view candidate = first.substr(0, slash);
+        const bool fits = std::ranges::all_of(paths, [&](std::string_view path) {
+            if (!Below(candidate, path)) return false;
+            const std::string_view rest = path.substr(candidate.size() + 1);
+            std::error_code ignored;
+            return fs::exists(fs::path(folder) / std::string(rest.substr(0, rest.find('/'))), ignored);
+        });
+        if (fits) return std::string(candidate);
+    }
+    return std::nullopt;
+}
+
+/// A name for the log: one that the system refuses may be as long as a file.
+std::string Shortened(std::string_view path) {
+    constexpr std::size_t kMost = 300;
+    if (path.size() <= kMost) return std::string(path);
+    return fmt::format("{}... ({} bytes)", path.substr(0, kMost), path.size());
+}
+
+/// Errors that no retry mends: the system refuses the name, or what is in the way is not a file.
+bool IsLasting(std::error_code error) {
+    switch (error.value()) {
+        case EISDIR:
+        case ENOTDIR:
+        case ENAMETOOLONG:
+        case ELOOP:
+        case EEXIST:
+        case ENOTEMPTY:
+        case EILSEQ: return true;
+        default: return false;
+    }
+}
+
+/// The first free name beside the path for something set aside.
+std::string AsideName(const std::string& path) {
+    std::string aside = path + ".damaged";
+    std::error_code ignored;
+    for (int copy = 2; fs::exists(fs::symlink_status(aside, ignored)); ++copy) {
+        aside = fmt::format("{}.damaged-{}", path, copy);
+    }
+    return aside;
+}
+
+/// Renames a folder that stands where a file belongs out of its way; false when there is none, or it cannot move.
+bool MoveFolderAside(const std::string& path, std::string_view what) {
+    std::error_code error;
+    if (!fs::is_directory(fs::symlink_status(path, error))) return false;
+    const std::string aside = AsideName(path);
+    error = Fault(Step::Rename, aside);
+    if (!error) fs::rename(path, aside, error);
+    if (error) return false;
+    LogWarning(fmt::format("A folder is in the place of {}, and is set aside as {}: {}", what,
+                           fs::path(aside).filename().string(), path));
+    return true;
+}
+
 /// The journal holds the bytes of every new file, so that one sync of it makes the whole save safe from a power cut,
-/// and a start can write again whatever did not reach the disk. It is renamed into place only when it is whole.
+/// and a start can write again whatever did not reach the disk. It is renamed into place only when it is whole. It
+/// names the files from its own folder.
 struct Journal {
     enum class Kind { Damaged, Whole, Pending, Ready };
     Kind kind = Kind::Damaged;
     std::vector<std::pair<std::string, std::string>> writes;
     std::vector<std::string> removals;
 
-    std::string Text() const {
+    /// The paths are below the folder.
+    std::string Text(const std::string& folder) const {
+        const auto name = [&](const std::string& path) { return std::string_view(path).substr(folder.size() + 1); };
         std::string text = fmt::format("{}\n", kHead);
-        for (const auto& [path, bytes] : writes) text += fmt::format("W {} {}\n{}\n", bytes.size(), path, bytes);
-        for (const std::string& path : removals) text += fmt::format("R {}\n", path);
+        for (const auto& [path, bytes] : writes) text += fmt::format("W {} {}\n{}\n", bytes.size(), name(path), bytes);
+        for (const std::string& path : removals) text += fmt::format("R {}\n", name(path));
         return text += fmt::format("{}\n", kEnd);
     }
 
     /// A damaged journal may name anything: only files in the journal's own folder, or below it, are acted on.
-    static Journal Parse(std::string_view text, std::string_view folder) {
-        const auto inside = [&](std::string_view path) {
-            return path.size() > folder.size() + 1 && path.starts_with(folder) && path[folder.size()] == '/' &&
-                   StaysInside(path.substr(folder.size() + 1));
-        };
+    static Journal Parse(std::string_view text, const std::string& folder) {
         Journal journal;
         const auto line = [&] {
             const std::size_t end = text.find('\n');
@@ -199,10 +272,11 @@ struct Journal {
             journal.kind = head == kReady ? Kind::Ready : Kind::Pending;
             while (!text.empty()) {
                 const std::string_view entry = line();
-                if (entry.size() < 2 || !inside(entry.substr(2))) continue;
                 if (entry.starts_with("W ")) journal.writes.emplace_back(entry.substr(2), "");
                 if (entry.starts_with("R ")) journal.removals.emplace_back(entry.substr(2));
             }
+            // Those it names outside its folder are passed over.
+            journal.Resolve(folder);
             return journal;
         }
         if (head != kHead) return journal;
@@ -212,7 +286,7 @@ struct Journal {
                 if (text.empty()) journal.kind = Kind::Whole;
                 break;
             }
-            if (entry.starts_with("R ") && inside(entry.substr(2))) {
+            if (entry.starts_with("R ")) {
                 journal.removals.emplace_back(entry.substr(2));
                 continue;
             }
@@ -220,13 +294,14 @@ struct Journal {
             const std::optional<std::int64_t> length =
                 entry.starts_with("W ") && space != entry.npos ? ParseInt64(entry.substr(2, space - 2)) : std::nullopt;
             if (!length || *length < 0 || static_cast<std::size_t>(*length) >= text.size() ||
-                text[static_cast<std::size_t>(*length)] != '\n' || !inside(entry.substr(space + 1))) {
+                text[static_cast<std::size_t>(*length)] != '\n') {
                 break;
             }
             const auto size = static_cast<std::size_t>(*length);
             journal.writes.emplace_back(entry.substr(space + 1), text.substr(0, size));
             text.remove_prefix(size + 1);
         }
+        if (!journal.Resolve(folder)) journal.kind = Kind::Damaged;
         return journal;
     }
 
@@ -235,28 +310,105 @@ struct Journal {
         for (const auto& write : writes) paths.push_back(write.first);
         return paths;
     }
+
+private:
+    /// Makes the names whole paths, and drops those that would leave the folder; false when there were any. An
+    /// earlier version named whole paths: they stand inside the folder, and are found again below it when it has
+    /// moved since.
+    bool Resolve(const std::string& folder) {
+        std::vector<std::string_view> moved;
+        for (const std::string_view name : Names()) {
+            if (name.starts_with('/') && !Below(folder, name)) moved.push_back(name);
+        }
+        const std::optional<std::string> former = moved.empty() ? std::nullopt : FormerFolder(moved, folder);
+        const auto resolve = [&](std::string& name) {
+            if (!name.starts_with('/')) {
+                if (name.empty() || !StaysInside(name)) return false;
+                name = fmt::format("{}/{}", folder, name);
+            } else if (!Below(folder, name)) {
+                if (!former || !Below(*former, name)) return false;
+                name = folder + name.substr(former->size());
+            }
+            return true;
+        };
+        std::vector<std::pair<std::string, std::string>> keptWrites;
+        for (auto& write : writes) {
+            if (resolve(write.first)) keptWrites.push_back(std::move(write));
+        }
+        std::vector<std::string> keptRemovals;
+        for (std::string& path : removals) {
+            if (resolve(path)) keptRemovals.push_back(std::move(path));
+        }
+        const bool whole = keptWrites.size() == writes.size() && keptRemovals.size() == removals.size();
+        writes = std::move(keptWrites);
+        removals = std::move(keptRemovals);
+        return whole;
+    }
+
+    std::vector<std::string_view> Names() const {
+        std::vector<std::string_view> names;
+        for (const auto& write : writes) names.push_back(write.first);
+        for (const std::string& path : removals) names.push_back(path);
+        return names;
+    }
 };
 
 void DropStaged(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) unlink((path + std::string(kStaged)).c_str());
 }
 
+void WarnLeftOut(std::error_code error, const std::string& path) {
+    LogWarning(
+        fmt::format("A file of a save cannot be put in ({}), and is left out: {}", error.message(), Shortened(path)));
+}
+
+std::error_code PutFile(const std::string& path, const std::string& bytes) {
+    const std::string staged = path + std::string(kStaged);
+    std::error_code error;
+    fs::create_directories(FolderOf(path), error);
+    if (!error) error = PutFreeing(staged, bytes, Flush::No);
+    if (!error) error = RenameInto(staged, path);
+    if (error) unlink(staged.c_str());
+    return error;
+}
+
 /// Puts the new files in beside their targets and renames them into place, and removes what goes. A failure does not
-/// stop the others; the last is told. With `skipSame`, a file that holds its bytes already is left alone.
-std::error_code PutIn(const Journal& plan, bool skipSame) {
+/// stop the others; the last is told. With `skipSame`, a file that holds its bytes already is left alone. A file that
+/// no retry can put in is damage that costs only itself: a folder in its way is set aside, and when that does not
+/// help the file is left out of the plan with a warning.
+std::error_code PutIn(Journal& plan, bool skipSame) {
     std::error_code failed;
-    for (const auto& [path, bytes] : plan.writes) {
-        if (skipSame && Read(path) == bytes) continue;
-        const std::string staged = path + std::string(kStaged);
-        std::error_code error;
-        fs::create_directories(FolderOf(path), error);
-        if (!error) error = PutFreeing(staged, bytes, Flush::No);
-        if (!error) error = RenameInto(staged, path);
+    std::vector<std::pair<std::string, std::string>> kept;
+    for (auto& [path, bytes] : plan.writes) {
+        if (skipSame && Read(path) == bytes) {
+            kept.emplace_back(std::move(path), std::move(bytes));
+            continue;
+        }
+        std::error_code error = PutFile(path, bytes);
+        if (IsLasting(error) && (MoveFolderAside(path, "a file of a save") ||
+                                 MoveFolderAside(path + std::string(kStaged), "a file of a save"))) {
+            error = PutFile(path, bytes);
+        }
+        if (IsLasting(error)) {
+            WarnLeftOut(error, path);
+            continue;
+        }
         if (error) failed = error;
+        kept.emplace_back(std::move(path), std::move(bytes));
     }
-    for (const std::string& path : plan.removals) {
-        if (const std::error_code error = RemoveAll(path)) failed = error;
+    plan.writes = std::move(kept);
+    std::vector<std::string> removed;
+    for (std::string& path : plan.removals) {
+        const std::error_code error = RemoveAll(path);
+        if (IsLasting(error)) {
+            LogWarning(fmt::format("A file of a save cannot be removed ({}), and is left: {}", error.message(),
+                                   Shortened(path)));
+            continue;
+        }
+        if (error) failed = error;
+        removed.push_back(std::move(path));
     }
+    plan.removals = std::move(removed);
     return failed;
 }
 
@@ -316,6 +468,13 @@ bool IsFolder(const std::string& path) {
 }
 
 std::optional<std::string> Read(const std::string& path) {
+    std::error_code ignored;
+    return Read(path, ignored);
+}
+
+std::optional<std::string> Read(const std::string& path, std::error_code& error, std::size_t most) {
+    error = ReadFault(path);
+    if (error) return std::nullopt;
     // Opened without waiting, so that a pipe or a device in the place of a file cannot stall the reader.
     const auto openFile = [&] { return open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); };
     int descriptor = openFile();
@@ -323,26 +482,52 @@ std::optional<std::string> Read(const std::string& path) {
         replacedFiles.CloseNow();
         descriptor = openFile();
     }
-    if (descriptor < 0) return std::nullopt;
+    if (descriptor < 0) {
+        if (errno != ENOENT && errno != ENOTDIR && errno != ENAMETOOLONG) error = {errno, std::generic_category()};
+        return std::nullopt;
+    }
     struct stat status{};
     if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
         close(descriptor);
         LogWarning(fmt::format("This is not a regular file and is not read: {}", path));
         return std::nullopt;
     }
+    if (static_cast<std::uint64_t>(status.st_size) > most) {
+        close(descriptor);
+        error = std::make_error_code(std::errc::file_too_large);
+        return std::nullopt;
+    }
     const File file(fdopen(descriptor, "rb"));
     if (!file) {
+        error = {errno, std::generic_category()};
         close(descriptor);
         return std::nullopt;
     }
     std::string bytes;
     char block[1 << 16];
-    while (const std::size_t count = std::fread(block, 1, sizeof block, file.get())) bytes.append(block, count);
-    if (std::ferror(file.get())) return std::nullopt;
+    while (const std::size_t count = std::fread(block, 1, sizeof block, file.get())) {
+        bytes.append(block, count);
+        // It may grow while it is read.
+        if (bytes.size() > most) {
+            error = std::make_error_code(std::errc::file_too_large);
+            return std::nullopt;
+        }
+    }
+    if (std::ferror(file.get())) {
+        error = {errno ? errno : EIO, std::generic_category()};
+        return std::nullopt;
+    }
     return bytes;
 }
 
 void WriteAtomically(const std::string& path, std::string_view bytes, Flush flush) {
+    // The folders that the write makes, deepest first: their names must be on the disk too, or a power cut loses the
+    // file with them.
+    std::vector<std::string> made;
+    for (std::string folder = FolderOf(path); flush == Flush::ToDisk && !folder.empty() && !IsFolder(folder);
+         folder = FolderOf(folder)) {
+        made.push_back(folder);
+    }
     MakeFoldersAbove(path);
     const std::string temporary = path + std::string(kPartial);
     std::error_code error = PutFreeing(temporary, bytes, flush);
@@ -350,6 +535,7 @@ void WriteAtomically(const std::string& path, std::string_view bytes, Flush flus
     if (error) unlink(temporary.c_str());
     Check(error, "write", path);
     if (flush == Flush::ToDisk) Check(SyncFolder(FolderOf(path)), "put on the disk the folder of", path);
+    for (const std::string& folder : made) Check(SyncFolder(FolderOf(folder)), "put on the disk the folder of", folder);
 }
 
 void Append(const std::string& path, std::string_view bytes) {
@@ -388,11 +574,12 @@ Batch::Batch(std::string journal) : journal(std::move(journal)) {}
 
 void Batch::Write(const std::string& path, std::string bytes) {
     if (path.find('\n') != path.npos) throw Error("Cannot write a file whose name has a line break: " + path);
+    if (!Below(FolderOf(journal), path)) throw Error("Cannot write a file outside the folder of its journal: " + path);
     changes.insert_or_assign(path, std::move(bytes));
 }
 
 void Batch::Remove(const std::string& path) {
-    if (path.find('\n') != path.npos) return;
+    if (path.find('\n') != path.npos || !Below(FolderOf(journal), path)) return;
     changes.insert_or_assign(path, std::nullopt);
 }
 
@@ -407,8 +594,9 @@ void Batch::Commit() {
     FinishBatch(journal);
     Journal plan;
     for (auto& [path, bytes] : taken) {
+        std::error_code ignored;
         if (!bytes) {
-            if (fs::exists(path)) plan.removals.push_back(path);
+            if (fs::exists(fs::symlink_status(path, ignored))) plan.removals.push_back(path);
         } else if (Read(path) != *bytes) {
             plan.writes.emplace_back(path, std::move(*bytes));
         }
@@ -417,7 +605,7 @@ void Batch::Commit() {
 
     // Once the journal is on the disk, the new files are the save: what fails after it is put in again before the
     // next batch, or by the next start.
-    WriteAtomically(journal, plan.Text(), Flush::ToDisk);
+    WriteAtomically(journal, plan.Text(FolderOf(journal)), Flush::ToDisk);
     if (const std::error_code failed = PutIn(plan, false)) {
         throw Error(fmt::format("Cannot put in the new files of {}: {}; they go in before the next save does", journal,
                                 failed.message()));
@@ -435,13 +623,20 @@ void Batch::Commit() {
 }
 
 bool FinishBatch(const std::string& journal) {
+    std::error_code ignored;
     Background::Wait(kSyncQueue);
+    // Either would stop every save to come.
+    for (const std::string& path : {journal, journal + std::string(kPartial)}) {
+        if (fs::is_directory(fs::symlink_status(path, ignored)) && !MoveFolderAside(path, "the journal of the saves")) {
+            Check(std::make_error_code(std::errc::is_a_directory), "set aside what is in the place of", path);
+        }
+    }
     const std::optional<std::string> text = Read(journal);
     if (!text) {
         unlink((journal + std::string(kPartial)).c_str());
         return false;
     }
-    const Journal plan = Journal::Parse(*text, FolderOf(journal));
+    Journal plan = Journal::Parse(*text, FolderOf(journal));
     switch (plan.kind) {
         case Journal::Kind::Whole:
             Check(PutIn(plan, true), "finish the interrupted writes of", journal);
@@ -453,10 +648,16 @@ bool FinishBatch(const std::string& journal) {
             for (const auto& write : plan.writes) {
                 const std::string staged = write.first + std::string(kStaged);
                 if (!IsFile(staged)) continue;
-                if (const std::error_code error = RenameInto(staged, write.first)) failed = error;
+                const std::error_code error = RenameInto(staged, write.first);
+                if (IsLasting(error)) {
+                    WarnLeftOut(error, write.first);
+                } else if (error) {
+                    failed = error;
+                }
             }
             for (const std::string& path : plan.removals) {
-                if (const std::error_code error = RemoveAll(path)) failed = error;
+                const std::error_code error = RemoveAll(path);
+                if (error && !IsLasting(error)) failed = error;
             }
             Check(failed, "finish the interrupted writes of", journal);
             break;
@@ -464,8 +665,7 @@ bool FinishBatch(const std::string& journal) {
         case Journal::Kind::Pending: break;
         case Journal::Kind::Damaged: {
             // A journal goes into place only whole, so this one was damaged on the disk: what it held is lost.
-            std::string aside = journal + ".damaged";
-            for (int copy = 2; IsFile(aside); ++copy) aside = fmt::format("{}.damaged-{}", journal, copy);
+            const std::string aside = AsideName(journal);
             Rename(journal, aside);
             LogWarning(fmt::format("The journal of a save is damaged and is set aside as {}", aside));
             DropLeftovers(journal, plan);
@@ -506,6 +706,11 @@ void SetFaultHook(std::function<bool(const std::string& path)> hook) {
 }
 
 void SetFaultHook(std::nullptr_t) { SetFaultHook(FaultHook()); }
+
+void SetReadFaultHook(std::function<int(const std::string& path)> hook) {
+    const std::lock_guard lock(faultMutex);
+    readFaultHook = std::move(hook);
+}
 
 bool StaysInside(std::string_view relativePath) {
     return !relativePath.starts_with('/') && relativePath.find('\0') == relativePath.npos &&

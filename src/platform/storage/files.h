@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 // Plain file access, safe on any thread. Bytes are kept in std::string.
@@ -21,6 +23,9 @@ bool IsFile(const std::string& path);
 bool IsFolder(const std::string& path);
 /// Null when the file cannot be read.
 std::optional<std::string> Read(const std::string& path);
+/// The same, where `error` tells a file that cannot be read (EACCES, EIO, or EFBIG beyond `most` bytes) from one
+/// that is not there, whose name the system refuses, or that is not a regular file, which are null with no error.
+std::optional<std::string> Read(const std::string& path, std::error_code& error, std::size_t most = SIZE_MAX);
 
 enum class Flush { No, ToDisk };
 /// Makes the folders above it, writes a temporary file and renames that, so that a failure or a killed process leaves
@@ -40,11 +45,14 @@ std::vector<std::string> ListFolders(const std::string& folder);
 /// Writes and removals that take effect together. They are held in memory until Commit, which writes a journal that
 /// holds them all and puts it on the disk, then writes each new file beside its target and renames it into place.
 /// The files are put on the disk in the background, and then the journal goes. A kill, a power cut or a failure
-/// before the journal is whole leaves every old file; after it, FinishBatch puts in whatever is missing.
+/// before the journal is whole leaves every old file; after it, FinishBatch puts in whatever is missing. The journal
+/// names the files from its own folder, so the folder may be moved between a kill and the next start. A file that no
+/// retry can put in (its name is refused, or a folder is in its way) is left out with a warning, and the rest go in.
 class Batch {
 public:
     explicit Batch(std::string journal);
 
+    /// Throws Error for a path outside the journal's folder.
     void Write(const std::string& path, std::string bytes);
     void Remove(const std::string& path);
     /// What the batch will leave at the path: null when it does not touch it, an empty optional when it removes it.
@@ -73,11 +81,14 @@ void RemoveLeftovers(const std::string& folder);
 /// A step of writing a file, which a test can make fail.
 enum class Step { Write, Rename, Remove, Sync };
 /// For tests: asked before each step of writing; an error number (such as EIO) makes that step fail with it.
+/// Reading files asks a hook of its own, SetReadFaultHook.
 using FaultHook = std::function<int(Step step, const std::string& path)>;
 void SetFaultHook(FaultHook hook);
 /// The same, where each step that the hook answers true for fails as a full disk would.
 void SetFaultHook(std::function<bool(const std::string& path)> hook);
 void SetFaultHook(std::nullptr_t);
+/// For tests: asked before each file is read; an error number (such as EACCES) makes the read fail with it.
+void SetReadFaultHook(std::function<int(const std::string& path)> hook);
 
 /// False for a path that is absolute or has a ".." piece, and so could leave the folder it is joined to.
 bool StaysInside(std::string_view relativePath);

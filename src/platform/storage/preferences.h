@@ -2,11 +2,13 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
 /// Small typed values, kept beside the persistent folder. A key read as another type than it has gives the default.
-/// Changes are written by Save, on pause and on quit. Main thread only.
+/// Changes are written by Save, on pause and on quit, in the background. Main thread only.
 class Preferences {
 public:
     static int GetInt(std::string_view key, int fallback = 0);
@@ -17,10 +19,15 @@ public:
     static void SetString(std::string_view key, std::string_view value);
 
     static bool Has(std::string_view key);
+    /// Every value that is a text, by its key.
+    static std::vector<std::pair<std::string, std::string>> Texts();
     static void Remove(std::string_view key);
     static void Clear();
-    /// Logs a warning when the file cannot be written.
+    /// Queues a write of the file, which is put on the disk; one that fails is logged as a warning, and the values
+    /// are written again at the next Save.
     static void Save();
+    /// Blocks until the queued writes are done.
+    static void WaitForWrites();
 
 private:
     friend class Application;

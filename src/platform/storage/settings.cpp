@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <set>
 
+#include "platform/core/log.h"
 #include "platform/core/text.h"
 #include "platform/reflect/node.h"
 #include "platform/storage/files.h"
@@ -12,6 +14,11 @@ namespace engine {
 namespace {
 
 std::map<std::string, std::string, std::less<>> values;
+
+std::set<std::string, std::less<>>& KnownKeys() {
+    static std::set<std::string, std::less<>> keys;
+    return keys;
+}
 
 void Flatten(const Node& map, const std::string& prefix, std::map<std::string, std::string, std::less<>>& into) {
     for (const auto& [key, value] : map.Members()) {
@@ -55,6 +62,8 @@ void Settings::Set(std::string_view key, std::string value) { values[std::string
 
 void Settings::Clear() { values.clear(); }
 
+SettingKey::SettingKey(const char* name) : name(name) { KnownKeys().emplace(name); }
+
 void Settings::Load(const std::string& path) {
     const std::optional<std::string> text = files::Read(path);
     if (!text) throw std::runtime_error("Cannot read the settings file " + path);
@@ -73,6 +82,11 @@ void Settings::Load(const std::string& path) {
     if (!root.IsMap() || !error.empty()) {
         throw std::runtime_error(
             fmt::format("The settings file {} is not a map of settings{}{}", path, error.empty() ? "" : ": ", error));
+    }
+    for (const auto& [key, value] : read) {
+        if (!KnownKeys().contains(key)) {
+            LogWarning(fmt::format("The settings file {} names {}, which is no setting", path, ForLog(key)));
+        }
     }
     read.merge(values);
     values = std::move(read);

@@ -180,4 +180,19 @@ std::vector<UiGraphic*> Canvas::Raycast(Vec2 screenPoint) const {
     return hits;
 }
 
+std::vector<Canvas::Shown> Canvas::ShownGraphics() const {
+    std::vector<Shown> shown;
+    if (!IsActiveAndEnabled()) return shown;
+    const Camera* view = IsOverlay() ? nullptr : GetCamera();
+    const auto toScreen = [&](Vec2 point) { return view ? view->WorldToScreen(point) : point; };
+    VisitGraphics(GetEntity(), {UiRect::AreaOf(GetEntity())}, [&](UiGraphic& graphic, const Context& context) {
+        Rect area = context.area.Transformed(graphic.GetEntity().WorldMatrix());
+        if (context.clip) area = {glm::max(area.min, context.clip->min), glm::min(area.max, context.clip->max)};
+        if (area.min.x >= area.max.x || area.min.y >= area.max.y) return;
+        const Vec2 a = toScreen(area.min), b = toScreen(area.max);
+        shown.push_back({&graphic, {glm::min(a, b), glm::max(a, b)}, context.alpha * graphic.Alpha()});
+    });
+    return shown;
+}
+
 }  // namespace engine

@@ -42,6 +42,18 @@ public:
     static bool IsOverInterface(Vec2 screenPoint);
     bool IsOverlay() const { return mode == Mode::Overlay; }
 
+    /// Its graphics are judged one by one, through ShownGraphics.
+    bool HidesWhatIsBehind() const override { return false; }
+
+    /// A graphic that it draws, the part of the screen that it fills, in pixels, and how opaque it is there.
+    struct Shown {
+        UiGraphic* graphic;
+        Rect screenArea;
+        float alpha;
+    };
+    /// From back to front.
+    std::vector<Shown> ShownGraphics() const;
+
     Rect Bounds() const override;
     void Draw(Batcher& batcher) const override;
 

@@ -115,7 +115,8 @@ private:
 
     void ChangeBalance(int amount) {
         currentMoneyAmount += amount;
-        SavedData::SetInt(CARD_MONEY_AMOUNT, currentMoneyAmount);
+        // With the location's records: the note that was taken or the money that went in is in them.
+        SavedData::SetInt(CARD_MONEY_AMOUNT, currentMoneyAmount, SavedData::WithRecords);
         UpdateClickActionSpawn();
         RefreshText();
         ShowBalance();

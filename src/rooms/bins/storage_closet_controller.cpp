@@ -70,7 +70,7 @@ public:
     bool IsAnimating() const { return isAnimating; }
 
     void LoadComponentDataFromJSON(const std::string& json) override {
-        saveData = engine::FromJson<StorageSaveData>(json);
+        saveData = ReadSavedState<StorageSaveData>(json);
         if (!saveData) return;
         // A page that the closet does not have opens the first one.
         if (saveData->activePage < 0 || saveData->activePage >= PageCount()) saveData->activePage = 0;

@@ -79,7 +79,7 @@ public:
     bool IsOn() const { return fanIsOn; }
 
     void LoadComponentDataFromJSON(const std::string& json) override {
-        if (const auto record = engine::FromJson<FanSaveData>(json)) {
+        if (const auto record = ReadSavedState<FanSaveData>(json)) {
             fanIsOn = record->IsOn;
             if (started) Apply(false);
         }

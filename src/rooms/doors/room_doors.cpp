@@ -180,7 +180,7 @@ public:
         ISceneFlow::Current()->LoadScene(scenesToLoad[sceneIndex], true);
     }
 
-    void LoadComponentDataFromJSON(const std::string& json) override { (void)engine::FromJson<StateSaveData>(json); }
+    void LoadComponentDataFromJSON(const std::string& json) override { (void)ReadSavedState<StateSaveData>(json); }
     std::string GetComponentDataJSON() override { return engine::ToJson(StateSaveData{currentState}); }
     ComponentState IsModified() override { return ComponentState::Unknown; }
 

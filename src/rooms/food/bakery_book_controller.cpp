@@ -36,7 +36,7 @@ public:
     int CurrentPage() const { return currentPage; }
 
     void LoadComponentDataFromJSON(const std::string& json) override {
-        pageData = engine::FromJson<PageData>(json);
+        pageData = ReadSavedState<PageData>(json);
         // A page outside the book opens it at the start.
         if (pageData && (pageData->page < MIN_PAGE_NUMBER || pageData->page > MAX_PAGE_NUMBER)) pageData.reset();
         Initialize();

@@ -334,7 +334,7 @@ public:
 
     void LoadComponentDataFromJSON(const std::string& json) override {
         saveLoaded = true;
-        if (const auto record = engine::FromJson<CoffeeFillSaveData>(json)) {
+        if (const auto record = ReadSavedState<CoffeeFillSaveData>(json)) {
             // A stored level outside the tank counts as the nearest one it has.
             activeFillIndex = std::clamp(record->FillIndex, -1, Top());
             ApplyFill();

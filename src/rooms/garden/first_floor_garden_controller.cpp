@@ -69,7 +69,7 @@ public:
 
     void LoadComponentDataFromJSON(const std::string& json) override {
         EnsureSpots();
-        const auto record = engine::FromJson<PlantSpotSaveDataWrapper>(json);
+        const auto record = ReadSavedState<PlantSpotSaveDataWrapper>(json);
         if (!record) return;
         for (const PlantSpotSaveData& saved : record->Data.list) {
             for (const auto& spot : spots) {

@@ -86,7 +86,7 @@ void LockController::SetLockState(bool locked) {
 }
 
 void LockController::LoadComponentDataFromJSON(const std::string& json) {
-    lockData = engine::FromJson<LockData>(json);
+    lockData = ReadSavedState<LockData>(json);
     if (!lockData) lockData = LockData{};
     // Digits that do not fit the wheels count as none shown yet.
     const std::string& code = lockData->lastWrittenCode;

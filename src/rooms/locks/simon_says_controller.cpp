@@ -108,7 +108,7 @@ public:
     }
 
     void LoadComponentDataFromJSON(const std::string& json) override {
-        const auto record = engine::FromJson<SimonSaysSaveData>(json);
+        const auto record = ReadSavedState<SimonSaysSaveData>(json);
         if (!record) return Log::Error("Load data failed", this);
         completed = record->Completed;
         if (completed) {

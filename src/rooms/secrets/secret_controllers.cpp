@@ -210,7 +210,8 @@ private:
     }
 
     void SpawnCard() {
-        SavedData::SetInt(SPAWNED_CARD_FROM_MANNEQUIN, 1);
+        // Given with the card's record, so that a start finds both or neither.
+        SavedData::SetInt(SPAWNED_CARD_FROM_MANNEQUIN, 1, SavedData::WithRecords);
         SendSecret(Stats::MAIN_AREA_FOUND_BEARD_CARD);
         ItemDraggable& card = spawnItem.Instantiate(
             {.parent = &GetEntity(), .position = startPos->Position(), .rotation = engine::Quat(1, 0, 0, 0)});
@@ -261,7 +262,7 @@ private:
         for (const Ref<OverlapInteraction>& zone : disableOverlapInteractions) {
             if (zone) zone->SetBlockInteraction(false);
         }
-        SavedData::SetInt(SPAWN_SCHOOL_SECRET_CODE, 1);
+        SavedData::SetInt(SPAWN_SCHOOL_SECRET_CODE, 1, SavedData::WithRecords);
     }
 
     Ref<ClickHandler> clickHandler;
@@ -453,7 +454,7 @@ public:
     bool IsUnlocked() const { return unlockedStateData && unlockedStateData->isUnlocked; }
 
     void LoadComponentDataFromJSON(const std::string& json) override {
-        unlockedStateData = engine::FromJson<UnlockedStateData>(json);
+        unlockedStateData = ReadSavedState<UnlockedStateData>(json);
         if (!unlockedStateData) unlockedStateData = UnlockedStateData{};
         UpdateLock(false);
     }

@@ -22,7 +22,7 @@ public:
     }
 
     void LoadComponentDataFromJSON(const std::string& json) override {
-        const auto data = engine::FromJson<AnimationData>(json);
+        const auto data = ReadSavedState<AnimationData>(json);
         if (data && skeletonAnimation) skeletonAnimation->Tracks().Set(0, data->animationName, true);
     }
 

@@ -18,6 +18,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+struct SavedStateDamage {
+    static inline std::string noted;
+};
+
 /// A component's saved state, read strictly, since only this program writes it: none for an empty text.
 template <class State>
 struct SavedState {
@@ -34,6 +38,19 @@ struct SavedState {
     std::optional<State> value;
     std::string damage;
 };
+
+/// For a component that reads its own saved state: the state, read strictly, or none for an empty text and for one
+/// that does not fit. The component takes what it takes for none, and the record that holds a text that does not fit
+/// is reported as damaged with a copy of it kept aside (TakeDamagedState).
+template <class State>
+std::optional<State> ReadSavedState(const std::string& json) {
+    SavedState<State> state(json);
+    if (!state.value && !state.damage.empty()) SavedStateDamage::noted = std::move(state.damage);
+    return std::move(state.value);
+}
+
+/// What ReadSavedState has found not to fit since the last call, for the record that is being read; empty for none.
+inline std::string TakeDamagedState() { return std::exchange(SavedStateDamage::noted, {}); }
 
 /// A component whose state is saved with the nearest SavableStaticItem at or above it, which finds it by itself.
 /// The state may be loaded before OnStart and, on an inactive object, before OnCreate. An empty text stands for none.

@@ -18,10 +18,14 @@ std::string FilePath(const std::string& photoName, DirectoryName folder) {
 /// Photo names come back from saved records, so they are not trusted to stay in their folder.
 bool IsPlainName(const std::string& photoName) { return !engine::Contains(photoName, "/"); }
 
+/// Put on the disk, file and folder, before the record that names it can go in: a power cut never leaves a record
+/// whose photo is missing or empty.
 template <class MakeBytes>
 void WritePhoto(const std::string& photoName, DirectoryName folder, MakeBytes makeBytes) {
     try {
-        if (IsPlainName(photoName)) engine::files::WriteAtomically(FilePath(photoName, folder), makeBytes());
+        if (IsPlainName(photoName)) {
+            engine::files::WriteAtomically(FilePath(photoName, folder), makeBytes(), engine::files::Flush::ToDisk);
+        }
     } catch (const std::exception& error) {
         engine::LogWarning(fmt::format("The photo '{}' was not stored: {}", photoName, error.what()));
     }

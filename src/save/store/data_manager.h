@@ -5,6 +5,11 @@
 
 namespace rozized {
 
+/// A record whose `id` is the name of its file. The store answers for it: a text that names another id, or names one
+/// twice, is damage that costs nothing, since the file's name says which it is.
+template <class T>
+concept NamedByItsFile = T::ID_IS_FILE_NAME;
+
 /// The record files: <persistent folder>/<root>/<subfolder>/<record type>/<file name>.data, where an empty root
 /// stands for "Data". A record is any described struct. Names come from saved files too, so an address that would
 /// leave its folder is refused: a load finds nothing, a save throws and a deletion does nothing.
@@ -12,6 +17,10 @@ class DataManagerBase {
 public:
     static constexpr const char* ROOT_DATA_FOLDER_NAME = "Data";
     static constexpr const char* DATA_EXTENSION = ".data";
+    /// What the game writes is kilobytes: a larger file is damage.
+    static constexpr std::size_t MOST_RECORD_SIZE = 4 << 20;
+    /// A longer name leaves too little room for what the store adds to it, or more than a file's name may hold.
+    static constexpr std::size_t MOST_NAME_LENGTH = 200;
 
     /// Records are plain JSON, without their envelope.
     static inline bool isEditorMode = false;
@@ -30,6 +39,9 @@ public:
         void Commit();
         /// A file other than a record that must go in with them.
         static void WriteFile(const std::string& path, std::string bytes);
+        /// The saved values that wait for records (SavedData::WithRecords) go in with this batch, as they are when
+        /// it is committed. For a save that writes the records of what those values tell of.
+        static void TakeInSavedValues();
         /// The same for a removal.
         static void RemoveFile(const std::string& path);
 
@@ -56,7 +68,8 @@ public:
     /// For code that changes the record files without this class.
     static void NoteOutsideChange();
 
-    /// Throws when the file cannot be written; the earlier record is then still there.
+    /// Throws when the file cannot be written; the earlier record is then still there. One that could not be read is
+    /// left as it is, with a warning.
     template <class T>
     static void SaveData(std::string_view fileName, const T& record, std::string_view subfolder = "",
                          bool useBinaryFormatter = true, std::string_view customRootName = "") {
@@ -64,7 +77,8 @@ public:
               useBinaryFormatter);
     }
 
-    /// A damaged file counts as a missing one: it is logged and set aside under a name of its own.
+    /// A damaged file counts as a missing one: it is logged and set aside under a name of its own. One that is there
+    /// and cannot be read is logged as an error, and CannotRead tells it from a missing one.
     template <class T>
     static std::optional<T> LoadData(std::string_view fileName, std::string_view subfolder = "",
                                      std::string_view customRootName = "") {
@@ -75,7 +89,18 @@ public:
         const std::optional<std::string> text = Read(dataPath, useBinaryFormatter);
         if (!text) return std::nullopt;
         std::string error;
-        std::optional<T> record = engine::FromJsonStrictly<T>(*text, &error);
+        std::optional<T> record;
+        if constexpr (NamedByItsFile<T>) {
+            std::optional<engine::Node> node = engine::Node::ParseJson(*text, &error);
+            const std::string misnamed = node ? TakeIds(*node, dataPath) : "";
+            record = node ? engine::FromNodeStrictly<T>(*node, &error) : std::nullopt;
+            if (record) {
+                record->id = engine::files::Stem(dataPath);
+                if (!misnamed.empty()) Mend(dataPath, misnamed, engine::ToJson(*record), useBinaryFormatter);
+            }
+        } else {
+            record = engine::FromJsonStrictly<T>(*text, &error);
+        }
         if (!record) SetAside(dataPath, error);
         return record;
     }
@@ -96,6 +121,12 @@ public:
     /// For a record that has lost a part, and stays for the next save to replace: logged with its path, and a copy
     /// of it kept aside under a damaged one's name, once for the same bytes.
     static void KeepDamagedCopy(const std::string& path, std::string_view cause);
+
+    /// Whether the last read of the record failed for another reason than that it is missing or damaged.
+    template <class T>
+    static bool CannotRead(std::string_view fileName, std::string_view subfolder = "") {
+        return HasUnreadable() && IsUnreadable(FilePath(engine::TypeOf<T>().name, fileName, subfolder, ""));
+    }
 
     /// Whether there is a file, readable or not.
     template <class T>
@@ -145,6 +176,12 @@ private:
     static std::string FilePath(std::string_view type, std::string_view fileName, std::string_view subfolder,
                                 std::string_view root);
     static void Write(const std::string& path, const std::string& json, bool useEnvelope);
+    /// Takes the ids out of the text of a record that its file names; what is wrong with them, or empty.
+    static std::string TakeIds(engine::Node& node, const std::string& path);
+    /// Keeps a copy of a record that read whole but for its id aside, and writes it again with the id of its file.
+    static void Mend(const std::string& path, std::string_view cause, const std::string& json, bool useEnvelope);
+    static bool HasUnreadable();
+    static bool IsUnreadable(const std::string& path);
     /// Null for a missing file, and for a damaged one, which is set aside.
     static std::optional<std::string> Read(const std::string& path, bool useEnvelope);
     /// Renames a damaged record so that no save replaces it.

@@ -1,6 +1,7 @@
 #include "platform/storage/files.h"
 #include "save/store/byte_stream.h"
 #include "save/store/data_manager.h"
+#include "services/storage/saved_data.h"
 
 namespace rozized {
 namespace {
@@ -50,6 +51,8 @@ std::string RootPath(std::string_view root) {
 
 /// The batch that records go into, while one is open.
 [[clang::no_destroy]] std::optional<files::Batch> openBatch;
+/// Whether the open batch takes in the saved values that wait for records.
+bool takesSavedValues = false;
 
 /// The changes so far, and for each file and folder the number of the last change to it or inside it.
 std::uint64_t changes = 0;
@@ -64,6 +67,9 @@ void NoteChange(std::string path) {
         path.resize(slash == path.npos ? 0 : slash);
     }
 }
+
+/// The records that are there and could not be read when they were last asked for: none is written over.
+[[clang::no_destroy]] std::unordered_set<std::string> unreadable;
 
 /// A record file, rather than a folder of them.
 bool IsRecordFile(std::string_view path) { return path.ends_with(DataManagerBase::DATA_EXTENSION); }
@@ -96,19 +102,33 @@ DataManagerBase::Batch::Batch() : isOutermost(!openBatch) {
 }
 
 DataManagerBase::Batch::~Batch() {
-    if (isOutermost) openBatch.reset();
+    if (!isOutermost) return;
+    openBatch.reset();
+    takesSavedValues = false;
 }
 
 void DataManagerBase::Batch::Commit() {
     if (!isOutermost || !openBatch) return;
+    const auto values = std::exchange(takesSavedValues, false) ? SavedData::FileWithWaitingValues() : std::nullopt;
+    if (values) openBatch->Write(values->first, values->second);
     files::Batch batch = std::move(*openBatch);
     openBatch.reset();
     try {
         batch.Commit();
     } catch (const files::Error&) {
         saveLeftUnfinished = files::IsFile(JournalPath());
+        // Once a journal that holds them is on the disk, the values are in with the records; one left by an earlier
+        // save that could not be finished does not hold them.
+        if (values && saveLeftUnfinished && engine::Contains(files::Read(JournalPath()).value_or(""), values->second)) {
+            SavedData::WaitingValuesWentIn();
+        }
         throw;
     }
+    if (values) SavedData::WaitingValuesWentIn();
+}
+
+void DataManagerBase::Batch::TakeInSavedValues() {
+    if (openBatch) takesSavedValues = true;
 }
 
 namespace {
@@ -186,6 +206,11 @@ std::string DataManagerBase::FilePath(std::string_view type, std::string_view fi
                                       std::string_view root) {
     const std::string folder = FolderPath(type, subfolder, root);
     if (folder.empty()) return {};
+    if (fileName.size() > MOST_NAME_LENGTH) {
+        engine::LogWarning(fmt::format("A record's name is longer than {} bytes, and it is refused: {}/{:.100}...",
+                                       MOST_NAME_LENGTH, folder, fileName));
+        return {};
+    }
     if (fileName.find_first_of(std::string_view("/\0", 2)) != fileName.npos || fileName == "..") {
         RefuseAddress(fmt::format("{}/{}", folder, fileName));
         return {};
@@ -195,6 +220,10 @@ std::string DataManagerBase::FilePath(std::string_view type, std::string_view fi
 
 void DataManagerBase::Write(const std::string& path, const std::string& json, bool useEnvelope) {
     if (path.empty()) throw files::Error("Cannot write a record whose address leaves the data folder");
+    // Its read has been logged as an error; what it holds is not known, so nothing may replace it.
+    if (unreadable.contains(path)) {
+        return engine::LogWarning(fmt::format("The record is not written over while it cannot be read: {}", path));
+    }
     std::string bytes = useEnvelope && !isEditorMode ? Wrap(json) : json;
     if (openBatch) {
         NoteChange(path);
@@ -210,7 +239,19 @@ void DataManagerBase::Write(const std::string& path, const std::string& json, bo
 std::optional<std::string> DataManagerBase::Read(const std::string& path, bool useEnvelope) {
     const std::optional<std::string>* gathered = openBatch ? openBatch->Find(path) : nullptr;
     if (!gathered) FinishLeftSave();
-    std::optional<std::string> bytes = gathered ? *gathered : files::Read(path);
+    std::error_code error;
+    std::optional<std::string> bytes = gathered ? *gathered : files::Read(path, error, MOST_RECORD_SIZE);
+    if (error == std::errc::file_too_large) {
+        SetAside(path, fmt::format("it is larger than {} bytes", MOST_RECORD_SIZE));
+        return std::nullopt;
+    }
+    if (error) {
+        unreadable.insert(path);
+        engine::LogError(fmt::format("Cannot read the record {}: {}; it is kept as it is, and so is what lists it",
+                                     path, error.message()));
+        return std::nullopt;
+    }
+    unreadable.erase(path);
     if (!bytes) return std::nullopt;
     if (bytes->empty()) {
         SetAside(path, "it is empty");
@@ -267,6 +308,31 @@ void DataManagerBase::SetAside(const std::string& path, std::string_view cause) 
         engine::LogWarning(fmt::format("The record is damaged ({}) and cannot be set aside: {}", cause, error.what()));
     }
 }
+
+std::string DataManagerBase::TakeIds(engine::Node& node, const std::string& path) {
+    std::vector<std::string> ids;
+    for (const engine::Node::Member& member : node.Members()) {
+        if (member.key == "id") ids.push_back(member.value.IsString() ? member.value.Text() : "");
+    }
+    node.Remove("id");
+    if (ids.size() > 1) return fmt::format("its id is given {} times", ids.size());
+    if (ids.empty() || ids.front() != files::Stem(path)) return "its id is not the name of its file";
+    return {};
+}
+
+void DataManagerBase::Mend(const std::string& path, std::string_view cause, const std::string& json, bool useEnvelope) {
+    KeepDamagedCopy(path, cause);
+    try {
+        Write(path, json, useEnvelope);
+    } catch (const files::Error& error) {
+        // The next save of its object writes it.
+        engine::LogWarning(error.what());
+    }
+}
+
+bool DataManagerBase::HasUnreadable() { return !unreadable.empty(); }
+
+bool DataManagerBase::IsUnreadable(const std::string& path) { return unreadable.contains(path); }
 
 bool DataManagerBase::Exists(const std::string& path) {
     const std::optional<std::string>* gathered = openBatch ? openBatch->Find(path) : nullptr;

@@ -32,7 +32,7 @@ private:
     void OnError(const std::string& url, const std::string& error) {
         if (std::ranges::count(kConnectionErrors, error) == 0) return;
         browser.CloseBrowser();
-        ZentLogger::Log("URL: " + url + "\n" + error);
+        ZentLogger::Log("URL: " + engine::ForLog(url) + "\n" + error);
         ShowOfflinePage(url);
     }
 
@@ -66,7 +66,7 @@ std::string UrlOpener::GetNoWifiUrl(const std::string& redirectUrl) {
 }
 
 void ZentURLHandler::OpenAppStore(const std::string& url) {
-    if (!engine::Device::OpenUrl(url)) ZentLogger::LogWarning("Cannot open " + url);
+    if (!engine::Device::OpenUrl(url)) ZentLogger::LogWarning("Cannot open " + engine::ForLog(url));
 }
 
 }  // namespace rozized

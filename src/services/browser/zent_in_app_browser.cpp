@@ -22,7 +22,7 @@ DisplayOptions ZentInAppBrowser::GetDefaultOptions() {
 }
 
 void ZentInAppBrowser::OpenSubviewUrl(Text url) {
-    ZentLogger::Log(url);
+    ZentLogger::Log(engine::ForLog(url));
     browser->OpenSubviewUrl(url);
 }
 

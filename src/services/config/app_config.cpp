@@ -9,7 +9,6 @@
 #include "services/beacon/zent_beacon.h"
 #include "services/config/ab_testing.h"
 #include "services/logging/zent_logger.h"
-#include "services/privacy/privacy_settings.h"
 #include "services/storage/file_wrapper.h"
 #include "services/system/system_utils.h"
 
@@ -19,6 +18,7 @@ namespace {
 constexpr double kRetrySeconds = 30;
 
 engine::HttpCall download;
+const engine::SettingKey kServers[] = {engine::SettingKey("config.primary"), engine::SettingKey("config.secondary")};
 
 std::string CachePath(const char* extension) {
     return engine::Application::PersistentDataPath() + "/app_config" + extension;
@@ -55,8 +55,8 @@ void AppConfig::Init() {
         fmt::format("{}.{}.json?lang={}", bundleId, platform_name, SystemUtils::GetSystemLanguageISOCode());
     if (production_app_id != "0") file += "&production_app_id=" + engine::Uri::Escape(production_app_id);
     config_urls.clear();
-    for (const char* key : {"config.primary", "config.secondary"}) {
-        const std::string server = engine::Settings::Get(key);
+    for (const engine::SettingKey& key : kServers) {
+        const std::string server = key.Get();
         if (!server.empty()) config_urls.push_back(server + (server.ends_with('/') ? "" : "/") + file);
     }
     url_index = 0;
@@ -87,7 +87,7 @@ void AppConfig::LoadConfig() {
     SetState(State::Loading);
     load_time = 0;
     if (config_urls.empty()) return;
-    ZentLogger::Log("Loading config: " + config_urls[url_index]);
+    ZentLogger::Log("Loading config: " + engine::ForLog(config_urls[url_index]));
     // A configuration is a few kilobytes; the shipped one is under one.
     download = engine::Http::Send({.url = config_urls[url_index], .largestBody = 64 << 10}, engine::Owner::Process(),
                                   OnDownloaded);
@@ -127,6 +127,15 @@ bool AppConfig::InitData(const std::string& text, const std::string& source) {
     if (!text.starts_with('{')) return false;
     std::string error = "The section info is missing";
     std::optional<AppConfigData> data = engine::FromJson<AppConfigData>(text, &error);
+    if (data && data->info) {
+        // A section of another kind (a list, a text) would be read as one of defaults: that is no configuration.
+        const std::optional<engine::Node> root = engine::Node::ParseJson(text);
+        const engine::Node* section = root ? root->Find("info") : nullptr;
+        if (!section || !section->IsMap()) {
+            error = "The section info is not an object";
+            data.reset();
+        }
+    }
     if (!data || !data->info) {
         ZentLogger::Log("AppConfig: Failed to initialize AppConfig with error: " + error);
         return false;
@@ -138,7 +147,7 @@ bool AppConfig::InitData(const std::string& text, const std::string& source) {
     production_app_id = info.production_app_id;
 
     ABTesting::AssignTest();
-    PrivacySettings::Init();
+    if (applySavedSettings) applySavedSettings();
     engine::Guard(nullptr, [] { OnConfigInitialized.Raise(); });
     ZentLogger::Log("Config loaded: " + info.bundle_id);
     ZentLogger::Log(

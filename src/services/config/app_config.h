@@ -35,6 +35,10 @@ public:
     static inline Account account = Account::Zentoria;
     static inline bool using_embeded_config = false;
 
+    /// Lays the loaded settings over what was saved, before OnConfigInitialized is heard; the privacy settings answer
+    /// it.
+    static inline void (*applySavedSettings)() = nullptr;
+
     static inline engine::Event<State> OnStateChanged;
     static inline engine::Event<> OnConfigInitialized;
 

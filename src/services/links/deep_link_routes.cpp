@@ -1,7 +1,7 @@
 #include "services/links/deep_link_routes.h"
 
 #include "platform/net/uri.h"
-#include "services/logging/sdk_debug.h"
+#include "services/tools/sdk_debug.h"
 
 namespace rozized {
 namespace {
@@ -18,24 +18,10 @@ std::optional<DeepLinkQuery> DeepLinkQuery::Parse(const std::string& query) {
     for (const std::string& pair : engine::Split(engine::ReplaceAll(query, "?", "&"), '&')) {
         const std::string name = pair.substr(0, pair.find('='));
         if (!IsParameterName(name) || pair.size() <= name.size() + 1) continue;
-        if (parsed.values.Contains(name)) return std::nullopt;
-        parsed.values[name] = engine::Uri::Unescape(pair.substr(name.size() + 1));
+        if (!parsed.values.emplace(name, engine::Uri::Unescape(pair.substr(name.size() + 1))).second)
+            return std::nullopt;
     }
     return parsed;
-}
-
-std::string ForLog(std::string_view text) {
-    std::string shown;
-    shown.reserve(text.size());
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7f) {
-            shown += fmt::format("\\x{:02x}", byte);
-        } else {
-            shown += c;
-        }
-    }
-    return shown;
 }
 
 void DeepLinkQuery::LogBadValue(const std::string& name, const std::type_info& type) const {
@@ -44,9 +30,9 @@ void DeepLinkQuery::LogBadValue(const std::string& name, const std::type_info& t
         SDKDebug::ServiceName::DeepLinking,
         fmt::format(
             "[DeepLinking] Error! Provided parameter {} cannot be converted to {}. \nFull message: the value is '{}'",
-            ForLog(name), typeName, ForLog(values.At(name))));
-    engine::LogWarning(
-        fmt::format("The link's parameter {} is not a {}: '{}'", ForLog(name), typeName, ForLog(values.At(name))));
+            engine::ForLog(name), typeName, engine::ForLog(values.at(name))));
+    engine::LogWarning(fmt::format("The link's parameter {} is not a {}: '{}'", engine::ForLog(name), typeName,
+                                   engine::ForLog(values.at(name))));
 }
 
 }  // namespace rozized

@@ -1,12 +1,10 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "platform/engine.h"
 
 namespace rozized {
-
-/// A text from a link as it may go into the log: control characters are written as \xNN, so that a link cannot
-/// forge lines of the log or move its cursor.
-std::string ForLog(std::string_view text);
 
 /// The decoded parameters of a link.
 class DeepLinkQuery {
@@ -23,13 +21,13 @@ public:
     /// The same, but null for a parameter that is missing or does not convert.
     template <class T>
     std::optional<T> Find(const std::string& name) const {
-        const std::string* text = values.Find(name);
-        if (!text) return std::nullopt;
-        std::optional<T> value = Convert<T>(*text);
+        const auto text = values.find(name);
+        if (text == values.end()) return std::nullopt;
+        std::optional<T> value = Convert<T>(text->second);
         if (!value) LogBadValue(name, typeid(T));
         return value;
     }
-    bool Has(const std::string& name) const { return values.Contains(name); }
+    bool Has(const std::string& name) const { return values.contains(name); }
 
 private:
     template <class T>
@@ -58,7 +56,8 @@ private:
     }
     void LogBadValue(const std::string& name, const std::type_info& type) const;
 
-    engine::OrderedMap<std::string, std::string> values;
+    /// Hashed, since a link from outside may name very many.
+    std::unordered_map<std::string, std::string> values;
 };
 
 /// What a controller answers to: the links scheme://authority/route?query.

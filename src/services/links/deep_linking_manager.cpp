@@ -2,8 +2,8 @@
 
 #include "platform/device/device.h"
 #include "platform/net/uri.h"
-#include "services/logging/sdk_debug.h"
 #include "services/system/system_utils.h"
+#include "services/tools/sdk_debug.h"
 
 namespace rozized {
 namespace {
@@ -80,9 +80,9 @@ void DeepLinkingManager::RegisterController(engine::Object* controller) {
 void DeepLinkingManager::OnDeepLinkActivated(const std::string& url) {
     const std::optional<engine::Uri> link = engine::Uri::Parse(url);
     const std::optional<DeepLinkQuery> query = link ? DeepLinkQuery::Parse(link->query) : std::nullopt;
-    if (!query) return engine::LogWarning("Ignoring the malformed link " + ForLog(url));
+    if (!query) return engine::LogWarning("Ignoring the malformed link " + engine::ForLog(url));
     if (!deep_link_config || !deep_link_config->Allows(*link))
-        return engine::LogWarning("Ignoring the unlisted link " + ForLog(url));
+        return engine::LogWarning("Ignoring the unlisted link " + engine::ForLog(url));
 
     for (const auto& [controller, table] : registrations) {
         if (!controller || table.scheme != link->scheme || table.authority != link->authority) continue;

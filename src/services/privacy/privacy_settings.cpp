@@ -19,6 +19,8 @@ bool IsConsentOverridden() {
     return AppConfig::settings.override_privacy_comp && AppConfig::settings.override_data_settings;
 }
 
+[[maybe_unused]] const bool answered = (AppConfig::applySavedSettings = &PrivacySettings::Init, true);
+
 }  // namespace
 
 void PrivacySettings::Init() {

@@ -38,6 +38,7 @@ void SavedData::Init() {
     WaitForWrites();
     SavedDataFile::ResetErrorCount();
     has_modifications = false;
+    waiting.clear();
 
     std::optional<Pairs> saved = SavedDataFile::ReadFolder(Folder());
     if (const std::string former = Preferences::GetString(kFolderKey, Folder()); former != Folder()) {
@@ -45,20 +46,30 @@ void SavedData::Init() {
         if (!saved) saved = SavedDataFile::ReadFolder(former);
     }
     Preferences::SetString(kFolderKey, Folder());
-    pairs = saved.value_or(Pairs());
 
     const bool hasMirror = Preferences::GetString(kHasMirrorKey, "0") != "0";
-    first_run = pairs.empty() && !hasMirror;
+    // A file without a single value is none: every write of the game holds the launch values.
+    if (saved && saved->empty()) saved.reset();
+    first_run = !saved && !hasMirror;
     if (first_run) {
+        pairs.clear();
         BeginFirstRun();
-    } else {
-        ReadLaunchValues();
-        if (pairs.empty()) {
-            const bool exists = engine::files::IsFile(Folder() + "/" + SavedDataFile::kMainName);
-            NoteRecovery(exists ? "file_parse_failed" : "file_does_not_exist");
-        } else if (!hasMirror) {
+    } else if (saved) {
+        // A file that reads whole answers for every key, so that the values always come from one write of them: the
+        // mirror may be newer than the file by some keys, after a kill between the two.
+        pairs = std::move(*saved);
+        if (!hasMirror) {
             for (const auto& [key, value] : pairs) Preferences::SetString(key, value);
         }
+        ReadLaunchValues();
+    } else {
+        const bool exists = engine::files::IsFile(Folder() + "/" + SavedDataFile::kMainName);
+        NoteRecovery(exists ? "file_parse_failed" : "file_does_not_exist");
+        pairs.clear();
+        for (auto& [key, value] : Preferences::Texts()) {
+            if (key != kHasMirrorKey && key != kFolderKey) pairs.Append(std::move(key), std::move(value));
+        }
+        ReadLaunchValues();
     }
 
     SetInt("last_launch_version_code", CurrentVersionCode());
@@ -103,7 +114,6 @@ void SavedData::Update() {
 
 std::optional<std::string> SavedData::Find(const std::string& key) {
     if (const std::string* value = pairs.Find(key)) return *value;
-    if (Preferences::Has(key)) return Preferences::GetString(key);
     return std::nullopt;
 }
 
@@ -125,19 +135,57 @@ std::string SavedData::GetString(const std::string& key, const std::string& fall
     return Find(key).value_or(fallback);
 }
 
-void SavedData::SetInt(const std::string& key, int value) { SetString(key, std::to_string(value)); }
+void SavedData::SetInt(const std::string& key, int value, Timing timing) {
+    SetString(key, std::to_string(value), timing);
+}
 void SavedData::SetDouble(const std::string& key, double value) { SetString(key, fmt::to_string(value)); }
 
-void SavedData::SetString(const std::string& key, const std::string& value) {
+void SavedData::SetString(const std::string& key, const std::string& value, Timing timing) {
+    if (timing == WithRecords) {
+        // What the file holds meanwhile is what it held before the first of the changes that wait.
+        if (!waiting.Contains(key)) waiting.Append(key, Find(key));
+        pairs[key] = value;
+        return;
+    }
+    Unstage(key);
     pairs[key] = value;
     Preferences::SetString(key, value);
     MarkModified();
 }
 
 void SavedData::DeleteKey(const std::string& key) {
+    Unstage(key);
     pairs.Remove(key);
     Preferences::Remove(key);
     MarkModified();
+}
+
+void SavedData::Unstage(const std::string& key) { waiting.Remove(key); }
+
+SavedData::Pairs SavedData::OnFile() {
+    if (waiting.empty()) return pairs;
+    Pairs content = pairs;
+    for (const auto& [key, before] : waiting) {
+        if (before) {
+            content[key] = *before;
+        } else {
+            content.Remove(key);
+        }
+    }
+    return content;
+}
+
+std::optional<std::pair<std::string, std::string>> SavedData::FileWithWaitingValues() {
+    if (waiting.empty()) return std::nullopt;
+    WaitForWrites();
+    return std::pair(Folder() + "/" + SavedDataFile::kMainName, SavedDataFile::Text(pairs));
+}
+
+void SavedData::WaitingValuesWentIn() {
+    for (const auto& [key, before] : waiting) {
+        if (const std::string* value = pairs.Find(key)) Preferences::SetString(key, *value);
+    }
+    waiting.clear();
 }
 
 void SavedData::MarkModified() {
@@ -146,7 +194,7 @@ void SavedData::MarkModified() {
 
 void SavedData::Save() {
     StoreLaunchValues();
-    WriteAndFlush(pairs);
+    WriteAndFlush(OnFile());
 }
 
 bool SavedData::Save(const Pairs& snapshot) {
@@ -185,6 +233,7 @@ void SavedData::Clear() {
     SavedDataFile::Delete(Folder());
     Preferences::Clear();
     pairs.clear();
+    waiting.clear();
 }
 
 void SavedData::WaitForWrites() { SavedDataFile::WaitForWrites(); }

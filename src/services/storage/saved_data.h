@@ -5,10 +5,14 @@
 namespace rozized {
 
 /// Small persistent values: flags, counters and remembered choices. They are written to saved_data.json a second after
-/// a change, and mirrored in the preferences in case that file is lost. Main thread only.
+/// a change, and mirrored in the preferences, which answer only when none of the files can be read. Main thread only.
 class SavedData {
 public:
     using Pairs = engine::OrderedMap<std::string, std::string>;
+    /// When a change is written. A value that one act changes together with records (a balance and the note it paid
+    /// for, a flag that a thing was given and the thing) goes WithRecords: it reads at once, and is written with the
+    /// next save of records that takes in the values that wait (DataManager::Batch::TakeInSavedValues), never before.
+    enum Timing { Soon, WithRecords };
 
     /// Loads the store and counts a new session; running it again starts over from the files.
     static void Init();
@@ -23,10 +27,12 @@ public:
     static std::string GetJSON(const std::string& key, const std::string& fallback = "") {
         return GetString(key, fallback);
     }
-    static void SetInt(const std::string& key, int value);
+    static void SetInt(const std::string& key, int value, Timing timing = Soon);
     static void SetDouble(const std::string& key, double value);
-    static void SetString(const std::string& key, const std::string& value);
-    static void SetJSON(const std::string& key, const std::string& json) { SetString(key, json); }
+    static void SetString(const std::string& key, const std::string& value, Timing timing = Soon);
+    static void SetJSON(const std::string& key, const std::string& json, Timing timing = Soon) {
+        SetString(key, json, timing);
+    }
     static void DeleteKey(const std::string& key);
 
     /// Queues a write of the store.
@@ -40,6 +46,12 @@ public:
     static void WaitForWrites();
     /// Null when the file is missing or damaged.
     static std::optional<Pairs> ReadSavedData(const std::string& path);
+
+    /// The main file with every value, those that wait for records too, for a save of records to write; null while
+    /// none waits. The writes queued before are done first, so that none of them lands after it.
+    static std::optional<std::pair<std::string, std::string>> FileWithWaitingValues();
+    /// Once that save has gone in: the values that waited are on file.
+    static void WaitingValuesWentIn();
 
     static void SetAutosaveTimeout(double seconds) { autosave_timeout = seconds; }
     static void SetAutosaveState(bool enabled) { autosave_enabled = enabled; }
@@ -63,8 +75,13 @@ private:
     static void ReadLaunchValues();
     static void StoreLaunchValues();
     static void WriteAndFlush(const Pairs& content);
+    /// What the file is to hold: the values, but those that wait for records as the file has them.
+    static Pairs OnFile();
+    static void Unstage(const std::string& key);
 
     static inline Pairs pairs;
+    /// The values that wait for records, with what the file holds for each meanwhile (none when it has no such key).
+    static inline engine::OrderedMap<std::string, std::optional<std::string>> waiting;
     static inline bool autosave_enabled = true;
     static inline double autosave_timeout = 1;
     static inline bool has_modifications = false;

@@ -25,6 +25,7 @@ constexpr std::size_t kPaddedLength = 100000;
 constexpr int ERROR_LIMIT = 5;
 
 int errorCount = 0;
+const engine::SettingKey kReportAddress("api.address");
 
 /// What leaves the device names files only from the data folder on, never the player's own folders.
 std::string WithoutFolders(std::string message) {
@@ -43,7 +44,7 @@ void Report(const std::string& text,
             void (*log)(std::string_view, std::string_view, ZentLogger::Context) = ZentLogger::Log) {
     log(text, "", nullptr);
     const std::string message = WithoutFolders(text);
-    const std::string host = engine::Settings::Get("api.address");
+    const std::string host = kReportAddress.Get();
     if (host.empty() || errorCount >= ERROR_LIMIT) return;
     ++errorCount;
     engine::Http::Send(
@@ -66,20 +67,36 @@ std::string Format(const SavedData::Pairs& pairs) {
     return text;
 }
 
+/// The file's form: {"pairs":[{"k":"...","v":"..."},...]}.
+struct StoredPair {
+    static void Describe(engine::Type<StoredPair>& type) {
+        type.Field("k", &StoredPair::k);
+        type.Field("v", &StoredPair::v);
+    }
+    std::string k;
+    std::string v;
+};
+
+struct StoredPairs {
+    static void Describe(engine::Type<StoredPairs>& type) { type.Field("pairs", &StoredPairs::pairs); }
+    std::vector<StoredPair> pairs;
+};
+
+/// Null, with the cause in `error`, for a text that is not JSON or holds a value of another kind than this program
+/// writes (a text where the list belongs, a number for a key): such a file is damaged, and another is read instead.
 std::optional<SavedData::Pairs> Parse(const std::string& text, std::string& error) {
-    const std::optional<Node> root = Node::ParseJson(text, &error);
-    if (root && !root->IsMap()) error = "The text is not an object";
-    if (!error.empty()) return std::nullopt;
+    std::optional<StoredPairs> stored = engine::FromJsonStrictly<StoredPairs>(text, &error);
+    if (!stored) return std::nullopt;
     // A key given twice keeps its first place and its last value, as it would with look-ups, without the cost of one
     // look-up per key in a long file.
     std::vector<std::pair<std::string, std::string>> entries;
     std::unordered_map<std::string, std::size_t> places;
-    for (const Node& pair : (*root)["pairs"].Items()) {
-        const auto [place, isNew] = places.try_emplace(pair["k"].Text(), entries.size());
+    for (StoredPair& pair : stored->pairs) {
+        const auto [place, isNew] = places.try_emplace(pair.k, entries.size());
         if (isNew) {
-            entries.emplace_back(pair["k"].Text(), pair["v"].Text());
+            entries.emplace_back(std::move(pair.k), std::move(pair.v));
         } else {
-            entries[place->second].second = pair["v"].Text();
+            entries[place->second].second = std::move(pair.v);
         }
     }
     SavedData::Pairs pairs;
@@ -145,6 +162,8 @@ void SavedDataFile::Write(const std::string& folder, const SavedData::Pairs& pai
 }
 
 void SavedDataFile::WaitForWrites() { engine::Background::Wait(kWriteQueue); }
+
+std::string SavedDataFile::Text(const SavedData::Pairs& pairs) { return Format(pairs); }
 
 void SavedDataFile::Delete(const std::string& folder) {
     WaitForWrites();

@@ -16,6 +16,8 @@ public:
     /// In the background, after the writes queued before it. `onFailed` runs on the main thread.
     static void Write(const std::string& folder, const SavedData::Pairs& pairs, std::function<void()> onFailed = {});
     static void WaitForWrites();
+    /// What the main file holds for these pairs.
+    static std::string Text(const SavedData::Pairs& pairs);
     static void Delete(const std::string& folder);
 
     /// Allows the next few errors to be reported to the maker's server again.

@@ -3,7 +3,6 @@
 #include <ctime>
 
 #include "platform/device/device.h"
-#include "services/config/app_config.h"
 #include "services/logging/zent_logger.h"
 
 namespace rozized {
@@ -114,9 +113,7 @@ float MathUtils::ParseFloat(std::string_view text, float fallback) {
 
 float TimeUtils::capped_unscaled_delta_time() { return AboveZero(engine::Time::UnscaledDelta()); }
 
-float TimeUtils::unscaled_delta_time() {
-    return AboveZero(std::min(engine::Time::RealDelta(), AppConfig::settings.unscaled_delta_time_cap));
-}
+float TimeUtils::unscaled_delta_time(float cap) { return AboveZero(std::min(engine::Time::RealDelta(), cap)); }
 
 double TimeUtils::UnixTime() { return std::chrono::duration<double>(engine::Time::Wall().time_since_epoch()).count(); }
 

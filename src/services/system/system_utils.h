@@ -44,8 +44,8 @@ public:
 
     /// The frame time, above 0 and within the engine's cap.
     static float capped_unscaled_delta_time();
-    /// The frame time, above 0 and within the app configuration's wider cap.
-    static float unscaled_delta_time();
+    /// The frame time, above 0 and within a wider cap: the app configuration's.
+    static float unscaled_delta_time(float cap);
     /// Seconds since 1970.
     static double UnixTime();
 };

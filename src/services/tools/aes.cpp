@@ -7,9 +7,12 @@
 namespace rozized {
 
 namespace crypto = engine::crypto;
-using engine::Settings;
 
-AES::AES() : AES(Settings::Get("tools.password"), Settings::Get("tools.salt"), Settings::Get("tools.vector")) {}
+namespace {
+const engine::SettingKey kPassword("tools.password"), kSalt("tools.salt"), kVector("tools.vector");
+}  // namespace
+
+AES::AES() : AES(kPassword.Get(), kSalt.Get(), kVector.Get()) {}
 
 AES::AES(std::string password, std::string salt, std::string initialVector)
     : password(std::move(password)), salt(std::move(salt)), initialVector(std::move(initialVector)) {}

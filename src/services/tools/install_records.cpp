@@ -32,7 +32,7 @@ InstallRefererData InstallRefererData::ParseAndSave(const std::string& referrer)
 }
 
 std::optional<InstallRefererData> InstallRefererData::TryGetFromSavedData() {
-    return engine::FromJson<InstallRefererData>(SavedData::GetJSON(SAVED_DATA_KEY));
+    return engine::FromJsonStrictly<InstallRefererData>(SavedData::GetJSON(SAVED_DATA_KEY));
 }
 
 std::string InstallRefererData::ToString() const {

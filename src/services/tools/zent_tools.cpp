@@ -3,10 +3,10 @@
 #include "platform/core/background.h"
 #include "services/beacon/zent_beacon.h"
 #include "services/config/app_config.h"
-#include "services/logging/sdk_debug.h"
 #include "services/logging/zent_logger.h"
 #include "services/storage/saved_data.h"
 #include "services/system/system_utils.h"
+#include "services/tools/sdk_debug.h"
 
 namespace rozized {
 

@@ -19,7 +19,7 @@ private:
         const bool isKnownMode = mode == engine::LoadMode::Single || mode == engine::LoadMode::Additive;
         if (!isKnownMode || std::ranges::count(engine::Scenes::BuildList(), sceneName) == 0) {
             return engine::LogWarning(
-                fmt::format("Ignoring a link to '{}' with mode {}", ForLog(sceneName), static_cast<int>(mode)));
+                fmt::format("Ignoring a link to '{}' with mode {}", engine::ForLog(sceneName), static_cast<int>(mode)));
         }
         engine::LogInfo(fmt::format("Trying to load '{}' with mode '{}'", sceneName, engine::EnumName(mode)));
         // Not in the very next frame: after a launch link, the first scene's objects have yet to start.

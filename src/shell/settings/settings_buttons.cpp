@@ -1,3 +1,4 @@
+#include "items/saving/default_items_loader.h"
 #include "platform/engine.h"
 #include "platform/ui/widgets/ui_button.h"
 #include "save/store/data_manager.h"
@@ -21,6 +22,9 @@ private:
         DataManagerBase::DeleteAllData();
         // Otherwise a new avatar that gets an old id would wear the old one's styling.
         DataManagerBase::DeleteAllData(DataManager::RUDO_CHANGES_ROOT_FOLDER);
+        // As at a first start, every location gets its defaults now, not only when it is entered: a hatch shared by
+        // two rooms reads the other room's records, and would find them missing and write them empty.
+        DefaultItemsLoader::TryCopyAllScenesDefaultData();
     }
 
     engine::Ref<engine::UiButton> btnClear;

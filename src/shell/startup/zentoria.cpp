@@ -5,10 +5,10 @@
 #include "analytics/trackers/ads_per_minute_tracker.h"
 #include "services/config/ab_testing.h"
 #include "services/config/app_config.h"
-#include "services/logging/sdk_debug.h"
 #include "services/logging/zent_logger.h"
 #include "services/storage/saved_data.h"
 #include "services/system/system_utils.h"
+#include "services/tools/sdk_debug.h"
 
 namespace rozized {
 

@@ -216,7 +216,7 @@ std::string DrawingCanvasController::GetComponentDataJSON() {
 }
 
 void DrawingCanvasController::LoadComponentDataFromJSON(const std::string& json) {
-    const std::optional<PaintingSaveData> data = FromJson<PaintingSaveData>(json);
+    const std::optional<PaintingSaveData> data = ReadSavedState<PaintingSaveData>(json);
     if (!data) return LogInfo("No valid data found in JSON, skipping.", this);
     if (data->Type < 0 || data->Type >= kPaintingTypes)
         return LogWarning("The saved kind of painting is unknown", this);

@@ -110,7 +110,8 @@ bool DrawingSurface::Save(std::string_view itemId) const {
     const std::string path = FilePath(itemId);
     if (!texture || path.empty()) return false;
     try {
-        files::WriteAtomically(path, texture->ToPng());
+        // On the disk, file and folder, before the record of the item that it belongs to can go in.
+        files::WriteAtomically(path, texture->ToPng(), files::Flush::ToDisk);
         return true;
     } catch (const files::Error& error) {
         LogError(fmt::format("The drawing could not be saved: {}", error.what()));

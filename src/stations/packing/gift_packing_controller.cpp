@@ -12,7 +12,6 @@
 #include "stations/packing/packing_box_controller.h"
 #include "stations/packing/packing_paper_actions.h"
 #include "stations/packing/packing_placements.h"
-#include "stations/sending/sending_station_controller.h"
 
 namespace rozized {
 

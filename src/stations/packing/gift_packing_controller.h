@@ -19,7 +19,16 @@ class ItemDraggable;
 class ItemsContainer;
 class PlacementPackingArea;
 class PlacementPackingPaperRack;
-class SendingStationController;
+
+/// The spot that a packed gift is sent from, which the sending station answers.
+class ISendingSpot {
+public:
+    virtual ~ISendingSpot() = default;
+    virtual bool IsSendingSpotAvailable() const = 0;
+    /// Unblocking waits for a running sending.
+    virtual void SetPlacementBlock(bool block) = 0;
+    virtual void PlaceGift(ItemDraggable& gift) = 0;
+};
 
 /// The packing robot: it wraps whatever is put on its spot in the rack's paper, and carries the gift to the sending
 /// station. What carries the packing blocker is thrown back.
@@ -70,7 +79,7 @@ private:
     /// Carries the spot's items along with the robot's arm while it is enabled.
     engine::Ref<engine::BoneAnchor> boxBoneFollower;
     std::vector<engine::Template<ItemDraggable>> giftPrefabs;
-    engine::Ref<SendingStationController> sendingStationController;
+    engine::Ref<ISendingSpot> sendingStationController;
     std::string startAnim, packAnim, throwNonPackableAnim;
     std::vector<std::string> idleAnims;
     std::vector<DropOffAnimData> dropOffAnims;

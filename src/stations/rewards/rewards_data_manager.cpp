@@ -79,7 +79,7 @@ RewardsSaveData RewardsDataManager::LoadData() {
     fresh.TimerStartTime = FormatLocalTime(Time::Wall());
     if (text.empty()) return fresh;
     std::string error;
-    if (std::optional<RewardsSaveData> record = FromJson<RewardsSaveData>(text, &error)) return *record;
+    if (std::optional<RewardsSaveData> record = FromJsonStrictly<RewardsSaveData>(text, &error)) return *record;
     // Kept aside, so that the next save does not lose what a later version might still read.
     LogWarning(fmt::format("The rewards station's record cannot be read, and a new one is used: {}", error));
     SavedData::SetJSON(std::string(SAVE_DATA_KEY) + ".unreadable", text);
@@ -182,7 +182,8 @@ void RewardsDataManager::RestartTimer() {
 
 void RewardsDataManager::SaveData() {
     Initialize();
-    SavedData::SetJSON(SAVE_DATA_KEY, ToJson(data));
+    // With the location's records: a gift that has been claimed is a box among them.
+    SavedData::SetJSON(SAVE_DATA_KEY, ToJson(data), SavedData::WithRecords);
     SavedData::Update();
 }
 

@@ -15,7 +15,6 @@
 #include "items/saving/savable_item_loader.h"
 #include "items/saving/scene_records.h"
 #include "rooms/conveyor/conveyor_controller.h"
-#include "stations/packing/gift_packing_controller.h"
 #include "stations/packing/packing_paper_actions.h"
 #include "stations/sending/sending_screen_controller.h"
 

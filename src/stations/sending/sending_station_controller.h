@@ -1,13 +1,13 @@
 #pragma once
 
 #include "platform/engine.h"
+#include "stations/packing/gift_packing_controller.h"
 #include "stations/packing/packing_paper_data_so.h"
 
 namespace rozized {
 
 class ClickHandler;
 class ConveyorController;
-class GiftPackingController;
 class ItemBase;
 class ItemDraggable;
 class ItemsContainer;
@@ -17,7 +17,7 @@ class SendingScreenController;
 class ShakeEffect;
 
 /// Sends the gift box on its spot to the home: along the belt, up the tube, and into the home's saved items.
-class SendingStationController : public engine::Component {
+class SendingStationController : public engine::Component, public ISendingSpot {
 public:
     struct SendData {
         static void Describe(engine::Type<SendData>& type);
@@ -34,10 +34,9 @@ public:
 
     static void Describe(engine::Type<SendingStationController>& type);
 
-    void PlaceGift(ItemDraggable& gift);
-    bool IsSendingSpotAvailable() const;
-    /// Unblocking waits for a running sending.
-    void SetPlacementBlock(bool block);
+    void PlaceGift(ItemDraggable& gift) override;
+    bool IsSendingSpotAvailable() const override;
+    void SetPlacementBlock(bool block) override;
     void PrepareSpotForGift() { SetPlacementBlock(true); }
     void OnRobotDropOffAnimationFinish() { SetPlacementBlock(false); }
     bool IsSending() const { return sendingInProgress; }

@@ -370,7 +370,7 @@ std::string RudoRobotDisplayController::GetComponentDataJSON() {
 }
 
 void RudoRobotDisplayController::LoadComponentDataFromJSON(const std::string& json) {
-    const std::optional<SaveData> data = FromJson<SaveData>(json);
+    const std::optional<SaveData> data = ReadSavedState<SaveData>(json);
     if (!data) return;
     for (const std::string& name : data->UnlockedHairstyles.list) {
         const auto locked = std::ranges::find_if(

@@ -1,10 +1,10 @@
 #include "foundation/effects/pendulum_effect.h"
-#include "foundation/effects/popup.h"
 #include "foundation/effects/press_effect.h"
 #include "foundation/effects/pulsate.h"
 #include "foundation/effects/pulsate_once_effect.h"
 #include "foundation/effects/shake_effect.h"
 #include "foundation/motion/multiple_position_recorder_control.h"
+#include "foundation/ui/popup.h"
 #include "support/engine_test.h"
 
 namespace rozized {

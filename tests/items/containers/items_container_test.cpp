@@ -73,4 +73,35 @@ TEST_F(ContainerTest, OfFreeItemsAtOneHeightTheLastPutDownIsTouchedFirst) {
     }
 }
 
+TEST_F(ContainerTest, FreeItemsRestoredAtOneHeightLieInTheirSavedOrderWhateverOrderTheyComeBackIn) {
+    const float step = GlobalParams::Params().zAxisIncrement;
+    const float base = -static_cast<float>(OrderController::GetSortingOrderAtY(-8)) * GlobalParams::Params().zStepByY;
+    ItemDraggable* items[] = {&Item({0, -8}), &Item({0, -8}), &Item({0, -8})};
+    RunFrames();
+    // Saved at steps 0, 2 and 5 from the back (others that lay between them are elsewhere now), restored front first.
+    const int saved[] = {0, 2, 5};
+    for (int i : {2, 0, 1}) items[i]->GetOrderController().RestoreOrder({0, -8, base + step * saved[i]});
+    const auto depths = [&] {
+        std::vector<float> z;
+        for (ItemDraggable* item : items) z.push_back(item->Position().z);
+        return z;
+    };
+    EXPECT_THAT(depths(), testing::ElementsAre(testing::FloatEq(base), testing::FloatEq(base + 2 * step),
+                                               testing::FloatEq(base + 5 * step)));
+
+    // A record without a depth among them, and a thing let go there, each come to lie in front of them all.
+    ItemDraggable& unsaved = Item({0, -8});
+    unsaved.GetOrderController().RestoreOrder({0, -8, 0});
+    EXPECT_FLOAT_EQ(unsaved.Position().z, base + 6 * step);
+    ItemDraggable& dropped = Item({0, -12});
+    Drop(dropped, {0, -8});
+    ASSERT_FLOAT_EQ(dropped.Position().y, -8);
+    EXPECT_FLOAT_EQ(dropped.Position().z, base + 7 * step);
+
+    // When one leaves, the rest close up in the same order.
+    items[1]->GetOrderController().ResetOrder(*items[1]);
+    EXPECT_FLOAT_EQ(items[2]->Position().z, base + step);
+    EXPECT_FLOAT_EQ(dropped.Position().z, base + 3 * step);
+}
+
 }  // namespace rozized

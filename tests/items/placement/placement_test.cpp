@@ -4,6 +4,7 @@
 #include "items/placement/spot_placements.h"
 #include "items/tuning/global_params.h"
 #include "platform/motion/spline.h"
+#include "platform/ui/sight.h"
 #include "support/item_test.h"
 
 namespace rozized {
@@ -219,6 +220,40 @@ TEST_F(PlacementTest, AGlideArcsByItsWidthAndIsSlowedDownInProportion) {
     for (int frame = 0; frame < 90; ++frame, RunFrames(1)) highest = std::max(highest, item.Position().y);
     EXPECT_NEAR(highest, peak, 0.03f);
     EXPECT_TRUE(IsAt(item, {-3, 0}));
+}
+
+namespace {
+
+/// Whether the middle of what the item draws shows past all that is drawn in front of it.
+bool MiddleShows(const ItemBase& item) {
+    const Picture picture = PictureOf(item.GetEntity()).value();
+    return std::ranges::none_of(CoversOver(picture.area, picture.key, &item.GetEntity()),
+                                [&](const Cover& cover) { return cover.area.Contains(picture.area.Center()); });
+}
+
+}  // namespace
+
+TEST_F(PlacementTest, WhatWouldFallWhereItIsHiddenComesToRestNearbyWhereItIsSeen) {
+    // A fridge that stands a little in front of the ground line, with no footprint to keep things off the floor
+    // behind it.
+    Furniture({0, -4.6f}, "sprite: cafe/fridge");
+    ItemDraggable& cup = Item({-15, -10}, "sprite: cafe/cup_red");
+    RunFrames();
+    Drop(cup, {0, 2});
+    EXPECT_TRUE(MiddleShows(cup));
+    EXPECT_LT(cup.Position().y, -4.6f);
+    EXPECT_NEAR(cup.Position().x, 0, 0.5f);
+
+    // Let go on the cup, another of its size comes to rest beside it, and each shows.
+    ItemDraggable& other = Item({15, -10}, "sprite: cafe/cup_blue");
+    Drop(other, Vec2(cup.Position()));
+    EXPECT_TRUE(MiddleShows(cup));
+    EXPECT_TRUE(MiddleShows(other));
+    EXPECT_LT(glm::distance(Vec2(cup.Position()), Vec2(other.Position())), 2.5f);
+
+    // Where nothing hides it, a thing stays where it is let go.
+    Drop(other, {10, -10});
+    EXPECT_TRUE(IsAt(other, {10, -10}));
 }
 
 }  // namespace rozized

@@ -33,6 +33,7 @@ namespace {
 
 using namespace engine;
 using namespace std::string_literals;
+using testing::AllOf;
 using testing::AnyOf;
 using testing::Each;
 using testing::ElementsAre;
@@ -135,6 +136,18 @@ furniture:
     static void PauseAndResume() {
         Application::SetPaused(true);
         Application::SetPaused(false);
+    }
+    /// Records of these avatars, and the list that says where each lives, as the avatars' copy leaves it.
+    static void PlaceAvatars(std::vector<AvatarSceneInfo> places) {
+        for (const AvatarSceneInfo& place : places) {
+            SavableItemData record;
+            record.id = place.avatarID;
+            record.prefabName = SavableItemData::AVATAR_PREFAB_NAME;
+            record.position = {2, -7, 0};
+            record.Save();
+        }
+        AvatarsSceneData{std::move(places)}.Save();
+        SavedData::SetString(DefaultItemsLoader::AVATARS_VERSION_KEY, Application::Version());
     }
     static std::vector<std::string> AvatarPlaces() {
         std::vector<std::string> places;
@@ -240,8 +253,9 @@ TEST_F(LocationSaving, DamagedRecordsOfTheCafeCostOnlyTheirItemsAndWhatThoseHeld
     EXPECT_THAT(LoadedIds(), testing::UnorderedElementsAreArray(expected));
 }
 
-// A damaged list of a location's loose items is made again from the items' records whose ids name the location,
-// less what another location's list or any container names: a warning, and the cafe keeps its things.
+// A damaged list of a location's loose items, cut short or holding what is not an id, is made again from the items'
+// records whose ids name the location, less what another location's list or any container names: a warning, and the
+// cafe keeps its things.
 TEST_F(LocationSaving, ADamagedListOfLooseItemsIsMadeAgainFromTheRecordsThatNameTheLocation) {
     const std::string cafe = "DazarOvovMain";
     Enter(cafe);
@@ -255,17 +269,73 @@ TEST_F(LocationSaving, ADamagedListOfLooseItemsIsMadeAgainFromTheRecordsThatName
     ASSERT_THAT(expected, testing::Not(testing::Contains(listed.front())));
 
     const std::string list = DataManager::GetDataPath<SceneSavableItemsData>(SceneSavableItemsData::FILE_NAME, cafe);
-    files::WriteAtomically(list, files::Read(list)->substr(0, 40));
-    Enter(cafe);
-    EXPECT_THAT(LoadedIds(), testing::UnorderedElementsAreArray(expected));
-    EXPECT_TRUE(files::IsFile(list + ".damaged"));
-    EXPECT_TRUE(Logged("The list of the loose items of DazarOvovMain is missing or damaged"));
-    // The next save writes the list again.
+    // The same envelope around another text of the same length.
+    const auto holding = [](const std::string& whole, std::string json) {
+        const std::size_t start = whole.find('{'), end = whole.rfind('}') + 1;
+        json.resize(end - start, ' ');
+        return whole.substr(0, start) + json + whole.substr(end);
+    };
+    for (const std::string damage : {"cut", R"({"savableItems":[1,2,3]})", R"({"savableItems":{"list":"x"}})"}) {
+        SCOPED_TRACE(damage);
+        // Leaving the cafe writes its list whole.
+        Enter(kNextRoom);
+        const std::string whole = *files::Read(list);
+        files::WriteAtomically(list, damage == "cut" ? whole.substr(0, 40) : holding(whole, damage));
+        files::Remove(list + ".damaged");
+        const int warned = Warned("The list of the loose items of DazarOvovMain is missing or damaged");
+        Enter(cafe);
+        EXPECT_THAT(LoadedIds(), testing::UnorderedElementsAreArray(expected));
+        EXPECT_TRUE(files::IsFile(list + ".damaged"));
+        EXPECT_EQ(Warned("The list of the loose items of DazarOvovMain is missing or damaged"), warned + 1);
+        // The next save writes the list again.
+        Enter(kNextRoom);
+        EXPECT_THAT(SceneSavableItemsData::Load(cafe).value().savableItems.list,
+                    testing::UnorderedElementsAreArray(std::vector(listed.begin() + 1, listed.end())));
+        Enter(cafe);
+        EXPECT_THAT(LoadedIds(), testing::UnorderedElementsAreArray(expected));
+    }
+}
+
+// A state that a component reads itself is read as strictly as the others: one that holds a value of another kind
+// than the component writes costs that state, with a copy of the record kept aside.
+TEST_F(LocationSaving, AWronglyTypedStateOfAComponentThatReadsItselfIsDamage) {
+    Enter();
+    On<ClickActionStateChanger>("Lamp").SetClickState(1, true);
     Enter(kNextRoom);
-    EXPECT_THAT(SceneSavableItemsData::Load(cafe).value().savableItems.list,
-                testing::UnorderedElementsAreArray(std::vector(listed.begin() + 1, listed.end())));
-    Enter(cafe);
-    EXPECT_THAT(LoadedIds(), testing::UnorderedElementsAreArray(expected));
+    const std::string path = DataManager::GetDataPath<SavableStaticItemData>("Lamp", kRoom);
+    for (const char* text : {R"({"stateIndex":"1"})", R"({"stateIndex":[1]})"}) {
+        SCOPED_TRACE(text);
+        SavableStaticItemData lamp = DataManager::LoadData<SavableStaticItemData>("Lamp", kRoom).value();
+        lamp.SetComponentJSON("ClickActionStateChanger", text);
+        DataManager::SaveData("Lamp", lamp, kRoom);
+        files::Remove(path + ".damaged");
+        Enter();
+        EXPECT_TRUE(Logged("a copy of it is kept as Lamp.data.damaged: " + path));
+        EXPECT_EQ(On<ClickActionStateChanger>("Lamp").CurrentState(), 0);
+        Enter(kNextRoom);
+    }
+}
+
+// A cut list of the avatars is made again from their own records, which are whole: every avatar comes back, in the
+// bar, since only the list knew where each lived, with one warning; the list is written again at once.
+TEST_F(LocationSaving, ACutListOfTheAvatarsBringsEveryAvatarBackInTheBar) {
+    const std::vector<std::string> avatars = {"Avatar_2", "Avatar_10", "Avatar_Here", "Avatar_Away"};
+    PlaceAvatars({{"Avatar_Here", kRoom},
+                  {"Avatar_Away", kNextRoom},
+                  {"Avatar_2", kNextRoom},
+                  {"Avatar_10", AvatarSceneInfo::SLOTS}});
+    const std::string list =
+        DataManager::GetDataPath<AvatarsSceneData>(AvatarsSceneData::FILE_NAME, DataManager::AVATARS_FOLDER);
+    files::WriteAtomically(list, files::Read(list)->substr(0, 60));
+
+    for (const std::string& scene : {kRoom, kNextRoom}) {
+        Enter(scene);
+        for (const std::string& id : avatars) EXPECT_TRUE(IAvatarsBar::Holds(id)) << id << " in " << scene;
+    }
+    EXPECT_EQ(Warned("The list of the avatars is damaged"), 1);
+    EXPECT_TRUE(files::IsFile(list + ".damaged"));
+    EXPECT_THAT(AvatarPlaces(),
+                UnorderedElementsAre("Avatar_2 slots", "Avatar_10 slots", "Avatar_Away slots", "Avatar_Here slots"));
 }
 
 TEST_F(LocationSaving, ARecordThatPutsAnItemOffTheMapOrNamesAPathOutsideIsLoggedAndMendedOrRefused) {
@@ -384,19 +454,10 @@ TEST_F(LocationSaving, RestoredAvatarsDoNotNoticeEachOtherButStillNoticeItems) {
 }
 
 TEST_F(LocationSaving, ALocationShowsItsOwnAvatarsAndTheBarThePlayersAndTheParkedOnes) {
-    for (const char* id : {"Avatar_Here", "Avatar_Away", "Avatar_3", "Avatar_Parked"}) {
-        SavableItemData record;
-        record.id = id;
-        record.prefabName = SavableItemData::AVATAR_PREFAB_NAME;
-        record.position = {2, -7, 0};
-        record.Save();
-    }
-    AvatarsSceneData{{{"Avatar_Here", kRoom},
-                      {"Avatar_Away", kNextRoom},
-                      {"Avatar_3", kNextRoom},
-                      {"Avatar_Parked", AvatarSceneInfo::SLOTS}}}
-        .Save();
-    SavedData::SetString(DefaultItemsLoader::AVATARS_VERSION_KEY, Application::Version());
+    PlaceAvatars({{"Avatar_Here", kRoom},
+                  {"Avatar_Away", kNextRoom},
+                  {"Avatar_3", kNextRoom},
+                  {"Avatar_Parked", AvatarSceneInfo::SLOTS}});
     Enter();
 
     struct Case {
@@ -525,6 +586,79 @@ TEST_F(LocationSaving, AFailedStepOfASaveLeavesOneSaveOrTheOtherThroughTheSavesA
     }
     EXPECT_EQ(kept, (std::set<bool>{false, true}));
     EXPECT_THAT(Records(), Each(Key(Not(AnyOf(EndsWith(".staged"), EndsWith(".partial"), EndsWith(".journal"))))));
+}
+
+// A folder where the desk's record belongs would stop every save for good: it is set aside, and the save goes in.
+TEST_F(LocationSaving, AFolderWhereARecordBelongsCostsOnlyThatRecordAndTheSavesGoOn) {
+    Enter();
+    Enter(kNextRoom);
+    const std::string desk = DataManager::GetDataPath<SavableStaticContainerData>("Desk", kRoom);
+    files::Remove(desk);
+    files::WriteAtomically(desk + "/inside", "kept");
+    Enter();
+    On<ItemsContainer>("Desk/Low").AddItem(*Item("loose").GetItemBase());
+    On<ClickActionStateChanger>("Lamp").SetClickState(1, true);
+    Enter(kNextRoom);
+    EXPECT_EQ(files::Read(desk + ".damaged/inside"), "kept");
+    EXPECT_TRUE(Logged("A folder is in the place of a file of a save"));
+    for (const int state : {2, 3}) {
+        Enter();
+        EXPECT_EQ(Item("loose").CurrentContainer(), &On<ItemsContainer>("Desk/Low"));
+        EXPECT_EQ(On<ClickActionStateChanger>("Lamp").CurrentState(), state - 1);
+        On<ClickActionStateChanger>("Lamp").SetClickState(state, true);
+        Enter(kNextRoom);
+    }
+    EXPECT_THAT(Records(), Each(Key(Not(EndsWith(".journal")))));
+}
+
+// The desk's record names another id, or its own and another: the file's name says it is the desk's, and the desk
+// keeps what it holds.
+TEST_F(LocationSaving, ARecordWhoseTextNamesAnotherIdIsStillThatOfItsFile) {
+    DataManager::isEditorMode = true;
+    Enter();
+    Enter(kNextRoom);
+    const std::string desk = DataManager::GetDataPath<SavableStaticContainerData>("Desk", kRoom);
+    const std::string whole = *files::Read(desk);
+    const std::string head = R"({"id":"Desk",)";
+    ASSERT_TRUE(whole.starts_with(head));
+    for (const std::string& forged : {R"({"id":"Desk","id":"x",)", R"({"id":"x",)"}) {
+        SCOPED_TRACE(forged);
+        files::Remove(desk + ".damaged");
+        const std::string damaged = forged + whole.substr(head.size());
+        files::WriteAtomically(desk, damaged);
+        Enter();
+        EXPECT_EQ(Item("platter").CurrentContainer(), &On<ItemsContainer>("Desk/High"));
+        EXPECT_EQ(Item("held").CurrentContainer()->SelfItem(), Item("platter").GetItemBase());
+        EXPECT_FALSE(Logged("not exist"));
+        Enter(kNextRoom);
+        EXPECT_EQ(files::Read(desk + ".damaged"), damaged);
+        EXPECT_EQ(files::Read(desk), whole);
+    }
+}
+
+// As a file of another user's would; root reads any file, so the test fails the reads.
+TEST_F(LocationSaving, AnItemWhoseRecordCannotBeReadKeepsItsPlaceInItsListAndItsRecord) {
+    Enter();
+    Enter(kNextRoom);
+    const Files before = Records();
+    const std::set<std::string> refused = {FileOf("loose"), FileOf("held")};
+    files::SetReadFaultHook([&](const std::string& path) { return refused.contains(path) ? EACCES : 0; });
+    Enter();
+    EXPECT_THAT(LoadedIds(), UnorderedElementsAre("platter", "passed"));
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_THAT(errors, ElementsAre(AllOf(HasSubstr(FileOf("loose")), HasSubstr("Permission denied")),
+                                    AllOf(HasSubstr(FileOf("held")), HasSubstr("Permission denied"))));
+    Item("platter").GetEntity().SetPosition({-4, -8, 0});
+    Enter(kNextRoom);
+    files::SetReadFaultHook(nullptr);
+    EXPECT_THAT(SceneSavableItemsData::Load(kRoom)->savableItems.list, testing::Contains("loose"));
+    EXPECT_EQ(ToJson(DataManager::LoadData<SavableItemData>("platter", DataManager::DRAGGABLE_ITEMS)->containersData),
+              R"({"list":[{"list":["held"]}]})");
+    for (const std::string& path : refused) EXPECT_EQ(files::Read(path), before.at(path));
+
+    Enter();
+    EXPECT_THAT(LoadedIds(), UnorderedElementsAre("loose", "platter", "held", "passed"));
+    EXPECT_EQ(Item("held").CurrentContainer()->SelfItem(), Item("platter").GetItemBase());
 }
 
 TEST_F(LocationSaving, APauseInTheMiddleOfAGlideSavesTheItemWhereItLands) {

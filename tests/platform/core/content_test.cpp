@@ -218,6 +218,29 @@ TEST(JsonTest, MissingAndMisfittingValuesKeepTheirDefaultsAndRubbishIsRefused) {
     }
 }
 
+// A stored file that only this program writes holds each key once; a reader could only guess which of two is meant.
+TEST(JsonTest, AKeyGivenTwiceInOneObjectAnywhereIsDamageToAStrictReader) {
+    std::string error;
+    for (const char* text : {R"({"mood":1,"mood":2})", R"({"at":{"x":1,"x":2}})",
+                             R"({"texts":{"_serializedList":[{"Key":"a","Key":"b","Value":""}]}})"}) {
+        EXPECT_TRUE(FromJson<Record>(text)) << text;
+        EXPECT_FALSE(FromJsonStrictly<Record>(text, &error)) << text;
+        EXPECT_THAT(error, testing::HasSubstr("is given twice")) << text;
+    }
+    EXPECT_TRUE(FromJsonStrictly<Record>(R"({"at":{"x":1},"texts":{"_serializedList":[{"Key":"x","Value":""}]}})"));
+}
+
+// A file that only the program writes holds each value in the kind it writes: a number where a text belongs, or a
+// text where a number does, is damage to a strict reader, while a lenient one still takes what it can.
+TEST(JsonTest, AStrictReaderRefusesAValueOfAnotherKindThanItsField) {
+    for (const char* text : {R"({"<Id>k__BackingField":7})", R"({"ticks":"5"})", R"({"ticks":true})",
+                             R"({"texts":{"_serializedList":[{"Key":"a","Value":1}]}})"}) {
+        EXPECT_FALSE(FromJsonStrictly<Record>(text)) << text;
+    }
+    EXPECT_EQ(FromJson<Record>(R"({"<Id>k__BackingField":7})")->id, "7");
+    EXPECT_TRUE(FromJsonStrictly<Record>(ToJson(Record())));
+}
+
 TEST(EnumTest, NamesComeFromTheDeclaration) {
     EXPECT_THAT(EnumValues<Mood>(), ElementsAre(Mood::None, Mood::Calm, Mood::Wild));
     EXPECT_EQ(EnumName(Mood::Wild), "Wild");

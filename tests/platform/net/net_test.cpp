@@ -135,6 +135,19 @@ TEST(UriTest, ParsesAndEscapes) {
     EXPECT_EQ(Uri::Unescape("%C3%a9+%zz%41%4"), "é+%zzA%4");
 }
 
+TEST(HttpHostTest, OnlyALoopbackAddressOrLocalhostNamesThisMachine) {
+    for (const char* url : {"http://127.0.0.1", "http://127.5.5.5:19999/x", "http://localhost:8/", "http://LocalHost",
+                            "http://[::1]:19999/", "http://user@127.0.0.1/", "https://127.255.255.254"}) {
+        EXPECT_TRUE(Http::NamesThisMachine(url)) << url;
+    }
+    for (const char* url : {"http://127.0.0.1.example.invalid:19999", "http://localhost.example",
+                            "http://127.0.0.1@evil", "http://127.0.0.1:80@evil/", "http://evil/127.0.0.1",
+                            "http://evil?127.0.0.1", "http://128.0.0.1", "http://[::2]", "http://[::ffff:10.0.0.1]",
+                            "http://0.0.0.0", "http://mylocalhost", "http://", "not an address", ""}) {
+        EXPECT_FALSE(Http::NamesThisMachine(url)) << url;
+    }
+}
+
 TEST(CryptoTest, MatchesPublishedVectors) {
     using namespace crypto;
     // NIST SP 800-38A F.2.5, RFC 6070, FIPS 180-2 and RFC 4648.

@@ -85,6 +85,32 @@ TEST_F(PhysicsTest, AStepFromInsideAHandlerDeliversBeforeItReturns) {
     EXPECT_EQ(feeler.felt, "+A-A+B!");
 }
 
+TEST_F(PhysicsTest, ACrowdThatBuildsTheTreesAnewKeepsWhatTheyHeld) {
+    const auto listener = [](std::string_view name, float x, bool kinematic) -> Feeler& {
+        return Spawn<Feeler>(
+            fmt::format("{{name: {}, position: [{}, 0], Body: {{kinematic: {}}}, Feeler: ~, "
+                        "BoxCollider: {{size: [1, 1]}}}}",
+                        name, x, kinematic));
+    };
+    Collider& a = Zone("A", 0);
+    Feeler& mover = listener("Mover", 0, true);
+    Physics::Step();
+    std::vector<Collider*> crowd;
+    for (int i = 0; i < 100; ++i) crowd.push_back(&Zone(fmt::format("Z{}", i), 100 + 3.0f * i));
+    Physics::Step();
+    EXPECT_THAT(Physics::OverlapPoint({0, 0}, LayerMask::Of({"Overlap"})), ElementsAre(&a));
+    EXPECT_THAT(Physics::OverlapPoint({130, 0}, LayerMask::Of({"Overlap"})), ElementsAre(crowd[10]));
+    // One at rest finds the kinematic one through the kinematic tree, which was built anew too.
+    Feeler& resting = listener("Resting", 0, false);
+    Physics::Step();
+    EXPECT_EQ(resting.felt, "+Mover");
+    mover.GetEntity().SetPosition({130, 0, 0});
+    Physics::Step();
+    EXPECT_EQ(mover.felt, "+A+Resting-A-Resting+Z10");
+    DestroyNow(a.GetEntity());
+    EXPECT_THAT(Physics::OverlapPoint({0, 0}, LayerMask::Of({"Overlap"})), IsEmpty());
+}
+
 TEST_F(PhysicsTest, QueriesFilterByLayerAndSeeChangesAtOnce) {
     Collider& zone = Zone("A", 0);
     BoxCollider& box = Spawn<BoxCollider>("children: {Box: {BoxCollider: ~}}");

@@ -16,6 +16,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 /// Three files that the batch replaces, one that it makes and one that it removes.
 class BatchTest : public EngineTest {
@@ -30,7 +31,10 @@ protected:
         files::Remove(folder);
         for (const char* name : {"a", "b", "c", "gone"}) files::WriteAtomically(Path(name), std::string("old ") + name);
     }
-    void TearDown() override { files::SetFaultHook(nullptr); }
+    void TearDown() override {
+        files::SetFaultHook(nullptr);
+        files::SetReadFaultHook(nullptr);
+    }
 
     std::string Path(std::string_view name) const { return fmt::format("{}/{}", folder, name); }
 
@@ -40,6 +44,23 @@ protected:
         batch.Write(Path("sub/made"), "new made");
         batch.Remove(Path("gone"));
         batch.Commit();
+    }
+
+    /// Commits in a process that is killed once the journal is in, as it begins to put in the first new file.
+    bool KillAtTheFirstNewFile() const {
+        Background::WaitForAll();
+        const pid_t child = fork();
+        if (child == 0) {
+            files::SetFaultHook([](const std::string& path) {
+                if (path.ends_with(".staged")) _exit(0);
+                return false;
+            });
+            Commit();
+            _exit(1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
 
     /// "old" or "new" when every file is as before or as after the batch, else what each holds.
@@ -204,19 +225,7 @@ TEST_F(BatchTest, TheJournalIsOnTheDiskBeforeAnyFileChangesAndGoesOnlyOnceTheyAr
 }
 
 TEST_F(BatchTest, AJournalCutShortOnTheDiskIsSetAsideAndActedOnInNoPart) {
-    Background::WaitForAll();
-    const pid_t child = fork();
-    if (child == 0) {
-        files::SetFaultHook([](const std::string& path) {
-            if (path.ends_with(".staged")) _exit(0);
-            return false;
-        });
-        Commit();
-        _exit(1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(KillAtTheFirstNewFile());
     const std::string text = files::Read(journal).value();
     files::WriteAtomically(journal, text.substr(0, text.size() / 2));
     EXPECT_TRUE(files::FinishBatch(journal));
@@ -258,6 +267,135 @@ TEST_F(BatchTest, FilesThatWouldNotChangeAreNotWritten) {
     batch.Commit();
     EXPECT_EQ(steps, 0);
     EXPECT_FALSE(files::IsFile(journal));
+}
+
+// A folder where a file belongs, or a name longer than the system takes, is damage that no retry mends: it costs that
+// file alone, the rest of the batch goes in, and so do the batches after it.
+TEST_F(BatchTest, AFileThatNoRetryCanPutInIsLeftOutAndTheRestGoIn) {
+    const std::string tooLong = Path(std::string(300, 'x'));
+    struct Case {
+        const char* name;
+        std::function<void()> damage;
+        std::string setAside;
+    };
+    const Case cases[] = {
+        {"a folder at a file",
+         [&] {
+             files::Remove(Path("b"));
+             files::WriteAtomically(Path("b/inside"), "kept");
+         },
+         Path("b.damaged/inside")},
+        {"a folder at its new file", [&] { files::WriteAtomically(Path("b.staged/inside"), "kept"); },
+         Path("b.staged.damaged/inside")},
+        {"a name that is too long", [] {}, ""},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Prepare();
+        test.damage();
+        {
+            files::Batch batch(journal);
+            for (const char* name : {"a", "b", "c"}) batch.Write(Path(name), std::string("new ") + name);
+            batch.Write(tooLong, "refused");
+            batch.Write(Path("sub/made"), "new made");
+            batch.Remove(Path("gone"));
+            batch.Commit();
+        }
+        Background::WaitForAll();
+        EXPECT_EQ(State(), "new");
+        EXPECT_TRUE(Logged("and is left out: " + tooLong.substr(0, 200)));
+        if (!test.setAside.empty()) EXPECT_EQ(files::Read(test.setAside), "kept");
+        EXPECT_THAT(Leftovers(), testing::IsEmpty());
+        files::Batch later(journal);
+        later.Write(Path("a"), "later a");
+        later.Commit();
+        Background::WaitForAll();
+        EXPECT_EQ(files::Read(Path("a")), "later a");
+    }
+}
+
+// As an earlier version left it: a journal that names what can never go in, kept at every start.
+TEST_F(BatchTest, AJournalThatNamesWhatCannotGoInIsFinishedWithTheRest) {
+    files::Remove(Path("b"));
+    files::MakeFolders(Path("b/inside"));
+    const std::string tooLong = std::string(300, 'x');
+    files::WriteAtomically(journal, fmt::format("batch\nW 5 records/a\nnew a\nW 5 records/b\nnew b\nW 1 records/{}\nx\n"
+                                                "R records/gone\nend\n",
+                                                tooLong));
+    EXPECT_TRUE(files::FinishBatch(journal));
+    EXPECT_EQ(files::Read(Path("a")), "new a");
+    EXPECT_EQ(files::Read(Path("b")), "new b");
+    EXPECT_TRUE(files::IsFolder(Path("b.damaged/inside")));
+    EXPECT_FALSE(files::IsFile(Path("gone")));
+    EXPECT_FALSE(files::IsFile(journal));
+}
+
+TEST_F(BatchTest, AFolderInThePlaceOfTheJournalIsSetAsideAndSavingGoesOn) {
+    for (const std::string& path : {journal, journal + ".partial"}) {
+        SCOPED_TRACE(path);
+        Prepare();
+        files::WriteAtomically(path + "/inside", "kept");
+        Commit();
+        Background::WaitForAll();
+        EXPECT_EQ(State(), "new");
+        EXPECT_EQ(files::Read(path + ".damaged/inside"), "kept");
+        EXPECT_TRUE(Logged("A folder is in the place of the journal of the saves"));
+        EXPECT_FALSE(files::IsFolder(path));
+    }
+}
+
+// The folder of the data may be moved or restored elsewhere between a kill and the next start.
+TEST_F(BatchTest, AJournalFindsItsFilesInAFolderThatHasMoved) {
+    const std::string data = Application::PersistentDataPath();
+    folder = data + "/old/records";
+    journal = data + "/old/test.journal";
+    Prepare();
+    ASSERT_TRUE(KillAtTheFirstNewFile());
+    EXPECT_THAT(*files::Read(journal), Not(HasSubstr(data)));
+
+    files::Rename(data + "/old", data + "/new");
+    folder = data + "/new/records";
+    journal = data + "/new/test.journal";
+    EXPECT_TRUE(files::FinishBatch(journal));
+    EXPECT_EQ(State(), "new");
+    EXPECT_THAT(Leftovers(), testing::IsEmpty());
+}
+
+// An earlier version named each file by its whole path: in its own folder, and in one that has moved since, where
+// the same path below the folder is meant.
+TEST_F(BatchTest, AJournalOfAnEarlierVersionIsFinishedWhereverItsFolderIsNow) {
+    for (const std::string& former : {Application::PersistentDataPath(), std::string("/elsewhere/before/files")}) {
+        SCOPED_TRACE(former);
+        Prepare();
+        files::WriteAtomically(journal, fmt::format("batch\nW 5 {0}/records/a\nnew a\nW 8 {0}/records/sub/made\n"
+                                                    "new made\nR {0}/records/gone\nend\n",
+                                                    former));
+        EXPECT_TRUE(files::FinishBatch(journal));
+        EXPECT_EQ(State(), "new a, old b, old c, new made, none");
+        EXPECT_FALSE(files::IsFile(journal));
+        EXPECT_FALSE(Logged("damaged"));
+    }
+    // Its paths cannot lead outside the folder, moved or not.
+    files::WriteAtomically(journal, "batch\nW 1 /elsewhere/files/../../outside\nx\nend\n");
+    EXPECT_TRUE(files::FinishBatch(journal));
+    EXPECT_TRUE(Logged("The journal of a save is damaged"));
+    EXPECT_FALSE(files::IsFile(Application::PersistentDataPath() + "/../outside"));
+}
+
+TEST_F(BatchTest, AReadTellsAFileThatCannotBeReadFromOneThatIsNotThere) {
+    std::error_code error;
+    EXPECT_EQ(files::Read(Path("missing"), error), std::nullopt);
+    EXPECT_FALSE(error);
+    EXPECT_EQ(files::Read(Path("a"), error, 5), "old a");
+    EXPECT_FALSE(error);
+    EXPECT_EQ(files::Read(Path("a"), error, 4), std::nullopt);
+    EXPECT_EQ(error, std::errc::file_too_large);
+    files::SetReadFaultHook([&](const std::string& path) { return path == Path("b") ? EACCES : 0; });
+    EXPECT_EQ(files::Read(Path("b"), error), std::nullopt);
+    EXPECT_EQ(error, std::errc::permission_denied);
+    EXPECT_EQ(files::Read(Path("c"), error), "old c");
+    files::SetReadFaultHook(nullptr);
+    EXPECT_EQ(files::Read(Path("b"), error), "old b");
 }
 
 TEST_F(BatchTest, APipeOrAFolderInThePlaceOfAFileIsNotRead) {

@@ -3,6 +3,10 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <mutex>
+#include <thread>
+
+#include "platform/storage/files.h"
 #include "platform/storage/settings.h"
 #include "support/engine_test.h"
 
@@ -27,12 +31,58 @@ TEST_F(StorageTest, PreferencesKeepTheirTypesAcrossAStartAndOutliveThePersistent
     EXPECT_FALSE(Preferences::Has("unsaved"));
 }
 
+// The preferences are put on the disk, the file and then its folder, so that a power cut leaves the old ones or the
+// new, and off the main thread; a write that fails is a warning, and the next save writes them again.
+TEST_F(StorageTest, PreferencesAreSyncedFileAndFolderInTheBackgroundAndWrittenAgainAfterAFailure) {
+    const std::string path = options.dataDir + "/preferences.json";
+    std::mutex mutex;
+    std::vector<std::pair<files::Step, std::string>> steps;
+    bool onTheMainThread = false;
+    const std::thread::id main = std::this_thread::get_id();
+    bool failing = true;
+    files::SetFaultHook([&](files::Step step, const std::string& at) {
+        if (!at.starts_with(path) && at != options.dataDir) return 0;
+        const std::lock_guard lock(mutex);
+        steps.emplace_back(step, at);
+        onTheMainThread |= std::this_thread::get_id() == main;
+        return failing && step == files::Step::Sync ? EIO : 0;
+    });
+    Preferences::SetInt("count", 1);
+    Preferences::Save();
+    Preferences::WaitForWrites();
+    RunFrames();
+    EXPECT_EQ(Warned("preferences.json"), 1);
+    EXPECT_FALSE(files::Read(path));
+
+    failing = false;
+    Preferences::Save();
+    Preferences::WaitForWrites();
+    files::SetFaultHook(nullptr);
+    EXPECT_FALSE(onTheMainThread);
+    EXPECT_THAT(steps, testing::IsSupersetOf({std::pair(files::Step::Sync, path + ".partial"),
+                                              std::pair(files::Step::Rename, path),
+                                              std::pair(files::Step::Sync, options.dataDir)}));
+    Application::Start(options);
+    EXPECT_EQ(Preferences::GetInt("count"), 1);
+}
+
 TEST_F(StorageTest, SettingsAreReadFromTheDataFolderAndAnUnusableFileStopsTheStart) {
     files::WriteAtomically(options.dataDir + "/settings.yaml", "server:\n  address: http://localhost:1\n");
     Application::Start(options);
     EXPECT_EQ(Settings::Get("server.address"), "http://localhost:1");
     options.settingsFile = options.dataDir + "/missing.yaml";
     EXPECT_THROW(Application::Start(options), std::runtime_error);
+}
+
+const SettingKey kServerAddress("server.address");
+
+TEST_F(StorageTest, AKeyThatNoSettingNamesIsWarnedOf) {
+    files::WriteAtomically(options.dataDir + "/settings.yaml", "server:\n  address: a\n  adress: b\n\"a\\nb\": c\n");
+    Application::Start(options);
+    EXPECT_EQ(Settings::Get(kServerAddress), "a");
+    EXPECT_EQ(Warned("names server.adress, which is no setting"), 1);
+    EXPECT_EQ(Warned("names a\\x0ab, which is no setting"), 1);
+    EXPECT_EQ(Warned("names server.address"), 0);
 }
 
 TEST_F(StorageTest, ABrokenSettingsFileOfTheDataFolderIsLoggedAndPassedOverButOneThatIsNamedStopsTheStart) {

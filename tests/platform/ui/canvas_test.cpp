@@ -1,5 +1,7 @@
 #include "platform/ui/canvas.h"
 
+#include "platform/ui/sight.h"
+
 #include "platform/input/input.h"
 #include "platform/input/keyboard.h"
 #include "platform/render/frame.h"
@@ -111,6 +113,21 @@ TEST_F(CanvasTest, ClippingFadingAndSweepsShowInThePixels) {
     EXPECT_EQ(picture->GetPixel({730, 450}).r, 255);
     EXPECT_EQ(picture->GetPixel({730, 350}).r, 0);
     EXPECT_EQ(picture->GetPixel({630, 450}).r, 0);
+}
+
+TEST_F(CanvasTest, ItsOpaqueImagesCoverTheWorldUnderThem) {
+    Build(R"({Solid: {UiRect: {anchor: BottomLeft, pivot: [0, 0], size: [100, 100]}, UiImage: {}},
+              Faint: {UiRect: {anchor: BottomLeft, pivot: [0, 0], size: [100, 100]}, UiGroup: {alpha: 0.3},
+                      children: {Inner: {UiRect: {}, UiImage: {}}}},
+              Touch: {UiRect: {anchor: BottomLeft, pivot: [0, 0], size: [300, 300]}, UiGraphic: {}}})");
+    // The 100 pixels at the bottom left of the screen are the four units from the view's corner.
+    const auto byName = [](const Rect& area) {
+        std::vector<std::string> names;
+        for (const Cover& cover : CoversOver(area, SortKey(), nullptr)) names.push_back(cover.by->Name());
+        return names;
+    };
+    EXPECT_EQ(byName(Rect{{-25, -14}, {-24, -13}}), std::vector<std::string>{"Solid"});
+    EXPECT_TRUE(byName(Rect{{-20, -14}, {-19, -13}}).empty());
 }
 
 TEST_F(CanvasTest, AnUnclippedGraphicLeavesItsWindowWhole) {

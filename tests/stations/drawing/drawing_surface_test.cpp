@@ -93,6 +93,26 @@ TEST_F(DrawingFiles, APictureComesBackFromItsFileAtTheSizeAskedFor) {
     EXPECT_EQ(CountPainted(none), 0);
 }
 
+TEST_F(DrawingFiles, ADrawingIsOnTheDiskFileAndFolderBeforeTheSaveReturns) {
+    DrawingSurface surface;
+    surface.Clear({8, 4});
+    const std::string path = DrawingSurface::FilePath("Board");
+    std::vector<std::pair<files::Step, std::string>> steps;
+    files::SetFaultHook([&](files::Step step, const std::string& at) {
+        steps.emplace_back(step, at);
+        return 0;
+    });
+    ASSERT_TRUE(surface.Save("Board"));
+    files::SetFaultHook(nullptr);
+    // The drawings' folder is new, so the name of it goes on the disk too.
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    EXPECT_THAT(steps,
+                testing::ElementsAre(testing::Pair(files::Step::Write, path + ".partial"),
+                                     testing::Pair(files::Step::Sync, path + ".partial"),
+                                     testing::Pair(files::Step::Rename, path), testing::Pair(files::Step::Sync, folder),
+                                     testing::Pair(files::Step::Sync, Application::PersistentDataPath())));
+}
+
 TEST_F(DrawingFiles, AnUnreadableFileStartsBlankAndIsKeptAsideWithOneWarning) {
     const std::string path = DrawingSurface::FilePath("Board");
     std::string damaged = Texture({8, 4}).ToPng();

@@ -1,5 +1,5 @@
 #include "home/decor/item_home_area.h"
-#include "home/decor/items_selection_controller.h"
+#include "home/mode/items_selection_controller.h"
 #include "items/drag/drag_controller.h"
 #include "items/model/click_action_base.h"
 

@@ -1,6 +1,5 @@
-#include "home/catalogue/decor_item_so.h"
+#include "home/entries/decor_item_so.h"
 
-#include "home/paint/room_surface.h"
 #include "platform/render/material.h"
 #include "platform/render/sprite.h"
 
@@ -10,6 +9,15 @@ using namespace engine;
 
 ENGINE_REGISTER(DecorItemSO);
 ENGINE_REGISTER(DecorCategoriesSO);
+ENGINE_REGISTER(RoomSurfaceProperties);
+
+void RoomSurfaceProperties::Describe(engine::Type<RoomSurfaceProperties>& type) {
+    type.Field("ColorPalette", &RoomSurfaceProperties::ColorPalette).Required();
+    type.Field("CustomThumbnailName", &RoomSurfaceProperties::CustomThumbnailName);
+    type.Field("Type", &RoomSurfaceProperties::Type).Required();
+    type.Field("TexturePatternType", &RoomSurfaceProperties::TexturePatternType).Required();
+    type.Field("DecorateAudio", &RoomSurfaceProperties::DecorateAudio);
+}
 
 void DecorIconData::Describe(Type<DecorIconData>& type) {
     type.Field("IconAnchoredPosition", &DecorIconData::IconAnchoredPosition);

@@ -1,4 +1,4 @@
-#include "foundation/effects/popup.h"
+#include "foundation/ui/popup.h"
 
 #include "foundation/ui/button_on_click.h"
 

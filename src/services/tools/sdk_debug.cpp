@@ -1,4 +1,4 @@
-#include "services/logging/sdk_debug.h"
+#include "services/tools/sdk_debug.h"
 
 #include "services/storage/saved_data.h"
 

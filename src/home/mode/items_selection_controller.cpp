@@ -1,8 +1,7 @@
-#include "home/decor/items_selection_controller.h"
+#include "home/mode/items_selection_controller.h"
 
-#include "home/catalogue/decor_item_so.h"
-#include "home/catalogue/home_area_drag_controller.h"
 #include "home/decor/item_home_area.h"
+#include "home/entries/decor_item_so.h"
 #include "home/mode/home_area_manager.h"
 #include "home/paint/action_paint_provide.h"
 #include "home/surfaces/action_color_change.h"
@@ -36,10 +35,9 @@ constexpr float kPanelMargin = 2;
 
 bool Live(const Ref<ItemBase>& item) { return item && !item->IsBeingDestroyed(); }
 
-/// A piece put down where the panel, coming out again, would cover it and its buttons is brought left of the middle,
-/// as a tapped one is. `x` is where its glide ends.
-void BringClearOfPanel(float x) {
-    auto* scroll = ScrollController::Instance().Get();
+/// A piece put down or tapped where the panel, coming out again, would cover it and its buttons is brought left of the
+/// middle; one that stands clear of it leaves the view where it is. `x` is where its glide ends.
+void BringClearOfPanel(ScrollController* scroll, float x) {
     if (!scroll) return;
     const float width = ScrollController::GetCameraWidth();
     if (x + kPanelMargin < ScrollController::GetCameraXPos() + width * (0.5f - kPanelShare)) return;
@@ -53,27 +51,29 @@ void ItemCustomizationCanvasController::Describe(Type<ItemCustomizationCanvasCon
     type.Field("yOffset", &ItemCustomizationCanvasController::yOffset);
     type.Field("canvasLerpDuration", &ItemCustomizationCanvasController::canvasLerpDuration);
     type.Field("flipButtonRect", &ItemCustomizationCanvasController::flipButtonRect).Required();
+    type.Field("decorating", &ItemCustomizationCanvasController::decorating).Required();
+    type.Field("area", &ItemCustomizationCanvasController::area).Required();
     type.Method("OnFlipButtonClick", &ItemCustomizationCanvasController::OnFlipButtonClick);
     type.Method("OnDiscardButtonClick", &ItemCustomizationCanvasController::OnDiscardButtonClick);
 }
 
 void ItemCustomizationCanvasController::OnFlipButtonClick() {
-    if (auto* selection = ItemsSelectionController::Instance().Get()) selection->Flip();
+    if (auto* selection = decorating.Get()) selection->Flip();
 }
 
 void ItemCustomizationCanvasController::OnDiscardButtonClick() {
-    if (auto* selection = ItemsSelectionController::Instance().Get()) selection->Discard();
+    if (auto* selection = decorating.Get()) selection->Discard();
 }
 
 void ItemCustomizationCanvasController::OnStart() {
-    if (auto* selection = ItemsSelectionController::Instance().Get()) {
+    if (auto* selection = decorating.Get()) {
         selection->OnSelectionChanged.Add(this, &ItemCustomizationCanvasController::OnSelectionChanged);
     }
 }
 
 // A loose thing shows its buttons only if it can be selected here.
 void ItemCustomizationCanvasController::OnSelectionChanged() {
-    ItemBase* item = ItemsSelectionController::Instance()->GetSelectedItem();
+    ItemBase* item = decorating->GetSelectedItem();
     if (!Live(item)) return HideCanvas();
     if (dynamic_cast<ItemDraggable*>(item) && !item->GetComponent<HomeAreaSelectionController>()) return;
     ShowItemCustomizationCanvas(*item);
@@ -114,7 +114,7 @@ void ItemCustomizationCanvasController::FindCanvasOffset() {
 
 float ItemCustomizationCanvasController::FindYPosition() const {
     const float h = flipButtonRect->WorldRect().Size().y;
-    const Vec2 bounds = AreaBoundsManager::Instance()->AreaYBounds();
+    const Vec2 bounds = area->AreaYBounds();
     // From the middle of the picture, not its pivot, which decor has at its base. Without a picture the item's own
     // position stands in.
     const float base = highestSpriteRenderer ? highestSpriteRenderer->Bounds().Center().y : targetItem->Position().y;
@@ -144,6 +144,8 @@ void ItemCustomizationCanvasController::HideCanvas() {
 void ItemsSelectionController::Describe(Type<ItemsSelectionController>& type) {
     type.Field("catalogue", &ItemsSelectionController::catalogue).Required();
     type.Field("itemCanvasController", &ItemsSelectionController::itemCanvasController).Required();
+    type.Field("mode", &ItemsSelectionController::mode).Wire(Wiring::Self).Required();
+    type.Field("scroll", &ItemsSelectionController::scroll).Required();
 }
 
 void ItemsSelectionController::OnCreate() {
@@ -156,8 +158,8 @@ void ItemsSelectionController::OnDestroy() {
     SingletonBehaviour::OnDestroy();
 }
 
-bool ItemsSelectionController::Decorating() {
-    const auto* manager = HomeAreaManager::Instance().Get();
+bool ItemsSelectionController::Decorating() const {
+    const auto* manager = mode.Get();
     return manager && manager->IsInCustomizationMode();
 }
 
@@ -175,8 +177,7 @@ bool ItemsSelectionController::TryToSelect(ItemBase& item, bool expandSidebar) {
     if (Live(selectedHomeAreaItem)) {
         if (expandSidebar) {
             OnPanelWanted.Raise(true);
-            const float x = item.Position().x + ScrollController::GetCameraWidth() * kScrollShare;
-            ScrollController::Instance()->ScrollToPosition({x, 0});
+            BringClearOfPanel(scroll, item.Position().x);
         }
         if (selectedHomeAreaItem == &item) return false;
     }
@@ -186,7 +187,7 @@ bool ItemsSelectionController::TryToSelect(ItemBase& item, bool expandSidebar) {
     palette = colors ? colors->GetCurrentPalette() : nullptr;
     // Decor is known by its catalogue entry whether or not it has palettes, so that its cell is marked either way.
     if (colors || dynamic_cast<ItemHomeArea*>(&item)) {
-        selectedId = ItemHomeArea::CatalogueId(item);
+        selectedId = IDecorPiece::CatalogueId(item);
     } else {
         selectedId = dynamic_cast<ItemDraggable*>(&item) ? item.GetOriginalItemID() : std::string();
     }
@@ -210,22 +211,20 @@ void ItemsSelectionController::TryToDeselectItem(ItemBase& item) {
     if (selectedHomeAreaItem == &item) itemCanvasController->HideCanvas();
 }
 
-Task<> ItemsSelectionController::PullOut(Ref<DecorItemSO> entry, std::string prefabName, PointerEvent press,
-                                         Ref<DecorColorPalette> chosen) {
+void ItemsSelectionController::PullOut(const Ref<DecorItemSO>& entry, const Ref<DecorColorPalette>& chosen, bool free) {
     TryToDeselectCurrentItem();
-    auto* drag = HomeAreaDragController::Instance().Get();
-    if (!entry || !drag) co_return;
-    const bool free = !drag->IsDragInProgress();
+    if (!entry) return;
     if (free) {
         inHand = entry;
         palette = chosen;
     }
-    ScrollController::Instance()->SetScrollSidebarLimit(false);
+    scroll->SetScrollSidebarLimit(false);
     OnHandChanged.Raise();
-    if (!free) co_return;
-    ItemDraggableBase* made = co_await drag->StartInitialDrag(*entry, prefabName, press, chosen);
+}
+
+void ItemsSelectionController::Made(ItemDraggableBase& piece, const DecorItemSO& entry) {
     // Put down already, if its finger lifted before the template came.
-    if (made && inHand == entry) pieceInHand = made;
+    if (inHand == &entry) pieceInHand = &piece;
 }
 
 void ItemsSelectionController::IntoTheRoom() { OnPanelWanted.Raise(false); }
@@ -243,30 +242,21 @@ void ItemsSelectionController::PutDown(ItemDraggableBase* piece, const DecorItem
         if (piece->GetActionOfType<ActionProvidePaintPreview>()) {
             piece->DestroyItem(true);
         } else if (entry) {
-            piece->UpdateSavableComponent(HomeAreaDragController::GetFullName(entry->PrefabName));
+            piece->UpdateSavableComponent(DecorItemSO::GetFullName(entry->PrefabName));
             MarkForSaving(*piece);
             if (const auto* decor = dynamic_cast<ItemHomeArea*>(piece))
-                BringClearOfPanel(decor->FindAvailablePlacementPos().x);
+                BringClearOfPanel(scroll, decor->FindAvailablePlacementPos().x);
         }
     } else if (piece) {
         // Let go over the panel, or pulled into the bin: nothing stays, and nothing counts.
         if (auto* decor = dynamic_cast<ItemHomeArea*>(piece)) {
-            if (auto* home = HomeAreaManager::Instance().Get()) home->RemoveItemFromItemsList(*decor);
+            if (auto* home = mode.Get()) home->RemoveItemFromItemsList(*decor);
         }
         piece->DestroyItem(true);
         itemCanvasController->HideCanvas();
         TryToDeselectCurrentItem();
     }
     if (Decorating()) OnPanelWanted.Raise(true);
-}
-
-Task<> ItemsSelectionController::TapIn(Ref<DecorItemSO> entry, Ref<DecorColorPalette> chosen) {
-    TryToDeselectCurrentItem();
-    auto* drag = HomeAreaDragController::Instance().Get();
-    if (!entry || !drag) co_return;
-    ItemDraggableBase* made = co_await drag->SpawnItemAtCameraCenter(*entry, chosen);
-    if (!made || !entry) co_return;
-    TryToSelect(*made, false);
 }
 
 void ItemsSelectionController::Recolour(const DecorColorPalette& chosen) {

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "home/colors/decor_palette.h"
+#include "foundation/sound/audio_clip_name.h"
+#include "home/entries/decor_palette.h"
+#include "items/saving/savable_item_loader.h"
 
 namespace engine {
 class Material;
@@ -8,8 +10,6 @@ class Sprite;
 }  // namespace engine
 
 namespace rozized {
-
-class RoomSurfaceProperties;
 
 enum class RoomType { WallsFloors, Bathroom, Bedroom, Kitchen, Livingroom };
 
@@ -50,6 +50,38 @@ inline bool IsSurfaceCategory(DecorCategory category) {
            category == DecorCategory::Paint;
 }
 
+/// The key of the surface templates.
+enum class TexturePattern {
+    None,
+    Square,
+    Brick,
+    Hexagon,
+    Wood,
+    Leaves,
+    Fishtail,
+    BigSquare,
+    Chess,
+    Lino,
+    WoodEdge,
+    SmallTile,
+    GamerPattern,
+    BricksDamaged,
+    Pine,
+    StoneTile,
+};
+
+/// One paint, wallpaper or flooring of the catalogue.
+class RoomSurfaceProperties : public engine::Asset {
+public:
+    static void Describe(engine::Type<RoomSurfaceProperties>& type);
+
+    engine::Ref<DecorColorPalette> ColorPalette;
+    std::string CustomThumbnailName;
+    DecorCategory Type{};
+    TexturePattern TexturePatternType = TexturePattern::None;
+    AudioClipName DecorateAudio = AudioClipName::SFX_HomeLayingTiles;
+};
+
 /// Where one picture lies in a catalogue icon, from the middle of a frame 360 wide.
 struct DecorIconData {
     static void Describe(engine::Type<DecorIconData>& type);
@@ -83,6 +115,8 @@ struct DecorAttachmentData {
 class DecorItemSO : public engine::Asset {
 public:
     static void Describe(engine::Type<DecorItemSO>& type);
+    /// The file name of a template of the catalogue, which a piece's record keeps.
+    static std::string GetFullName(const std::string& name) { return name + SavableItemLoader::PREFAB_EXTENSION; }
 
     bool IsWallsOrFloorsItem() const { return IsSurfaceCategory(Category); }
     /// Null for -1, for an entry without palettes, and past the end.

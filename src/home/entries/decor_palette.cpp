@@ -1,7 +1,7 @@
-#include "home/colors/decor_palette.h"
+#include "home/entries/decor_palette.h"
 
 #include "dressup/colors/color_palette.h"
-#include "home/catalogue/decor_item_so.h"
+#include "home/entries/decor_item_so.h"
 #include "platform/render/material.h"
 
 namespace rozized {

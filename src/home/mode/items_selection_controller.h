@@ -11,9 +11,14 @@ class UiRect;
 
 namespace rozized {
 
+class AreaBoundsManager;
+class ItemsSelectionController;
+class ScrollController;
+
 class DecorCategoriesSO;
 class DecorColorPalette;
 class DecorItemSO;
+class HomeAreaManager;
 class ItemBase;
 class ItemDraggableBase;
 
@@ -47,6 +52,8 @@ private:
     bool isPositionTrackingEnabled = false;
     engine::Ref<engine::SpriteRenderer> highestSpriteRenderer;
     engine::Vec2 canvasOffset{0};
+    engine::Ref<ItemsSelectionController> decorating;
+    engine::Ref<AreaBoundsManager> area;
 };
 
 /// What the decorating mode works on, in one place: the selected piece, the entry pulled out of the catalogue and the
@@ -78,16 +85,15 @@ public:
     void TryToDeselectItem(ItemBase& item);
 
     /// A finger pulls `entry` out of the catalogue: the selection goes, and the entry is in hand until it is put
-    /// down. Nothing while another is in hand.
-    engine::Task<> PullOut(engine::Ref<DecorItemSO> entry, std::string prefabName, engine::PointerEvent press,
-                           engine::Ref<DecorColorPalette> chosen);
+    /// down, unless another is still in hand (`free` false).
+    void PullOut(const engine::Ref<DecorItemSO>& entry, const engine::Ref<DecorColorPalette>& chosen, bool free);
+    /// The piece made from the entry in hand has come, unless that entry has been put down meanwhile.
+    void Made(ItemDraggableBase& piece, const DecorItemSO& entry);
     /// The finger that holds it has left the panel for the room.
     void IntoTheRoom();
     /// Lets go of what is in hand: into the room, where it is selected and saved from now on, or, with `keep` false,
     /// away. A drag whose piece never came puts down nothing.
     void PutDown(ItemDraggableBase* piece, const DecorItemSO* entry, bool keep);
-    /// A tap on `entry`: a piece of it comes in front of the camera, selected and saved.
-    engine::Task<> TapIn(engine::Ref<DecorItemSO> entry, engine::Ref<DecorColorPalette> chosen);
     /// Colours the selected piece; with none, only the palette changes.
     void Recolour(const DecorColorPalette& chosen);
     void Flip();
@@ -106,11 +112,13 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
     void OnDiscarding(ItemBase& item);
-    static bool Decorating();
+    bool Decorating() const;
     static void MarkForSaving(ItemBase& item);
 
     engine::Ref<DecorCategoriesSO> catalogue;
     engine::Ref<ItemCustomizationCanvasController> itemCanvasController;
+    engine::Ref<HomeAreaManager> mode;
+    engine::Ref<ScrollController> scroll;
     engine::Ref<ItemBase> selectedHomeAreaItem;
     std::string selectedId;
     bool selectedColourable = false;
