@@ -1,6 +1,6 @@
 #include "analytics/events/zent_beacon_wrapper.h"
 #include "analytics/performance/scene_fps_tracker.h"
-#include "dressup/screen/avatar_customization_events_tracker.h"
+#include "dressup/outfit/avatar_customization_events_tracker.h"
 #include "services/beacon/zent_beacon.h"
 #include "services/storage/saved_data.h"
 #include "support/item_test.h"

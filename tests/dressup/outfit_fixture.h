@@ -1,9 +1,9 @@
 #pragma once
 
+#include "dressup/catalogue/dress_up_screen.h"
 #include "dressup/colors/palettes_manager.h"
 #include "dressup/outfit/attachments_handler.h"
-#include "dressup/outfit/dress_up_screen.h"
-#include "dressup/records/avatar_styling_data_manager.h"
+#include "dressup/outfit/avatar_styling_data_manager.h"
 #include "platform/render/material.h"
 #include "platform/render/sprite.h"
 #include "platform/skeleton/puppet.h"
@@ -17,7 +17,7 @@ struct FakeDressUpScreen final : engine::Object, IDressUpScreen {
 
     Category CurrentCategory() const override { return category; }
     int SelectedColorIndex() const override { return colorIndex; }
-    AvatarHeightController* HeightController() const override { return nullptr; }
+    IHeightSlider* HeightController() const override { return nullptr; }
     void OnUndoStepRecorded() override { ++undoSteps; }
     void OnOutfitRandomized() override {}
     void OnOutfitUndone() override {}

@@ -5,8 +5,8 @@
 #include "avatar/saving/savable_avatar.h"
 #include "dressup/outfit/attachment_handler_temp_data.h"
 #include "dressup/outfit/attachments_handler.h"
-#include "dressup/records/avatar_styling_data_manager.h"
-#include "dressup/records/removed_categories_data.h"
+#include "dressup/outfit/avatar_styling_data_manager.h"
+#include "dressup/outfit/removed_categories_data.h"
 #include "foundation/helpers/collection_extensions.h"
 
 namespace rozized {

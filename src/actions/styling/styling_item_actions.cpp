@@ -3,10 +3,10 @@
 #include "avatar/hands/avatar_items_controller.h"
 #include "avatar/saving/savable_avatar.h"
 #include "dressup/outfit/attachments_handler.h"
-#include "dressup/records/avatar_styling_data_manager.h"
-#include "dressup/records/removed_categories_data.h"
-#include "dressup/styling/styling_item_controller.h"
-#include "dressup/styling/throw_off.h"
+#include "dressup/outfit/avatar_styling_data_manager.h"
+#include "dressup/outfit/removed_categories_data.h"
+#include "dressup/outfit/styling_item_controller.h"
+#include "dressup/outfit/throw_off.h"
 #include "items/saving/savable_item_loader.h"
 
 namespace rozized {

@@ -2,8 +2,8 @@
 
 #include <set>
 
+#include "dressup/catalogue/dress_up_screen.h"
 #include "dressup/catalogue/item_layout.h"
-#include "dressup/outfit/dress_up_screen.h"
 #include "platform/render/material.h"
 #include "platform/render/sprite.h"
 #include "platform/skeleton/rig.h"

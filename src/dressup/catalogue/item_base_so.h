@@ -3,7 +3,7 @@
 #include <map>
 
 #include "dressup/catalogue/attachment_data.h"
-#include "dressup/colors/color_palette.h"
+#include "dressup/catalogue/color_palette.h"
 #include "items/avatars/category.h"
 
 namespace rozized {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "dressup/catalogue/dress_up_item_data.h"
 #include "dressup/catalogue/item_base_so.h"
-#include "dressup/records/dress_up_item_data.h"
 
 namespace rozized {
 

@@ -1,13 +1,12 @@
 #include "dressup/color_tools/color_slider.h"
 
+#include "dressup/catalogue/dress_up_screen.h"
 #include "dressup/color_tools/color_tabs_controller.h"
 #include "dressup/color_tools/colors_controller.h"
-#include "dressup/colors/materials_controller.h"
+#include "dressup/color_tools/items_grid.h"
+#include "dressup/color_tools/materials_controller.h"
 #include "dressup/grid/infinite_scroll_view.h"
 #include "dressup/outfit/attachments_handler.h"
-#include "dressup/screen/category_buttons.h"
-#include "dressup/screen/customization_controller.h"
-#include "dressup/screen/dress_up_item.h"
 #include "platform/render/material.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/widgets/ui_slider.h"
@@ -108,8 +107,8 @@ void ColorSlider::OnValueChanged(float value) {
 
 void ColorSlider::UpdateSelectedItemIconColor() const {
     // Looked up afresh each time: a cell that has scrolled away shows another item by now.
-    const ItemBaseSO* worn = attachmentsHandler->GetDressUpItem(CustomizationController::Instance()->CurrentCategory());
-    for (DressUpItem* cell : infiniteScrollView->ShownCells<DressUpItem>()) {
+    const ItemBaseSO* worn = attachmentsHandler->GetDressUpItem(IDressUpScreen::Open->CurrentCategory());
+    for (IColoredIconCell* cell : infiniteScrollView->ShownCells<IColoredIconCell>()) {
         if (worn && cell->Item().ItemID() == worn->ItemID()) cell->UpdateIconColorPalette();
     }
 }

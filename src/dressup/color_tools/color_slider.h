@@ -14,7 +14,7 @@ class AttachmentsHandler;
 class InfiniteScrollView;
 class ItemBaseSO;
 class MaterialsController;
-class SubacategoryPreviewController;
+class IItemsScrollView;
 
 /// The shade slider, and the switch of the whole colour panel.
 class ColorSlider : public engine::SingletonBehaviour<ColorSlider> {
@@ -45,7 +45,7 @@ private:
     engine::Ref<AttachmentsHandler> attachmentsHandler;
     engine::Ref<MaterialsController> materialsController;
     engine::Ref<InfiniteScrollView> infiniteScrollView;
-    engine::Ref<SubacategoryPreviewController> subcategoryPreviewController;
+    engine::Ref<IItemsScrollView> subcategoryPreviewController;
 
     /// The shade last given to each pairing of item, colour index and palette.
     std::unordered_map<std::string, float> colorPaletteValues;

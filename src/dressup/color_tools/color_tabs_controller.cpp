@@ -2,9 +2,9 @@
 
 #include <ranges>
 
+#include "dressup/catalogue/dress_up_screen.h"
 #include "dressup/catalogue/item_base_so.h"
 #include "dressup/color_tools/color_slider.h"
-#include "dressup/screen/customization_controller.h"
 #include "platform/render/material.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/widgets/ui_button.h"
@@ -64,7 +64,7 @@ void ColorTabsController::SetSelected(ColorTab& tab) {
 
 void ColorTabsController::OnColorTabClick(ColorTab& tab) {
     SetSelected(tab);
-    ColorSlider::Instance()->TryUpdateSlider(CustomizationController::Instance()->CurrentCategory(), true);
+    ColorSlider::Instance()->TryUpdateSlider(IDressUpScreen::Open->CurrentCategory(), true);
 }
 
 }  // namespace rozized

@@ -1,11 +1,11 @@
 #include "dressup/color_tools/colors_controller.h"
 
+#include "dressup/catalogue/dress_up_screen.h"
 #include "dressup/catalogue/item_base_so.h"
 #include "dressup/color_tools/color_slider.h"
 #include "dressup/color_tools/color_tabs_controller.h"
 #include "dressup/colors/palette_so.h"
 #include "dressup/outfit/attachments_handler.h"
-#include "dressup/screen/customization_controller.h"
 #include "platform/render/material.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/widgets/ui_button.h"
@@ -62,7 +62,7 @@ void ColorsController::TrySetCheckmark(const ColorPalette& colorPalette) {
 
 void ColorsController::OnColorButtonClick(std::size_t index) {
     const ColorPalette& palette = *shownPalettes.at(index);
-    const Category category = CustomizationController::Instance()->CurrentCategory();
+    const Category category = IDressUpScreen::Open->CurrentCategory();
     attachmentsHandler->SetColor(palette, category);
     if (ColorTab* tab = ColorTabsController::Instance()->SelectedColorTab()) tab->SetMaterial(palette.BaseColor());
 

@@ -1,7 +1,7 @@
 #include "dressup/colors/palettes_manager.h"
 
+#include "dressup/catalogue/dress_up_item_data.h"
 #include "dressup/catalogue/item_base_so.h"
-#include "dressup/records/dress_up_item_data.h"
 #include "foundation/helpers/collection_extensions.h"
 
 namespace rozized {

@@ -1,7 +1,7 @@
 #include "dressup/height/avatar_height_controller.h"
 
 #include "avatar/saving/avatar_height_savable_component.h"
-#include "dressup/screen/avatar_customization_events_tracker.h"
+#include "dressup/outfit/avatar_customization_events_tracker.h"
 #include "platform/ui/widgets/ui_button.h"
 #include "platform/ui/widgets/ui_slider.h"
 #include "services/storage/saved_data.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dressup/catalogue/dress_up_screen.h"
 #include "platform/scene/component.h"
 #include "platform/tween/tween.h"
 
@@ -13,14 +14,14 @@ namespace rozized {
 class AvatarHeightSavableComponent;
 
 /// The dress-up screen's height slider, which a button slides in from above and away again.
-class AvatarHeightController : public engine::Component {
+class AvatarHeightController : public engine::Component, public IHeightSlider {
 public:
     static void Describe(engine::Type<AvatarHeightController>& type);
 
     float HeightValue() const;
     /// The height that the avatar is shown at.
-    float AlphaValue() const;
-    void SetHeight(float alpha);
+    float AlphaValue() const override;
+    void SetHeight(float alpha) override;
     void SetRandomHeight();
     /// Ignored while the slider is moving.
     void ToggleHeightSlider();

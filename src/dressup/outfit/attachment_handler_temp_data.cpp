@@ -1,6 +1,6 @@
 #include "dressup/outfit/attachment_handler_temp_data.h"
 
-#include "dressup/records/avatar_styling_data_manager.h"
+#include "dressup/outfit/avatar_styling_data_manager.h"
 
 namespace rozized {
 

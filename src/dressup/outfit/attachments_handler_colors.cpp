@@ -1,6 +1,6 @@
+#include "dressup/catalogue/dress_up_screen.h"
 #include "dressup/outfit/attachments_handler.h"
-#include "dressup/outfit/dress_up_screen.h"
-#include "dressup/records/avatar_styling_data_manager.h"
+#include "dressup/outfit/avatar_styling_data_manager.h"
 
 namespace rozized {
 

@@ -1,14 +1,13 @@
 #include "avatar/saving/savable_avatar.h"
 #include "dressup/catalogue/categories.h"
-#include "dressup/height/avatar_height_controller.h"
+#include "dressup/catalogue/dress_up_screen.h"
 #include "dressup/outfit/attachment_handler_temp_data.h"
 #include "dressup/outfit/attachments_handler.h"
+#include "dressup/outfit/avatar_customization_events_tracker.h"
 #include "dressup/outfit/customization_outfits_data.h"
-#include "dressup/outfit/dress_up_screen.h"
+#include "dressup/outfit/removed_categories_data.h"
 #include "dressup/outfit/saved_outfit.h"
-#include "dressup/records/removed_categories_data.h"
-#include "dressup/screen/avatar_customization_events_tracker.h"
-#include "dressup/styling/throw_off.h"
+#include "dressup/outfit/throw_off.h"
 #include "foundation/helpers/collection_extensions.h"
 #include "save/store/data_manager.h"
 
@@ -153,7 +152,7 @@ void AttachmentsHandler::Undo() {
 
     IDressUpScreen* screen = IDressUpScreen::Open;
     if (!screen) return;
-    if (AvatarHeightController* height = screen->HeightController()) height->SetHeight(step->Alpha);
+    if (IHeightSlider* height = screen->HeightController()) height->SetHeight(step->Alpha);
     screen->OnOutfitUndone();
 }
 

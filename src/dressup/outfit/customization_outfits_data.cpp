@@ -1,7 +1,6 @@
 #include "dressup/outfit/customization_outfits_data.h"
 
-#include "dressup/height/avatar_height_controller.h"
-#include "dressup/outfit/dress_up_screen.h"
+#include "dressup/catalogue/dress_up_screen.h"
 
 namespace rozized {
 
@@ -10,7 +9,7 @@ std::vector<CustomizationOutfitsData::OutfitData> CustomizationOutfitsData::last
 void CustomizationOutfitsData::SaveOutfits(const Outfit& skinsData, bool setModified) {
     IDressUpScreen* screen = IDressUpScreen::Open;
     if (screen) screen->OnUndoStepRecorded();
-    const AvatarHeightController* height = screen ? screen->HeightController() : nullptr;
+    const IHeightSlider* height = screen ? screen->HeightController() : nullptr;
     lastOutfits.push_back({skinsData, height ? height->AlphaValue() : 0});
     isModified = setModified;
 }

@@ -1,8 +1,8 @@
 #include "dressup/outfit/saved_outfit.h"
 
-#include "dressup/records/avatar_styling_data_manager.h"
+#include "dressup/outfit/avatar_styling_data_manager.h"
+#include "dressup/outfit/removed_categories_data.h"
 #include "dressup/records/dress_up_data_binary_serializer.h"
-#include "dressup/records/removed_categories_data.h"
 #include "foundation/helpers/collection_extensions.h"
 #include "items/saving/avatars_scene_data.h"
 #include "save/store/data_manager.h"

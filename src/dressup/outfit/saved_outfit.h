@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dressup/records/dress_up_item_data.h"
+#include "dressup/catalogue/dress_up_item_data.h"
 
 namespace rozized {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "dressup/catalogue/dress_up_item_data.h"
 #include "dressup/catalogue/item_base_so.h"
 #include "dressup/outfit/flippable_attachments.h"
-#include "dressup/records/dress_up_item_data.h"
 
 namespace engine {
 class Rig;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dressup/color_tools/items_grid.h"
 #include "items/avatars/category.h"
 #include "platform/engine.h"
 
@@ -35,7 +36,7 @@ private:
 };
 
 /// The row of sub-category buttons, and the room that it and the colour panel leave for the grid.
-class SubacategoryPreviewController : public engine::Component {
+class SubacategoryPreviewController : public engine::Component, public IItemsScrollView {
 public:
     static constexpr float SCROLL_VIEW_TOP = -213;
     static constexpr float INNER_BACKGROUND_OFFSET_MIN = 356;
@@ -44,8 +45,8 @@ public:
 
     /// Leaves out the sub-categories that list nothing, and opens the first of the rest even if the row stays hidden.
     void ShowCategoriesSelection(const Subcategories& subcategories, bool showSubcategories);
-    void MinimizeItemsScrollView();
-    void MaximizeItemsScrollView(bool changeScrollViewPos);
+    void MinimizeItemsScrollView() override;
+    void MaximizeItemsScrollView(bool changeScrollViewPos) override;
 
 private:
     SubcategoryButton& GetCategoryButton(std::size_t index);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "dressup/outfit/dress_up_screen.h"
+#include "dressup/catalogue/dress_up_screen.h"
+#include "dressup/height/avatar_height_controller.h"
 #include "platform/scene/singleton_behaviour.h"
 
 namespace engine {

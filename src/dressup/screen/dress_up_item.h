@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dressup/color_tools/items_grid.h"
 #include "dressup/grid/infinite_cell.h"
 
 namespace engine {
@@ -13,7 +14,7 @@ class DressUpIcon;
 class ItemBaseSO;
 
 /// A cell of the outfit catalogue: a tap puts its item on, or takes it off again.
-class DressUpItem : public InfiniteCell {
+class DressUpItem : public InfiniteCell, public IColoredIconCell {
 public:
     /// The cell width at which the icon has its own size.
     static constexpr float DEFAULT_ICON_HEIGHT = 360;
@@ -21,9 +22,9 @@ public:
 
     static void Describe(engine::Type<DressUpItem>& type);
 
-    ItemBaseSO& Item() const { return *itemBase; }
+    ItemBaseSO& Item() const override { return *itemBase; }
     bool IsWorn() const;
-    void UpdateIconColorPalette();
+    void UpdateIconColorPalette() override;
     /// On every cell of the grid.
     static void UpdateSelectedItemIndicator();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "avatar/animation/avatars_bar_drag.h"
+#include "dressup/roster/avatar_roster.h"
 #include "items/saving/avatars_bar.h"
 #include "platform/scene/singleton_behaviour.h"
 
@@ -18,8 +19,8 @@ class AvatarSelectionManager : public engine::SingletonBehaviour<AvatarSelection
                                public IAvatarsBar,
                                public IAvatarsBarDrag {
 public:
-    static constexpr const char* SELECTED_AVATAR_KEY = "selected_avatar_key";
-    static constexpr const char* EXISTING_AVATARS_COUNT_KEY = "existing_avatars_count";
+    static constexpr const char* SELECTED_AVATAR_KEY = AvatarRoster::SELECTED_AVATAR_KEY;
+    static constexpr const char* EXISTING_AVATARS_COUNT_KEY = AvatarRoster::EXISTING_AVATARS_COUNT_KEY;
     static constexpr int ITEMS_ROWS = 2;
     static constexpr const char* ITEM_SLOT = "items_slot_";
     static constexpr float HIDE_ITEMS_DISTANCE = 20;

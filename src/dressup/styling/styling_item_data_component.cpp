@@ -1,7 +1,7 @@
 #include "dressup/styling/styling_item_data_component.h"
 
-#include "dressup/records/avatar_styling_data_manager.h"
-#include "dressup/styling/styling_item_controller.h"
+#include "dressup/outfit/avatar_styling_data_manager.h"
+#include "dressup/outfit/styling_item_controller.h"
 
 namespace rozized {
 

@@ -1,6 +1,6 @@
 #include "home/entries/decor_palette.h"
 
-#include "dressup/colors/color_palette.h"
+#include "dressup/catalogue/color_palette.h"
 #include "home/entries/decor_item_so.h"
 #include "platform/render/material.h"
 

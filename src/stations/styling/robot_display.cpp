@@ -2,8 +2,8 @@
 
 #include "analytics/events/zent_beacon_wrapper.h"
 #include "avatar/saving/savable_avatar.h"
+#include "dressup/catalogue/color_palette.h"
 #include "dressup/catalogue/item_base_so.h"
-#include "dressup/colors/color_palette.h"
 #include "dressup/outfit/attachments_handler.h"
 #include "platform/render/material.h"
 #include "platform/render/sprite_renderer.h"

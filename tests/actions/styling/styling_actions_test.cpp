@@ -5,7 +5,7 @@
 #include "avatar/hands/avatar_items_controller.h"
 #include "dressup/outfit/attachments_handler.h"
 #include "dressup/outfit/custom_head_bounds.h"
-#include "dressup/styling/styling_item_controller.h"
+#include "dressup/outfit/styling_item_controller.h"
 #include "platform/particles/particle_emitter.h"
 #include "platform/physics/collider.h"
 #include "platform/render/sprite.h"

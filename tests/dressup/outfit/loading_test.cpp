@@ -1,5 +1,5 @@
+#include "dressup/outfit/removed_categories_data.h"
 #include "dressup/outfit_fixture.h"
-#include "dressup/records/removed_categories_data.h"
 #include "save/store/data_manager.h"
 
 namespace rozized {

@@ -1,5 +1,5 @@
 #include "dressup/catalogue/item_base_so.h"
-#include "dressup/styling/styling_item_controller.h"
+#include "dressup/outfit/styling_item_controller.h"
 #include "items/location/area_bounds_manager.h"
 #include "items/saving/savable_item.h"
 #include "platform/render/camera.h"

@@ -1,7 +1,7 @@
-#include "dressup/styling/throw_off.h"
+#include "dressup/outfit/throw_off.h"
 
 #include "dressup/catalogue/item_base_so.h"
-#include "dressup/styling/styling_item_controller.h"
+#include "dressup/outfit/styling_item_controller.h"
 #include "items/drag/item_draggable.h"
 #include "items/saving/savable_item.h"
 #include "items/saving/savable_item_loader.h"

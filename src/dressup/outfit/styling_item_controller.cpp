@@ -1,6 +1,6 @@
-#include "dressup/styling/styling_item_controller.h"
+#include "dressup/outfit/styling_item_controller.h"
 
-#include "dressup/records/avatar_styling_data_manager.h"
+#include "dressup/outfit/avatar_styling_data_manager.h"
 #include "foundation/helpers/collection_extensions.h"
 #include "items/colliders/item_colliders.h"
 #include "items/placement/spot_placements.h"

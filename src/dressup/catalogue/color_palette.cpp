@@ -1,4 +1,4 @@
-#include "dressup/colors/color_palette.h"
+#include "dressup/catalogue/color_palette.h"
 
 #include "platform/render/material.h"
 

@@ -5,7 +5,16 @@
 
 namespace rozized {
 
-class AvatarHeightController;
+/// The screen's height slider, as the outfit model's undo reads and sets it.
+class IHeightSlider {
+public:
+    /// The height that the avatar is shown at.
+    virtual float AlphaValue() const = 0;
+    virtual void SetHeight(float alpha) = 0;
+
+protected:
+    ~IHeightSlider() = default;
+};
 
 /// What the outfit model needs from the dress-up screen. While one is open, catalogue entries are worn as they are
 /// rather than copied, so that their icons show the colours chosen.
@@ -18,7 +27,7 @@ public:
     /// That of the selected colour tab.
     virtual int SelectedColorIndex() const = 0;
     /// May be null.
-    virtual AvatarHeightController* HeightController() const = 0;
+    virtual IHeightSlider* HeightController() const = 0;
 
     virtual void OnUndoStepRecorded() = 0;
     /// For the colour tools and the effect.

@@ -1,6 +1,6 @@
-#include "dressup/records/removed_categories_data.h"
+#include "dressup/outfit/removed_categories_data.h"
 
-#include "dressup/records/avatar_styling_data_manager.h"
+#include "dressup/outfit/avatar_styling_data_manager.h"
 #include "foundation/helpers/collection_extensions.h"
 #include "save/store/data_manager.h"
 

@@ -1,4 +1,4 @@
-#include "dressup/records/avatar_styling_data_manager.h"
+#include "dressup/outfit/avatar_styling_data_manager.h"
 
 #include "dressup/colors/palettes_manager.h"
 #include "dressup/outfit/attachment_handler_temp_data.h"

@@ -1,4 +1,4 @@
-#include "dressup/screen/avatar_customization_events_tracker.h"
+#include "dressup/outfit/avatar_customization_events_tracker.h"
 
 #include "analytics/events/zent_beacon_wrapper.h"
 #include "dressup/outfit/skin_data.h"

@@ -1,4 +1,4 @@
-#include "dressup/colors/materials_controller.h"
+#include "dressup/color_tools/materials_controller.h"
 
 #include "dressup/outfit/skin_data.h"
 

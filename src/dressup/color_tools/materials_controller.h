@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dressup/colors/color_palette.h"
+#include "dressup/catalogue/color_palette.h"
 #include "platform/scene/component.h"
 
 namespace rozized {

@@ -1,4 +1,4 @@
-#include "dressup/records/dress_up_item_data.h"
+#include "dressup/catalogue/dress_up_item_data.h"
 
 #include "dressup/catalogue/item_base_so.h"
 
