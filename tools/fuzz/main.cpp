@@ -1,6 +1,7 @@
 // rozized-fuzz --reader=NAME --data-dir=DIR [libFuzzer's options] DIR/corpus. Without a reader it lists their names.
 
 #include "fuzz/readers.h"
+#include "platform/core/background.h"
 #include "platform/engine.h"
 #include "platform/storage/files.h"
 
@@ -35,5 +36,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     chosen->read(std::string(data, data + size));
+    // A save puts its files on the disk in the background; that ends within the input's run, so that the fuzzer's
+    // check for leaks, which counts what the run allocated and freed, does not take the work under way for a leak.
+    engine::Background::WaitForAll();
     return 0;
 }
