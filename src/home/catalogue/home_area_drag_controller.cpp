@@ -177,15 +177,19 @@ Task<ItemDraggableBase*> HomeAreaDragController::LoadPrefab(Ref<DecorItemSO> ite
 Task<ItemDraggableBase*> HomeAreaDragController::StartInitialDrag(DecorItemSO& item, const std::string& prefabName,
                                                                   const PointerEvent& press,
                                                                   DecorColorPalette* palette) {
-    if (IsDragInProgress()) co_return nullptr;
-    decorating->PullOut(&item, palette, true);
+    // The selection goes even while another drag keeps the decorating from taking this entry in hand.
+    const bool free = !IsDragInProgress();
+    decorating->PullOut(&item, palette, free);
+    if (!free) co_return nullptr;
     hasDragStarted = true;
     pointerEventData = press;
-    co_return co_await BeginDrag(&item, prefabName, palette, ++dragNumber);
+    co_return co_await BeginDrag(prefabName, palette, ++dragNumber);
 }
 
-Task<ItemDraggableBase*> HomeAreaDragController::BeginDrag(Ref<DecorItemSO> item, std::string prefabName,
-                                                           Ref<DecorColorPalette> palette, int drag) {
+// The entry is the one the decorating holds from now on.
+Task<ItemDraggableBase*> HomeAreaDragController::BeginDrag(std::string prefabName, Ref<DecorColorPalette> palette,
+                                                           int drag) {
+    const Ref<DecorItemSO> item = decorating->Entry();
     // A template that comes after its drag has ended makes nothing.
     const auto current = [this, drag] { return drag == dragNumber && IsDragInProgress(); };
     ItemDraggableBase* made = co_await BringIn(item, prefabName, SpawnPoint::Finger, current);
@@ -250,8 +254,9 @@ void HomeAreaDragController::EndDrag(bool keep) {
 
 Task<> HomeAreaDragController::PullOut(Ref<DecorItemSO> entry, std::string prefabName, PointerEvent press,
                                        Ref<DecorColorPalette> chosen) {
-    if (!entry || IsDragInProgress()) {
-        decorating->PullOut(entry, chosen, false);
+    // An entry that is gone brings nothing, but the selection goes all the same.
+    if (!entry) {
+        decorating->TryToDeselectCurrentItem();
         co_return;
     }
     co_await StartInitialDrag(*entry, prefabName, press, chosen);
@@ -282,11 +287,11 @@ Task<ItemDraggableBase*> HomeAreaDragController::SpawnItemAtCameraCenter(DecorIt
     ItemDraggableBase* made = co_await BringIn(entry, entry->PrefabName, SpawnPoint::ViewMiddle, stillDecorating);
     if (!made) co_return nullptr;
     currentItem = made;
-    AddItemDataToSaveManager(*made, *entry);
     const Vec3 offset = GetSpawnPositionOffset(*entry, *made);
-    made->FindNewPlacementAtCameraCenter(Vec2(offset));
     ChangeItemsColor(*made, *entry, chosen.Get());
     SendAnalytics(*entry, false);
+    AddItemDataToSaveManager(*made, *entry);
+    made->FindNewPlacementAtCameraCenter(Vec2(offset));
     co_return made;
 }
 

@@ -129,8 +129,8 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
     engine::Task<ItemDraggableBase*> LoadPrefab(engine::Ref<DecorItemSO> item, std::string name) override;
-    engine::Task<ItemDraggableBase*> BeginDrag(engine::Ref<DecorItemSO> item, std::string prefabName,
-                                               engine::Ref<DecorColorPalette> palette, int drag);
+    engine::Task<ItemDraggableBase*> BeginDrag(std::string prefabName, engine::Ref<DecorColorPalette> palette,
+                                               int drag);
     /// Gives a piece made from `item` the palette chosen, or the entry's first; says which it was.
     DecorColorPalette* ChangeItemsColor(ItemDraggableBase& made, const DecorItemSO& item, DecorColorPalette* palette);
     /// Saves the piece from then on, as one made from `item`.
