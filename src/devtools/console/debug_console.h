@@ -4,6 +4,7 @@
 
 #include "devtools/console/package_versions.h"
 #include "platform/engine.h"
+#include "platform/scene/singleton_behaviour.h"
 
 namespace engine {
 class Batcher;
@@ -27,7 +28,7 @@ struct DebugConsoleCommand {
 /// The hidden developer console. Where the settings hold its password's digest, seven taps in a row on its strip show
 /// a command field; the right password opens the window of tabs, which stays open across restarts until "close". It
 /// keeps every log line from the start.
-class DebugConsole : public engine::Component {
+class DebugConsole : public engine::SingletonBehaviour<DebugConsole> {
 public:
     static constexpr const char* KEY_SAVED_STATE = "debug_console_enabled";
     static constexpr int CLICK_THRESHOLD = 7;
@@ -35,8 +36,6 @@ public:
 
     static void Describe(engine::Type<DebugConsole>& type);
 
-    /// The live console, or null.
-    static DebugConsole* Instance();
     static bool Exists() { return Instance(); }
     static bool IsOpen() { return console_open; }
     /// Whether the settings hold the password's digest; without it the console never arms nor opens.
@@ -72,6 +71,8 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
+    /// A second console takes only itself away.
+    void DropDuplicate() override { engine::DestroyComponent(*this); }
     void OnUpdate() override;
     void CreateDefaultTabs();
     static void SetOpen(bool open);

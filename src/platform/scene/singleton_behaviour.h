@@ -15,7 +15,7 @@ public:
 protected:
     void OnCreate() override {
         if (instance) {
-            Destroy(GetEntity());
+            DropDuplicate();
         } else {
             instance = static_cast<T*>(this);
         }
@@ -26,6 +26,9 @@ protected:
 
     /// False for a duplicate, which is destroyed at the end of its first frame.
     bool IsInstance() const { return instance.GetObjectId() == GetObjectId(); }
+    /// What a second instance does at its creation, while the first stays registered: by default its whole object
+    /// goes. A manager that shares its object with others may take only itself away, or stay unregistered.
+    virtual void DropDuplicate() { Destroy(GetEntity()); }
 
 private:
     static inline Ref<T> instance;
