@@ -84,17 +84,12 @@ ZentAds::AdsEvent* ZentAds::EventOf(ZentAdsEvent::eventId id) {
 }
 
 void ZentAds::OnCreate() {
-    if (!instance) {
-        instance = engine::Ref<ZentAds>(this);
-        engine::Scenes::MakePersistent(GetEntity());
-    } else if (&instance->GetEntity() != &GetEntity()) {
-        engine::Destroy(GetEntity());
-    }
+    SingletonBehaviour::OnCreate();
+    if (IsInstance()) engine::Scenes::MakePersistent(GetEntity());
 }
 
-ZentAds& ZentAds::Instance() {
-    if (!instance) throw engine::MissingReference();
-    return *instance;
+void ZentAds::DropDuplicate() {
+    if (&Instance()->GetEntity() != &GetEntity()) engine::Destroy(GetEntity());
 }
 
 InterfaceNativeBridge& ZentAds::Bridge() { return TheBridge(); }
