@@ -298,30 +298,28 @@ void ActionButton::OnUpdate() {
 }  // namespace rozized
 
 namespace rozized {
-namespace {
-
-engine::Ref<DebugErrorText>& Banner() {
-    [[clang::no_destroy]] static engine::Ref<DebugErrorText> banner;
-    return banner;
-}
-
-}  // namespace
 
 ENGINE_REGISTER(DebugErrorText);
 ENGINE_NOT_PLACED(DebugErrorText, "made by code: the console adds it to its own object");
 
 void DebugErrorText::Show(const std::string& text) {
-    if (!DebugConsole::IsOpen() || !DebugConsole::Instance()) return;
+    DebugConsole* console = DebugConsole::Instance();
+    if (!DebugConsole::IsOpen() || !console) return;
     if (!text.empty()) labelError = text;
-    if (!Banner()) Banner() = &DebugConsole::Instance()->GetEntity().AddComponent<DebugErrorText>();
-    Banner()->SetEnabled(true);
+    if (!console->errorBanner) console->errorBanner = &console->GetEntity().AddComponent<DebugErrorText>();
+    console->errorBanner->SetEnabled(true);
 }
 
 void DebugErrorText::Close() {
-    if (Banner()) Banner()->SetEnabled(false);
+    if (const DebugConsole* console = DebugConsole::Instance(); console && console->errorBanner) {
+        console->errorBanner->SetEnabled(false);
+    }
 }
 
-bool DebugErrorText::IsShown() { return Banner() && Banner()->IsActiveAndEnabled(); }
+bool DebugErrorText::IsShown() {
+    const DebugConsole* console = DebugConsole::Instance();
+    return console && console->errorBanner && console->errorBanner->IsActiveAndEnabled();
+}
 
 void DebugErrorText::OnEnable() { drawing = engine::Frame::OnDrawOverlay.Add(this, &DebugErrorText::Draw); }
 

@@ -16,6 +16,7 @@ class UiRect;
 namespace rozized {
 
 class Console;
+class DebugErrorText;
 struct DebugLog;
 
 struct DebugConsoleCommand {
@@ -68,6 +69,8 @@ public:
     static inline engine::Event<> OnHide;
 
 private:
+    friend class DebugErrorText;
+
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
@@ -106,6 +109,8 @@ private:
     double input_timeout = 0;
     std::string application_text;
     std::string lastAdInfo;
+    /// Made on the console's object the first time an error is shown.
+    engine::Ref<DebugErrorText> errorBanner;
 };
 
 /// The hidden corner that counts the presses in a row that fall inside it.
