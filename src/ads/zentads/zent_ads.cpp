@@ -10,12 +10,6 @@ namespace {
 
 using Id = ZentAdsEvent::eventId;
 
-InterfaceNativeBridge& TheBridge() {
-    // This platform always speaks to its ads library through the engine layer, which may have none to offer.
-    static ZentAdsAndroid bridge;
-    return bridge;
-}
-
 }  // namespace
 
 template <int Id>
@@ -92,7 +86,8 @@ void ZentAds::DropDuplicate() {
     if (&Instance()->GetEntity() != &GetEntity()) engine::Destroy(GetEntity());
 }
 
-InterfaceNativeBridge& ZentAds::Bridge() { return TheBridge(); }
+// This platform always speaks to its ads library through the engine layer, which may have none to offer.
+InterfaceNativeBridge& ZentAds::Bridge() { return *ZentAdsAndroid::Instance(); }
 
 void ZentAds::InitNativeBridge() {
     Bridge().InitNativeBridge(GetEntity().Name());
