@@ -37,6 +37,12 @@ public:
     virtual engine::Vec2 GetAvatarOffsetByHeight(engine::Vec2 offset) const = 0;
 };
 
+/// Marks an item that an animation can put into an avatar's hand (LinkedItemsData): every draggable item.
+class ILinkedItem {
+public:
+    virtual ~ILinkedItem() = default;
+};
+
 /// A container that holds its item at a grip of its own, as an avatar's hand does.
 class IItemGrip {
 public:

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "items/drag/input_handler.h"
+#include "items/avatars/avatar_body.h"
 #include "items/drag/item_draggable_base.h"
+#include "items/location/input_handler.h"
 #include "items/model/click_action_base.h"
 #include "items/saving/savable_position_data.h"
 
@@ -19,7 +20,7 @@ enum class HandPlacementPivot { Bottom, Center, Top };
 enum class ClickActionsStartType { AutoInvoke, UseClickHandlers };
 
 /// An item that can be picked up. A short press is a tap; holding it or moving the finger starts a drag.
-class ItemDraggable : public ItemDraggableBase {
+class ItemDraggable : public ItemDraggableBase, public ILinkedItem {
 public:
     using Template = engine::Template<ItemDraggable>;
 
@@ -51,7 +52,7 @@ public:
     void FindNewPlacementAtCameraCenter(engine::Vec2 offset) override;
     /// Searches at `targetPos`, and glides there from `startPos`.
     void FindPlacementAtTargetPos(engine::Vec2 startPos, engine::Vec2 targetPos);
-    void DropItemWithOffset(engine::Vec2 dropOffset);
+    void DropItemWithOffset(engine::Vec2 dropOffset) override;
     /// Where the next glide starts. A start point given to FindPlacementAtTargetPos is used up by this.
     engine::Vec2 GetOriginPosition();
     /// Ends the glide or bounce that the item is in, without its placed events.

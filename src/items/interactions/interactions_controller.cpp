@@ -69,13 +69,14 @@ void InteractionsController::OnBoundsExit(Collider& other) {
 }
 
 void InteractionsController::OnGroundEnter(Collider& other) {
-    if (auto* obstacle = OnLayer<ObstacleColliderBase>(other, OBSTACLE_LAYER)) {
+    if (auto* obstacle = OnLayer<ObstacleColliderBase>(other, ObstacleColliderBase::OBSTACLE_LAYER)) {
         CollectionExtensions::AddDistinct(ObstacleColliders, std::array{obstacle});
     }
 }
 
 void InteractionsController::OnGroundExit(Collider& other) {
-    if (auto* obstacle = OnLayer<ObstacleColliderBase>(other, OBSTACLE_LAYER)) std::erase(ObstacleColliders, obstacle);
+    if (auto* obstacle = OnLayer<ObstacleColliderBase>(other, ObstacleColliderBase::OBSTACLE_LAYER))
+        std::erase(ObstacleColliders, obstacle);
 }
 
 void InteractionsController::OnItemDestroy(ItemBase& item) {

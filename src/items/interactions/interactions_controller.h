@@ -16,7 +16,6 @@ class TriggerEnterComponent;
 /// finds the place where the item goes.
 class InteractionsController : public engine::Component {
 public:
-    static constexpr std::string_view OBSTACLE_LAYER = "Obstacle";
     static constexpr std::string_view INTERACTION_LAYER = "Overlap";
     static constexpr float INTERACTION_CHECK_DELAY = 0.1f;
 

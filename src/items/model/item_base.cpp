@@ -5,9 +5,8 @@
 #include "items/avatars/animation_set.h"
 #include "items/containers/items_container.h"
 #include "items/containers/order_controller.h"
-#include "items/drag/item_draggable.h"
-#include "items/food/item_resource_so.h"
 #include "items/model/item_events.h"
+#include "items/model/item_resource_so.h"
 #include "items/model/item_wiring.h"
 #include "items/saving/savable_item.h"
 #include "items/saving/savable_item_loader.h"
@@ -162,9 +161,7 @@ void ItemBase::DropStackedItemsForContainers(const std::vector<Ref<ItemsContaine
 }
 
 void ItemBase::DropStackedItemsWithOffset(Vec2 offset) {
-    for (ItemBase* item : GetItemsDirectlyInside()) {
-        if (auto* draggable = dynamic_cast<ItemDraggable*>(item)) draggable->DropItemWithOffset(offset);
-    }
+    for (ItemBase* item : GetItemsDirectlyInside()) item->DropItemWithOffset(offset);
 }
 
 void ItemBase::SetDisableState(ItemDisableType type) {

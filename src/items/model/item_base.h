@@ -96,6 +96,9 @@ public:
     virtual void StopActiveInteraction(ActionBase&) {}
     /// Sends the item to the nearest place that takes it; one that cannot be carried stays where it is.
     virtual void FindNewPlacement() {}
+    /// Sends the item to the nearest place that takes it, sought at its position less `dropOffset`; one that cannot be
+    /// carried stays where it is.
+    virtual void DropItemWithOffset(engine::Vec2 /*dropOffset*/) {}
     virtual bool IsDragging() const { return false; }
     IItemState* CurrentStateController() const { return currentStateController; }
     void SetCurrentStateController(IItemState* controller) { currentStateController = controller; }
