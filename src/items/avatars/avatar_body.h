@@ -1,5 +1,6 @@
 #pragma once
 
+#include "items/avatars/animation_vocabulary.h"
 #include "platform/skeleton/playback.h"
 
 // What the item model asks of an avatar that arrives in a placement or holds an item. The avatar answers; the item
@@ -41,6 +42,15 @@ public:
 class ILinkedItem {
 public:
     virtual ~ILinkedItem() = default;
+};
+
+/// An item's action that turns the item the way of the avatar that holds it.
+class IHeldFacing {
+public:
+    virtual ~IHeldFacing() = default;
+
+    /// The object whose scale gives the avatar's facing; null when the item leaves the hand.
+    virtual void SetAvatarPlaceholder(engine::Entity* placeholder, AnimatedBodyPart bodyPart) = 0;
 };
 
 /// A container that holds its item at a grip of its own, as an avatar's hand does.
