@@ -2,9 +2,10 @@
 
 #include "items/avatars/avatar_body.h"
 #include "items/drag/item_draggable_base.h"
+#include "items/drag/placing.h"
+#include "items/drag/savable_position_data.h"
 #include "items/location/input_handler.h"
 #include "items/model/click_action_base.h"
-#include "items/saving/savable_position_data.h"
 
 namespace rozized {
 
@@ -12,8 +13,6 @@ class BoundsCollider;
 class ClickHandler;
 class ClickPointerEvents;
 class GroundCollider;
-class InteractionsController;
-class PlacementBase;
 class PlacementCurveSO;
 
 enum class HandPlacementPivot { Bottom, Center, Top };
@@ -71,7 +70,7 @@ public:
     void DestroyItem(bool findNewChildPlacement = false) override;
 
     InputHandler& GetInputHandler() { return inputHandler; }
-    InteractionsController& GetInteractionsController() const { return *interactionsController; }
+    IItemInteractions& GetInteractionsController() const { return *interactionsController; }
     BoundsCollider& GetBoundsCollider() const { return *boundsCollider; }
     GroundCollider& GetGroundCollider() const { return *groundCollider; }
     ItemSpriteRenderersOriginal* GetItemSpriteRenderers() const override { return itemSpriteRenderersOriginal; }
@@ -120,7 +119,7 @@ private:
     engine::Ref<BoundsCollider> boundsCollider;
     engine::Ref<GroundCollider> groundCollider;
     ClickActionsStartType clickActionsStartType = ClickActionsStartType::AutoInvoke;
-    engine::Ref<InteractionsController> interactionsController;
+    engine::Ref<IItemInteractions> interactionsController;
     engine::Ref<ItemSpriteRenderersOriginal> itemSpriteRenderersOriginal;
     std::vector<engine::Ref<ClickHandler>> clickHandlers;
     std::vector<engine::Ref<ClickActionBase>> clickActions;
@@ -130,7 +129,7 @@ private:
     bool isDragging = false;
     float pointerDownTime = -std::numeric_limits<float>::infinity();
     std::optional<engine::Vec2> placeStartPos;
-    engine::Ref<PlacementBase> runningPlacement;
+    engine::Ref<IRunningPlacement> runningPlacement;
     InputHandler inputHandler;
 };
 

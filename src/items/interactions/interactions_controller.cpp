@@ -160,7 +160,7 @@ void InteractionsController::PerformPlacement(bool updatePlacements, Vec2 target
     for (const Interaction& each : candidates) {
         if (TryToStartInteraction(each)) return;
     }
-    placementSelf->PlaceToAvailablePosition(*selfItem, targetPos);
+    placementSelf->PlaceToAvailablePosition(*selfItem, targetPos, ObstacleColliders);
     AddActiveInteraction({placementSelf, selfItem, selfItem});
 }
 
@@ -196,6 +196,10 @@ bool InteractionsController::TryToStartInteraction(const Interaction& interactio
 
 void InteractionsController::AddActiveInteraction(InteractionInfo interaction) {
     activeInteractions.Add(std::make_shared<InteractionInfo>(std::move(interaction)));
+}
+
+void InteractionsController::AddActiveInteraction(ActionBase& action, ItemDraggable& item) {
+    AddActiveInteraction({&action, &item, &item});
 }
 
 void InteractionsController::StopActiveInteractions() {

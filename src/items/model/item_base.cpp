@@ -8,8 +8,6 @@
 #include "items/model/item_wiring.h"
 #include "items/model/items_container.h"
 #include "items/model/order_controller.h"
-#include "items/saving/savable_item.h"
-#include "items/saving/savable_item_loader.h"
 #include "platform/assets/content.h"
 
 namespace rozized {
@@ -276,7 +274,7 @@ void ItemBase::LeaveTheGame() {
     if (std::exchange(beingDestroyed, true)) return;
     if (savableItem) savableItem->DeleteData();
     DisableInteractions();
-    if (savableItem) SavableItemLoader::RemoveItemFromList(savableItem);
+    if (savableItem) savableItem->LeaveLoadedItems();
 }
 
 void ItemBase::OnDestroy() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "items/model/action_base.h"
+#include "items/model/item_record.h"
 #include "items/model/item_types.h"
 #include "platform/engine.h"
 
@@ -49,7 +50,10 @@ public:
 
     ItemResourceSO* ResourceCategory() const { return resourceCategory; }
     OrderController& GetOrderController() const { return *orderController; }
-    SavableItem* GetSavableItem() const { return savableItem; }
+    /// Null for an item that is not saved. Defined beside SavableItem, which the model does not include.
+    SavableItem* GetSavableItem() const;
+    /// The same, as the item and those that place it ask it.
+    IItemRecord* GetRecord() const { return savableItem; }
     virtual ItemSpriteRenderersOriginal* GetItemSpriteRenderers() const { return nullptr; }
     const std::vector<engine::Ref<AnimationData>>& InteractionAnimations() const;
     template <class Setting>
@@ -179,7 +183,7 @@ protected:
 private:
     ItemType itemType = ItemType::Default;
     engine::Ref<ItemResourceSO> resourceCategory;
-    engine::Ref<SavableItem> savableItem;
+    engine::Ref<IItemRecord> savableItem;
     engine::Ref<OrderController> orderController;
     std::vector<engine::Ref<AnimationSet>> animationSets;
     std::vector<engine::Ref<AnimationData>> specificInteractionAnimations;

@@ -68,6 +68,10 @@ void SavableItem::DeleteData() {
     DataManager::DeleteDataFile<SavableItemData>(OriginalID(), folder);
 }
 
+void SavableItem::LeaveLoadedItems() { SavableItemLoader::RemoveItemFromList(this); }
+
+SavableItem* ItemBase::GetSavableItem() const { return dynamic_cast<SavableItem*>(savableItem.Get()); }
+
 SavableItemData SavableItem::GetSavableItemData() {
     SavableItemData record;
     CaptureContainerData(record, false);
