@@ -6,8 +6,8 @@
 #include "avatar/hands/held_items.h"
 #include "foundation/helpers/transform_extensions.h"
 #include "items/avatars/animation_settings.h"
-#include "items/containers/items_container.h"
 #include "items/model/item_base.h"
+#include "items/model/items_container.h"
 #include "platform/skeleton/bone_handle.h"
 
 namespace rozized {
