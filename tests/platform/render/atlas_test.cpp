@@ -94,16 +94,19 @@ TEST_F(AtlasTest, SpriteKeepsItsPaintedPartWhenItComesBackOrStartsThePageOver) {
     expectSame(Find(seen).painted);
 }
 
-TEST_F(AtlasTest, AStartOfTheEngineThatFollowsAShutdownFindsThePageAtItsFirstSize) {
+TEST_F(AtlasTest, SpritesBeyondTheFirstPageGoOnFurtherPagesWithoutEvictingAndAStartAfterAShutdownHasOnlyTheFirst) {
     const Sprite& dot = Assets::Get<Sprite>("particles/dot");
-    // The same picture takes up less of a larger page.
-    const auto shareOfPage = [&] { return Find(dot).uv.Size().y; };
-    const float first = shareOfPage();
-    while (evictions == 0) Find(Copy());
-    ASSERT_LT(shareOfPage(), first);
+    const Atlas::Region first = Find(dot);
+    Atlas::Region last = first;
+    while (last.image == first.image) last = Find(Copy());
+    EXPECT_EQ(evictions, 0) << "what the frame drew so far had to go";
+    EXPECT_EQ(Find(dot).image, first.image);
     Application::Shutdown();
     Application::Start(options);
-    EXPECT_FLOAT_EQ(shareOfPage(), first);
+    // The first page is there again, empty: the next sprite takes the place that the dot took at the first start.
+    const Atlas::Region next = Find(Copy());
+    EXPECT_EQ(next.image, first.image);
+    EXPECT_EQ(next.uv.min, first.uv.min);
 }
 
 }  // namespace
