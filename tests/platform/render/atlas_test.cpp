@@ -1,5 +1,7 @@
 #include "platform/render/gpu/atlas.h"
 
+#include <set>
+
 #include "support/engine_test.h"
 
 namespace engine {
@@ -92,6 +94,21 @@ TEST_F(AtlasTest, SpriteKeepsItsPaintedPartWhenItComesBackOrStartsThePageOver) {
     ASSERT_EQ(evictions, 1);
     expectSame(last.painted);
     expectSame(Find(seen).painted);
+}
+
+TEST_F(AtlasTest, PagesOfWhatASceneShowedStartOverPastTheUsualSizeAndTheFrameThatStartedThemOverMayTakeMore) {
+    Scenes::LoadNow("StageA");
+    // The pages that hold sprites, counted until the next eviction.
+    const auto pagesUntilEviction = [this] {
+        const int before = evictions;
+        std::set<unsigned> pages;
+        while (evictions == before) pages.insert(Find(Copy()).image);
+        return pages.size();
+    };
+    EXPECT_EQ(pagesUntilEviction(), 3u) << "a first page and two further ones, of 1280 and 640 rows";
+    EXPECT_EQ(pagesUntilEviction(), 5u) << "up to 3840 rows in the frame that started over";
+    RunFrames();
+    EXPECT_EQ(pagesUntilEviction(), 3u);
 }
 
 TEST_F(AtlasTest, SpritesBeyondTheFirstPageGoOnFurtherPagesWithoutEvictingAndAStartAfterAShutdownHasOnlyTheFirst) {

@@ -3,11 +3,13 @@
 #include <zstd.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <fstream>
 
 #include "platform/core/application.h"
 #include "platform/core/log.h"
+#include "platform/core/time.h"
 #include "platform/scene/scenes.h"
 
 namespace engine {
@@ -20,6 +22,9 @@ constexpr int kPageWidth = 4096;
 constexpr int kFirstPageHeight = 1280;
 constexpr int kFurtherPageHeight = 640;
 constexpr int kPageHeightStep = 128;
+/// What a scene has shown since it was loaded stays on its pages up to this many rows in all; past it they start over
+/// with what the frame shows, which may take up to the most.
+constexpr int kUsualRows = 2560;
 constexpr int kMostRows = 3840;
 constexpr int kRowsPerUpload = 32;
 constexpr int kLargestPackedArea = 1024 * 768;
@@ -155,6 +160,7 @@ int Atlas::Rows() const {
 }
 
 void Atlas::Reset() {
+    startedOver = -1;
     drawn.clear();
     sceneNeeds.clear();
     paintedParts.clear();
@@ -229,12 +235,14 @@ Atlas::Region Atlas::Load(const Sprite& sprite, const Level& level, const std::f
     const Rect painted = known->second;
     std::optional<Region> region = Pack(size, pixels);
     // Only what one scene needs takes a further page; what the frame drew so far stays where it is.
-    if (!region && !holdsEarlierScenes && Rows() + FurtherPageHeight(size) <= kMostRows) {
+    const int mostRows = startedOver == Time::Frame() ? kMostRows : kUsualRows;
+    if (!region && !holdsEarlierScenes && Rows() + FurtherPageHeight(size) <= mostRows) {
         AddPage(size);
         region = Pack(size, pixels);
     }
     if (!region) {
         beforeEviction();
+        if (!holdsEarlierScenes) startedOver = Time::Frame();
         Clear();
         region = Pack(size, pixels);
     }

@@ -71,6 +71,8 @@ private:
     std::vector<std::unique_ptr<gpu::Image>> largeImages;
     /// The first page holds sprites of scenes that are gone: when it is full, it starts over before another is added.
     bool holdsEarlierScenes = false;
+    /// The frame in which the pages last started over, full of what the scene had shown.
+    int startedOver = -1;
     int sceneLoads = 0;
     /// What the scenes shown since the last scene load drew from the first page, and what each scene drew the last
     /// time.
