@@ -168,7 +168,7 @@ void ItemsSelectionController::MarkForSaving(ItemBase& item) {
 }
 
 DecorItemSO* ItemsSelectionController::Entry() const {
-    if (inHand) return inHand;
+    if (hand.entry) return hand.entry;
     return selectedId.empty() ? nullptr : catalogue->FindEntry(selectedId);
 }
 
@@ -199,7 +199,7 @@ void ItemsSelectionController::TryToDeselectCurrentItem() {
     selectedHomeAreaItem = nullptr;
     selectedId.clear();
     selectedColourable = false;
-    if (!inHand) palette = nullptr;
+    if (!hand.entry) palette = nullptr;
     OnSelectionChanged.Raise();
 }
 
@@ -215,23 +215,26 @@ void ItemsSelectionController::PullOut(const Ref<DecorItemSO>& entry, const Ref<
     TryToDeselectCurrentItem();
     if (!entry) return;
     if (free) {
-        inHand = entry;
+        hand = {entry, nullptr};
         palette = chosen;
     }
     scroll->SetScrollSidebarLimit(false);
     OnHandChanged.Raise();
 }
 
-void ItemsSelectionController::Made(ItemDraggableBase& piece, const DecorItemSO& entry) {
-    // Put down already, if its finger lifted before the template came.
-    if (inHand == &entry) pieceInHand = &piece;
+ItemDraggableBase* ItemsSelectionController::PieceInHand() const {
+    return hand.piece && !hand.piece->IsBeingDestroyed() ? hand.piece.Get() : nullptr;
+}
+
+void ItemsSelectionController::Made(ItemDraggableBase& piece) {
+    if (hand.entry) hand.piece = &piece;
 }
 
 void ItemsSelectionController::IntoTheRoom() { OnPanelWanted.Raise(false); }
 
-void ItemsSelectionController::PutDown(ItemDraggableBase* piece, const DecorItemSO* entry, bool keep) {
-    inHand = nullptr;
-    pieceInHand = nullptr;
+void ItemsSelectionController::PutDown(bool keep) {
+    ItemDraggableBase* piece = PieceInHand();
+    const Ref<DecorItemSO> entry = std::exchange(hand, {}).entry;
     if (!Live(selectedHomeAreaItem)) palette = nullptr;
     OnHandChanged.Raise();
     if (piece && keep) {
@@ -306,8 +309,13 @@ void HomeAreaSelectionController::Select() {
     if (auto* selection = ItemsSelectionController::Instance().Get()) selection->TryToSelect(*selfItem, false);
 }
 
+void HomeAreaDeselectionController::Describe(Type<HomeAreaDeselectionController>& type) {
+    type.Base<ClickActionBase>();
+    type.Field("decorating", &HomeAreaDeselectionController::decorating).Required();
+}
+
 void HomeAreaDeselectionController::ExecuteClickAction() {
-    if (auto* selection = ItemsSelectionController::Instance().Get()) selection->TryToDeselectCurrentItem();
+    if (auto* selection = decorating.Get()) selection->TryToDeselectCurrentItem();
 }
 
 }  // namespace rozized
