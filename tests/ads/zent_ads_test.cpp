@@ -195,7 +195,7 @@ TEST_F(AdsTest, CommandsWaitForTheLibraryToStartAndAnswersBeforeThatAreKept) {
         filters.Add("kids");
         RecordingAdsLibrary::answers["getFilters"] = filters;
         StartWith({"Services"});
-        ZentAds::Instance().InitNativeBridge();
+        ZentAds::Instance()->InitNativeBridge();
         std::vector<std::vector<std::string>> answers;
         ZentAds::AddFilter("kids");
         ZentAds::GetFilters([&](std::vector<std::string> found) { answers.push_back(std::move(found)); });
@@ -225,7 +225,7 @@ TEST_F(AdsTest, ASecondObjectWithTheFacadeGoesAndTheFirstKeepsHearingTheLibrary)
         Spawn("name: Again\nZentAds:");
         RunFrames();
         EXPECT_EQ(engine::Scenes::FindEntity("Again"), nullptr);
-        EXPECT_EQ(ZentAds::Instance().GetEntity().Name(), "Services");
+        EXPECT_EQ(ZentAds::Instance()->GetEntity().Name(), "Services");
         Answer("OnRewardedVideoLoadedCallback");
         EXPECT_EQ(AdOfType("video")->state, AdData::STATE_LOADED);
     });

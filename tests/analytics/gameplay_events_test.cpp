@@ -76,7 +76,7 @@ TEST_F(GameplayEventsTest, TimeStampsGoOutOneAFrameAndOnlyOnce) {
 }
 
 TEST_F(GameplayEventsTest, ALocationsFrameRateIsReportedOnceAndNeverFromNoTime) {
-    SceneFPSTracker& tracker = *SceneFPSTracker::instance;
+    SceneFPSTracker& tracker = *SceneFPSTracker::Instance();
     tracker.StartMeasuring(0, "Attic");
     RunFrames();
     tracker.StopMeasuring(true);

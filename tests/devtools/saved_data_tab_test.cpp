@@ -42,6 +42,11 @@ protected:
         }
         return names;
     }
+    int ListRequests() const {
+        return static_cast<int>(std::ranges::count_if(service.Requests(), [](const auto& request) {
+            return request.target.starts_with("/saved_data_manager/get");
+        }));
+    }
     void LogIn(const std::string& password) {
         Fill(kPanel + "/Login/Box/User/Input", "tester");
         Fill(kPanel + "/Login/Box/Password/Input", password);
@@ -92,6 +97,8 @@ TEST_F(SavedDataTabTest, TheOnlinePanelLogsInUploadsLoadsAndDeletes) {
 TEST_F(SavedDataTabTest, ALongListShowsItsFirstRowsOnlyInTheOrderChosen) {
     LogIn("right one");
     ASSERT_TRUE(Await(kPanel + "/Login/Box/Info", "Authenticated successfully."));
+    // The login asks for the list itself; the long reply is for the refresh, not for that request.
+    ASSERT_TRUE(RunUntil([&] { return ListRequests() == 1; }, 10));
     std::string files;
     for (int i = 0; i < 9000; ++i) {
         files += fmt::format(R"({}{{"name":"s{:04}","creation_date":"2024-01-01 {:02}:{:02}:{:02}","url":"x"}})",

@@ -111,7 +111,7 @@ TEST_F(CatalogueTest, AnIconGrowsToItsCellsSizeEvenWhenCutShort) {
 // A press pulls the entry out of the panel once the finger has gone more than 20 pixels, no steeper than 60 degrees;
 // a steeper move is the grid's, and a tap after it brings nothing.
 TEST_F(CatalogueTest, APressGoesOutOfThePanelOnlyWhenItMovesFarAndSideways) {
-    auto& drag = *HomeAreaDragController::Instance();
+    auto& drag = *Ref(Named("SafeArea").GetComponent<HomeAreaDragController>());
     struct Case {
         float distance, degrees;
         bool drags;
@@ -169,7 +169,7 @@ TEST_F(CatalogueTest, AFlatPartKeepsItsOwnMaterialAndLaysOutWithoutItsPicture) {
 TEST_F(CatalogueTest, TheColourTabsShowTheSelectedPiecesPalettes) {
     Catalogue().EnableColorSelection();
     RunFrames();
-    DecorColorTabsController* tabs = DecorColorTabsController::Decor();
+    auto* tabs = Named("Tabs").GetComponent<DecorColorTabsController>();
     ASSERT_NE(tabs, nullptr);
     tabs->ShowColors(&Entry("Decor_Sofa1"));
     int shown = 0;
@@ -285,7 +285,7 @@ TEST_F(CatalogueTest, OnAWiderScreenThePanelKeepsItsSize) {
 
 // A loose paint pulled out of the panel shows its swatch under the finger, and carries its covering.
 TEST_F(CatalogueTest, ALoosePaintPulledOutShowsItsSwatch) {
-    auto& loose = *DraggableItemDragController::Instance();
+    auto& loose = *Ref(Named("LooseItems").GetComponent<DraggableItemDragController>());
     DecorItemSO& paint = Entry("Decor_PaintCream");
     const Vec2 onThePanel = Vec2(Named("RoomTypes/Bathroom").Position());
     Input::Press(3, onThePanel);
@@ -305,7 +305,8 @@ TEST_F(CatalogueTest, ALoosePaintPulledOutShowsItsSwatch) {
 // A full room fades the furniture cells and shakes the one that was pressed; walls and floors still come.
 TEST_F(CatalogueTest, AFullRoomShowsThatItRefuses) {
     std::vector<Ref<Entity>> made;
-    const int missing = DecorItem::SPAWNED_ITEMS_LIMIT + 1 - DecorItem::GetAllItemsCount();
+    const int missing =
+        DecorItem::SPAWNED_ITEMS_LIMIT + 1 - DecorItem::GetAllItemsCount(HomeAreaManager::Instance().Get());
     for (int i = 0; i < missing; ++i) {
         made.emplace_back(&Template<>("I_9049_0_LandscapePicture").Instantiate({.position = Vec3(0, 4, 0)}));
     }

@@ -17,10 +17,10 @@
 #include "home/surfaces/home_area_item_placement.h"
 #include "home/surfaces/obstacle_actions.h"
 #include "items/colliders/obstacle_colliders.h"
-#include "items/containers/items_container.h"
 #include "items/drag/item_draggable.h"
 #include "items/location/ground_height_manager.h"
 #include "items/location/scroll_controller.h"
+#include "items/model/items_container.h"
 #include "items/saving/savable_item.h"
 #include "items/saving/scene_records.h"
 #include "items/tuning/global_params.h"
@@ -49,6 +49,7 @@ protected:
         RunFor(1);
     }
     static HomeAreaManager& Manager() { return *HomeAreaManager::Instance(); }
+    static HomeAreaDragController& Drag() { return *Ref(Named("SafeArea").GetComponent<HomeAreaDragController>()); }
     static ItemHomeArea& Decor(std::string_view name) { return *Ref(Named(name).GetComponent<ItemHomeArea>()); }
     /// Throws the table away and saves at once; `lifted`: while a finger that lifted what it held off it holds that;
     /// not `dropped`: while that is in it still.
@@ -90,7 +91,7 @@ protected:
     static void PressOnThePanel(DecorItemSO& entry, const std::string& prefabName) {
         const Vec2 at = Vec2(Named("RoomTypes/Bathroom").Position());
         Input::Press(kFinger, at);
-        HomeAreaDragController::Instance()->StartInitialDrag(entry, prefabName, Press(at), nullptr);
+        Drag().StartInitialDrag(entry, prefabName, Press(at), nullptr);
         RunFrames();
     }
     /// The world under a point of the screen left of the panel, `share` of the way from the screen's edge.
@@ -497,7 +498,7 @@ TEST_F(HomeTest, ACoveringDroppedBeforeItsTemplateGoesOnWhenItComes) {
 // other: the panel comes back, the grid scrolls, the icon goes, and the piece of the drag before stays put. A
 // template that comes after the finger has lifted makes nothing.
 TEST_F(HomeTest, ADragWithoutItsTemplateEndsCleanlyAndALateOneMakesNothing) {
-    auto& drag = *HomeAreaDragController::Instance();
+    auto& drag = Drag();
     DecorItemSO& chair = Entry("I_9006_0");
     PressOnThePanel(chair, chair.PrefabName);
     MoveFinger(InTheRoom(0.3f));
@@ -537,7 +538,7 @@ TEST_F(HomeTest, ADragWithoutItsTemplateEndsCleanlyAndALateOneMakesNothing) {
 // A tap that brings an entry while a finger pulls another out of the panel leaves each piece with its own entry and
 // record: the pulled piece is kept where it is let go, and the tapped one keeps the record that a save meanwhile wrote.
 TEST_F(HomeTest, APieceTappedInDuringADragKeepsItsRecordAndThePulledPieceIsKept) {
-    auto& drag = *HomeAreaDragController::Instance();
+    auto& drag = Drag();
     const auto count = [](std::string_view templateName) {
         int pieces = 0;
         for (Entity* root : Scenes::AllRoots(Inactive::Skip)) {
@@ -606,7 +607,7 @@ TEST_F(HomeTest, TheDecoratingHoldsWhatIsPulledOutUntilItIsPutDown) {
     ASSERT_TRUE(selection.TryToSelect(Decor("Sofa"), false));
     const Vec2 at = Vec2(Named("RoomTypes/Bathroom").Position());
     Input::Press(kFinger, at);
-    HomeAreaDragController::Instance()->PullOut(&sofa, sofa.PrefabName, Press(at), &chosen);
+    Drag().PullOut(&sofa, sofa.PrefabName, Press(at), &chosen);
     RunFrames();
     EXPECT_EQ(selection.GetSelectedItem(), nullptr);
     EXPECT_EQ(selection.Entry(), &sofa);
@@ -628,7 +629,7 @@ TEST_F(HomeTest, TheDecoratingHoldsWhatIsPulledOutUntilItIsPutDown) {
 // A loose thing pulled out of the panel and let go in the room is not picked up again by the press that brought it, so
 // that it comes to rest where it lands and a pause keeps it there.
 TEST_F(HomeTest, ALooseThingPulledOutStaysWhereItIsLetGo) {
-    auto& drag = *HomeAreaDragController::Instance();
+    auto& drag = Drag();
     DecorItemSO& cushion = Entry("I_1018_1");
     PressOnThePanel(cushion, cushion.PrefabName);
     Ref<ItemDraggableBase> made = drag.CurrentItem();
@@ -646,7 +647,7 @@ TEST_F(HomeTest, ALooseThingPulledOutStaysWhereItIsLetGo) {
 }
 
 TEST_F(HomeTest, APieceLetGoOverThePanelLeavesNothing) {
-    auto& drag = *HomeAreaDragController::Instance();
+    auto& drag = Drag();
     const int count = Manager().GetStaticItemsCount();
     DecorItemSO& chair = Entry("I_9006_0");
     PressOnThePanel(chair, chair.PrefabName);
@@ -680,7 +681,7 @@ TEST_F(HomeTest, ATappedEntryIsLookedForLeftOfTheMiddle) {
 // Over the panel only the icon shows a piece that is pulled out, and in the room the piece itself. Leaving the mode
 // meanwhile puts the piece down, and the panel stays away.
 TEST_F(HomeTest, LeavingTheModeMidDragKeepsThePanelAway) {
-    auto& drag = *HomeAreaDragController::Instance();
+    auto& drag = Drag();
     DecorItemSO& chair = Entry("I_9006_0");
     PressOnThePanel(chair, chair.PrefabName);
     Ref<ItemDraggableBase> made = drag.CurrentItem();
@@ -806,7 +807,7 @@ TEST_F(HomeTest, DecorKeepsItsRoomSizeAndSideWhileHeldAndPutDown) {
 
     DecorItemSO& chair = Entry("I_9006_0");
     PressOnThePanel(chair, chair.PrefabName);
-    Ref<ItemDraggableBase> made = HomeAreaDragController::Instance()->CurrentItem();
+    Ref<ItemDraggableBase> made = Drag().CurrentItem();
     ASSERT_TRUE(made);
     MoveFinger(InTheRoom(0.3f));
     RunFor(0.5f);
@@ -829,22 +830,22 @@ TEST_F(HomeTest, TheCatalogueStopsAtTheLimit) {
         RunFor(1);
     };
     std::vector<Ref<ItemHomeArea>> made;
-    const int missing = DecorItem::SPAWNED_ITEMS_LIMIT + 1 - DecorItem::GetAllItemsCount();
+    const int missing = DecorItem::SPAWNED_ITEMS_LIMIT + 1 - DecorItem::GetAllItemsCount(&Manager());
     for (int i = 0; i < missing; ++i) {
         made.emplace_back(
             &Template<ItemHomeArea>("I_9049_0_LandscapePicture").Instantiate({.position = Vec3(0, 4, 0)}));
     }
     RunFrames();
-    ASSERT_EQ(DecorItem::GetAllItemsCount(), DecorItem::SPAWNED_ITEMS_LIMIT + 1);
-    const int full = DecorItem::GetAllItemsCount();
+    ASSERT_EQ(DecorItem::GetAllItemsCount(&Manager()), DecorItem::SPAWNED_ITEMS_LIMIT + 1);
+    const int full = DecorItem::GetAllItemsCount(&Manager());
     tap();
-    EXPECT_EQ(DecorItem::GetAllItemsCount(), full);
+    EXPECT_EQ(DecorItem::GetAllItemsCount(&Manager()), full);
 
     made.back()->GetActionOfType<ActionCustomizable>()->DiscardItem();
     RunFrames();
     tap();
-    EXPECT_EQ(DecorItem::GetAllItemsCount(), full);
-    EXPECT_NE(HomeAreaDragController::Instance()->CurrentItem(), nullptr);
+    EXPECT_EQ(DecorItem::GetAllItemsCount(&Manager()), full);
+    EXPECT_NE(Drag().CurrentItem(), nullptr);
 }
 
 // A state that does not fit its component is damage like any other: logged with the record's path, the record copied

@@ -174,7 +174,7 @@ TEST_F(PackagesTest, ThePrivacyPageOpensAgainAndAgainOnlineOrNot) {
                 ElementsAre(testing::EndsWith("/pages/PrivacyPolicy/PrivacyPolicyNoWifi.html?redirectUrl="),
                             testing::EndsWith("?redirectUrl=https%3A%2F%2Fa.test%2F%3Fb%20c"), "https://a.test/"));
 
-    ZentInAppBrowser::Instance().OpenLocalFile("PrivacyPolicy/Gone.html");
+    ZentInAppBrowser::Instance()->OpenLocalFile("PrivacyPolicy/Gone.html");
     EXPECT_TRUE(Logged("There is no page PrivacyPolicy/Gone.html"));
     EXPECT_FALSE(Logged("android"));
 }
@@ -193,7 +193,7 @@ struct RecordingBrowser : engine::Browser {
 
 TEST_F(PackagesTest, OnlyAConnectionErrorBeforeTheFirstRemotePageLeadsOffline) {
     std::vector<std::string> calls;
-    ZentInAppBrowser& browser = ZentInAppBrowser::Instance();
+    ZentInAppBrowser& browser = *ZentInAppBrowser::Instance();
     browser.SetBrowser(std::make_unique<RecordingBrowser>(calls));
     engine::Network::SetReachable(true);
     UrlOpener::Show("https://a.test/");

@@ -33,7 +33,7 @@ TEST_F(RecordingTest, TheManagerRemovesItselfAndHoldsNothingUp) {
 
 TEST_F(RecordingTest, AMovieIsScaledMixedAndHasNoGapAfterAPause) {
     engine::MovieWriter::Replace(std::make_unique<Movie>());
-    const auto& movie = static_cast<Movie&>(engine::MovieWriter::Get());
+    const auto& movie = static_cast<Movie&>(*engine::MovieWriter::Instance());
     engine::Application::SetScreenSize({2560, 1440});
     Spawn("{tag: MainCamera, Camera: {}}");
     auto& recorder = Spawn<GameplayRecorder>(

@@ -17,8 +17,8 @@ TestAdsWrapper::TestAdsWrapper() {
 }
 
 void TestAdsWrapper::Init() {
-    if (!TestAdsController::instance) throw engine::MissingReference();
-    TestAdsController::instance->SetCloseCallback([self = engine::Ref<TestAdsWrapper>(this)](bool completed) {
+    if (!TestAdsController::Instance()) throw engine::MissingReference();
+    TestAdsController::Instance()->SetCloseCallback([self = engine::Ref<TestAdsWrapper>(this)](bool completed) {
         if (self) self->EventAdClosed(completed);
     });
     state = STATE_ENABLED;
@@ -58,7 +58,7 @@ bool TestAdsWrapper::ShowAd(const AdPtr& ad) {
         return true;
     }
     if (type == AdData::TYPE_PANEL) {
-        if (TestAdsController::instance) TestAdsController::instance->ShowPanelAd();
+        if (TestAdsController::Instance()) TestAdsController::Instance()->ShowPanelAd();
         return true;
     }
     return false;
@@ -66,19 +66,19 @@ bool TestAdsWrapper::ShowAd(const AdPtr& ad) {
 
 void TestAdsWrapper::Update() {
     // A test ad stays until the tester closes it, so the base class's failure timeout does not apply.
-    if (!try_show_ad || !TestAdsController::instance) return;
+    if (!try_show_ad || !TestAdsController::Instance()) return;
     if (location_showing) {
         try_show_ad = false;
-        TestAdsController::instance->ShowAd(location_showing->ad ? location_showing->ad->type : "",
-                                            location_showing->keyword.getKeyword());
+        TestAdsController::Instance()->ShowAd(location_showing->ad ? location_showing->ad->type : "",
+                                              location_showing->keyword.getKeyword());
     } else if (++tries_counter >= TRIES_LIMIT) {
         try_show_ad = false;
-        TestAdsController::instance->ShowAd("undefined", "undefined");
+        TestAdsController::Instance()->ShowAd("undefined", "undefined");
     }
 }
 
 void TestAdsWrapper::HidePanelAd(bool /*show_animation*/) {
-    if (TestAdsController::instance) TestAdsController::instance->HidePanelAd();
+    if (TestAdsController::Instance()) TestAdsController::Instance()->HidePanelAd();
 }
 
 AppConfigAdNetwork TestAdsWrapper::GetAdnetworkParameters() {
@@ -103,20 +103,15 @@ void TestAdsEvents::Describe(engine::Type<TestAdsEvents>& type) {
 }
 
 void TestAdsEvents::CloseCompleted() {
-    if (TestAdsController::instance) TestAdsController::instance->CloseAd(true);
+    if (TestAdsController::Instance()) TestAdsController::Instance()->CloseAd(true);
 }
 
 void TestAdsEvents::CloseNotCompleted() {
-    if (TestAdsController::instance) TestAdsController::instance->CloseAd(false);
+    if (TestAdsController::Instance()) TestAdsController::Instance()->CloseAd(false);
 }
 
 void TestAdsController::Describe(engine::Type<TestAdsController>& type) {
     type.Field("test_ad_prefab", &TestAdsController::test_ad_prefab).Required();
-}
-
-void TestAdsController::OnCreate() {
-    if (instance && instance.Get() != this) return engine::DestroyComponent(*this);
-    instance = engine::Ref<TestAdsController>(this);
 }
 
 void TestAdsController::ShowAd(const std::string& ad_type, const std::string& ad_location) {

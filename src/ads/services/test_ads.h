@@ -2,6 +2,7 @@
 
 #include "ads/services/ad_service.h"
 #include "platform/engine.h"
+#include "platform/scene/singleton_behaviour.h"
 
 namespace engine {
 class UiLabel;
@@ -54,7 +55,7 @@ public:
 };
 
 /// Puts the test ads on the screen.
-class TestAdsController : public engine::Component {
+class TestAdsController : public engine::SingletonBehaviour<TestAdsController> {
 public:
     static void Describe(engine::Type<TestAdsController>& type);
 
@@ -65,10 +66,9 @@ public:
     void HidePanelAd() { showPanel = false; }
     bool IsShowingAd() const { return static_cast<bool>(testAdsReferences); }
 
-    static inline engine::Ref<TestAdsController> instance;
-
 private:
-    void OnCreate() override;
+    /// A second controller takes only itself away.
+    void DropDuplicate() override { engine::DestroyComponent(*this); }
 
     engine::Template<TestAdsReferences> test_ad_prefab;
     /// Nothing draws a test panel here; it is only noted.

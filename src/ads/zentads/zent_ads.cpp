@@ -10,12 +10,6 @@ namespace {
 
 using Id = ZentAdsEvent::eventId;
 
-InterfaceNativeBridge& TheBridge() {
-    // This platform always speaks to its ads library through the engine layer, which may have none to offer.
-    static ZentAdsAndroid bridge;
-    return bridge;
-}
-
 }  // namespace
 
 template <int Id>
@@ -84,20 +78,16 @@ ZentAds::AdsEvent* ZentAds::EventOf(ZentAdsEvent::eventId id) {
 }
 
 void ZentAds::OnCreate() {
-    if (!instance) {
-        instance = engine::Ref<ZentAds>(this);
-        engine::Scenes::MakePersistent(GetEntity());
-    } else if (&instance->GetEntity() != &GetEntity()) {
-        engine::Destroy(GetEntity());
-    }
+    SingletonBehaviour::OnCreate();
+    if (IsInstance()) engine::Scenes::MakePersistent(GetEntity());
 }
 
-ZentAds& ZentAds::Instance() {
-    if (!instance) throw engine::MissingReference();
-    return *instance;
+void ZentAds::DropDuplicate() {
+    if (&Instance()->GetEntity() != &GetEntity()) engine::Destroy(GetEntity());
 }
 
-InterfaceNativeBridge& ZentAds::Bridge() { return TheBridge(); }
+// This platform always speaks to its ads library through the engine layer, which may have none to offer.
+InterfaceNativeBridge& ZentAds::Bridge() { return *ZentAdsAndroid::Instance(); }
 
 void ZentAds::InitNativeBridge() {
     Bridge().InitNativeBridge(GetEntity().Name());

@@ -3,19 +3,18 @@
 #include "ads/zentads/zent_ads_bridge.h"
 #include "ads/zentads/zent_ads_event.h"
 #include "platform/engine.h"
+#include "platform/scene/singleton_behaviour.h"
 
 namespace rozized {
 
 /// The one way into the maker's ads library. It sits on the persistent object of the service packages, passes settings
 /// and commands on, and raises one event per callback that the library sends to that object.
-class ZentAds : public engine::Component {
+class ZentAds : public engine::SingletonBehaviour<ZentAds> {
 public:
     using AdsEvent = engine::Event<const ZentAdsEvent&>;
 
     static void Describe(engine::Type<ZentAds>& type);
 
-    /// Throws MissingReference when no ZentAds has been created.
-    static ZentAds& Instance();
     static bool is_initialized() { return initialized; }
     /// The event of a happening; none for the production-id request, which has no receiver.
     static AdsEvent* EventOf(ZentAdsEvent::eventId id);
@@ -116,10 +115,11 @@ private:
     static bool AcceptsCommands() { return initialized; }
 
     void OnCreate() override;
+    /// A second one on the same object is left alone, unregistered.
+    void DropDuplicate() override;
 
     static inline bool initialized = false;
     static inline std::vector<std::function<void()>> waitingForInit;
-    static inline engine::Ref<ZentAds> instance;
 };
 
 }  // namespace rozized

@@ -34,7 +34,7 @@ void ConversionModel::Describe(engine::Type<ConversionModel>& type) {
 std::string ConversionModel::ToString() const { return engine::ToJson(*this, true); }
 
 void ZentAdsAndroid::InitNativeBridge(Text _obj_name) {
-    connected = engine::AdsLibrary::Get().Connect();
+    connected = engine::AdsLibrary::Instance()->Connect();
     if (!connected) return;
     // The event ids list each type's happenings in the order in which the library asks for their methods.
     SetStaticEvents(_obj_name, MethodNames(Id::INTERSTITIAL_LOADED, Id::INTERSTITIAL_CACHED));
@@ -49,7 +49,7 @@ void ZentAdsAndroid::InitNativeBridge(Text _obj_name) {
 
 engine::Node ZentAdsAndroid::Call(const std::string& operation, std::vector<engine::Node> arguments) const {
     if (!connected) return {};
-    return engine::AdsLibrary::Get().Call(operation, arguments);
+    return engine::AdsLibrary::Instance()->Call(operation, arguments);
 }
 
 void ZentAdsAndroid::Register(const std::string& operation, Text object, Names methods) const {

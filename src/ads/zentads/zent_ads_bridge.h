@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ads/services/ad_records.h"
+#include "platform/core/single_object.h"
 #include "platform/reflect/node.h"
 
 namespace rozized {
@@ -127,7 +128,7 @@ public:
 class ZentAdsDummy : public InterfaceNativeBridge {};
 
 /// The bridge to the ads library of the engine layer. Until it has connected, every operation does nothing.
-class ZentAdsAndroid : public InterfaceNativeBridge {
+class ZentAdsAndroid : public InterfaceNativeBridge, public engine::SingleObject<ZentAdsAndroid> {
 public:
     void InitNativeBridge(Text _obj_name) override;
     void Init() override { Call("init"); }

@@ -35,7 +35,7 @@ ZentAdsWrapper::ZentAdsWrapper() {
 void ZentAdsWrapper::Init() {
     const AppConfigSettings& settings = AppConfig::settings;
     SDKDebug::InitDebugService(Service::ZentAds);
-    ZentAds::Instance().InitNativeBridge();
+    ZentAds::Instance()->InitNativeBridge();
     ZentAds::SetDebugMode(SDKDebug::IsServiceInTestMode(Service::ZentAds) || settings.zent_ads_debug_enabled);
     ZentAds::SetCacheIdleTimeout(settings.zent_ads_cache_idle_timeout);
     ZentAds::SetCacheFailedTimeout(settings.zent_ads_cache_failed_timeout);
@@ -73,7 +73,7 @@ void ZentAdsWrapper::Init() {
     ZentAds::SetCappingPerCreative(settings.zent_ads_capping_by_creative_limit);
     ZentAds::SetCappingPerGame(settings.zent_ads_capping_by_game_limit);
     if (!shared_data_name.empty()) ZentAds::initSharedData(shared_data_name);
-    ZentAds::Instance().Init();
+    ZentAds::Instance()->Init();
     Subscribe();
     if (SavedData::first_run) ZentAds::TrackInstall();
     Note("ZentAds: Initialization sucessful");

@@ -21,11 +21,7 @@ void SceneFPSTracker::Describe(engine::Type<SceneFPSTracker>& type) {
     type.Field("locationName", &SceneFPSTracker::locationName);
 }
 
-void SceneFPSTracker::OnCreate() {
-    if (!instance) {
-        instance = this;
-        return;
-    }
+void SceneFPSTracker::DropDuplicate() {
     ZentLogger::LogWarning("Found another SceneFPSTracker instance, destroying this script...");
     engine::DestroyComponent(*this);
 }

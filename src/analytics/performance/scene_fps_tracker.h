@@ -1,12 +1,13 @@
 #pragma once
 
 #include "platform/engine.h"
+#include "platform/scene/singleton_behaviour.h"
 
 namespace rozized {
 
 /// Measures a location's frame rate for ten seconds, once per installation. While the developer console is open it
 /// shows the result in place of reporting it.
-class SceneFPSTracker : public engine::Component {
+class SceneFPSTracker : public engine::SingletonBehaviour<SceneFPSTracker> {
 public:
     static constexpr float DEFAULT_DELAY = 5;
 
@@ -21,12 +22,12 @@ public:
     std::string GetFormattedSaveKey() const { return "tracked FPS_" + GetTrackingLocation(); }
     bool IsAlreadyTracked() const;
 
-    static inline engine::Ref<SceneFPSTracker> instance;
     /// Set by the developer console while it is open.
     static inline bool showOnScreen = false;
 
 private:
-    void OnCreate() override;
+    /// A second tracker says so and takes only itself away.
+    void DropDuplicate() override;
     void OnStart() override;
     void OnUpdate() override;
     void BeginMeasuring();

@@ -64,7 +64,7 @@ ENGINE_REGISTER(FirebaseWrapper);
 void FirebaseWrapper::OnStart() {
     engine::Scenes::MakePersistent(GetEntity());
     ZentLogger::Log("Initializing Firebase Analytics");
-    engine::EventKit::Get().CheckDependencies([self = engine::Ref(this)](const std::string& problem) {
+    engine::EventKit::Instance()->CheckDependencies([self = engine::Ref(this)](const std::string& problem) {
         if (!problem.empty()) return ZentLogger::LogError("Could not resolve all Firebase dependencies: " + problem);
         if (self && !initialized) self->Start(self->Initialize());
     });
@@ -73,7 +73,7 @@ void FirebaseWrapper::OnStart() {
 engine::Routine FirebaseWrapper::Initialize() {
     co_await engine::Until([] { return AppConfig::GetState() == AppConfig::State::Loaded; });
     analytics_enabled = GoogleAnalytics::CanSendEvent();
-    engine::EventKit::Get().SetCollectionEnabled(analytics_enabled);
+    engine::EventKit::Instance()->SetCollectionEnabled(analytics_enabled);
     ZentLogger::Log("Firebase Analytics initialized");
     initialized = true;
     for (const auto& [name, parameters] : std::exchange(heldEvents, {})) LogEvent(name, parameters);
@@ -95,7 +95,7 @@ void FirebaseWrapper::TrackGenericEvent(const std::string& name) {
 
 void FirebaseWrapper::LogEvent(const std::string& name, const Node& parameters) {
     if (!initialized && heldEvents.size() < kMostHeldEvents) heldEvents.emplace_back(name, parameters);
-    if (analytics_enabled) engine::EventKit::Get().LogEvent(name, parameters);
+    if (analytics_enabled) engine::EventKit::Instance()->LogEvent(name, parameters);
 }
 
 bool GoogleAnalytics::CanSendEvent() {

@@ -36,7 +36,7 @@ class SingularAdTracking : public IOnTrackAdImpressionEvent {
         SingularWrapper::TrackEvent("ad_finished", ad.Summary());
         if (const std::string name = ad.Milestone(); !name.empty()) SingularWrapper::TrackEvent(name);
         if (ad.data && SingularWrapper::is_initialized())
-            AttributionKit::Get().ReportAdRevenue(ToRevenueReport(*ad.data));
+            AttributionKit::Instance()->ReportAdRevenue(ToRevenueReport(*ad.data));
     }
 
     void TrackAdDayImpressionEvents(int days, const AdImpression& ad) override {
@@ -57,7 +57,7 @@ ENGINE_REGISTER(SingularWrapper);
 
 void SingularWrapper::Init(const std::string& key, const std::string& secret) {
     if (initialized) return;
-    AttributionKit& kit = AttributionKit::Get();
+    AttributionKit& kit = *AttributionKit::Instance();
     const bool lacksCredentials = key.empty() || secret.empty();
     kit.SetTrackingStopped(lacksCredentials);
     if (lacksCredentials) return;
@@ -75,7 +75,7 @@ void SingularWrapper::Init(const std::string& key, const std::string& secret) {
 }
 
 void SingularWrapper::TrackEvent(const std::string& name, const engine::Node& arguments) {
-    if (initialized) AttributionKit::Get().SendEvent(name, arguments);
+    if (initialized) AttributionKit::Instance()->SendEvent(name, arguments);
 }
 
 void SingularWrapper::OnStart() {

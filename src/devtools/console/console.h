@@ -67,6 +67,7 @@ public:
     void LogVersion(const std::string& text);
 
     ContentText* Logs() const { return content_logs; }
+    ContentAds* Ads() const { return content_ads; }
     ContentText* Versions() const { return content_versions; }
     ContentIntegrationTest* IntegrationTests() const { return content_integration_tests; }
     bool LogsActive() const { return logsActive; }

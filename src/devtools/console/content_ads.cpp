@@ -3,6 +3,7 @@
 #include "ads/services/ad_records.h"
 #include "ads/services/ad_service.h"
 #include "ads/services/ad_services.h"
+#include "devtools/console/console.h"
 #include "devtools/console/debug_console.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_label.h"
@@ -20,11 +21,6 @@ constexpr int kNoFillServiceId = 28;
 std::vector<engine::Ref<AdServiceData>>& Rows() {
     [[clang::no_destroy]] static std::vector<engine::Ref<AdServiceData>> rows;
     return rows;
-}
-
-engine::Ref<ContentAds>& LiveTab() {
-    [[clang::no_destroy]] static engine::Ref<ContentAds> tab;
-    return tab;
 }
 
 /// Up to two decimals, without trailing zeros: "0.##".
@@ -139,14 +135,7 @@ void ContentAds::Describe(engine::Type<ContentAds>& type) {
     type.Method("EnableAds", &ContentAds::EnableAds);
 }
 
-void ContentAds::OnCreate() {
-    LiveTab() = this;
-    PrivacySettings::OnChanged.Add(this, &ContentAds::ShowPrivacy);
-}
-
-void ContentAds::OnDestroy() {
-    if (LiveTab() == this) LiveTab() = nullptr;
-}
+void ContentAds::OnCreate() { PrivacySettings::OnChanged.Add(this, &ContentAds::ShowPrivacy); }
 
 void ContentAds::OnStart() { loadingAppConfigText = &statusLabelPrefab.Instantiate({.parent = scroll_panel}); }
 
@@ -182,7 +171,8 @@ void ContentAds::MakeRows() {
 }
 
 void ContentAds::UpdateInfo() {
-    if (ContentAds* tab = LiveTab()) tab->ShowPrivacy();
+    const DebugConsole* console = DebugConsole::Instance();
+    if (ContentAds* tab = console ? console->GetConsole().Ads() : nullptr) tab->ShowPrivacy();
 }
 
 void ContentAds::ShowPrivacy() {

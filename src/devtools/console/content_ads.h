@@ -47,7 +47,7 @@ class ContentAds : public engine::Component {
 public:
     static void Describe(engine::Type<ContentAds>& type);
 
-    /// Shows the privacy flags again; the privacy settings call it whenever they change.
+    /// Shows the privacy flags again on the console's tab, when there is a console.
     static void UpdateInfo();
     /// Has the ad manager read its configuration again.
     void EnableAds();
@@ -57,7 +57,6 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnEnable() override;
-    void OnDestroy() override;
     void OnUpdate() override;
     void ShowPrivacy();
     void MakeRows();

@@ -12,11 +12,6 @@ namespace {
 
 const engine::Color kOn{0, 1, 0, 1}, kOff{1, 0, 0, 1};
 
-engine::Ref<ContentSDKDebugging>& LiveTab() {
-    [[clang::no_destroy]] static engine::Ref<ContentSDKDebugging> tab;
-    return tab;
-}
-
 std::vector<engine::Ref<SDKDebuggingEntry>>& Switches() {
     [[clang::no_destroy]] static std::vector<engine::Ref<SDKDebuggingEntry>> switches;
     return switches;
@@ -95,11 +90,7 @@ void ContentSDKDebugging::Describe(engine::Type<ContentSDKDebugging>& type) {
     type.Field("scroll_rect", &ContentSDKDebugging::scroll_rect);
 }
 
-ContentSDKDebugging* ContentSDKDebugging::Instance() { return LiveTab(); }
-
 void ContentSDKDebugging::Init() {
-    if (Instance() && Instance() != this) return engine::DestroyComponent(*this);
-    LiveTab() = this;
     for (const SDKDebug::ServiceName service : SDKDebug::DebugServices()) InitDebugEntry(service);
     SDKDebug::OnDebugServiceAdded.Add(this, &ContentSDKDebugging::InitDebugEntry);
 }
@@ -110,10 +101,6 @@ void ContentSDKDebugging::InitDebugEntry(SDKDebug::ServiceName service) {
 
 void ContentSDKDebugging::OnEnable() {
     if (scroll_rect) scroll_rect->SetNormalizedPosition({0, scroll_rect->NormalizedPosition().y});
-}
-
-void ContentSDKDebugging::OnDestroy() {
-    if (Instance() == this) LiveTab() = nullptr;
 }
 
 }  // namespace rozized

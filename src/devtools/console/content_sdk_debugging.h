@@ -61,13 +61,11 @@ class ContentSDKDebugging : public engine::Component {
 public:
     static void Describe(engine::Type<ContentSDKDebugging>& type);
 
-    static ContentSDKDebugging* Instance();
     /// Makes a row for each service that has asked for a switch, and for each that asks later.
     void Init();
 
 private:
     void OnEnable() override;
-    void OnDestroy() override;
     void InitDebugEntry(SDKDebug::ServiceName service);
 
     engine::Template<SDKDebuggingEntry> prefabEntry;

@@ -33,11 +33,6 @@ namespace {
 /// Lines logged while the console is closed wait here, the oldest dropped beyond this many.
 constexpr std::size_t kQueuedLinesLimit = 2000;
 
-engine::Ref<DebugConsole>& LiveConsole() {
-    [[clang::no_destroy]] static engine::Ref<DebugConsole> console;
-    return console;
-}
-
 std::deque<DebugLog>& LogsQueue() {
     [[clang::no_destroy]] static std::deque<DebugLog> queue;
     return queue;
@@ -77,8 +72,6 @@ void DebugConsole::Describe(engine::Type<DebugConsole>& type) {
     type.Method("Show", &DebugConsole::Show);
     type.Method("Close", &DebugConsole::Close);
 }
-
-DebugConsole* DebugConsole::Instance() { return LiveConsole(); }
 
 bool DebugConsole::HasKey() { return !kKey.Get().empty(); }
 
@@ -123,8 +116,8 @@ void DebugConsole::HandleLogs(const engine::LogLine& line) {
 }
 
 void DebugConsole::OnCreate() {
-    if (Instance() && Instance() != this) return engine::DestroyComponent(*this);
-    LiveConsole() = this;
+    SingletonBehaviour::OnCreate();
+    if (!IsInstance()) return;
     CreateDefaultTabs();
     if (console->content_sdk_debugging) console->content_sdk_debugging->Init();
     PackageVersions::Init();
@@ -187,8 +180,8 @@ void DebugConsole::OnStart() {
 }
 
 void DebugConsole::OnDestroy() {
-    if (Instance() != this) return;
-    LiveConsole() = nullptr;
+    if (!IsInstance()) return;
+    SingletonBehaviour::OnDestroy();
     SetOpen(false);
 }
 
@@ -305,30 +298,28 @@ void ActionButton::OnUpdate() {
 }  // namespace rozized
 
 namespace rozized {
-namespace {
-
-engine::Ref<DebugErrorText>& Banner() {
-    [[clang::no_destroy]] static engine::Ref<DebugErrorText> banner;
-    return banner;
-}
-
-}  // namespace
 
 ENGINE_REGISTER(DebugErrorText);
 ENGINE_NOT_PLACED(DebugErrorText, "made by code: the console adds it to its own object");
 
 void DebugErrorText::Show(const std::string& text) {
-    if (!DebugConsole::IsOpen() || !DebugConsole::Instance()) return;
+    DebugConsole* console = DebugConsole::Instance();
+    if (!DebugConsole::IsOpen() || !console) return;
     if (!text.empty()) labelError = text;
-    if (!Banner()) Banner() = &DebugConsole::Instance()->GetEntity().AddComponent<DebugErrorText>();
-    Banner()->SetEnabled(true);
+    if (!console->errorBanner) console->errorBanner = &console->GetEntity().AddComponent<DebugErrorText>();
+    console->errorBanner->SetEnabled(true);
 }
 
 void DebugErrorText::Close() {
-    if (Banner()) Banner()->SetEnabled(false);
+    if (const DebugConsole* console = DebugConsole::Instance(); console && console->errorBanner) {
+        console->errorBanner->SetEnabled(false);
+    }
 }
 
-bool DebugErrorText::IsShown() { return Banner() && Banner()->IsActiveAndEnabled(); }
+bool DebugErrorText::IsShown() {
+    const DebugConsole* console = DebugConsole::Instance();
+    return console && console->errorBanner && console->errorBanner->IsActiveAndEnabled();
+}
 
 void DebugErrorText::OnEnable() { drawing = engine::Frame::OnDrawOverlay.Add(this, &DebugErrorText::Draw); }
 

@@ -4,6 +4,7 @@
 
 #include "devtools/console/package_versions.h"
 #include "platform/engine.h"
+#include "platform/scene/singleton_behaviour.h"
 
 namespace engine {
 class Batcher;
@@ -15,6 +16,7 @@ class UiRect;
 namespace rozized {
 
 class Console;
+class DebugErrorText;
 struct DebugLog;
 
 struct DebugConsoleCommand {
@@ -27,7 +29,7 @@ struct DebugConsoleCommand {
 /// The hidden developer console. Where the settings hold its password's digest, seven taps in a row on its strip show
 /// a command field; the right password opens the window of tabs, which stays open across restarts until "close". It
 /// keeps every log line from the start.
-class DebugConsole : public engine::Component {
+class DebugConsole : public engine::SingletonBehaviour<DebugConsole> {
 public:
     static constexpr const char* KEY_SAVED_STATE = "debug_console_enabled";
     static constexpr int CLICK_THRESHOLD = 7;
@@ -35,8 +37,6 @@ public:
 
     static void Describe(engine::Type<DebugConsole>& type);
 
-    /// The live console, or null.
-    static DebugConsole* Instance();
     static bool Exists() { return Instance(); }
     static bool IsOpen() { return console_open; }
     /// Whether the settings hold the password's digest; without it the console never arms nor opens.
@@ -69,9 +69,13 @@ public:
     static inline engine::Event<> OnHide;
 
 private:
+    friend class DebugErrorText;
+
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
+    /// A second console takes only itself away.
+    void DropDuplicate() override { engine::DestroyComponent(*this); }
     void OnUpdate() override;
     void CreateDefaultTabs();
     static void SetOpen(bool open);
@@ -105,6 +109,8 @@ private:
     double input_timeout = 0;
     std::string application_text;
     std::string lastAdInfo;
+    /// Made on the console's object the first time an error is shown.
+    engine::Ref<DebugErrorText> errorBanner;
 };
 
 /// The hidden corner that counts the presses in a row that fall inside it.

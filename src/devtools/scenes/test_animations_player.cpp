@@ -6,12 +6,6 @@
 #include "platform/ui/widgets/ui_button.h"
 
 namespace rozized {
-namespace {
-
-TestAnimationsPlayer* live = nullptr;
-
-}  // namespace
-
 ENGINE_REGISTER(TestAnimationButton);
 ENGINE_REGISTER(TestAnimationsPlayer);
 
@@ -62,17 +56,12 @@ void TestAnimationsPlayer::Describe(engine::Type<TestAnimationsPlayer>& type) {
     type.Method("Back", &TestAnimationsPlayer::Back);
 }
 
-TestAnimationsPlayer* TestAnimationsPlayer::Instance() { return live; }
-
 void TestAnimationsPlayer::OnCreate() {
-    live = this;
+    SingletonBehaviour::OnCreate();
+    if (!IsInstance()) return;
     Level = 0;
     categories = {CATEGORY_EMOTION,   CATEGORY_POSE_LOWER,    CATEGORY_POSE_UPPER,
                   CATEGORY_POSE_BODY, CATEGORY_MISCELLANEOUS, CATEGORY_ITEM};
-}
-
-void TestAnimationsPlayer::OnDestroy() {
-    if (live == this) live = nullptr;
 }
 
 void TestAnimationsPlayer::OnStart() {

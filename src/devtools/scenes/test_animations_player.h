@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine.h"
+#include "platform/scene/singleton_behaviour.h"
 
 namespace engine {
 class Puppet;
@@ -46,7 +47,7 @@ struct ClipCategory {
 /// The development scene that plays any animation of the avatar: a category, then a group, then an animation, which
 /// loops and shows the names of its events as they fire. A clip named "category/group/name" is listed as it is; the
 /// skeleton's others, named "folder/name", are placed by `clipCategories`, the first that fits.
-class TestAnimationsPlayer : public engine::Component {
+class TestAnimationsPlayer : public engine::SingletonBehaviour<TestAnimationsPlayer> {
 public:
     static constexpr const char* CATEGORY_EMOTION = "01emotion";
     static constexpr const char* CATEGORY_POSE_LOWER = "02pose_lower";
@@ -59,7 +60,6 @@ public:
     static int Level;
 
     static void Describe(engine::Type<TestAnimationsPlayer>& type);
-    static TestAnimationsPlayer* Instance();
 
     /// The name under which the browser lists a clip; the clip's own when no category takes it.
     static std::string BrowserName(const std::string& clip, const std::vector<ClipCategory>& clipCategories,
@@ -76,7 +76,6 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
-    void OnDestroy() override;
     TestAnimationButton& MakeButton();
     /// The browser's names of the skeleton's clips, in its order, with the clip of each.
     std::vector<std::pair<std::string, std::string>> Animations() const;

@@ -10,10 +10,6 @@ ENGINE_REGISTER(DecorColorTabsController);
 
 void DecorColorTabsController::Describe(Type<DecorColorTabsController>& type) { type.Base<ColorTabsController>(); }
 
-DecorColorTabsController* DecorColorTabsController::Decor() {
-    return dynamic_cast<DecorColorTabsController*>(ColorTabsController::Instance().Get());
-}
-
 void DecorColorTabsController::ShowColors(const DecorItemSO* item) {
     if (!item) return Hide();
     ShowTabs([item](int index) -> Material* {

@@ -13,8 +13,6 @@ public:
     static constexpr engine::Color UNSELECTED_COLOR = ColorTab::UNSELECTED_COLOR;
 
     static void Describe(engine::Type<DecorColorTabsController>& type);
-    /// The home's, or null.
-    static DecorColorTabsController* Decor();
 
     /// Hides them all for no entry.
     void ShowColors(const DecorItemSO* item);

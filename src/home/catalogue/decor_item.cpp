@@ -4,6 +4,7 @@
 
 #include "home/catalogue/decor_icon.h"
 #include "home/catalogue/home_area_drag_controller.h"
+#include "home/catalogue/home_customization_ui_controller.h"
 #include "home/colors/decor_colors_controller.h"
 #include "home/entries/decor_item_so.h"
 #include "home/mode/home_area_manager.h"
@@ -28,12 +29,27 @@ void DecorItem::Describe(Type<DecorItem>& type) {
     type.Field("draggableIndicator", &DecorItem::draggableIndicator).Required();
 }
 
-int DecorItem::GetAllItemsCount() {
+int DecorItem::GetAllItemsCount(const HomeAreaManager* mode) {
     const auto& loose = SavableItemLoader::LoadedItems();
     const auto looseCount =
         std::ranges::count_if(loose, [](const auto& item) { return item && item->GetEntity().IsActive(); });
-    const auto* manager = HomeAreaManager::Instance().Get();
-    return static_cast<int>(looseCount) + (manager ? manager->GetStaticItemsCount() : 0);
+    return static_cast<int>(looseCount) + (mode ? mode->GetStaticItemsCount() : 0);
+}
+
+int DecorItem::GetAllItemsCount() const {
+    const auto* shownIn = Catalogue();
+    return GetAllItemsCount(shownIn ? shownIn->Mode() : nullptr);
+}
+
+// The grid makes its cells inside the catalogue's panel, after the scene has been wired.
+HomeCustomizationUIController* DecorItem::Catalogue() const {
+    if (!catalogue) catalogue = GetEntity().GetComponentInParent<HomeCustomizationUIController>();
+    return catalogue.Get();
+}
+
+ItemsSelectionController* DecorItem::Decorating() const {
+    const auto* shownIn = Catalogue();
+    return shownIn ? shownIn->Decorating() : nullptr;
 }
 
 bool DecorItem::IsDragValid(float angleDegrees) {
@@ -46,14 +62,14 @@ float DecorItem::IconScale() const {
 }
 
 void DecorItem::OnStart() {
-    if (auto* selection = ItemsSelectionController::Instance().Get()) {
+    if (auto* selection = Decorating()) {
         selection->OnSelectionChanged.Add(this, &DecorItem::OnSelectionChanged);
         selection->OnPaletteChanged.Add(this, &DecorItem::OnPaletteChanged);
     }
 }
 
 bool DecorItem::IsSelected() const {
-    const auto* selection = ItemsSelectionController::Instance().Get();
+    const auto* selection = Decorating();
     if (!selection || !itemBase || itemBase->IsWallsOrFloorsItem()) return false;
     return itemBase->IsFor(selection->SelectedId());
 }
@@ -65,12 +81,13 @@ void DecorItem::OnSelectionChanged() {
 
 // Also when the cell is drawn anew, as the grid is when the catalogue opens the selected piece's list.
 void DecorItem::ShowSelectedPalette() {
-    const DecorColorPalette* palette = ItemsSelectionController::Instance()->Palette();
+    const auto* selection = Decorating();
+    const DecorColorPalette* palette = selection ? selection->Palette() : nullptr;
     if (IsSelected() && palette && itemBase->GetColorPalettes().size() > 1) UpdateIconColorPalette(*palette);
 }
 
 void DecorItem::OnPaletteChanged() {
-    const DecorColorPalette* palette = ItemsSelectionController::Instance()->Palette();
+    const DecorColorPalette* palette = Decorating()->Palette();
     if (IsSelected() && palette) UpdateIconColorPalette(*palette);
 }
 
@@ -97,7 +114,7 @@ void DecorItem::OnDataChanged() {
         colorIndicator->SetColors(*entry->GetColorPalette(0));
         decorIcon->SetDefaultColorPalette(*entry);
     }
-    if (ItemsSelectionController::Instance()) ShowSelectedPalette();
+    ShowSelectedPalette();
 }
 
 void DecorItem::PlayScaleInAnimation() {
@@ -125,7 +142,7 @@ bool DecorItem::IsRefused(bool surfacesAllowed) {
         ShowRefusal();
         return true;
     }
-    const auto* selection = ItemsSelectionController::Instance().Get();
+    const auto* selection = Decorating();
     return selection && selection->IsSelectedItemDragged();
 }
 
@@ -170,7 +187,7 @@ Routine DecorItem::DetectDrag(int fingerId) {
 }
 
 void DecorItem::OnDragStarted() {
-    if (auto* drag = HomeAreaDragController::Instance().Get()) {
+    if (auto* drag = Catalogue() ? Catalogue()->Drag() : nullptr) {
         drag->PullOut(itemBase, itemPrefabName, dragEventData, selectedColorPalette);
     }
 }
@@ -178,7 +195,7 @@ void DecorItem::OnDragStarted() {
 void DecorItem::OnSelected() {
     if (!itemBase || itemBase->IsWallsOrFloorsItem() || IsRefused(false) || !isTryingToStartDrag) return;
     isTryingToStartDrag = false;
-    if (auto* drag = HomeAreaDragController::Instance().Get()) drag->TapIn(itemBase, selectedColorPalette);
+    if (auto* drag = Catalogue() ? Catalogue()->Drag() : nullptr) drag->TapIn(itemBase, selectedColorPalette);
 }
 
 }  // namespace rozized

@@ -9,6 +9,9 @@ class DecorColorButton;
 class DecorColorPalette;
 class DecorIcon;
 class DecorItemSO;
+class HomeAreaManager;
+class HomeCustomizationUIController;
+class ItemsSelectionController;
 
 /// A cell of the decor catalogue. A sideways drag pulls its entry out into the room, and a tap puts one in front of
 /// the camera.
@@ -25,8 +28,10 @@ public:
 
     static void Describe(engine::Type<DecorItem>& type);
 
-    /// Loose items and decor that the room holds.
-    static int GetAllItemsCount();
+    /// Loose items and decor that the room of `mode` holds.
+    static int GetAllItemsCount(const HomeAreaManager* mode);
+    /// Those of the room whose catalogue shows this cell.
+    int GetAllItemsCount() const;
     static bool IsDragValid(float angleDegrees);
 
     void OnPointerDown(const engine::PointerEvent& event) override;
@@ -48,6 +53,9 @@ protected:
     void OnSelected() override;
 
 private:
+    /// The catalogue whose grid shows the cell, and what the catalogue works with; null for a cell shown elsewhere.
+    HomeCustomizationUIController* Catalogue() const;
+    ItemsSelectionController* Decorating() const;
     void OnCellPressed(const engine::PointerEvent& event);
     /// Watches the finger that pressed, whichever others are down or lift meanwhile.
     engine::Routine DetectDrag(int fingerId);
@@ -72,6 +80,7 @@ private:
     engine::Ref<DecorColorPalette> selectedColorPalette;
     engine::Ref<DecorItemSO> itemBase;
     std::string itemPrefabName;
+    mutable engine::Ref<HomeCustomizationUIController> catalogue;
     engine::RoutineHandle detection;
     engine::Tween iconScale;
     engine::Tween refusal;

@@ -27,19 +27,14 @@ void DraggableItemDragController::Describe(Type<DraggableItemDragController>& ty
     type.Method("SpawnItemAtCameraCenter", &DraggableItemDragController::SpawnItemAtCameraCenter);
 }
 
-void DraggableItemDragController::OnCreate() {
-    if (instance) return Destroy(GetEntity());
-    instance = this;
-}
-
-void DraggableItemDragController::OnDestroy() {
-    if (instance.GetObjectId() == GetObjectId()) instance.Reset();
+Task<ItemDraggableBase*> DraggableItemDragController::LoadPrefab(Ref<DecorItemSO> /*item*/, std::string name) {
+    co_return co_await AssetsBundleWrapper::LoadAsset<ItemDraggable>(SavableItemLoader::GetPrefabPath(name),
+                                                                     AssetBundleNames::Items);
 }
 
 Task<> DraggableItemDragController::LoadTemplate(Ref<DecorItemSO> item, std::string prefabName) {
-    ItemDraggable* loaded = co_await AssetsBundleWrapper::LoadAsset<ItemDraggable>(
-        SavableItemLoader::GetPrefabPath(prefabName), AssetBundleNames::Items);
-    if (item == decorItemSO) itemPrefab = loaded;
+    ItemDraggableBase* loaded = co_await LoadPrefab(item, std::move(prefabName));
+    if (item == decorItemSO) itemPrefab = dynamic_cast<ItemDraggable*>(loaded);
 }
 
 void DraggableItemDragController::StartDrag(DecorItemSO& item, const std::string& prefabName, const PointerEvent& press,
@@ -48,6 +43,7 @@ void DraggableItemDragController::StartDrag(DecorItemSO& item, const std::string
     pointerEventData = press;
     decorItemSO = &item;
     itemPrefab = nullptr;
+    itemPrefabName = prefabName;
     LoadTemplate(&item, prefabName);
     draggableDecorIcon->SetIcon(item, press);
 }
@@ -61,8 +57,14 @@ void DraggableItemDragController::OnUpdate() {
     if (HasDragStopped()) OnDragEnd();
 }
 
+// The template has come by now, so the piece is made at once.
 Routine DraggableItemDragController::BringIntoRoom() {
-    ItemDraggable& made = Instantiate(*itemPrefab, {.position = Vec3(GetMousePosition(), 0)});
+    auto* piece = dynamic_cast<ItemDraggable*>(co_await BringIn(decorItemSO, itemPrefabName, SpawnPoint::Finger));
+    if (!piece) {
+        isBringingIntoRoom = false;
+        co_return;
+    }
+    ItemDraggable& made = *piece;
     draggableItem = &made;
     made.FindPlacementAtTargetPos(GetMousePosition(), GetMousePosition());
     made.GetEntity().SetPosition(Vec3(GetMousePosition(), 0));
@@ -116,11 +118,10 @@ void DraggableItemDragController::SpawnItemAtCameraCenter(Ref<DecorItemSO> item)
 }
 
 Task<> DraggableItemDragController::Spawn(Ref<DecorItemSO> item) {
-    ItemDraggable* source = co_await AssetsBundleWrapper::LoadAsset<ItemDraggable>(
-        SavableItemLoader::GetPrefabPath(item->PrefabName), AssetBundleNames::Items);
-    if (!source || !item) co_return;
+    auto* piece = dynamic_cast<ItemDraggable*>(co_await BringIn(item, item->PrefabName, SpawnPoint::Finger));
+    if (!piece) co_return;
     decorItemSO = item;
-    ItemDraggable& made = Instantiate(*source, {.position = Vec3(GetMousePosition(), 0)});
+    ItemDraggable& made = *piece;
     const float quarter = ScrollController::GetCameraWidth() / 4;
     const Vec2 camera = Vec2(Camera::Main()->Position());
     const Vec2 target = camera - Vec2(quarter);
@@ -136,7 +137,7 @@ void DraggableItemDragController::SendAnalytics(ItemDraggable& item, bool placed
     } else if (const SavableItem* savable = item.GetSavableItem()) {
         name = savable->PrefabName();
     }
-    if (!name.empty()) HomeAreaDragController::SendPlacementAnalytics(name, placedByDragging, true, 100);
+    if (!name.empty()) SendPlacementAnalytics(name, placedByDragging, true, 100);
 }
 
 }  // namespace rozized

@@ -15,7 +15,6 @@ public:
     static constexpr float SCALE_IN_TWEEN_DURATION = 0.5f;
 
     static void Describe(engine::Type<DraggableItemDragController>& type);
-    static engine::Ref<DraggableItemDragController> Instance() { return instance; }
 
     void StartDrag(DecorItemSO& item, const std::string& prefabName, const engine::PointerEvent& press,
                    DecorColorPalette* palette) override;
@@ -25,19 +24,18 @@ public:
     ItemDraggable* DraggableItem() const { return draggableItem; }
 
 private:
-    void OnCreate() override;
-    void OnDestroy() override;
     void OnUpdate() override;
 
+    /// Only loose things, whatever the entry says.
+    engine::Task<ItemDraggableBase*> LoadPrefab(engine::Ref<DecorItemSO> item, std::string name) override;
     engine::Task<> LoadTemplate(engine::Ref<DecorItemSO> item, std::string prefabName);
     engine::Task<> Spawn(engine::Ref<DecorItemSO> item);
     engine::Routine BringIntoRoom();
     void SendAnalytics(ItemDraggable& item, bool placedByDragging);
 
-    static inline engine::Ref<DraggableItemDragController> instance;
-
     engine::Ref<ItemDraggable> draggableItem;
     engine::Ref<ItemDraggable> itemPrefab;
+    std::string itemPrefabName;
     bool isBringingIntoRoom = false;
     engine::Ref<CollapsableSidebar> sidebar;
 };

@@ -13,10 +13,10 @@
 #include "home/paint/room_surface.h"
 #include "home/surfaces/action_color_change.h"
 #include "home/surfaces/home_area_item_placement.h"
-#include "items/containers/order_controller.h"
 #include "items/drag/drag_controller.h"
 #include "items/drag/item_draggable.h"
 #include "items/location/scroll_controller.h"
+#include "items/model/order_controller.h"
 #include "items/saving/savable_item_loader.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
@@ -147,19 +147,21 @@ Vec3 HomeAreaDragControllerBase::GetWorldPositionFromUI(const UiRect& rect) cons
     return {Camera::Main()->ScreenToWorld(ScreenPointOf(rect.GetEntity())), 0};
 }
 
+Task<ItemDraggableBase*> HomeAreaDragControllerBase::BringIn(Ref<DecorItemSO> entry, std::string prefabName,
+                                                             SpawnPoint at, std::function<bool()> stillWanted) {
+    ItemDraggableBase* source = co_await LoadPrefab(entry, std::move(prefabName));
+    if (!entry || (stillWanted && !stillWanted()) || !source) co_return nullptr;
+    const Vec2 where = at == SpawnPoint::Finger ? GetMousePosition() : Vec2(Camera::Main()->Position());
+    co_return &Instantiate(*source, {.position = Vec3(where, 0)});
+}
+
 void HomeAreaDragController::Describe(Type<HomeAreaDragController>& type) {
     type.Base<HomeAreaDragControllerBase>();
     type.Field("mode", &HomeAreaDragController::mode).Required();
 }
 
 void HomeAreaDragController::OnCreate() {
-    if (instance) return Destroy(GetEntity());
-    instance = this;
     HomeAreaManager::OnCustomizationModeLeft.Add(this, &HomeAreaDragController::OnDragEnd);
-}
-
-void HomeAreaDragController::OnDestroy() {
-    if (instance.GetObjectId() == GetObjectId()) instance.Reset();
 }
 
 std::string HomeAreaDragController::GetFullPath(const std::string& name, bool isDraggable) {
@@ -175,39 +177,44 @@ Task<ItemDraggableBase*> HomeAreaDragController::LoadPrefab(Ref<DecorItemSO> ite
 Task<ItemDraggableBase*> HomeAreaDragController::StartInitialDrag(DecorItemSO& item, const std::string& prefabName,
                                                                   const PointerEvent& press,
                                                                   DecorColorPalette* palette) {
-    if (IsDragInProgress()) co_return nullptr;
-    decorItemSO = &item;
+    // The selection goes even while another drag keeps the decorating from taking this entry in hand.
+    const bool free = !IsDragInProgress();
+    decorating->PullOut(&item, palette, free);
+    if (!free) co_return nullptr;
     hasDragStarted = true;
     pointerEventData = press;
-    draggedItem = nullptr;
-    co_return co_await BeginDrag(&item, prefabName, palette, ++dragNumber);
+    co_return co_await BeginDrag(prefabName, palette, ++dragNumber);
 }
 
-Task<ItemDraggableBase*> HomeAreaDragController::BeginDrag(Ref<DecorItemSO> item, std::string prefabName,
-                                                           Ref<DecorColorPalette> palette, int drag) {
-    ItemDraggableBase* source = co_await LoadPrefab(item, prefabName);
+// The entry is the one the decorating holds from now on.
+Task<ItemDraggableBase*> HomeAreaDragController::BeginDrag(std::string prefabName, Ref<DecorColorPalette> palette,
+                                                           int drag) {
+    const Ref<DecorItemSO> item = decorating->Entry();
     // A template that comes after its drag has ended makes nothing.
-    if (drag != dragNumber || !IsDragInProgress() || !item) co_return nullptr;
-    if (!source) {
-        LogWarning("Decor was not found: " + GetFullPath(prefabName, item->IsDraggable));
-        EndDrag(nullptr, false);
+    const auto current = [this, drag] { return drag == dragNumber && IsDragInProgress(); };
+    ItemDraggableBase* made = co_await BringIn(item, prefabName, SpawnPoint::Finger, current);
+    if (!made) {
+        if (current() && item) {
+            LogWarning("Decor was not found: " + GetFullPath(prefabName, item->IsDraggable));
+            EndDrag(false);
+        }
         co_return nullptr;
     }
-    ItemDraggableBase& made = Instantiate(*source, {.position = Vec3(GetMousePosition(), 0)});
-    currentItem = draggedItem = &made;
-    DecorColorPalette* used = ChangeItemsColor(made, *item, palette);
-    made.TakeInHand(pointerEventData, GetMousePosition());
+    currentItem = made;
+    decorating->Made(*made);
+    DecorColorPalette* used = ChangeItemsColor(*made, *item, palette);
+    made->TakeInHand(pointerEventData, GetMousePosition());
     draggableDecorIcon->SetIcon(*item, pointerEventData);
     draggableDecorIcon->UpdateSelectedItemIconColor(used);
-    SetupPaintPreview(made, *item);
+    SetupPaintPreview(*made, *item);
     // A room entered before the template came.
     if (isDraggingInWorldSpace) {
-        made.GetEntity().SetPosition(Vec3(GetMousePosition(), 0));
+        made->GetEntity().SetPosition(Vec3(GetMousePosition(), 0));
         draggableDecorIcon->DisableIcon();
     } else {
-        ShowInTheRoom(made, false);
+        ShowInTheRoom(*made, false);
     }
-    co_return &made;
+    co_return made;
 }
 
 void HomeAreaDragController::OnUpdate() {
@@ -219,7 +226,8 @@ void HomeAreaDragController::OnUpdate() {
     const bool overCancel = IsMouseOverUIElement(dragCancelationUIElement->GetEntity());
     if (overCancel && !isDragingOverCancelArea) {
         isDragingOverCancelArea = true;
-        if (draggedItem) Tween::Move(draggedItem->GetEntity(), GetWorldPositionFromUI(*dragCancelationUIElement), 0.3f);
+        if (auto* piece = decorating->PieceInHand())
+            Tween::Move(piece->GetEntity(), GetWorldPositionFromUI(*dragCancelationUIElement), 0.3f);
     } else if (!overCancel) {
         isDragingOverCancelArea = false;
     }
@@ -227,37 +235,35 @@ void HomeAreaDragController::OnUpdate() {
 }
 
 void HomeAreaDragController::StartDragInWorldSpace() {
-    if (auto* selection = decorating.Get()) selection->IntoTheRoom();
+    decorating->IntoTheRoom();
     hasDragStarted = false;
     isDraggingInWorldSpace = true;
-    if (!draggedItem) return;
-    ShowInTheRoom(*draggedItem, true);
-    draggedItem->GetEntity().SetPosition(Vec3(GetMousePosition(), 0));
+    ItemDraggableBase* piece = decorating->PieceInHand();
+    if (!piece) return;
+    ShowInTheRoom(*piece, true);
+    piece->GetEntity().SetPosition(Vec3(GetMousePosition(), 0));
     draggableDecorIcon->DisableIcon();
-    if (decorItemSO) SendAnalytics(*decorItemSO, true);
+    if (const DecorItemSO* entry = decorating->Entry()) SendAnalytics(*entry, true);
 }
 
-void HomeAreaDragController::EndDrag(ItemDraggableBase* item, bool keep) {
-    const Ref<DecorItemSO> entry = decorItemSO;
+void HomeAreaDragController::EndDrag(bool keep) {
     hasDragStarted = isDraggingInWorldSpace = isDragingOverCancelArea = false;
-    if (!item || !keep) draggableDecorIcon->DisableIcon();
-    if (auto* selection = decorating.Get()) selection->PutDown(item, entry.Get(), keep);
+    if (!decorating->PieceInHand() || !keep) draggableDecorIcon->DisableIcon();
+    decorating->PutDown(keep);
 }
 
 Task<> HomeAreaDragController::PullOut(Ref<DecorItemSO> entry, std::string prefabName, PointerEvent press,
                                        Ref<DecorColorPalette> chosen) {
-    const Ref<ItemsSelectionController> selection = decorating;
-    if (!selection) co_return;
-    const bool free = !IsDragInProgress();
-    selection->PullOut(entry, chosen, free);
-    if (!entry || !free) co_return;
-    ItemDraggableBase* made = co_await StartInitialDrag(*entry, prefabName, press, chosen);
-    if (made && selection) selection->Made(*made, *entry);
+    // An entry that is gone brings nothing, but the selection goes all the same.
+    if (!entry) {
+        decorating->TryToDeselectCurrentItem();
+        co_return;
+    }
+    co_await StartInitialDrag(*entry, prefabName, press, chosen);
 }
 
 Task<> HomeAreaDragController::TapIn(Ref<DecorItemSO> entry, Ref<DecorColorPalette> chosen) {
     const Ref<ItemsSelectionController> selection = decorating;
-    if (!selection) co_return;
     selection->TryToDeselectCurrentItem();
     if (!entry) co_return;
     ItemDraggableBase* made = co_await SpawnItemAtCameraCenter(*entry, chosen);
@@ -267,30 +273,26 @@ Task<> HomeAreaDragController::TapIn(Ref<DecorItemSO> entry, Ref<DecorColorPalet
 
 void HomeAreaDragController::OnDragEnd() {
     if (!IsDragInProgress()) return;
-    ItemDraggableBase* item = std::exchange(draggedItem, nullptr);
-    if (item && item->IsBeingDestroyed()) item = nullptr;
-    EndDrag(item, isDraggingInWorldSpace && !isDragingOverCancelArea);
+    EndDrag(isDraggingInWorldSpace && !isDragingOverCancelArea);
 }
 
 Task<ItemDraggableBase*> HomeAreaDragController::SpawnItemAtCameraCenter(DecorItemSO& item,
                                                                          DecorColorPalette* palette) {
     const Ref<DecorItemSO> entry = &item;
     const Ref<DecorColorPalette> chosen = palette;
-    ItemDraggableBase* source = co_await LoadPrefab(entry, entry->PrefabName);
-    if (!source || !entry) co_return nullptr;
-    // A template that comes after the mode has ended makes nothing.
-    const auto* manager = mode.Get();
-    if (!manager || !manager->IsInCustomizationMode()) co_return nullptr;
-    // The tapping finger may be gone by now: the piece glides out from the middle of the view. A drag from the panel
-    // may be under way meanwhile, and keeps its own entry and piece.
-    ItemDraggableBase& made = Instantiate(*source, {.position = Vec3(Vec2(Camera::Main()->Position()), 0)});
-    currentItem = &made;
-    AddItemDataToSaveManager(made, *entry);
-    const Vec3 offset = GetSpawnPositionOffset(*entry, *source);
-    made.FindNewPlacementAtCameraCenter(Vec2(offset));
-    ChangeItemsColor(made, *entry, chosen.Get());
+    // A template that comes after the mode has ended makes nothing. The tapping finger may be gone by then: the piece
+    // glides out from the middle of the view. A drag from the panel may be under way meanwhile, and keeps its own
+    // entry and piece.
+    const auto stillDecorating = [this] { return mode && mode->IsInCustomizationMode(); };
+    ItemDraggableBase* made = co_await BringIn(entry, entry->PrefabName, SpawnPoint::ViewMiddle, stillDecorating);
+    if (!made) co_return nullptr;
+    currentItem = made;
+    const Vec3 offset = GetSpawnPositionOffset(*entry, *made);
+    ChangeItemsColor(*made, *entry, chosen.Get());
     SendAnalytics(*entry, false);
-    co_return &made;
+    AddItemDataToSaveManager(*made, *entry);
+    made->FindNewPlacementAtCameraCenter(Vec2(offset));
+    co_return made;
 }
 
 Vec3 HomeAreaDragController::GetSpawnPositionOffset(const DecorItemSO& item, const ItemDraggableBase& prefab) {
@@ -323,9 +325,9 @@ void HomeAreaDragController::SendAnalytics(const DecorItemSO& item, bool placedB
     SendPlacementAnalytics(item.Name(), placedByDragging, false, 500);
 }
 
-void HomeAreaDragController::SendPlacementAnalytics(const std::string& itemName, bool placedByDragging, bool everyTime,
-                                                    int limit) {
-    const auto* catalogue = HomeCustomizationUIController::Instance().Get();
+void HomeAreaDragControllerBase::SendPlacementAnalytics(const std::string& itemName, bool placedByDragging,
+                                                        bool everyTime, int limit) const {
+    const auto* catalogue = panel.Get();
     if (!catalogue) return;
     const std::string room = ToLower(EnumName(catalogue->CurrentRoomType()));
     const PlayTimeEventInfo chosen{EventNames::PLAYER_BEHAVIOUR, Categories::AREA_NAME, SubCategories::OPTIONS_SELECTED,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/input/pointer.h"
 #include "platform/scene/component.h"
 
@@ -52,6 +54,19 @@ public:
     virtual void OnDragEnd() {}
 
 protected:
+    enum class SpawnPoint { Finger, ViewMiddle };
+
+    /// The one way a catalogue entry comes into the room: once the template `prefabName` of `entry` has come, a piece
+    /// of it is made under the finger or in the middle of the view. Null when the template cannot be had, when the
+    /// entry has gone meanwhile, or when `stillWanted` says no by then.
+    engine::Task<ItemDraggableBase*> BringIn(engine::Ref<DecorItemSO> entry, std::string prefabName, SpawnPoint at,
+                                             std::function<bool()> stillWanted = {});
+    /// The template of that name, as this kind of drag brings it.
+    virtual engine::Task<ItemDraggableBase*> LoadPrefab(engine::Ref<DecorItemSO> item, std::string name) = 0;
+    /// The stats of a placement: the entry chosen in the room type open (once, or each time), and the counts of
+    /// placements, sent up to `limit` times.
+    void SendPlacementAnalytics(const std::string& itemName, bool placedByDragging, bool everyTime, int limit) const;
+
     engine::Vec2 GetMousePosition() const;
     /// The finger is right of the panel's left edge.
     bool IsMouseOverUI() const;
@@ -83,8 +98,6 @@ public:
     static constexpr float SPAWN_RADIUS = 2;
 
     static void Describe(engine::Type<HomeAreaDragController>& type);
-    /// The home's; a second destroys itself.
-    static engine::Ref<HomeAreaDragController> Instance() { return instance; }
 
     /// A finger pulls `entry` out of the catalogue: the decorating has it in hand, and a piece of it follows the
     /// finger. Nothing comes while another drag is under way.
@@ -92,8 +105,9 @@ public:
                            engine::Ref<DecorColorPalette> chosen);
     /// A tap on `entry`: a piece of it comes in front of the camera, selected and saved.
     engine::Task<> TapIn(engine::Ref<DecorItemSO> entry, engine::Ref<DecorColorPalette> chosen);
-    /// Does nothing while another drag is under way. Gives the piece that the finger then holds, or null when the
-    /// drag ended before its template came.
+    /// Hands `item` to the decorating, which holds it from now on; while another drag is under way only the
+    /// selection goes, and nothing comes. Gives the piece that the finger then holds, or null when the drag ended
+    /// before its template came.
     engine::Task<ItemDraggableBase*> StartInitialDrag(DecorItemSO& item, const std::string& prefabName,
                                                       const engine::PointerEvent& press, DecorColorPalette* palette);
     /// Gives the piece made, saved from now on; null when its template cannot be had or the mode has ended.
@@ -109,33 +123,24 @@ public:
     /// The view width's quarter left of the middle, higher for what hangs on the wall.
     static engine::Vec3 GetSpawnPositionOffset(const DecorItemSO& item, const ItemDraggableBase& prefab);
 
-    /// The stats of a placement: the entry chosen in the room type open (once, or each time), and the counts of
-    /// placements, sent up to `limit` times.
-    static void SendPlacementAnalytics(const std::string& itemName, bool placedByDragging, bool everyTime, int limit);
-
     bool IsDragInProgress() const { return hasDragStarted || isDraggingInWorldSpace; }
     ItemDraggableBase* CurrentItem() const { return currentItem; }
 
 private:
     void OnCreate() override;
-    void OnDestroy() override;
     void OnUpdate() override;
-    engine::Task<ItemDraggableBase*> LoadPrefab(engine::Ref<DecorItemSO> item, std::string name);
-    engine::Task<ItemDraggableBase*> BeginDrag(engine::Ref<DecorItemSO> item, std::string prefabName,
-                                               engine::Ref<DecorColorPalette> palette, int drag);
+    engine::Task<ItemDraggableBase*> LoadPrefab(engine::Ref<DecorItemSO> item, std::string name) override;
+    engine::Task<ItemDraggableBase*> BeginDrag(std::string prefabName, engine::Ref<DecorColorPalette> palette,
+                                               int drag);
     /// Gives a piece made from `item` the palette chosen, or the entry's first; says which it was.
     DecorColorPalette* ChangeItemsColor(ItemDraggableBase& made, const DecorItemSO& item, DecorColorPalette* palette);
     /// Saves the piece from then on, as one made from `item`.
     void AddItemDataToSaveManager(ItemDraggableBase& made, const DecorItemSO& item);
     void SendAnalytics(const DecorItemSO& item, bool placedByDragging);
     /// Ends a drag: the flags, the icon, and what the decorating holds.
-    void EndDrag(ItemDraggableBase* item, bool keep);
-
-    static inline engine::Ref<HomeAreaDragController> instance;
+    void EndDrag(bool keep);
 
     engine::Ref<ItemDraggableBase> currentItem;
-    /// The item of the drag under way; empty while its template loads.
-    engine::Ref<ItemDraggableBase> draggedItem;
     /// Counts drags, so that a template that comes after its drag has ended makes nothing.
     int dragNumber = 0;
     engine::Ref<HomeAreaManager> mode;

@@ -5,6 +5,7 @@
 #include "home/catalogue/decor_color_tabs.h"
 #include "home/catalogue/decor_icon.h"
 #include "home/catalogue/decor_item.h"
+#include "home/catalogue/home_area_drag_controller.h"
 #include "home/colors/decor_colors_controller.h"
 #include "home/mode/home_area_manager.h"
 #include "home/mode/items_selection_controller.h"
@@ -36,6 +37,7 @@ void DecorSubcategoryButton::Describe(Type<DecorSubcategoryButton>& type) {
     type.Field("btn", &DecorSubcategoryButton::btn).Wire(Wiring::Children).Required();
     type.Field("frame", &DecorSubcategoryButton::frame).Required();
     type.Field("image", &DecorSubcategoryButton::image).Required();
+    type.Field("catalogue", &DecorSubcategoryButton::catalogue).Wire(Wiring::Parents).Required();
 }
 
 void DecorSubcategoryButton::OnCreate() { btn->OnClick.Add(this, &DecorSubcategoryButton::OnButtonClick); }
@@ -60,9 +62,7 @@ void DecorSubcategoryButton::OpenCategory() {
     frame->SetActive(true);
 }
 
-void DecorSubcategoryButton::OnButtonClick() {
-    HomeCustomizationUIController::Instance()->OpenCategory(roomType, category);
-}
+void DecorSubcategoryButton::OnButtonClick() { catalogue->OpenCategory(roomType, category); }
 
 void DecorCategoriesController::Describe(Type<DecorCategoriesController>& type) {
     type.Field("allRoomCategories", &DecorCategoriesController::allRoomCategories).Required();
@@ -144,6 +144,7 @@ void DecorCategorySelection::Describe(Type<DecorCategorySelection>& type) {
     type.Field("button", &DecorCategorySelection::button).Wire(Wiring::Self).Required();
     type.Field("showSubcategories", &DecorCategorySelection::showSubcategories);
     type.Field("selectedFrame", &DecorCategorySelection::selectedFrame).Required();
+    type.Field("catalogue", &DecorCategorySelection::catalogue).Wire(Wiring::Parents).Required();
 }
 
 void DecorCategorySelection::OnCreate() { button->OnClick.Add(this, &DecorCategorySelection::OnButtonClick); }
@@ -154,12 +155,10 @@ void DecorCategorySelection::OnStart() {
     ShowSelected(true);
     OpenCategory();
     // This may start after the catalogue has laid itself out, and nothing is selected yet.
-    if (auto* catalogue = HomeCustomizationUIController::Instance().Get()) catalogue->DisableColorSelection();
+    if (auto* shownIn = catalogue.Get()) shownIn->DisableColorSelection();
 }
 
-void DecorCategorySelection::OnButtonClick() {
-    HomeCustomizationUIController::Instance()->OpenCategory(roomType, DecorCategory::None);
-}
+void DecorCategorySelection::OnButtonClick() { catalogue->OpenCategory(roomType, DecorCategory::None); }
 
 void DecorCategorySelection::ShowSelected(bool selected) {
     frame->SetColor(selected ? SELECTED_COLOR : UNSELECTED_COLOR);
@@ -167,7 +166,7 @@ void DecorCategorySelection::ShowSelected(bool selected) {
 }
 
 void DecorCategorySelection::OpenCategory() {
-    DecorCategoriesController::Instance()->ShowCategoriesSelection(subcategories, showSubcategories, roomType);
+    catalogue->Categories().ShowCategoriesSelection(subcategories, showSubcategories, roomType);
     if (!selectedCategory) return;
     selectedCategory->ShowSelected(false);
     selectedCategory = this;
@@ -191,6 +190,8 @@ void HomeCustomizationUIController::Describe(Type<HomeCustomizationUIController>
     type.Field("categoriesController", &HomeCustomizationUIController::categoriesController)
         .Wire(Wiring::Self)
         .Required();
+    type.Field("drag", &HomeCustomizationUIController::drag).Wire(Wiring::Parents).Required();
+    type.Field("colorTabs", &HomeCustomizationUIController::colorTabs).Wire(Wiring::Children).Required();
 }
 
 void HomeCustomizationUIController::OnCreate() {
@@ -214,7 +215,7 @@ void HomeCustomizationUIController::OnDestroy() {
 void HomeCustomizationUIController::OnUpdate() {
     const auto* manager = mode.Get();
     if (!manager || !manager->IsInCustomizationMode()) return;
-    const bool full = DecorItem::GetAllItemsCount() > DecorItem::SPAWNED_ITEMS_LIMIT;
+    const bool full = DecorItem::GetAllItemsCount(manager) > DecorItem::SPAWNED_ITEMS_LIMIT;
     if (full != std::exchange(roomShownFull, full)) {
         for (DecorItem* cell : LiveCells()) cell->ShowFull(full);
     }
@@ -343,7 +344,7 @@ void HomeCustomizationUIController::SelectItem(const std::string& itemId, const 
     const DecorItemSO* entry = cell ? cell->ItemBaseSO() : nullptr;
     if (palette && entry && entry->GetColorPalettes().size() > 1) {
         EnableColorSelection();
-        if (auto* tabs = DecorColorTabsController::Decor()) tabs->ShowColors(entry);
+        if (auto* tabs = colorTabs.Get()) tabs->ShowColors(entry);
     } else {
         DisableColorSelection();
     }
@@ -415,7 +416,7 @@ void HomeCustomizationUIController::EnableColorSelection() {
 void HomeCustomizationUIController::DisableColorSelection() {
     if (auto* categories = categoriesController.Get()) categories->MaximizeItemsScrollView(false);
     colorsSelectionScrollView->SetActive(false);
-    if (auto* tabs = DecorColorTabsController::Decor()) tabs->Hide();
+    if (auto* tabs = colorTabs.Get()) tabs->Hide();
 }
 
 }  // namespace rozized

@@ -16,7 +16,10 @@ namespace rozized {
 class ItemsSelectionController;
 class HomeAreaManager;
 
+class DecorColorTabsController;
 class DecorItem;
+class HomeAreaDragController;
+class HomeCustomizationUIController;
 class VerticalGridInfiniteScrollView;
 
 using DecorSubcategories = engine::OrderedMap<DecorCategory, engine::Ref<engine::Sprite>>;
@@ -41,6 +44,7 @@ private:
     engine::Ref<engine::UiButton> btn;
     engine::Ref<engine::Entity> frame;
     engine::Ref<engine::UiImage> image;
+    engine::Ref<HomeCustomizationUIController> catalogue;
 };
 
 /// The row of subcategories, and the room that it and the palette row leave for the grid.
@@ -94,6 +98,7 @@ private:
     engine::Ref<engine::UiButton> button;
     bool showSubcategories = true;
     engine::Ref<engine::Entity> selectedFrame;
+    engine::Ref<HomeCustomizationUIController> catalogue;
 };
 
 /// The decor catalogue of the side panel: room types, subcategories, the grid of entries and the palette row.
@@ -134,6 +139,10 @@ public:
     RoomType CurrentRoomType() const { return currentRoomType; }
     engine::Vec2 CellSize() const { return cellSize; }
     std::vector<DecorItem*> LiveCells() const;
+    ItemsSelectionController* Decorating() const { return decorating.Get(); }
+    HomeAreaManager* Mode() const { return mode.Get(); }
+    HomeAreaDragController* Drag() const { return drag.Get(); }
+    DecorCategoriesController& Categories() const { return *categoriesController; }
 
 private:
     void OnCreate() override;
@@ -154,6 +163,8 @@ private:
     engine::Ref<ItemsSelectionController> decorating;
     engine::Ref<HomeAreaManager> mode;
     engine::Ref<DecorCategoriesController> categoriesController;
+    engine::Ref<HomeAreaDragController> drag;
+    engine::Ref<DecorColorTabsController> colorTabs;
 
     std::vector<InfiniteCellData> itemsToShow;
     DecorCategory currentCategory = DecorCategory::None;

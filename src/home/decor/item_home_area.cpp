@@ -6,15 +6,15 @@
 #include "home/surfaces/home_area_item_placement.h"
 #include "home/surfaces/obstacle_actions.h"
 #include "items/colliders/item_colliders.h"
-#include "items/containers/items_container.h"
-#include "items/containers/order_controller.h"
 #include "items/drag/drag_controller.h"
-#include "items/effects/item_sprite_renderers_original.h"
 #include "items/location/ground_height_manager.h"
 #include "items/location/scroll_controller.h"
 #include "items/model/click_handler.h"
 #include "items/model/click_pointer_events.h"
+#include "items/model/item_sprite_renderers_original.h"
 #include "items/model/item_wiring.h"
+#include "items/model/items_container.h"
+#include "items/model/order_controller.h"
 #include "items/saving/savable_items_manager.h"
 #include "items/saving/savable_static_container.h"
 #include "items/tuning/global_params.h"
@@ -110,7 +110,7 @@ void ItemHomeArea::EnableCustomizationMode(bool enable) {
 void ItemHomeArea::SetObstacleColliders() {
     auto* obstacles = GetActionOfType<ActionObstacleController>();
     if (!obstacles) return;
-    const float ground = GroundHeightManager::Instance()->GetHeightAtPos(Position().x);
+    const float ground = IHomeRoom::Here().Ground().GetHeightAtPos(Position().x);
     const Vec2 available = placementController->GetAvailablePlacementPos();
     const float height = areaBoundsCollider->GetSize(true).y;
     if (ground < available.y + kRaiseShare * height) {
@@ -149,13 +149,13 @@ void ItemHomeArea::OnDrag(const PointerEvent& event) {
     if (isClicked && InCustomizationMode()) {
         EnterDraggingState();
     } else {
-        ScrollController::Instance()->StartScrolling(event);
+        IHomeRoom::Here().Scroll().StartScrolling(event);
     }
 }
 
 void ItemHomeArea::OnPointerUp(const PointerEvent&) {
     ResetPointerDownParams();
-    ScrollController::Instance()->StopScrolling(true);
+    IHomeRoom::Here().Scroll().StopScrolling(true);
     if (isDragging && InCustomizationMode()) LetGo();
 }
 
@@ -173,7 +173,7 @@ void ItemHomeArea::EnterDraggingState() {
     for (const auto& handler : playModeClickHandlers) {
         if (handler) handler->CancelClickActions();
     }
-    ScrollController::Instance()->StopScrolling(false);
+    IHomeRoom::Here().Scroll().StopScrolling(false);
     ClickActionAnimationSelection::TryCloseAnimationSelection();
 }
 
@@ -201,9 +201,7 @@ Vec2 ItemHomeArea::FindAvailablePlacementPos() const { return placementControlle
 void ItemHomeArea::UpdateSavableComponent(const std::string& path) {
     savableComponent->SetPrefabPath(path);
     savableStaticItem->SetRandomItemID();
-    if (auto* saving = SavableItemsManager::Instance().Get()) {
-        saving->AddSavableStaticItemToSavableList(savableStaticItem);
-    }
+    if (auto* saving = IHomeRoom::SavingHere()) saving->AddSavableStaticItemToSavableList(savableStaticItem);
 }
 
 void ItemHomeArea::DestroyItem(bool) {
@@ -214,7 +212,7 @@ void ItemHomeArea::DestroyItem(bool) {
               : DataManager::GetDataPath<SavableStaticItemData>(id, SavableStaticItem::HOME_AREA_ITEMS);
     // With the home's next save, which also writes where what it held has gone: a start before that save finds the
     // piece with what it held, as the last save left them.
-    if (SavableItemsManager::Instance()) {
+    if (IHomeRoom::SavingHere()) {
         SavableItemsManager::DeleteAtNextSave(record);
     } else if (!record.empty()) {
         DataManager::Batch::RemoveFile(record);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "home/surfaces/decor_piece.h"
-#include "items/drag/input_handler.h"
 #include "items/drag/item_draggable_base.h"
-#include "items/saving/savable_position_data.h"
+#include "items/drag/savable_position_data.h"
+#include "items/location/input_handler.h"
 
 namespace rozized {
 
@@ -17,21 +17,14 @@ class SavableStaticItem;
 class ItemHomeArea;
 
 /// The decorating mode, as its pieces ask it: whether it is on, and the list of the pieces that it switches. The
-/// home's manager of the mode answers.
-class IDecoratingMode {
+/// home's manager of the mode answers, as the room that the pieces stand in.
+class IDecoratingMode : public IHomeRoom {
 public:
-    virtual ~IDecoratingMode() = default;
     virtual bool IsInCustomizationMode() const = 0;
     virtual void AddHomeAreaItemToItemsList(ItemHomeArea& item) = 0;
 
     /// Null outside the home.
-    static IDecoratingMode* Current() { return current; }
-
-protected:
-    static void Answer(IDecoratingMode& mode) { current = &mode; }
-
-private:
-    static inline engine::Ref<IDecoratingMode> current;
+    static IDecoratingMode* Current() { return dynamic_cast<IDecoratingMode*>(IHomeRoom::Current()); }
 };
 
 /// A piece of home decor. In play mode it is a fixed thing of the room; in the decorating mode it can be picked up,

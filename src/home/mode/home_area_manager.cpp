@@ -1,11 +1,17 @@
 #include "home/mode/home_area_manager.h"
 
 #include "dressup/selection_bar/selection_bar_controller.h"
+#include "foundation/factories/main_factory.h"
 #include "foundation/helpers/collection_extensions.h"
 #include "home/decor/item_home_area.h"
 #include "home/mode/collapsable_sidebar.h"
 #include "home/mode/items_selection_controller.h"
 #include "home/surfaces/action_customizable.h"
+#include "home/surfaces/curtains.h"
+#include "items/location/area_bounds_manager.h"
+#include "items/location/ground_height_manager.h"
+#include "items/location/scroll_controller.h"
+#include "items/saving/savable_items_manager.h"
 
 namespace rozized {
 
@@ -19,6 +25,12 @@ void HomeAreaManager::Describe(Type<HomeAreaManager>& type) {
     type.Field("selectionBarController", &HomeAreaManager::selectionBarController);
     type.Field("decorating", &HomeAreaManager::decorating).Wire(Wiring::Self).Required();
     type.Field("sidebar", &HomeAreaManager::sidebar).Required();
+    type.Field("scroll", &HomeAreaManager::scroll).Required();
+    type.Field("bounds", &HomeAreaManager::bounds).Required();
+    type.Field("ground", &HomeAreaManager::ground).Required();
+    type.Field("saving", &HomeAreaManager::saving).Required();
+    type.Field("curtains", &HomeAreaManager::curtains).Wire(Wiring::Self).Required();
+    type.Field("factory", &HomeAreaManager::factory).Wire(Wiring::Self).Required();
     type.Method("EnterCustomizationMode", &HomeAreaManager::EnterCustomizationMode);
     type.Method("ConfirmAndExitCustomization", &HomeAreaManager::ConfirmAndExitCustomization);
     type.Method("IsInCustomizationMode", &HomeAreaManager::IsInCustomizationMode);
@@ -42,6 +54,13 @@ std::vector<ItemHomeArea*> HomeAreaManager::LiveItems() const {
     }
     return live;
 }
+
+ScrollController& HomeAreaManager::Scroll() const { return *scroll; }
+AreaBoundsManager& HomeAreaManager::Bounds() const { return *bounds; }
+GroundHeightManager& HomeAreaManager::Ground() const { return *ground; }
+SavableItemsManager* HomeAreaManager::Saving() const { return saving.Get(); }
+CurtainsManager* HomeAreaManager::Curtains() const { return curtains.Get(); }
+MainFactory* HomeAreaManager::Factory() const { return factory.Get(); }
 
 int HomeAreaManager::GetStaticItemsCount() const { return static_cast<int>(LiveItems().size()); }
 

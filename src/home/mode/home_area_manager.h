@@ -20,6 +20,12 @@ public:
     bool IsInCustomizationMode() const override { return isInCustomizationMode; }
 
     void AddHomeAreaItemToItemsList(ItemHomeArea& item) override { homeAreaItems.emplace_back(&item); }
+    ScrollController& Scroll() const override;
+    AreaBoundsManager& Bounds() const override;
+    GroundHeightManager& Ground() const override;
+    SavableItemsManager* Saving() const override;
+    CurtainsManager* Curtains() const override;
+    MainFactory* Factory() const override;
     void RemoveItemFromItemsList(ItemHomeArea& item);
     void RemoveHomeAreaItemFromItemsList(ItemHomeArea& item) { RemoveItemFromItemsList(item); }
     /// Decor that is gone, or going, counts for nothing.
@@ -41,6 +47,12 @@ private:
     std::vector<engine::Ref<ItemHomeArea>> homeAreaItems;
     engine::Ref<ItemsSelectionController> decorating;
     engine::Ref<CollapsableSidebar> sidebar;
+    engine::Ref<ScrollController> scroll;
+    engine::Ref<AreaBoundsManager> bounds;
+    engine::Ref<GroundHeightManager> ground;
+    engine::Ref<SavableItemsManager> saving;
+    engine::Ref<CurtainsManager> curtains;
+    engine::Ref<MainFactory> factory;
 };
 
 }  // namespace rozized

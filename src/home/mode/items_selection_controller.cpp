@@ -7,10 +7,10 @@
 #include "home/surfaces/action_color_change.h"
 #include "home/surfaces/action_customizable.h"
 #include "items/drag/item_draggable.h"
-#include "items/effects/item_sprite_renderers_original.h"
 #include "items/location/area_bounds_manager.h"
 #include "items/location/scroll_controller.h"
 #include "items/model/click_pointer_events.h"
+#include "items/model/item_sprite_renderers_original.h"
 #include "items/saving/savable_static_item.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/ui_rect.h"
@@ -168,7 +168,7 @@ void ItemsSelectionController::MarkForSaving(ItemBase& item) {
 }
 
 DecorItemSO* ItemsSelectionController::Entry() const {
-    if (inHand) return inHand;
+    if (hand.entry) return hand.entry;
     return selectedId.empty() ? nullptr : catalogue->FindEntry(selectedId);
 }
 
@@ -199,7 +199,7 @@ void ItemsSelectionController::TryToDeselectCurrentItem() {
     selectedHomeAreaItem = nullptr;
     selectedId.clear();
     selectedColourable = false;
-    if (!inHand) palette = nullptr;
+    if (!hand.entry) palette = nullptr;
     OnSelectionChanged.Raise();
 }
 
@@ -215,23 +215,26 @@ void ItemsSelectionController::PullOut(const Ref<DecorItemSO>& entry, const Ref<
     TryToDeselectCurrentItem();
     if (!entry) return;
     if (free) {
-        inHand = entry;
+        hand = {entry, nullptr};
         palette = chosen;
     }
     scroll->SetScrollSidebarLimit(false);
     OnHandChanged.Raise();
 }
 
-void ItemsSelectionController::Made(ItemDraggableBase& piece, const DecorItemSO& entry) {
-    // Put down already, if its finger lifted before the template came.
-    if (inHand == &entry) pieceInHand = &piece;
+ItemDraggableBase* ItemsSelectionController::PieceInHand() const {
+    return hand.piece && !hand.piece->IsBeingDestroyed() ? hand.piece.Get() : nullptr;
+}
+
+void ItemsSelectionController::Made(ItemDraggableBase& piece) {
+    if (hand.entry) hand.piece = &piece;
 }
 
 void ItemsSelectionController::IntoTheRoom() { OnPanelWanted.Raise(false); }
 
-void ItemsSelectionController::PutDown(ItemDraggableBase* piece, const DecorItemSO* entry, bool keep) {
-    inHand = nullptr;
-    pieceInHand = nullptr;
+void ItemsSelectionController::PutDown(bool keep) {
+    ItemDraggableBase* piece = PieceInHand();
+    const Ref<DecorItemSO> entry = std::exchange(hand, {}).entry;
     if (!Live(selectedHomeAreaItem)) palette = nullptr;
     OnHandChanged.Raise();
     if (piece && keep) {

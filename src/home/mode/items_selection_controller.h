@@ -73,8 +73,9 @@ public:
     /// The palette of the selected piece, or of the one in hand.
     DecorColorPalette* Palette() const { return palette; }
     bool IsSelectedColourable() const { return selectedColourable; }
-    bool IsHolding() const { return inHand != nullptr; }
-    ItemDraggableBase* PieceInHand() const { return pieceInHand; }
+    bool IsHolding() const { return hand.entry != nullptr; }
+    /// The piece made from the entry in hand; null while its template is on its way, and once it is going.
+    ItemDraggableBase* PieceInHand() const;
     bool IsSelectedItemDragged() const;
     ItemCustomizationCanvasController& Canvas() const { return *itemCanvasController; }
 
@@ -87,13 +88,13 @@ public:
     /// A finger pulls `entry` out of the catalogue: the selection goes, and the entry is in hand until it is put
     /// down, unless another is still in hand (`free` false).
     void PullOut(const engine::Ref<DecorItemSO>& entry, const engine::Ref<DecorColorPalette>& chosen, bool free);
-    /// The piece made from the entry in hand has come, unless that entry has been put down meanwhile.
-    void Made(ItemDraggableBase& piece, const DecorItemSO& entry);
+    /// The piece made from the entry in hand has come.
+    void Made(ItemDraggableBase& piece);
     /// The finger that holds it has left the panel for the room.
     void IntoTheRoom();
     /// Lets go of what is in hand: into the room, where it is selected and saved from now on, or, with `keep` false,
     /// away. A drag whose piece never came puts down nothing.
-    void PutDown(ItemDraggableBase* piece, const DecorItemSO* entry, bool keep);
+    void PutDown(bool keep);
     /// Colours the selected piece; with none, only the palette changes.
     void Recolour(const DecorColorPalette& chosen);
     void Flip();
@@ -122,8 +123,12 @@ private:
     engine::Ref<ItemBase> selectedHomeAreaItem;
     std::string selectedId;
     bool selectedColourable = false;
-    engine::Ref<DecorItemSO> inHand;
-    engine::Ref<ItemDraggableBase> pieceInHand;
+    /// What a finger has pulled out of the catalogue, from the pull until it is put down.
+    struct Hand {
+        engine::Ref<DecorItemSO> entry;
+        engine::Ref<ItemDraggableBase> piece;
+    };
+    Hand hand;
     engine::Ref<DecorColorPalette> palette;
 };
 

@@ -4,6 +4,7 @@
 
 #include "foundation/factories/main_factory.h"
 #include "home/entries/decor_item_so.h"
+#include "home/surfaces/decor_piece.h"
 #include "platform/render/material.h"
 #include "platform/render/sprite_mask.h"
 #include "platform/render/sprite_renderer.h"
@@ -23,6 +24,12 @@ constexpr float kMaskGrowDuration = 1;
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     const auto lower = [](unsigned char c) { return std::tolower(c); };
     return std::ranges::equal(a, b, {}, lower, lower);
+}
+
+/// The home's pool of masks; outside the home, or once it has gone, each mask is made and destroyed.
+MainFactory* FactoryHere() {
+    const IHomeRoom* room = IHomeRoom::Current();
+    return room ? room->Factory() : nullptr;
 }
 
 }  // namespace
@@ -89,7 +96,7 @@ void CustomizableSurfaceBase::SetupForPreview(const DecorColorPalette& colorPale
     SetMaskInteraction(true);
     GetEntity().SetActive(true);
     if (!activeMask) {
-        auto* factory = MainFactory::Instance().Get();
+        auto* factory = FactoryHere();
         activeMask = factory ? &factory->GetPrefabProduct(*maskPrefab) : &Instantiate(*maskPrefab);
     }
     Tween::CancelAll(activeMask->GetEntity());
@@ -137,7 +144,7 @@ void CustomizableSurfaceBase::DisableMask() {
     SpriteMask& mask = *std::exchange(activeMask, nullptr);
     mask.GetEntity().SetActive(false);
     mask.GetEntity().SetLocalScale({0, 0, 0});
-    if (auto* factory = MainFactory::Instance().Get()) {
+    if (auto* factory = FactoryHere()) {
         factory->MakePrefabProductFree(mask);
     } else {
         Destroy(mask.GetEntity());

@@ -62,7 +62,7 @@ void ActionCustomizable::DiscardItem() {
     auto* piece = dynamic_cast<IDecorPiece*>(&item);
     if (!piece || item.IsBeingDestroyed()) return;
     OnDiscarding.Raise(item);
-    if (auto* saving = SavableItemsManager::Instance().Get()) {
+    if (auto* saving = IHomeRoom::SavingHere()) {
         saving->RemoveSavableStaticItemFromSavableList(&piece->SavableStaticItem());
     }
     // What rests on it is let go first, so that none of it goes with it.

@@ -1,6 +1,7 @@
 #include "home/surfaces/curtains.h"
 
 #include "home/surfaces/action_customizable.h"
+#include "home/surfaces/decor_piece.h"
 #include "items/drag/drag_controller.h"
 #include "items/model/item_base.h"
 
@@ -60,6 +61,15 @@ void CurtainsController::OnCreate() {
     dragController->OnDraggingStarted.Add(WhileEnabled(this), &CurtainsController::OnDraggingStarted);
 }
 
+namespace {
+
+CurtainsManager* CurtainsHere() {
+    const IHomeRoom* room = IHomeRoom::Current();
+    return room ? room->Curtains() : nullptr;
+}
+
+}  // namespace
+
 void CurtainsController::Initialize() {
     if (std::exchange(initialized, true)) return;
     UpdateHolderID(holderID);
@@ -67,7 +77,7 @@ void CurtainsController::Initialize() {
 }
 
 void CurtainsController::OnDraggingStarted() {
-    if (auto* manager = CurtainsManager::Instance().Get()) manager->RemoveCurtains(holderID);
+    if (auto* manager = CurtainsHere()) manager->RemoveCurtains(holderID);
     if (!curtainsObjects.empty()) UpdateActiveCurtainsType(curtainsObjects.front().curtainsType);
 }
 
@@ -86,7 +96,7 @@ std::vector<CurtainsType> CurtainsController::GetAllAvailableCurtainsTypes() con
 void CurtainsController::UpdateHolderID(const std::string& id) {
     if (id.empty()) return;
     holderID = id;
-    if (auto* manager = CurtainsManager::Instance().Get()) manager->AssignCurtains(*selfItem, id);
+    if (auto* manager = CurtainsHere()) manager->AssignCurtains(*selfItem, id);
 }
 
 void CurtainsController::UpdateActiveCurtainsType(CurtainsType type) {

@@ -3,11 +3,46 @@
 #include <string>
 
 #include "platform/core/math.h"
+#include "platform/core/object.h"
 
 namespace rozized {
 
+class AreaBoundsManager;
+class CurtainsManager;
+class GroundHeightManager;
 class ItemBase;
+class MainFactory;
+class SavableItemsManager;
 class SavableStaticItem;
+class ScrollController;
+
+/// The room that the home's decor stands in, as its pieces, their placements and their actions ask it: the view,
+/// the room's bounds and floor, the saving, the curtains' rods and the pool of masks. The pieces come and go as the
+/// game runs, so they ask the home's one room rather than being wired to it; the room is wired to all of these.
+class IHomeRoom {
+public:
+    virtual ~IHomeRoom() = default;
+    virtual ScrollController& Scroll() const = 0;
+    virtual AreaBoundsManager& Bounds() const = 0;
+    virtual GroundHeightManager& Ground() const = 0;
+    /// Each null once it has gone, as it may while the scene is taken down.
+    virtual SavableItemsManager* Saving() const = 0;
+    virtual CurtainsManager* Curtains() const = 0;
+    virtual MainFactory* Factory() const = 0;
+
+    /// Null outside the home.
+    static IHomeRoom* Current() { return current; }
+    /// The home's; throws outside it.
+    static IHomeRoom& Here() { return *current; }
+    /// The home's saving; null outside the home, and once it has gone.
+    static SavableItemsManager* SavingHere() { return current ? current->Saving() : nullptr; }
+
+protected:
+    static void Answer(IHomeRoom& room) { current = &room; }
+
+private:
+    static inline engine::Ref<IHomeRoom> current;
+};
 
 /// A piece of home decor, as the actions and placements on it ask it; the piece answers.
 class IDecorPiece {

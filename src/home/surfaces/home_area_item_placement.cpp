@@ -3,14 +3,15 @@
 #include "foundation/helpers/transform_extensions.h"
 #include "home/surfaces/action_customizable.h"
 #include "home/surfaces/curtains.h"
+#include "home/surfaces/decor_piece.h"
 #include "home/surfaces/obstacle_actions.h"
 #include "items/colliders/obstacle_colliders.h"
-#include "items/containers/order_controller.h"
 #include "items/drag/drag_controller.h"
 #include "items/location/area_bounds_manager.h"
 #include "items/location/ground_height_manager.h"
 #include "items/location/scroll_controller.h"
 #include "items/model/item_base.h"
+#include "items/model/order_controller.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 
@@ -105,7 +106,7 @@ float HomeAreaItemPlacementBase::FindPlacementPosX(const ObstacleColliderBase& f
     const float half = OwnSize().x / 2;
     const float right = frontObstacle.GetFurthestBoundsSidePoint(true) + half;
     const float left = frontObstacle.GetFurthestBoundsSidePoint(false) - half;
-    const Rect area = AreaBoundsManager::Instance()->AreaBoundsCol().Bounds();
+    const Rect area = IHomeRoom::Here().Bounds().AreaBoundsCol().Bounds();
     if (right > area.max.x - MIN_DIST_FROM_SCREEN_BOT) return left;
     if (left < area.min.x + MIN_DIST_FROM_SCREEN_BOT) return right;
     const float x = ItemPos().x;
@@ -116,7 +117,7 @@ Vec2 HomeAreaItemPlacementBase::SearchAroundObstacles(Vec2 currentPos, LayerMask
                                                       bool sideways) const {
     std::vector<ObstacleColliderBase*> obstacles = FindObstacleColliders(currentPos, firstTest);
     if (obstacles.empty()) return currentPos;
-    const float minY = ScrollController::Instance()->MinScreenYBound() + MIN_DIST_FROM_SCREEN_BOT;
+    const float minY = IHomeRoom::Here().Scroll().MinScreenYBound() + MIN_DIST_FROM_SCREEN_BOT;
     for (int depth = 1;; ++depth) {
         const ObstacleColliderBase& front = *FindMostFrontObstacle(obstacles);
         const Vec2 candidate{ItemPos().x, front.GetLowestYPoint() - OwnSize().y};
@@ -190,7 +191,7 @@ float RaisedHeight(const ObstacleColliderBase& shape) {
 
 std::optional<float> HomeAreaItemPlacementBase::NearestFreeX(Vec2 at, LayerMask layers) const {
     const Vec2 size = OwnSize();
-    const Rect area = AreaBoundsManager::Instance()->AreaBoundsCol().Bounds();
+    const Rect area = IHomeRoom::Here().Bounds().AreaBoundsCol().Bounds();
     const float lowest = area.min.x + MIN_DIST_FROM_SCREEN_BOT;
     const float highest = area.max.x - MIN_DIST_FROM_SCREEN_BOT;
     // Shapes that only touch the item do not count, as in every other test; a place found is as far from each as the
@@ -218,9 +219,9 @@ std::optional<float> HomeAreaItemPlacementBase::NearestFreeX(Vec2 at, LayerMask 
 }
 
 Vec2 HomeAreaItemPlacementBase::KeepOnFloor(Vec2 position) const {
-    const float lower = ScrollController::Instance()->MinScreenYBound() + MIN_DIST_FROM_SCREEN_BOT;
-    const float ground = GroundHeightManager::Instance()->GetHeightAtPos(position.x) - OwnSize().y;
-    const float x = AreaBoundsManager::Instance()->ClampWithinAreaBounds(position.x);
+    const float lower = IHomeRoom::Here().Scroll().MinScreenYBound() + MIN_DIST_FROM_SCREEN_BOT;
+    const float ground = IHomeRoom::Here().Ground().GetHeightAtPos(position.x) - OwnSize().y;
+    const float x = IHomeRoom::Here().Bounds().ClampWithinAreaBounds(position.x);
     if (position.y < lower) return {x, lower};
     return {x, std::min(position.y, ground)};
 }
@@ -244,12 +245,11 @@ void HomeAreaItemPlacementFloorEdge::Describe(Type<HomeAreaItemPlacementFloorEdg
 Vec2 HomeAreaItemPlacementFloorEdge::GetAvailablePos(Vec2 currentPos) {
     const Vec2 found = SearchAroundObstacles(currentPos, Layers({OBSTACLE_LAYER, OBSTACLE_WALLS_LAYER}),
                                              Layers({OBSTACLE_LAYER}), true);
-    return {AreaBoundsManager::Instance()->ClampWithinAreaBounds(found.x), ItemPos().y};
+    return {IHomeRoom::Here().Bounds().ClampWithinAreaBounds(found.x), ItemPos().y};
 }
 
 void HomeAreaItemPlacementFloorEdge::PlaceToAvailablePositionAt(Vec2 targetPos) {
-    const float ground =
-        GroundHeightManager::Instance()->GetHeightAtPos(targetPos.x) + dragController->GroundLevelOffset();
+    const float ground = IHomeRoom::Here().Ground().GetHeightAtPos(targetPos.x) + dragController->GroundLevelOffset();
     ProbeAndGlide({targetPos.x, ground}, {ItemPos().x, ground, Moved().Position().z});
 }
 
@@ -263,15 +263,15 @@ Vec2 HomeAreaItemPlacementWall::GetAvailablePos(Vec2 currentPos) {
     const auto obstacles = FindObstacleColliders(currentPos, Layers({OBSTACLE_ENVIRONMENT_LAYER}));
     if (!obstacles.empty())
         point = obstacles.front()->GetClosestOutsidePosition(SelfObstacle().GetBoxCollider(), point);
-    const float ground = GroundHeightManager::Instance()->GetHeightAtPos(point.x);
-    const float top = ScrollController::Instance()->MaxScreenYBound() - OwnSize().y;
-    const float x = AreaBoundsManager::Instance()->ClampWithinAreaBounds(point.x);
+    const float ground = IHomeRoom::Here().Ground().GetHeightAtPos(point.x);
+    const float top = IHomeRoom::Here().Scroll().MaxScreenYBound() - OwnSize().y;
+    const float x = IHomeRoom::Here().Bounds().ClampWithinAreaBounds(point.x);
     if (point.y < ground) return {x, ground};
     return {x, std::min(point.y, top)};
 }
 
 void HomeAreaItemPlacementCeiling::PlaceToAvailablePositionAt(Vec2 targetPos) {
-    const float ceiling = ScrollController::Instance()->MaxScreenYBound() - OwnSize(false).y;
+    const float ceiling = IHomeRoom::Here().Scroll().MaxScreenYBound() - OwnSize(false).y;
     ProbeAndGlide({targetPos.x, ceiling}, {ItemPos().x, ceiling, Moved().Position().z});
 }
 

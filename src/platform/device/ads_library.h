@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/single_object.h"
 #include "platform/reflect/node.h"
 
 namespace engine {
@@ -11,10 +12,8 @@ namespace engine {
 /// The phone's library of the maker's own ads. It is called by the names of its operations, with their arguments in
 /// order, and it answers later through Messages to the object and method names that it was given for each happening.
 /// A desktop has no such library: this base class never connects, so nothing is ever loaded, shown or sent.
-class AdsLibrary {
+class AdsLibrary : public SingleObject<AdsLibrary> {
 public:
-    static AdsLibrary& Get();
-    static void Replace(std::unique_ptr<AdsLibrary> library);
     virtual ~AdsLibrary() = default;
 
     /// Whether the library is there to be called.

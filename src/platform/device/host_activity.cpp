@@ -4,15 +4,6 @@
 #include "platform/core/log.h"
 
 namespace engine {
-namespace {
-
-std::unique_ptr<HostActivity> current = std::make_unique<HostActivity>();
-
-}  // namespace
-
-HostActivity& HostActivity::Get() { return *current; }
-void HostActivity::Replace(std::unique_ptr<HostActivity> activity) { current = std::move(activity); }
-
 void HostActivity::RequestPermission(const std::string&, std::function<void(Answer)> onAnswer) {
     Application::Post([onAnswer] { onAnswer(Answer::Deny); });
 }

@@ -4,11 +4,13 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/single_object.h"
+
 namespace engine {
 
 /// What a phone's window offers: permissions, a screen recorder, short notices and sharing. This base class is the
 /// desktop's: it grants nothing, records nothing, and writes notices and shares to the log.
-class HostActivity {
+class HostActivity : public SingleObject<HostActivity> {
 public:
     enum class Answer { Allow, Deny, DenyAndNeverAskAgain };
 
@@ -30,8 +32,6 @@ public:
         std::string chooserTitle;
     };
 
-    static HostActivity& Get();
-    static void Replace(std::unique_ptr<HostActivity> activity);
     virtual ~HostActivity() = default;
 
     virtual bool HasPermission(const std::string& /*name*/) { return false; }

@@ -34,14 +34,13 @@ class LoggingAttributionKit : public AttributionKit {
     void ReportAdRevenue(const Node& ad) override { Note(Spell("ad revenue", ad)); }
 };
 
-std::unique_ptr<EventKit> eventKit = std::make_unique<LoggingEventKit>();
-std::unique_ptr<AttributionKit> attributionKit = std::make_unique<LoggingAttributionKit>();
+/// The logging forms serve from the start, until a platform puts its own in their place.
+[[maybe_unused]] const bool loggingKits = [] {
+    EventKit::Replace(std::make_unique<LoggingEventKit>());
+    AttributionKit::Replace(std::make_unique<LoggingAttributionKit>());
+    return true;
+}();
 
 }  // namespace
-
-EventKit& EventKit::Get() { return *eventKit; }
-void EventKit::Replace(std::unique_ptr<EventKit> kit) { eventKit = std::move(kit); }
-AttributionKit& AttributionKit::Get() { return *attributionKit; }
-void AttributionKit::Replace(std::unique_ptr<AttributionKit> kit) { attributionKit = std::move(kit); }
 
 }  // namespace engine

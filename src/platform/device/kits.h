@@ -4,16 +4,15 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/single_object.h"
 #include "platform/reflect/node.h"
 
 // The kits of outside analytics services. Their desktop forms write each call to the log and never use the network.
 namespace engine {
 
 /// Collects named events.
-class EventKit {
+class EventKit : public SingleObject<EventKit> {
 public:
-    static EventKit& Get();
-    static void Replace(std::unique_ptr<EventKit> kit);
     virtual ~EventKit() = default;
 
     /// Answers on the main thread in a later frame: with an empty text when the kit can be used, else with its status.
@@ -24,7 +23,7 @@ public:
 };
 
 /// Tells which campaign an install came from.
-class AttributionKit {
+class AttributionKit : public SingleObject<AttributionKit> {
 public:
     struct Setup {
         std::string key;
@@ -34,8 +33,6 @@ public:
         bool under13 = true;
     };
 
-    static AttributionKit& Get();
-    static void Replace(std::unique_ptr<AttributionKit> kit);
     virtual ~AttributionKit() = default;
 
     virtual void SetTrackingStopped(bool stopped) = 0;

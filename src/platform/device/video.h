@@ -5,12 +5,14 @@
 #include <span>
 #include <string>
 
+#include "platform/core/single_object.h"
+
 namespace engine {
 
 class RenderTarget;
 
 /// Writes a movie and puts it in the user's gallery. The desktop has no encoder: this base class never records.
-class MovieWriter {
+class MovieWriter : public SingleObject<MovieWriter> {
 public:
     struct Format {
         std::string url;
@@ -22,8 +24,6 @@ public:
         int sampleRate = 0;
     };
 
-    static MovieWriter& Get();
-    static void Replace(std::unique_ptr<MovieWriter> writer);
     virtual ~MovieWriter() = default;
 
     // Times are in microseconds.

@@ -1,11 +1,10 @@
 #include "platform/physics/physics.h"
 
-#include <box2d/b2_dynamic_tree.h>
-
 #include <deque>
 
 #include "platform/core/application.h"
 #include "platform/core/log.h"
+#include "platform/physics/box_tree.h"
 #include "platform/scene/prefetch.h"
 
 namespace engine {
@@ -15,8 +14,6 @@ struct ContactNews {
     Ref<Collider> to, about;
     bool begins;
 };
-
-b2AABB ToBox(const Rect& rect) { return {{rect.min.x, rect.min.y}, {rect.max.x, rect.max.y}}; }
 
 /// What a contact query asks of each collider in the tree, kept by proxy, side by side: reading it costs far less
 /// than fetching each collider, wherever it lies in memory, only to turn most of them down.
@@ -38,65 +35,73 @@ struct Placing {
 };
 
 struct World {
-    b2DynamicTree& Tree() { return *tree; }
-    b2DynamicTree& KinematicTree() { return *kinematicTree; }
-
     void Place(Placing& entry) {
-        const b2AABB box = ToBox(entry.bounds);
         if (entry.proxy < 0) {
-            entry.proxy = tree->CreateProxy(box, entry.collider);
+            entry.proxy = tree.Add(entry.bounds, entry.collider);
             ++proxies;
         } else {
-            tree->MoveProxy(entry.proxy, box, {0, 0});
+            tree.Move(entry.proxy, entry.bounds);
         }
         if (entry.kinematic && entry.kinematicProxy >= 0) {
-            kinematicTree->MoveProxy(entry.kinematicProxy, box, {0, 0});
+            kinematicTree.Move(entry.kinematicProxy, entry.bounds);
         } else if (entry.kinematic) {
-            void* proxy = reinterpret_cast<void*>(static_cast<std::intptr_t>(entry.proxy));
-            entry.kinematicProxy = kinematicTree->CreateProxy(box, proxy);
+            entry.kinematicProxy = kinematicTree.Add(entry.bounds, ProxyAsValue(entry.proxy));
         }
         if (notes.size() <= std::size_t(entry.proxy)) notes.resize(2 * entry.proxy + 1);
         notes[entry.proxy] = {entry.bounds, entry.hasListener, entry.kinematic};
     }
     void DestroyProxy(int proxy) {
-        tree->DestroyProxy(proxy);
+        tree.Remove(proxy);
         --proxies;
     }
-    void DestroyKinematicProxy(int proxy) { kinematicTree->DestroyProxy(proxy); }
+    void DestroyKinematicProxy(int proxy) { kinematicTree.Remove(proxy); }
 
-    /// Both trees anew and empty: every collider in them must be placed again.
-    void Clear() {
-        tree.emplace();
-        kinematicTree.emplace();
-        proxies = 0;
-        notes.clear();
+    /// Both trees hold `placing` alone, laid out in the order of `order`, the places of its entries.
+    void Build(std::vector<Placing>& placing, const std::vector<std::uint32_t>& order) {
+        std::vector<BoxTree::Entry> all, kinematic;
+        all.reserve(order.size());
+        notes.assign(order.size(), {});
+        for (std::size_t proxy = 0; proxy < order.size(); ++proxy) {
+            Placing& entry = placing[order[proxy]];
+            all.push_back({entry.bounds, entry.collider});
+            entry.proxy = static_cast<int>(proxy);
+            entry.kinematicProxy = -1;
+            if (entry.kinematic) {
+                entry.kinematicProxy = static_cast<int>(kinematic.size());
+                kinematic.push_back({entry.bounds, ProxyAsValue(entry.proxy)});
+            }
+            notes[proxy] = {entry.bounds, entry.hasListener, entry.kinematic};
+        }
+        tree.Build(all);
+        kinematicTree.Build(kinematic);
+        proxies = order.size();
     }
 
     /// The proxies in the tree that are not in `placing`.
     std::vector<int> ProxiesBesides(const std::vector<Placing>& placing) {
-        struct Gatherer {
-            bool QueryCallback(int proxy) {
-                if (!placed[proxy]) found.push_back(proxy);
-                return true;
-            }
-            std::vector<bool> placed;
-            std::vector<int> found = {};
-        } gatherer{std::vector<bool>(notes.size())};
+        std::vector<bool> placed(notes.size());
         for (const Placing& entry : placing) {
-            if (entry.proxy >= 0) gatherer.placed[entry.proxy] = true;
+            if (entry.proxy >= 0) placed[entry.proxy] = true;
         }
+        std::vector<int> found;
         constexpr float kEverywhere = 1e30f;
-        tree->Query(&gatherer, {{-kEverywhere, -kEverywhere}, {kEverywhere, kEverywhere}});
-        return std::move(gatherer.found);
+        tree.Query({Vec2(-kEverywhere), Vec2(kEverywhere)}, [&](int proxy) {
+            if (!placed[proxy]) found.push_back(proxy);
+            return true;
+        });
+        return found;
     }
 
-    std::optional<b2DynamicTree> tree{std::in_place};
+    static void* ProxyAsValue(int proxy) { return reinterpret_cast<void*>(static_cast<std::intptr_t>(proxy)); }
+    static int ValueAsProxy(void* value) { return static_cast<int>(reinterpret_cast<std::intptr_t>(value)); }
+
+    BoxTree tree;
     /// The number of proxies in `tree`.
     std::size_t proxies = 0;
     std::vector<ProxyNote> notes;
     /// The colliders whose bodies are kinematic, again, under the number of their proxy in `tree`: those are all
     /// that a collider at rest and out of contact can begin one with, and in a room there are few of them.
-    std::optional<b2DynamicTree> kinematicTree{std::in_place};
+    BoxTree kinematicTree;
     std::uint64_t lastSerial = 0;
     /// Colliders whose place in the tree is out of date, and those whose contacts are.
     std::vector<Ref<Collider>> unsynced, unstepped;
@@ -172,8 +177,26 @@ void Physics::Sync() {
     std::size_t arriving = 0;
     Rect extent{Vec2(INFINITY), Vec2(-INFINITY)};
     const std::vector<Ref<Collider>> unsynced = std::exchange(world.unsynced, {});
+    // A collider's first sync reads its entity, the entity's components and the world of its parent, one after the
+    // other: each is asked for once what leads to it has come.
+    const auto ahead = [&](std::size_t at) -> const Collider* {
+        return at < unsynced.size() ? unsynced[at].Get() : nullptr;
+    };
     for (std::size_t at = 0; at < unsynced.size(); ++at) {
-        PrefetchAhead(unsynced, at);
+        PrefetchAhead(unsynced, at, [](const Collider& next) {
+            Prefetch(next.GetEntity());
+            __builtin_prefetch(next.corners.data(), 1);
+        });
+        if (const Collider* next = ahead(at + kFetchedAhead / 2)) {
+            const Entity& entity = next->GetEntity();
+            __builtin_prefetch(entity.Components().data());
+            if (const Entity* parent = entity.Parent()) Prefetch(*parent);
+        }
+        if (const Collider* next = ahead(at + kFetchedAhead / 4)) {
+            const Entity& entity = next->GetEntity();
+            for (const Component* component : entity.Components()) __builtin_prefetch(component);
+            if (const Entity* parent = entity.Parent()) __builtin_prefetch(parent->Components().data());
+        }
         Collider* collider = unsynced[at];
         if (!collider) continue;
         collider->awaitsSync = false;
@@ -197,19 +220,18 @@ void Physics::Sync() {
     // together: each one then finds the part of the tree where it goes still at hand.
     constexpr std::size_t kCrowd = 64;
     if (placing.size() >= kCrowd) {
-        // A crowd as large as what the trees hold already builds them anew, with all the rest: after thousands of
-        // colliders have come and gone, the nodes of a tree that has been kept lie all over its memory, and finding
-        // the place of each newcomer costs twice as much. Each collider is placed again at most as often as a crowd
-        // larger than the tree comes, so this costs no more than placing the crowd.
-        if (arriving >= kCrowd && arriving >= world.proxies - (placing.size() - arriving)) {
+        // A crowd as large as what the trees hold already builds them anew, with all the rest, in one pass: after
+        // thousands of colliders have come and gone, the nodes of a tree that has been kept lie all over its memory,
+        // and seeking a place for each newcomer costs more the larger the tree. Each collider is placed again at most
+        // as often as a crowd larger than the tree comes, so this costs no more than placing the crowd.
+        const bool rebuild = arriving >= kCrowd && arriving >= world.proxies - (placing.size() - arriving);
+        if (rebuild) {
             for (const int proxy : world.ProxiesBesides(placing)) {
-                auto* other = static_cast<Collider*>(world.Tree().GetUserData(proxy));
+                auto* other = static_cast<Collider*>(world.tree.Value(proxy));
                 const ProxyNote& note = world.notes[proxy];
                 placing.push_back({other, note.bounds, proxy, other->kinematicProxy, note.kinematic, note.hasListener});
                 extent = extent.Including(note.bounds);
             }
-            world.Clear();
-            for (Placing& entry : placing) entry.proxy = entry.kinematicProxy = -1;
         }
         std::vector<std::pair<std::uint32_t, std::uint32_t>> keyed;
         keyed.reserve(placing.size());
@@ -217,9 +239,15 @@ void Physics::Sync() {
             keyed.emplace_back(CurveIndex(placing[at].bounds.Center(), extent), at);
         }
         std::ranges::sort(keyed, {}, [](const auto& entry) { return entry.first; });
-        for (std::size_t at = 0; at < keyed.size(); ++at) {
-            if (at + kFetchedAhead < keyed.size()) __builtin_prefetch(&placing[keyed[at + kFetchedAhead].second]);
-            world.Place(placing[keyed[at].second]);
+        std::vector<std::uint32_t> order(keyed.size());
+        std::ranges::transform(keyed, order.begin(), [](const auto& entry) { return entry.second; });
+        if (rebuild) {
+            world.Build(placing, order);
+        } else {
+            for (std::size_t at = 0; at < order.size(); ++at) {
+                if (at + kFetchedAhead < order.size()) __builtin_prefetch(&placing[order[at + kFetchedAhead]]);
+                world.Place(placing[order[at]]);
+            }
         }
     } else {
         for (Placing& entry : placing) world.Place(entry);
@@ -235,53 +263,43 @@ void Physics::Sync() {
 bool Physics::IsKinematic(const Collider& collider) { return collider.body && collider.body->IsKinematic(); }
 
 std::vector<Collider*> Physics::MayContact(Collider& collider) {
-    struct Gatherer {
-        bool QueryCallback(int found) {
-            const int proxy =
-                onlyKinematic
-                    ? static_cast<int>(reinterpret_cast<std::intptr_t>(world.KinematicTree().GetUserData(found)))
-                    : found;
-            const ProxyNote& note = world.notes[proxy];
-            if (!note.bounds.Intersects(collider.bounds) || !(listens || note.hasListener)) return true;
-            auto* other = static_cast<Collider*>(world.Tree().GetUserData(proxy));
-            if (kinematic || note.kinematic || collider.IsTouching(*other)) near.push_back(other);
-            return true;
-        }
-
-        World& world;
-        Collider& collider;
-        bool listens, kinematic, onlyKinematic;
-        std::vector<Collider*> near = {};
-    };
     Sync();
     if (collider.proxy < 0) return {};
+    World& world = State();
     // Out of contact and at rest, it can only come into contact with something kinematic.
     const bool kinematic = IsKinematic(collider);
     const bool onlyKinematic = !kinematic && collider.contacts.empty();
-    Gatherer gatherer{State(), collider, collider.hasListener, kinematic, onlyKinematic};
-    (onlyKinematic ? State().KinematicTree() : State().Tree()).Query(&gatherer, ToBox(collider.bounds));
-    std::ranges::sort(gatherer.near, {}, [](const Collider* c) { return std::pair(c->Position().z, c->serial); });
-    return std::move(gatherer.near);
+    const bool listens = collider.hasListener;
+    std::vector<Collider*> near;
+    const auto gather = [&](int proxy) {
+        const ProxyNote& note = world.notes[proxy];
+        if (!note.bounds.Intersects(collider.bounds) || !(listens || note.hasListener)) return true;
+        auto* other = static_cast<Collider*>(world.tree.Value(proxy));
+        if (kinematic || note.kinematic || collider.IsTouching(*other)) near.push_back(other);
+        return true;
+    };
+    if (onlyKinematic) {
+        world.kinematicTree.Query(
+            collider.bounds, [&](int found) { return gather(World::ValueAsProxy(world.kinematicTree.Value(found))); });
+    } else {
+        world.tree.Query(collider.bounds, gather);
+    }
+    std::ranges::sort(near, {}, [](const Collider* c) { return std::pair(c->Position().z, c->serial); });
+    return near;
 }
 
 std::vector<Collider*> Physics::Near(const Rect& bounds, LayerMask layers) {
-    struct Gatherer {
-        bool QueryCallback(int proxy) {
-            auto* collider = static_cast<Collider*>(State().Tree().GetUserData(proxy));
-            if (layers.Contains(collider->GetEntity().Layer()) && collider->bounds.Intersects(bounds)) {
-                found.push_back(collider);
-            }
-            return true;
-        }
-
-        Rect bounds;
-        LayerMask layers;
-        std::vector<Collider*> found = {};
-    } gatherer{bounds, layers};
     Sync();
-    State().Tree().Query(&gatherer, ToBox(bounds));
-    std::ranges::sort(gatherer.found, {}, [](const Collider* c) { return std::pair(c->Position().z, c->serial); });
-    return std::move(gatherer.found);
+    std::vector<Collider*> found;
+    State().tree.Query(bounds, [&](int proxy) {
+        auto* collider = static_cast<Collider*>(State().tree.Value(proxy));
+        if (layers.Contains(collider->GetEntity().Layer()) && collider->bounds.Intersects(bounds)) {
+            found.push_back(collider);
+        }
+        return true;
+    });
+    std::ranges::sort(found, {}, [](const Collider* c) { return std::pair(c->Position().z, c->serial); });
+    return found;
 }
 
 std::vector<Collider*> Physics::OverlapOutline(Outline outline, LayerMask layers) {

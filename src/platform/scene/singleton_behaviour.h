@@ -4,8 +4,9 @@
 
 namespace engine {
 
-/// The base of a manager of which one lives at a time: `class Foo : public SingletonBehaviour<Foo>`.
-/// A subclass that overrides OnCreate or OnDestroy calls this class's too.
+/// The base of a manager of which one lives at a time: `class Foo : public SingletonBehaviour<Foo>`. One that is no
+/// component is a SingleObject, reached the same way. A subclass that overrides OnCreate or OnDestroy calls this
+/// class's too.
 template <class T>
 class SingletonBehaviour : public Component {
 public:
@@ -15,7 +16,7 @@ public:
 protected:
     void OnCreate() override {
         if (instance) {
-            Destroy(GetEntity());
+            DropDuplicate();
         } else {
             instance = static_cast<T*>(this);
         }
@@ -24,8 +25,11 @@ protected:
         if (IsInstance()) instance.Reset();
     }
 
-    /// False for a duplicate, which is destroyed at the end of its first frame.
+    /// False for a duplicate, which as a rule is destroyed at the end of its first frame.
     bool IsInstance() const { return instance.GetObjectId() == GetObjectId(); }
+    /// What a second instance does at its creation, while the first stays registered: by default its whole object
+    /// goes. A manager that shares its object with others may take only itself away, or stay unregistered.
+    virtual void DropDuplicate() { Destroy(GetEntity()); }
 
 private:
     static inline Ref<T> instance;

@@ -10,8 +10,8 @@ namespace rozized {
 ENGINE_REGISTER(UIWebView);
 ENGINE_NOT_PLACED(UIWebView, "no screen lays a page over part of itself; links open the whole browser");
 
-void UIWebView::SetLink(const std::string& url) { ZentInAppBrowser::Instance().OpenSubviewUrl(url); }
-void UIWebView::SetHtml(const std::string& html) { ZentInAppBrowser::Instance().OpenSubviewHtml(html); }
+void UIWebView::SetLink(const std::string& url) { ZentInAppBrowser::Instance()->OpenSubviewUrl(url); }
+void UIWebView::SetHtml(const std::string& html) { ZentInAppBrowser::Instance()->OpenSubviewHtml(html); }
 
 void UIWebView::OnEnable() {
     if (currentInstance) {
@@ -20,20 +20,20 @@ void UIWebView::OnEnable() {
     }
     currentInstance = this;
     margins = MeasureMargins();
-    ZentInAppBrowser::Instance().Show(margins);
-    ZentInAppBrowser::Instance().BrowserJSCallbackEvent.Add(
+    ZentInAppBrowser::Instance()->Show(margins);
+    ZentInAppBrowser::Instance()->BrowserJSCallbackEvent.Add(
         this, [this](const std::string& text) { OnJsValueReceived.Raise(text); });
 }
 
 void UIWebView::OnEndOfFrame() {
     const engine::ScreenMargins current = MeasureMargins();
-    if (std::exchange(margins, current) != current) ZentInAppBrowser::Instance().Resize(current);
+    if (std::exchange(margins, current) != current) ZentInAppBrowser::Instance()->Resize(current);
 }
 
 void UIWebView::OnDisable() {
     if (currentInstance != this) return;
-    ZentInAppBrowser::Instance().BrowserJSCallbackEvent.RemoveAll(this);
-    ZentInAppBrowser::Instance().Hide();
+    ZentInAppBrowser::Instance()->BrowserJSCallbackEvent.RemoveAll(this);
+    ZentInAppBrowser::Instance()->Hide();
     currentInstance.Reset();
 }
 

@@ -13,7 +13,7 @@ constexpr std::string_view kConnectionErrors[] = {"net::ERR_INTERNET_DISCONNECTE
                                                   "net::ERR_CONNECTION_TIMED_OUT", "net::ERR_CONNECTION_ABORTED"};
 
 void ShowOfflinePage(const std::string& url) {
-    ZentInAppBrowser::Instance().OpenLocalFile(UrlOpener::GetNoWifiUrl(url), {.navigation = true});
+    ZentInAppBrowser::Instance()->OpenLocalFile(UrlOpener::GetNoWifiUrl(url), {.navigation = true});
 }
 
 /// Follows the page that Show has opened.
@@ -45,7 +45,7 @@ private:
 
     void OnClosed() { isOpen = false; }
 
-    ZentInAppBrowser& browser = ZentInAppBrowser::Instance();
+    ZentInAppBrowser& browser = *ZentInAppBrowser::Instance();
     bool isOpen = false;
 };
 
@@ -55,7 +55,7 @@ void UrlOpener::Show(const std::string& url) {
     [[clang::no_destroy]] static PageWatcher watcher;
     if (!watcher.Begin()) return;
     if (!url.empty() && engine::Network::IsReachable()) {
-        ZentInAppBrowser::Instance().OpenURL(url);
+        ZentInAppBrowser::Instance()->OpenURL(url);
     } else {
         ShowOfflinePage(url);
     }

@@ -12,11 +12,6 @@ void RaiseOnMainThread(const auto& event, auto... texts) {
 
 }  // namespace
 
-ZentInAppBrowser& ZentInAppBrowser::Instance() {
-    [[clang::no_destroy]] static ZentInAppBrowser instance;
-    return instance;
-}
-
 DisplayOptions ZentInAppBrowser::GetDefaultOptions() {
     return {.navigation = AppConfig::settings.allow_webview_navigation};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/single_object.h"
 #include "platform/device/browser.h"
 #include "platform/engine.h"
 
@@ -8,11 +9,10 @@ namespace rozized {
 using DisplayOptions = engine::BrowserOptions;
 
 /// Web pages over the game. Its events are raised on the main thread, in the order the browser reported them.
-class ZentInAppBrowser : public engine::BrowserListener {
+class ZentInAppBrowser : public engine::SingleObject<ZentInAppBrowser>, public engine::BrowserListener {
 public:
     using Text = const std::string&;
 
-    static ZentInAppBrowser& Instance();
     /// Navigation as the app configuration allows, and no input tags.
     static DisplayOptions GetDefaultOptions();
     void SetBrowser(std::unique_ptr<engine::Browser> replacement) { browser = std::move(replacement); }

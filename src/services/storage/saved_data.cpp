@@ -20,7 +20,7 @@ const std::string& Folder() { return engine::Application::PersistentDataPath(); 
 void NoteRecovery(const char* cause) {
     engine::Node parameters = engine::Node::Map();
     parameters.Set("error_cause", cause);
-    engine::EventKit::Get().LogEvent("saved_data_recovered", parameters);
+    engine::EventKit::Instance()->LogEvent("saved_data_recovered", parameters);
 }
 
 std::string MakePlayerId(double timestamp) {

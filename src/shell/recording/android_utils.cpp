@@ -23,14 +23,14 @@ void AndroidUtils::OnStart() {
     const int width = std::min(screen.x, SCREEN_WIDTH);
     const int height = screen.y * width / screen.x;
     const int bitRate = static_cast<int>(static_cast<float>(width * height) / 100 * 240 * 7);
-    HostActivity::Get().SetUpVideo({width, height, bitRate, 30, true, engine::EnumName(VideoEncoder::H264)},
-                                   [self = engine::Ref(this)](const std::string& message) {
-                                       if (self) self->VideoRecorderCallback(message);
-                                   });
+    HostActivity::Instance()->SetUpVideo({width, height, bitRate, 30, true, engine::EnumName(VideoEncoder::H264)},
+                                         [self = engine::Ref(this)](const std::string& message) {
+                                             if (self) self->VideoRecorderCallback(message);
+                                         });
 }
 
 void AndroidUtils::StartRecording() {
-    const auto start = [] { HostActivity::Get().StartRecording(); };
+    const auto start = [] { HostActivity::Instance()->StartRecording(); };
     const auto explain = [] { ShowToast("Need RECORD_AUDIO permission to record voice"); };
     if (IsPermitted(AndroidPermission::RECORD_AUDIO)) return start();
     RequestPermission(AndroidPermission::RECORD_AUDIO, start, explain, explain);
@@ -42,14 +42,14 @@ void AndroidUtils::VideoRecorderCallback(const std::string& message) {
 }
 
 bool AndroidUtils::IsPermitted(AndroidPermission permission) {
-    return HostActivity::Get().HasPermission(SystemName(permission));
+    return HostActivity::Instance()->HasPermission(SystemName(permission));
 }
 
 void AndroidUtils::RequestPermission(AndroidPermission permission, Handler onAllow, Handler onDeny,
                                      Handler onDenyAndNeverAskAgain) {
     using enum HostActivity::Answer;
     pendingHandlers = {{Allow, onAllow}, {Deny, onDeny}, {DenyAndNeverAskAgain, onDenyAndNeverAskAgain}};
-    HostActivity::Get().RequestPermission(SystemName(permission), [](HostActivity::Answer answer) {
+    HostActivity::Instance()->RequestPermission(SystemName(permission), [](HostActivity::Answer answer) {
         if (const Handler handler = std::exchange(pendingHandlers, {})[answer]) handler();
     });
 }
@@ -58,7 +58,7 @@ void AndroidUtils::ShareAndroid(const std::string& body, const std::string& subj
                                 const std::string& filePath, const std::string& mimeType, bool chooser,
                                 const std::string& chooserText) {
     const std::string attachment = url.empty() && !filePath.empty() ? "file://" + filePath : url;
-    HostActivity::Get().Share({mimeType, subject, body, attachment, chooser, chooserText});
+    HostActivity::Instance()->Share({mimeType, subject, body, attachment, chooser, chooserText});
 }
 
 }  // namespace rozized

@@ -15,14 +15,14 @@ public:
 
     /// Asks for the microphone first, if need be.
     void StartRecording();
-    void StopRecording() { engine::HostActivity::Get().StopRecording(); }
+    void StopRecording() { engine::HostActivity::Instance()->StopRecording(); }
     void VideoRecorderCallback(const std::string& message);
 
     static bool IsPermitted(AndroidPermission permission);
     /// One request is pending at a time: a new one replaces the handlers of the last.
     static void RequestPermission(AndroidPermission permission, Handler onAllow = {}, Handler onDeny = {},
                                   Handler onDenyAndNeverAskAgain = {});
-    static void ShowToast(const std::string& message) { engine::HostActivity::Get().ShowToast(message); }
+    static void ShowToast(const std::string& message) { engine::HostActivity::Instance()->ShowToast(message); }
     /// Attaches the link, or without one the file.
     static void ShareAndroid(const std::string& body, const std::string& subject, const std::string& url,
                              const std::string& filePath, const std::string& mimeType, bool chooser,

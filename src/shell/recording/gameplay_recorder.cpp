@@ -48,8 +48,8 @@ bool GameplayRecorder::IsTextureValid() const {
 void GameplayRecorder::StartRecording(RecordedSound source) {
     if (recording) return;
     const engine::Vec2i size = renderCamera->PixelSize();
-    MovieWriter::Get().Start({cachePath, "h264", size.x, size.y, source == RecordedSound::None ? 0 : 1, kSampleRate},
-                             START_TIME_OFFSET);
+    MovieWriter::Instance()->Start(
+        {cachePath, "h264", size.x, size.y, source == RecordedSound::None ? 0 : 1, kSampleRate}, START_TIME_OFFSET);
     sound = source;
     startTime = engine::Time::Now();
     lastAudioTime = lastVideoTime = 0;
@@ -60,7 +60,7 @@ void GameplayRecorder::StartRecording(RecordedSound source) {
 void GameplayRecorder::StopRecording() {
     if (!std::exchange(recording, false)) return;
     engine::Guard(this, [this] {
-        MovieWriter::Get().FinishAndSave();
+        MovieWriter::Instance()->FinishAndSave();
         videoRecordedPopup->SetActive(true);
         ZentBeaconWrapper::SendIntervalEvent({EventNames::PLAYER_BEHAVIOUR, Categories::SCREEN_RECORDING,
                                               SubCategories::RECORDING_TIMES, Stats::SCREEN_RECORDED});
@@ -82,12 +82,13 @@ void GameplayRecorder::OnUpdate() {
         engine::LogWarning("Texture is not valid, stopping recording");
         return StopRecording();
     }
-    if (!paused && MovieWriter::Get().IsRecording()) WriteFrame();
+    if (!paused && MovieWriter::Instance()->IsRecording()) WriteFrame();
 }
 
 void GameplayRecorder::WriteFrame() try {
     renderCamera->GetEntity().SetPosition(engine::Camera::Main()->Position());
-    if (const auto stamp = NextStamp(lastVideoTime)) MovieWriter::Get().WriteFrame(*renderCamera->Target(), *stamp);
+    if (const auto stamp = NextStamp(lastVideoTime))
+        MovieWriter::Instance()->WriteFrame(*renderCamera->Target(), *stamp);
 } catch (const std::exception& error) {
     engine::LogWarning(fmt::format("An error occurred while writing video: {}", error.what()));
     StopRecording();
@@ -115,7 +116,7 @@ void GameplayRecorder::FilterMicrophoneSound(std::span<float> samples) {
 
 void GameplayRecorder::WriteSound(std::span<const float> samples) {
     if (!recording || paused || !IsTextureValid()) return;
-    if (const auto stamp = NextStamp(lastAudioTime)) MovieWriter::Get().WriteSound(samples, *stamp);
+    if (const auto stamp = NextStamp(lastAudioTime)) MovieWriter::Instance()->WriteSound(samples, *stamp);
 }
 
 std::optional<std::int64_t> GameplayRecorder::NextStamp(std::int64_t& last) const {
