@@ -1,8 +1,8 @@
 #include "avatar/hands/seek_item_controller.h"
 
-#include "avatar/animation/animation_controller.h"
 #include "avatar/body/avatar_placeholder.h"
 #include "avatar/hands/avatar_items_controller.h"
+#include "avatar/hands/avatar_parts.h"
 #include "avatar/hands/held_items.h"
 #include "foundation/helpers/transform_extensions.h"
 #include "items/avatars/animation_settings.h"

@@ -309,13 +309,8 @@ void HomeAreaSelectionController::Select() {
     if (auto* selection = ItemsSelectionController::Instance().Get()) selection->TryToSelect(*selfItem, false);
 }
 
-void HomeAreaDeselectionController::Describe(Type<HomeAreaDeselectionController>& type) {
-    type.Base<ClickActionBase>();
-    type.Field("decorating", &HomeAreaDeselectionController::decorating).Required();
-}
-
 void HomeAreaDeselectionController::ExecuteClickAction() {
-    if (auto* selection = decorating.Get()) selection->TryToDeselectCurrentItem();
+    if (auto* selection = ItemsSelectionController::Instance().Get()) selection->TryToDeselectCurrentItem();
 }
 
 }  // namespace rozized

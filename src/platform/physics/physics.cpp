@@ -177,8 +177,26 @@ void Physics::Sync() {
     std::size_t arriving = 0;
     Rect extent{Vec2(INFINITY), Vec2(-INFINITY)};
     const std::vector<Ref<Collider>> unsynced = std::exchange(world.unsynced, {});
+    // A collider's first sync reads its entity, the entity's components and the world of its parent, one after the
+    // other: each is asked for once what leads to it has come.
+    const auto ahead = [&](std::size_t at) -> const Collider* {
+        return at < unsynced.size() ? unsynced[at].Get() : nullptr;
+    };
     for (std::size_t at = 0; at < unsynced.size(); ++at) {
-        PrefetchAhead(unsynced, at);
+        PrefetchAhead(unsynced, at, [](const Collider& next) {
+            Prefetch(next.GetEntity());
+            __builtin_prefetch(next.corners.data(), 1);
+        });
+        if (const Collider* next = ahead(at + kFetchedAhead / 2)) {
+            const Entity& entity = next->GetEntity();
+            __builtin_prefetch(entity.Components().data());
+            if (const Entity* parent = entity.Parent()) Prefetch(*parent);
+        }
+        if (const Collider* next = ahead(at + kFetchedAhead / 4)) {
+            const Entity& entity = next->GetEntity();
+            for (const Component* component : entity.Components()) __builtin_prefetch(component);
+            if (const Entity* parent = entity.Parent()) __builtin_prefetch(parent->Components().data());
+        }
         Collider* collider = unsynced[at];
         if (!collider) continue;
         collider->awaitsSync = false;
