@@ -1,10 +1,10 @@
 #include "stations/unboxing.h"
 
 #include "foundation/sound/sound_manager.h"
-#include "items/containers/items_container.h"
-#include "items/containers/order_controller.h"
 #include "items/drag/item_draggable.h"
 #include "items/effects/effects_manager.h"
+#include "items/model/items_container.h"
+#include "items/model/order_controller.h"
 #include "platform/particles/particle_emitter.h"
 #include "platform/render/sorting_group.h"
 

@@ -1,6 +1,6 @@
 #include "actions/tap/click_action_state_changer.h"
-#include "items/containers/order_controller.h"
 #include "items/model/click_handler.h"
+#include "items/model/order_controller.h"
 #include "platform/skeleton/puppet.h"
 #include "rooms/devices/clock_hands.h"
 #include "rooms/devices/light_controller.h"

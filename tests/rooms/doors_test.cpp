@@ -1,7 +1,7 @@
 #include "actions/tap/click_action_state_changer.h"
 #include "foundation/scenes/active_scene.h"
 #include "items/colliders/item_colliders.h"
-#include "items/containers/order_controller.h"
+#include "items/model/order_controller.h"
 #include "platform/physics/collider.h"
 #include "rooms/doors/locked_door_scene_load_controller.h"
 #include "shell/scenes/scenes_management.h"

@@ -1,7 +1,7 @@
 #include "actions/food/action_cook.h"
 #include "actions/food/item_ingredients.h"
 #include "actions/tap/click_action_state_changer.h"
-#include "items/containers/items_container.h"
+#include "items/model/items_container.h"
 #include "platform/particles/particle_emitter.h"
 #include "save/components/savable_component.h"
 #include "support/item_test.h"

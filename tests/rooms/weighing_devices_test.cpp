@@ -1,5 +1,5 @@
 #include "foundation/animation/animations_controller.h"
-#include "items/containers/items_container.h"
+#include "items/model/items_container.h"
 #include "support/item_test.h"
 
 namespace rozized {

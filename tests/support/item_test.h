@@ -1,7 +1,7 @@
 #pragma once
 
-#include "items/containers/items_container.h"
 #include "items/drag/item_draggable.h"
+#include "items/model/items_container.h"
 #include "support/engine_test.h"
 
 namespace rozized {

@@ -3,9 +3,9 @@
 #include <set>
 
 #include "avatar/saving/savable_avatar.h"
-#include "items/containers/items_container.h"
 #include "items/location/area_bounds_manager.h"
 #include "items/model/item_base.h"
+#include "items/model/items_container.h"
 #include "items/saving/avatars_bar.h"
 #include "items/saving/savable_item.h"
 #include "items/saving/savable_item_loader.h"

@@ -7,8 +7,8 @@
 #include "avatar/animation/animation_controller.h"
 #include "avatar/hands/items_animations_conditions.h"
 #include "avatar/saving/savable_avatar.h"
-#include "items/containers/items_container.h"
 #include "items/model/item_base.h"
+#include "items/model/items_container.h"
 
 namespace rozized {
 namespace {

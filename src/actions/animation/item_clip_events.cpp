@@ -21,8 +21,8 @@
 #include "avatar/picker/animation_select_controller_ui.h"
 #include "avatar/picker/categories_controller.h"
 #include "avatar/saving/savable_avatar.h"
-#include "items/containers/items_container.h"
 #include "items/drag/tap_reaction.h"
+#include "items/model/items_container.h"
 
 namespace rozized {
 namespace {

@@ -1,7 +1,7 @@
 #include "actions/drag/drag_action_base.h"
 #include "foundation/helpers/transform_extensions.h"
-#include "items/containers/order_controller.h"
 #include "items/model/item_base.h"
+#include "items/model/order_controller.h"
 #include "items/tuning/global_params.h"
 #include "platform/render/sorting_group.h"
 #include "save/components/savable_component.h"

@@ -2,8 +2,8 @@
 #include "avatar/animation/animation_controller.h"
 #include "avatar/saving/savable_avatar.h"
 #include "foundation/animation/animations_controller.h"
-#include "items/containers/items_container.h"
 #include "items/model/item_base.h"
+#include "items/model/items_container.h"
 #include "items/placement/placement_base.h"
 #include "platform/particles/particle_emitter.h"
 

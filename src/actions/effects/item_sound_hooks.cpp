@@ -2,9 +2,9 @@
 
 #include "actions/tap/click_action_state_changer.h"
 #include "foundation/sound/sound_manager.h"
-#include "items/containers/items_container.h"
 #include "items/drag/drag_controller.h"
 #include "items/model/click_handler.h"
+#include "items/model/items_container.h"
 
 namespace rozized {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "actions/food/topping_so.h"
-#include "items/effects/visual_holder.h"
+#include "items/model/visual_holder.h"
 
 namespace rozized {
 

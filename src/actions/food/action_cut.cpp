@@ -4,8 +4,8 @@
 #include "actions/world/made_by_tool.h"
 #include "analytics/events/zent_beacon_wrapper.h"
 #include "foundation/helpers/collection_extensions.h"
-#include "items/containers/items_container.h"
 #include "items/effects/effects_manager.h"
+#include "items/model/items_container.h"
 #include "items/placement/spot_placements.h"
 
 namespace rozized {

@@ -1,6 +1,6 @@
 #include "actions/food/stacked_toppings.h"
 
-#include "items/containers/items_container.h"
+#include "items/model/items_container.h"
 #include "items/placement/spot_placements.h"
 
 namespace rozized {

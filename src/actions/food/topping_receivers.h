@@ -3,7 +3,7 @@
 #include "actions/food/item_ingredients.h"
 #include "actions/food/topping_so.h"
 #include "avatar/picker/picker_picture.h"
-#include "items/effects/visual_holder.h"
+#include "items/model/visual_holder.h"
 
 namespace engine {
 class SortingGroup;

@@ -1,8 +1,8 @@
 #include "actions/garden/planting_actions.h"
 
 #include "actions/garden/placement_garden.h"
-#include "items/containers/items_container.h"
 #include "items/model/item_wiring.h"
+#include "items/model/items_container.h"
 #include "platform/skeleton/puppet.h"
 
 namespace rozized {

@@ -2,8 +2,8 @@
 #include "actions/tap/click_action_state_changer.h"
 #include "foundation/motion/position_recorder.h"
 #include "foundation/motion/tile_size_recorder.h"
-#include "items/containers/items_container.h"
 #include "items/model/item_base.h"
+#include "items/model/items_container.h"
 #include "items/placement/placement_base.h"
 
 namespace rozized {

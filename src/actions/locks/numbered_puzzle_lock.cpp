@@ -3,8 +3,8 @@
 #include "actions/tap/click_action_state_changer.h"
 #include "analytics/events/zent_beacon_wrapper.h"
 #include "foundation/sound/sound_manager.h"
-#include "items/containers/items_container.h"
 #include "items/model/item_base.h"
+#include "items/model/items_container.h"
 
 namespace rozized {
 

@@ -1,9 +1,9 @@
 #include "actions/locks/action_lock_card.h"
 #include "analytics/trackers/location_tracker.h"
-#include "items/containers/items_container.h"
 #include "items/drag/drag_controller.h"
 #include "items/model/click_handler.h"
 #include "items/model/item_base.h"
+#include "items/model/items_container.h"
 
 // Hidden things found and locks opened.
 namespace rozized {

@@ -1,9 +1,9 @@
 #include "actions/machines/action_repair.h"
 #include "actions/tap/click_action_state_changer.h"
 #include "analytics/trackers/location_tracker.h"
-#include "items/containers/items_container.h"
 #include "items/model/click_handler.h"
 #include "items/model/item_base.h"
+#include "items/model/items_container.h"
 #include "items/placement/placement_base.h"
 
 // Switches pressed, seats taken and things put in their places.

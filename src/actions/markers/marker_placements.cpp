@@ -2,7 +2,7 @@
 
 #include "actions/markers/marker_actions.h"
 #include "foundation/sound/sound_manager.h"
-#include "items/containers/items_container.h"
+#include "items/model/items_container.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace rozized {

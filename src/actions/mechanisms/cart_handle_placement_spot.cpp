@@ -4,9 +4,9 @@
 #include "avatar/hands/avatar_items_controller.h"
 #include "avatar/saving/savable_avatar.h"
 #include "foundation/helpers/transform_extensions.h"
-#include "items/containers/items_container.h"
 #include "items/drag/drag_controller.h"
 #include "items/drag/item_draggable.h"
+#include "items/model/items_container.h"
 #include "items/placement/placement_base.h"
 
 namespace rozized {

@@ -1,7 +1,7 @@
 #include "actions/tap/click_action_state_changer.h"
 #include "items/colliders/item_colliders.h"
-#include "items/containers/items_container.h"
 #include "items/drag/item_draggable.h"
+#include "items/model/items_container.h"
 #include "items/placement/spot_placements.h"
 
 namespace rozized {

@@ -1,7 +1,7 @@
 #include "actions/spawn/click_action_spawn.h"
 #include "analytics/trackers/location_tracker.h"
-#include "items/containers/items_container.h"
 #include "items/drag/item_draggable.h"
+#include "items/model/items_container.h"
 
 // Machines that hand something out.
 namespace rozized {

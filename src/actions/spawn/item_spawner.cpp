@@ -1,8 +1,8 @@
 #include "actions/spawn/item_spawner.h"
 
-#include "items/containers/items_container.h"
 #include "items/drag/item_draggable.h"
 #include "items/interactions/overlap_interaction.h"
+#include "items/model/items_container.h"
 #include "items/saving/savable_item.h"
 #include "items/saving/savable_item_loader.h"
 

@@ -1,7 +1,7 @@
 #include "actions/spawn/item_spawner.h"
 #include "actions/spawn/spawn_limit_savable_component.h"
-#include "items/containers/items_container.h"
 #include "items/drag/item_draggable.h"
+#include "items/model/items_container.h"
 #include "items/placement/placement_base.h"
 
 namespace rozized {

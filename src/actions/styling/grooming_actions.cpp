@@ -2,7 +2,7 @@
 
 #include "analytics/events/zent_beacon_wrapper.h"
 #include "foundation/particles/particle_sprite_randomizer.h"
-#include "items/containers/items_container.h"
+#include "items/model/items_container.h"
 #include "platform/render/sprite.h"
 
 namespace rozized {

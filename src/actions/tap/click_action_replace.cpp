@@ -3,8 +3,8 @@
 #include "avatar/animation/animation_controller.h"
 #include "avatar/hands/avatar_items_controller.h"
 #include "avatar/saving/savable_avatar.h"
-#include "items/containers/items_container.h"
 #include "items/effects/effects_manager.h"
+#include "items/model/items_container.h"
 #include "items/placement/spot_placements.h"
 
 namespace rozized {

@@ -3,7 +3,7 @@
 #include "foundation/helpers/transform_extensions.h"
 #include "foundation/sound/sound_manager.h"
 #include "items/colliders/item_colliders.h"
-#include "items/containers/items_container.h"
+#include "items/model/items_container.h"
 #include "items/placement/placement_base.h"
 
 namespace rozized {

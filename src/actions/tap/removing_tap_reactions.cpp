@@ -1,6 +1,6 @@
-#include "items/containers/items_container.h"
 #include "items/drag/item_draggable.h"
 #include "items/interactions/overlap_interaction.h"
+#include "items/model/items_container.h"
 #include "items/placement/placement_garland.h"
 
 namespace rozized {

@@ -1,7 +1,7 @@
 #include "actions/tap/click_action_state_changer.h"
 #include "avatar/animation/animation_controller.h"
-#include "items/containers/items_container.h"
 #include "items/model/item_base.h"
+#include "items/model/items_container.h"
 #include "items/placement/placement_base.h"
 
 namespace rozized {

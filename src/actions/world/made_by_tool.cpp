@@ -1,8 +1,8 @@
 #include "actions/world/made_by_tool.h"
 
 #include "items/colliders/item_colliders.h"
-#include "items/containers/order_controller.h"
 #include "items/drag/item_draggable.h"
+#include "items/model/order_controller.h"
 
 namespace rozized {
 namespace {

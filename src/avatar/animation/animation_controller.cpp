@@ -1,14 +1,10 @@
 #include "avatar/animation/animation_controller.h"
 
-#include "avatar/animation/avatar_state_controller.h"
 #include "avatar/animation/character_drag_animations_controller.h"
+#include "avatar/body/avatar_state_controller.h"
 #include "avatar/body/outfit.h"
 #include "avatar/definitions/animations_data.h"
-#include "avatar/events/animation_events_controller.h"
 #include "avatar/hands/avatar_items_controller.h"
-#include "avatar/picker/active_animation_indicators_controller.h"
-#include "avatar/picker/categories_controller.h"
-#include "avatar/saving/savable_avatar.h"
 #include "foundation/animation/soft_bones_follower.h"
 #include "foundation/logging/log.h"
 #include "platform/skeleton/puppet.h"
@@ -123,7 +119,7 @@ PlaybackPtr AnimationController::SetAnimation(AnimationData& data, bool skipStar
     if (const AnimationData* previous = GetActiveAnimationData(track)) RemoveAnimation(*previous);
     activeAnimations.push_back(&data);
 
-    categoriesController->Indicators().OnAnimationStart(data);
+    categoriesController->OnAnimationStart(data);
     if (track == TrackName::Item) {
         avatarItemsController->TryMoveItemToCorrectHand(data);
         avatarItemsController->EnableRotationFollowing(true);
@@ -386,9 +382,7 @@ void AnimationController::RemoveAnimation(const AnimationData& data) {
     activeAnimationsData.OnAnimationEnd(data);
 }
 
-void AnimationController::SwitchIndicatorOff(AnimationData& data) {
-    categoriesController->Indicators().SetActiveIndicator(false, data);
-}
+void AnimationController::SwitchIndicatorOff(AnimationData& data) { categoriesController->SwitchIndicatorOff(data); }
 
 AnimationData* AnimationController::GetActiveAnimationData(TrackName track) const {
     return FindAnimation(activeAnimations, track);
@@ -430,6 +424,6 @@ bool AnimationController::HasClip(const std::string& name) const { return skeAni
 
 AvatarState AnimationController::GetAvatarState() const { return savableAvatar->GetAvatarStateController().State(); }
 
-std::string AnimationController::AvatarId() const { return savableAvatar->InstanceID(); }
+std::string AnimationController::AvatarId() const { return savableAvatar->AvatarId(); }
 
 }  // namespace rozized

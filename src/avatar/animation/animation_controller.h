@@ -1,8 +1,7 @@
 #pragma once
 
 #include "avatar/animation/animation_skins_controller.h"
-#include "items/avatars/animation_data.h"
-#include "items/avatars/avatar_body.h"
+#include "avatar/hands/avatar_parts.h"
 #include "platform/skeleton/playback.h"
 
 namespace engine {
@@ -11,16 +10,13 @@ class Puppet;
 
 namespace rozized {
 
-class AnimationEventsController;
 class AnimationsData;
+class IAvatarState;
 class IOutfit;
 class AvatarItemsController;
 class CharacterDragAnimationsController;
 class SoftBonesFollower;
 struct PlacementReactionData;
-namespace picker {
-class CategoriesController;
-}
 
 /// The definition last started under each category of the picker.
 class ActiveAnimationsData {
@@ -36,15 +32,9 @@ private:
 
 /// Turns animation definitions into clips on the tracks of an avatar's skeleton, and knows which are active.
 /// Whatever answers with a playback answers null when it has started nothing.
-class AnimationController : public engine::Component, public IAvatarAnimations {
+class AnimationController : public engine::Component, public IHandsAnimations {
 public:
-    static constexpr float ANIM_MIX_DURATION = 0.2f;
     static constexpr float MIN_FALL_DISTANCE = 1.1f;
-    static constexpr const char* ANIM_START_PREFIX = "_start";
-    static constexpr const char* ANIM_LOOP_PREFIX = "_loop";
-    static constexpr const char* ANIM_END_PREFIX = "_end";
-    static constexpr const char* ANIM_FULL_PREFIX = "_full";
-    static constexpr const char* ANIM_RANDOM_PREFIX = "_random";
 
     static void Describe(engine::Type<AnimationController>& type);
 
@@ -52,9 +42,9 @@ public:
     // does not wait for the outros of the tracks that must make way.
 
     /// Finds item animations only.
-    engine::PlaybackPtr PlayAnimation(AnimationName name, bool skipStart = false, bool tryStop = true);
+    engine::PlaybackPtr PlayAnimation(AnimationName name, bool skipStart = false, bool tryStop = true) override;
     engine::PlaybackPtr PlayAnimation(AnimationData* data, bool skipStart = false, bool tryStop = true,
-                                      bool skipEnding = false);
+                                      bool skipEnding = false) override;
     /// Starts the definition whatever the other tracks play.
     engine::PlaybackPtr SetAnimation(AnimationData& data, bool skipStart = false);
     void PlayDefaultSitAnimation();
@@ -66,20 +56,21 @@ public:
     // Single clips.
 
     /// When the track plays this clip already, only its loop flag is set, unless `allowReset`.
-    engine::PlaybackPtr TrySetAnimation(TrackName track, const std::string& clip, bool loop, bool allowReset = false);
+    engine::PlaybackPtr TrySetAnimation(TrackName track, const std::string& clip, bool loop,
+                                        bool allowReset = false) override;
     engine::PlaybackPtr AddAnimation(TrackName track, const std::string& clip, bool loop, float delay = 0);
     /// Also puts the skeleton back in its setup pose, unless the track is Blink. A negative mix is the usual one.
-    engine::PlaybackPtr SetEmptyAnimation(TrackName track, float mixDuration = ANIM_MIX_DURATION);
+    engine::PlaybackPtr SetEmptyAnimation(TrackName track, float mixDuration = ANIM_MIX_DURATION) override;
     engine::PlaybackPtr AddEmptyAnimation(TrackName track);
 
     // Stopping.
 
     /// True when the definition was active.
-    bool TryStopActiveAnimation(AnimationData& data);
-    void StopAnimation(AnimationData& data, bool playEndingAnimation = true, float mixDuration = 0);
+    bool TryStopActiveAnimation(AnimationData& data) override;
+    void StopAnimation(AnimationData& data, bool playEndingAnimation = true, float mixDuration = 0) override;
     /// The item track is stopped only by the name of its active definition, or by `None`.
     void StopAnimation(TrackName track, bool playEndingAnimation = true, float mixDuration = 0,
-                       AnimationName animationName = AnimationName::None);
+                       AnimationName animationName = AnimationName::None) override;
     void StopAllAnimations(const std::vector<AnimationName>& excluded = {});
     /// Forgets the track's definition and queues its outro behind what is playing.
     void AddEndingAnimation(TrackName track);
@@ -98,45 +89,34 @@ public:
     void TryPlayPlacementAnimation();
     bool TryPlayItemPersistentAnimation(const AnimationData* current);
     /// The first animation of the held items that persists on drag, or null.
-    AnimationData* GetPersistentAnimationData() const;
-    bool AvatarHandsAreBlocked() const;
+    AnimationData* GetPersistentAnimationData() const override;
+    bool AvatarHandsAreBlocked() const override;
 
     // Queries.
 
     bool IsAnimationPlaying(AnimationName name) const { return FindAnimation(activeAnimations, name); }
-    bool IsAnimationPlaying(const AnimationData& data) const { return IsAnimationPlaying(data.AnimationName); }
+    bool IsAnimationPlaying(const AnimationData& data) const override { return IsAnimationPlaying(data.AnimationName); }
     bool IsAnimationPlaying(TrackName track) const { return GetActiveAnimationData(track); }
-    AnimationData* GetActiveAnimationData(TrackName track) const;
+    AnimationData* GetActiveAnimationData(TrackName track) const override;
     engine::PlaybackPtr GetTrackEntry(TrackName track) const;
     engine::PlaybackPtr PlayUnlessPlaying(AnimationData& data) override;
     /// Empty for an idle track.
     std::string ClipOn(TrackName track) const;
-    /// The first such setting of the active definitions, or null.
-    template <class T>
-    T* TryGetAnimationSettingOfType() const {
-        for (const AnimationData* data : activeAnimations) {
-            if (T* setting = data->TryGetSettingOfType<T>()) return setting;
-        }
-        return nullptr;
-    }
-    template <class T>
-    bool IsPlayingAnimationOfType() const {
-        return TryGetAnimationSettingOfType<T>() != nullptr;
-    }
     bool IsPersistentAnimationPlaying() const;
     bool IsSocialAnimationPlaying() const { return isSocialAnimationPlaying; }
 
-    const AnimationList& ActiveAnimations() const { return activeAnimations; }
+    const AnimationList& ActiveAnimations() const override { return activeAnimations; }
     const AnimationList& PausedAnimations() const { return pausedAnimations; }
-    AvatarState GetAvatarState() const;
-    std::string AvatarId() const;
-    SavableAvatar& GetSavableAvatar() const { return *savableAvatar; }
+    AvatarState GetAvatarState() const override;
+    std::string AvatarId() const override;
+    /// The saved form of the avatar.
+    IAvatarState& GetSavableAvatar() const { return *savableAvatar; }
     engine::Puppet& GetPuppet() const { return *skeAnim; }
     IOutfit& GetOutfit() const { return *attachmentsHandler; }
-    AvatarItemsController& GetAvatarItemsController() const { return *avatarItemsController; }
-    AnimationEventsController& GetAnimationEventsController() const { return *animationEventsController; }
+    AvatarItemsController& GetAvatarItemsController() const override { return *avatarItemsController; }
+    IAnimationEvents& GetAnimationEventsController() const override { return *animationEventsController; }
     AnimationSkinsController& GetAnimationSkinsController() { return skins; }
-    picker::CategoriesController& GetCategoriesController() const { return *categoriesController; }
+    IAnimationPicker& GetCategoriesController() const override { return *categoriesController; }
     ActiveAnimationsData& GetActiveAnimationsData() { return activeAnimationsData; }
 
     engine::Event<AnimationData&> OnAnimationStarted;
@@ -171,13 +151,13 @@ private:
     void PlayPlacementAnimations(const AnimationList& animations);
 
     engine::Ref<engine::Puppet> skeAnim;
-    engine::Ref<SavableAvatar> savableAvatar;
+    engine::Ref<IAvatarState> savableAvatar;
     engine::Ref<IOutfit> attachmentsHandler;
     engine::Ref<SoftBonesFollower> boneFollower;
     engine::Ref<CharacterDragAnimationsController> dragAnimationsController;
     engine::Ref<AvatarItemsController> avatarItemsController;
-    engine::Ref<AnimationEventsController> animationEventsController;
-    engine::Ref<picker::CategoriesController> categoriesController;
+    engine::Ref<IAnimationEvents> animationEventsController;
+    engine::Ref<IAnimationPicker> categoriesController;
 
     AnimationList activeAnimations;
     AnimationList pausedAnimations;

@@ -1,12 +1,11 @@
 // What becomes of an avatar's animations when it is lifted and put down.
 
 #include "avatar/animation/animation_controller.h"
-#include "avatar/animation/avatar_state_controller.h"
 #include "avatar/animation/character_drag_animations_controller.h"
 #include "avatar/animation/checkout_belt.h"
+#include "avatar/body/avatar_state_controller.h"
 #include "avatar/body/outfit.h"
 #include "avatar/hands/avatar_items_controller.h"
-#include "avatar/saving/savable_avatar.h"
 #include "foundation/logging/log.h"
 #include "items/avatars/animation_settings.h"
 #include "items/model/item_base.h"

@@ -1,11 +1,10 @@
 #include "avatar/animation/character_drag_animations_controller.h"
 
 #include "avatar/animation/animation_controller.h"
-#include "avatar/animation/avatar_state_controller.h"
 #include "avatar/animation/avatars_bar_drag.h"
+#include "avatar/body/avatar_state_controller.h"
 #include "avatar/body/flip_on_drag_controller.h"
 #include "avatar/hands/avatar_items_controller.h"
-#include "avatar/saving/savable_avatar.h"
 #include "items/avatars/animation_settings.h"
 #include "items/drag/drag_controller.h"
 #include "items/drag/item_draggable.h"
@@ -70,7 +69,7 @@ void CharacterDragAnimationsController::OnDraggingStarted() {
     movement = {};
     isDragging = true;
     if (IsAvatarInsideContainer()) {
-        IAvatarsBarDrag::Current()->CloseUpBehind(animationController->GetSavableAvatar());
+        animationController->GetSavableAvatar().CloseUpBehindInBar();
     }
 }
 

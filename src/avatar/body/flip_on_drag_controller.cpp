@@ -1,7 +1,7 @@
 #include "avatar/body/flip_on_drag_controller.h"
 
 #include "avatar/body/avatar_placeholder.h"
-#include "avatar/saving/savable_avatar.h"
+#include "avatar/body/avatar_state_controller.h"
 #include "foundation/helpers/transform_extensions.h"
 #include "items/model/click_pointer_events.h"
 

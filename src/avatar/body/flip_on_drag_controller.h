@@ -7,7 +7,7 @@
 namespace rozized {
 
 class ClickPointerEvents;
-class SavableAvatar;
+class IAvatarState;
 
 enum class Orientation { Default, Flipped };
 
@@ -64,7 +64,7 @@ private:
     Orientation orientation = Orientation::Default;
     std::vector<FlipTarget> flipTargets;
     std::vector<engine::Ref<ClickPointerEvents>> pointerEvents;
-    engine::Ref<SavableAvatar> savableAvatar;
+    engine::Ref<IAvatarState> savableAvatar;
     bool listensToDrags = true;
 };
 

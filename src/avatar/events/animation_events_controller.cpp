@@ -10,8 +10,8 @@
 #include "avatar/picker/categories_controller.h"
 #include "avatar/saving/savable_avatar.h"
 #include "foundation/sound/sound_manager.h"
-#include "items/containers/items_container.h"
 #include "items/model/item_base.h"
+#include "items/model/items_container.h"
 #include "platform/render/renderer.h"
 #include "platform/skeleton/puppet.h"
 

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "avatar/events/event_action_base.h"
+#include "avatar/hands/avatar_parts.h"
 #include "platform/skeleton/playback.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ class AvatarParticlesController;
 
 /// Turns the named events of an avatar's clips into what they stand for (docs/avatars.md lists them), runs a
 /// definition's start and end actions, and tidies up when it is over.
-class AnimationEventsController : public engine::Component {
+class AnimationEventsController : public engine::Component, public IAnimationEvents {
 public:
     /// Part i is drawn at i times this; the right hand's items just above the first part, the left hand's above all.
     static constexpr int PART_ORDER_STEP = 5;
@@ -28,9 +29,9 @@ public:
     static void Describe(engine::Type<AnimationEventsController>& type);
 
     /// Runs the start actions and watches the entry with its queue. The events of a skipped intro come a frame later.
-    void OnAnimationBegun(AnimationData& data, engine::Playback& entry, bool skippedIntro);
+    void OnAnimationBegun(AnimationData& data, engine::Playback& entry, bool skippedIntro) override;
     /// The definition counts as stopped when it is inactive and the last of its watched clips has ended.
-    void Watch(AnimationData& data, engine::Playback& entry);
+    void Watch(AnimationData& data, engine::Playback& entry) override;
     void OnEventCalled(const std::string& eventName, AnimationData& data);
     /// A named event of the clips that the avatar does not answer itself: those that drive what its items do are
     /// answered by the themes of the items.
@@ -41,7 +42,7 @@ public:
     bool CallWhenOver(EventActionBase& action, AnimationData& data);
 
     /// Without `force`, only after a definition that changes layers, and not while a pet is held.
-    void ResetLayers(const AnimationData* data, bool force);
+    void ResetLayers(const AnimationData* data, bool force) override;
     const std::vector<engine::Ref<engine::Renderer>>& SkeletonParts() const { return partRenderers; }
     /// The lowest order that is in front of every part.
     int FrontLayer() const { return PART_ORDER_STEP * static_cast<int>(partRenderers.size()); }

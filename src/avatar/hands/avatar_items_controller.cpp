@@ -1,18 +1,16 @@
 #include "avatar/hands/avatar_items_controller.h"
 
-#include "avatar/animation/animation_controller.h"
-#include "avatar/animation/avatar_state_controller.h"
 #include "avatar/body/avatar_placeholder.h"
+#include "avatar/body/avatar_state_controller.h"
 #include "avatar/body/outfit.h"
+#include "avatar/hands/avatar_parts.h"
 #include "avatar/hands/hand_placement.h"
 #include "avatar/hands/hand_placement_sorting_order_controller.h"
 #include "avatar/hands/held_items.h"
 #include "avatar/hands/items_animations_conditions.h"
-#include "avatar/picker/animation_select_controller_ui.h"
-#include "avatar/picker/categories_controller.h"
 #include "items/avatars/animation_settings.h"
-#include "items/containers/items_container.h"
 #include "items/drag/item_draggable.h"
+#include "items/model/items_container.h"
 #include "items/rotation/action_match_avatar_direction.h"
 #include "items/saving/savable_item.h"
 #include "platform/skeleton/bone_anchor.h"
@@ -75,8 +73,8 @@ void AvatarItemsController::OnUpdate() {
     const int stance = (LeftHandContainer().HasItemsInside() ? 1 : 0) + (RightHandContainer().HasItemsInside() ? 2 : 0);
     const AnimationData* idle = idleAnimations.at(stance);
     if (std::exchange(shownIdle, idle) == idle) return;
-    animationController->TrySetAnimation(idle->TrackName,
-                                         idle->MainAnimationName + AnimationController::ANIM_FULL_PREFIX, true);
+    animationController->TrySetAnimation(idle->TrackName, idle->MainAnimationName + IHandsAnimations::ANIM_FULL_PREFIX,
+                                         true);
 }
 
 std::vector<ItemBase*> AvatarItemsController::GetHeldItems() const {
@@ -233,7 +231,7 @@ void AvatarItemsController::RemoveItemFromHand(ItemBase* item) {
     const float facing = avatarPlaceholder->GetEntity().LocalScale().x;
     draggable->FindPlacementAtTargetPos(from, from + engine::Vec2(facing, -1) * DROP_OFFSET);
     for (const HandComponents& hand : handComponents) hand.handPlacement->SetBlockInteraction(false);
-    animationController->GetCategoriesController().Picker().UpdateItemsSlots();
+    animationController->GetCategoriesController().UpdateItemsSlots();
 }
 
 void AvatarItemsController::RemoveItemsFromHand(const std::vector<ItemBase*>& items) {
@@ -271,7 +269,7 @@ void AvatarItemsController::TryDropBigItems() {
 // In this order: while the item is still held, stopping would only start its fallback animation.
 void AvatarItemsController::DropAndStopAnimation(const std::vector<ItemBase*>& items) {
     RemoveItemsFromHand(items);
-    animationController->StopAnimation(TrackName::Item, false, AnimationController::ANIM_MIX_DURATION);
+    animationController->StopAnimation(TrackName::Item, false, IHandsAnimations::ANIM_MIX_DURATION);
 }
 
 void AvatarItemsController::IgnoreRemovalOf(ItemBase& item) {
@@ -296,7 +294,7 @@ void AvatarItemsController::OnItemRemoved(ItemBase& item) {
     if (!item.IsBeingDestroyed()) StopAnimationThatNeeds(item);
     RemoveAnimationSkins(item);
     item.GetEntity().SetEulerAngles({});
-    animationController->GetCategoriesController().Picker().TryUpdateAnimationsSlotsOnItemRemoved(item);
+    animationController->GetCategoriesController().TryUpdateAnimationsSlotsOnItemRemoved(item);
     EnableBoneFollowers(true);
 }
 

@@ -8,7 +8,7 @@ class BoneAnchor;
 
 namespace rozized {
 
-class AnimationController;
+class IHandsAnimations;
 class IOutfit;
 class AvatarPlaceholder;
 class AvatarStateController;
@@ -136,7 +136,7 @@ private:
     static AnimationData* FindAnimationOf(ItemBase& item, bool (AnimationData::*test)() const);
 
     engine::Ref<IOutfit> attachmentsHandler;
-    engine::Ref<AnimationController> animationController;
+    engine::Ref<IHandsAnimations> animationController;
     engine::Ref<AvatarPlaceholder> avatarPlaceholder;
     /// Left, then right.
     std::vector<HandComponents> handComponents;

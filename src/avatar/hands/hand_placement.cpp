@@ -1,19 +1,15 @@
 #include "avatar/hands/hand_placement.h"
 
-#include "avatar/animation/animation_controller.h"
 #include "avatar/body/avatar_placeholder.h"
-#include "avatar/events/animation_events_controller.h"
 #include "avatar/hands/avatar_items_controller.h"
+#include "avatar/hands/avatar_parts.h"
 #include "avatar/hands/held_items.h"
 #include "avatar/hands/mouth_placement.h"
 #include "avatar/hands/seek_items_manager.h"
-#include "avatar/picker/animation_select_controller_ui.h"
-#include "avatar/picker/categories_controller.h"
-#include "avatar/picker/pages_controller.h"
 #include "items/avatars/animation_settings.h"
 #include "items/colliders/item_colliders.h"
-#include "items/containers/items_container.h"
 #include "items/drag/item_draggable.h"
+#include "items/model/items_container.h"
 #include "items/rotation/action_fully_rotate.h"
 #include "items/rotation/action_match_avatar_direction.h"
 #include "platform/skeleton/bone_anchor.h"
@@ -118,7 +114,7 @@ void HandPlacement::OnItemPlacedInHand(ItemBase& item) {
     if (auto* facing = item.GetActionOfType<ActionMatchAvatarDirection>()) {
         facing->SetAvatarPlaceholder(&avatarPlaceholder->GetEntity(), bodyPart);
     }
-    animationController->GetCategoriesController().Picker().Pages().ResetCurrentPageID(bodyPart);
+    animationController->GetCategoriesController().ResetCurrentPageID(bodyPart);
 }
 
 void HandPlacement::OnItemRemoved(ItemBase& item) {

@@ -10,7 +10,7 @@ class BoneAnchor;
 
 namespace rozized {
 
-class AnimationController;
+class IHandsAnimations;
 class AvatarPlaceholder;
 class SeekItemsManager;
 enum class HandPlacementPivot;
@@ -46,7 +46,7 @@ private:
     void OnItemRemoved(ItemBase& item);
     void PlayAnimationOnItemPlaced(ItemBase& item);
 
-    engine::Ref<AnimationController> animationController;
+    engine::Ref<IHandsAnimations> animationController;
     engine::Ref<AvatarPlaceholder> avatarPlaceholder;
     engine::Ref<engine::BoneAnchor> boneFollower;
     engine::Ref<HandPlacement> redirectHandPlacement;

@@ -1,7 +1,7 @@
 #include "avatar/hands/mouth_placement.h"
 
-#include "avatar/animation/animation_controller.h"
 #include "avatar/hands/avatar_items_controller.h"
+#include "avatar/hands/avatar_parts.h"
 #include "avatar/hands/hand_placement.h"
 #include "items/avatars/animation_settings.h"
 #include "items/drag/item_draggable.h"
@@ -45,7 +45,7 @@ void MouthPlacement::StartAction(ItemBase& item) {
     const AnimationData* playing = animationController->GetActiveAnimationData(TrackName::Item);
     // Or the last meal would still be eaten, from the floor.
     if (playing && playing->AnimatedBodyPart == AnimatedBodyPart::LeftArm) {
-        animationController->StopAnimation(TrackName::Item, false, AnimationController::ANIM_MIX_DURATION);
+        animationController->StopAnimation(TrackName::Item, false, IHandsAnimations::ANIM_MIX_DURATION);
     }
     hands.RemoveItemsFromHand(AnimatedBodyPart::LeftArm);
     handPlacement->SetItemPos(item);

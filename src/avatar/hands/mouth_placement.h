@@ -5,7 +5,7 @@
 
 namespace rozized {
 
-class AnimationController;
+class IHandsAnimations;
 class AvatarItemsController;
 class HandPlacement;
 
@@ -22,7 +22,7 @@ public:
     static AnimationData* GetAvailableAnimation(ItemBase& item, const AvatarItemsController& hands);
 
 private:
-    engine::Ref<AnimationController> animationController;
+    engine::Ref<IHandsAnimations> animationController;
     engine::Ref<HandPlacement> handPlacement;
 };
 

@@ -1,13 +1,13 @@
 #include "avatar/hands/seek_item_controller.h"
 
-#include "avatar/animation/animation_controller.h"
 #include "avatar/body/avatar_placeholder.h"
 #include "avatar/hands/avatar_items_controller.h"
+#include "avatar/hands/avatar_parts.h"
 #include "avatar/hands/held_items.h"
 #include "foundation/helpers/transform_extensions.h"
 #include "items/avatars/animation_settings.h"
-#include "items/containers/items_container.h"
 #include "items/model/item_base.h"
+#include "items/model/items_container.h"
 #include "platform/skeleton/bone_handle.h"
 
 namespace rozized {

@@ -9,7 +9,7 @@ class BoneHandle;
 
 namespace rozized {
 
-class AnimationController;
+class IHandsAnimations;
 class ItemsContainer;
 
 /// Has an empty hand reach for an item that is dragged near it.
@@ -32,7 +32,7 @@ private:
 
     engine::Ref<engine::BoneHandle> handle;
     engine::Ref<ItemsContainer> itemsContainer;
-    engine::Ref<AnimationController> animationController;
+    engine::Ref<IHandsAnimations> animationController;
     bool allowPet = false;
 
     engine::Ref<ItemBase> item;

@@ -1,6 +1,6 @@
 #include "avatar/hands/seek_items_manager.h"
 
-#include "avatar/animation/animation_controller.h"
+#include "avatar/hands/avatar_parts.h"
 #include "avatar/hands/seek_item_controller.h"
 
 namespace rozized {

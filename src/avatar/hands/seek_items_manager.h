@@ -4,7 +4,7 @@
 
 namespace rozized {
 
-class AnimationController;
+class IHandsAnimations;
 class SeekItemController;
 
 /// An avatar's reaching hands, taken together.
@@ -17,7 +17,7 @@ public:
 
 private:
     std::vector<engine::Ref<SeekItemController>> seekItemControllers;
-    engine::Ref<AnimationController> animationController;
+    engine::Ref<IHandsAnimations> animationController;
 };
 
 }  // namespace rozized

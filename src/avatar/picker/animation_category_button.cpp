@@ -6,7 +6,7 @@
 #include "avatar/picker/categories_controller.h"
 #include "avatar/picker/picker_picture.h"
 #include "items/drag/item_draggable.h"
-#include "items/effects/item_sprite_renderers_original.h"
+#include "items/model/item_sprite_renderers_original.h"
 #include "platform/render/sorting_group.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/skeleton/puppet_renderer.h"

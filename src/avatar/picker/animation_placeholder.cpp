@@ -3,12 +3,12 @@
 #include "avatar/animation/animation_controller.h"
 #include "avatar/animation/checkout_belt.h"
 #include "avatar/body/avatar_particles_controller.h"
+#include "avatar/body/avatar_state_controller.h"
 #include "avatar/hands/avatar_items_controller.h"
 #include "avatar/picker/active_animation_indicators_controller.h"
 #include "avatar/picker/analytics_animation_selection.h"
 #include "avatar/picker/animation_select_controller_ui.h"
 #include "avatar/picker/categories_controller.h"
-#include "avatar/saving/savable_avatar.h"
 #include "foundation/sound/sound_manager.h"
 #include "platform/render/sprite_renderer.h"
 

@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "avatar/animation/animation_controller.h"
+#include "avatar/body/avatar_state_controller.h"
 #include "avatar/definitions/animations_data.h"
 #include "avatar/hands/avatar_items_controller.h"
 #include "avatar/picker/active_animation_indicators_controller.h"
@@ -11,7 +12,6 @@
 #include "avatar/picker/categories_controller.h"
 #include "avatar/picker/page_turning.h"
 #include "avatar/picker/pages_controller.h"
-#include "avatar/saving/savable_avatar.h"
 #include "foundation/sound/sound_manager.h"
 #include "items/drag/item_draggable.h"
 #include "platform/render/camera.h"

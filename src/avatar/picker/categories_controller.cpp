@@ -7,6 +7,7 @@
 #include "avatar/picker/active_animation_indicators_controller.h"
 #include "avatar/picker/animation_category_button.h"
 #include "avatar/picker/animation_select_controller_ui.h"
+#include "avatar/picker/pages_controller.h"
 #include "items/drag/item_draggable.h"
 #include "platform/render/sprite_renderer.h"
 
@@ -129,6 +130,12 @@ void CategoriesController::SetCategoriesGrid(int count) {
     btnDisableAll->GetEntity().SetLocalPosition({grid->positions.at(3), 0});
 }
 
+void CategoriesController::OnAnimationStart(AnimationData& data) { indicators->OnAnimationStart(data); }
+
+void CategoriesController::SwitchIndicatorOff(const AnimationData& data) {
+    indicators->SetActiveIndicator(false, data);
+}
+
 void CategoriesController::SetActiveIconPartByID(AnimatedBodyPart part, bool active, TrackName track) {
     if (auto* button = GetCategoryButton(GetAnimationCategory(track))) button->SetActivePartByID(part, active);
 }
@@ -148,6 +155,14 @@ void CategoriesController::UpdatePoseIndicators() {
                             animations.IsAnimationPlaying(TrackName::PoseLower),
                             animations.IsAnimationPlaying(TrackName::PoseUpper));
 }
+
+void CategoriesController::UpdateItemsSlots() { Picker().UpdateItemsSlots(); }
+
+void CategoriesController::TryUpdateAnimationsSlotsOnItemRemoved(const ItemBase& removedItem) {
+    Picker().TryUpdateAnimationsSlotsOnItemRemoved(removedItem);
+}
+
+void CategoriesController::ResetCurrentPageID(AnimatedBodyPart hand) { Picker().Pages().ResetCurrentPageID(hand); }
 
 void CategoriesController::UpdateSocialIndicator() {
     const bool talking = Picker().GetAnimationController().IsAnimationPlaying(TrackName::Social);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "items/avatars/animation_data.h"
+#include "avatar/hands/avatar_parts.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -16,20 +16,20 @@ class SpriteButton;
 namespace picker {
 
 /// The picker's row of buttons: emotions, poses, one for each held item with animations, talking, and stop.
-class CategoriesController : public engine::Component {
+class CategoriesController : public engine::Component, public IAnimationPicker {
 public:
     static void Describe(engine::Type<CategoriesController>& type);
 
-    AnimationSelectControllerUI& Picker() const { return *selectionController; }
+    AnimationSelectControllerUI& Picker() const override { return *selectionController; }
     ActiveAnimationIndicatorsController& Indicators() const { return *indicators; }
 
     AnimationCategory CurrentCategory() const { return currentCategory; }
     /// The item of the current category, or null.
-    ItemDraggable* GetItemDraggable() const { return itemDraggable; }
+    ItemDraggable* GetItemDraggable() const override { return itemDraggable; }
     /// `item` and `button` are those whose page is open: none for a category that has no item.
     void SetCurrentCategory(AnimationCategory category, ItemDraggable* item, AnimationCategoryButton* button);
     /// Takes the place of the current category's item, as when food comes out of its packet.
-    void SetItemDraggable(ItemDraggable* item);
+    void SetItemDraggable(ItemDraggable* item) override;
     AnimationCategoryButton* GetCategoryButton(AnimationCategory category) const;
     /// Moves the button to the end of the row, where a smaller grid hides it first.
     void SetAsLastButton(AnimationCategoryButton& button);
@@ -40,11 +40,19 @@ public:
 
     // The lights on the buttons, which tell that something of their category is playing.
 
-    void SetActiveIconPartByID(AnimatedBodyPart part, bool active, TrackName track);
-    void DisableAllIndicators(AnimationCategory category);
-    void DisableAllCategoriesBodyPartIndicators(AnimatedBodyPart part);
-    void UpdatePoseIndicators();
-    void UpdateSocialIndicator();
+    void OnAnimationStart(AnimationData& data) override;
+    void SwitchIndicatorOff(const AnimationData& data) override;
+    void SetActiveIconPartByID(AnimatedBodyPart part, bool active, TrackName track) override;
+    void DisableAllIndicators(AnimationCategory category) override;
+    void DisableAllCategoriesBodyPartIndicators(AnimatedBodyPart part) override;
+    void UpdatePoseIndicators() override;
+    void UpdateSocialIndicator() override;
+
+    // The item buttons, by way of the wheel.
+
+    void UpdateItemsSlots() override;
+    void TryUpdateAnimationsSlotsOnItemRemoved(const ItemBase& removedItem) override;
+    void ResetCurrentPageID(AnimatedBodyPart hand) override;
 
 private:
     /// Where the buttons go when so many categories are shown. The third and fourth place also serve the talk and

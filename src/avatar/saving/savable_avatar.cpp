@@ -1,11 +1,12 @@
 #include "avatar/saving/savable_avatar.h"
 
 #include "avatar/animation/animation_controller.h"
+#include "avatar/animation/avatars_bar_drag.h"
 #include "avatar/body/avatar_particles_controller.h"
-#include "avatar/body/avatar_physics_manager.h"
 #include "avatar/body/outfit.h"
 #include "avatar/hands/avatar_items_controller.h"
 #include "avatar/saving/avatar_height_savable_component.h"
+#include "avatar/saving/avatar_physics_manager.h"
 #include "avatar/saving/avatars_height_data.h"
 #include "items/model/item_base.h"
 #include "items/placement/placement_base.h"
@@ -74,6 +75,8 @@ engine::Vec2 SavableAvatar::GetAvatarOffsetByHeight(engine::Vec2 offset) const {
 void SavableAvatar::TrySetLastValidPosition() {
     if (!IsInsideOtherObject()) SavableItem::TrySetLastValidPosition();
 }
+
+void SavableAvatar::CloseUpBehindInBar() { IAvatarsBarDrag::Current()->CloseUpBehind(*this); }
 
 void SavableAvatar::OnLoaded(const SavableItemData& data) {
     const std::string foundKey = data.id + CHAR_FOUND_KEY;

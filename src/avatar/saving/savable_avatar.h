@@ -1,6 +1,6 @@
 #pragma once
 
-#include "avatar/animation/avatar_state_controller.h"
+#include "avatar/body/avatar_state_controller.h"
 #include "items/avatars/avatar_body.h"
 #include "items/saving/savable_item.h"
 
@@ -17,7 +17,7 @@ class AvatarItemsController;
 class AvatarParticlesController;
 
 /// The savable part of an avatar, and the way from its item to its other parts.
-class SavableAvatar : public SavableItem, public IAvatarHeight {
+class SavableAvatar : public SavableItem, public IAvatarHeight, public IAvatarState {
 public:
     static constexpr float AVATAR_HEIGHT_OFFSET_MAX_DIFFERENCE = 1.1f;
     /// An avatar's id followed by this is the preference that says it has been met.
@@ -28,9 +28,11 @@ public:
     IOutfit& GetOutfit() const { return *attachmentsHandler; }
     AnimationController& GetAnimationController() const { return *animationController; }
     AvatarItemsController& GetItemController() const { return *itemController; }
-    AvatarParticlesController& GetParticlesController() const { return *particlesController; }
+    AvatarParticlesController& GetParticlesController() const override { return *particlesController; }
     AvatarHeightSavableComponent* GetHeightComponent() const { return avatarHeightSavableComponent; }
-    AvatarStateController& GetAvatarStateController() { return avatarStateController; }
+    AvatarStateController& GetAvatarStateController() override { return avatarStateController; }
+    std::string AvatarId() const override { return InstanceID(); }
+    void CloseUpBehindInBar() override;
     const std::vector<engine::Ref<engine::Collider>>& Colliders() const { return colliders; }
 
     /// The height, from 0 to 1.

@@ -1,5 +1,5 @@
 #include "analytics/events/zent_beacon_wrapper.h"
-#include "items/containers/items_container.h"
+#include "items/model/items_container.h"
 
 // How the screens around the avatars are used.
 namespace rozized {

@@ -4,8 +4,8 @@
 #include "dressup/roster/avatar_roster.h"
 #include "dressup/selection_bar/avatars_page_controller.h"
 #include "foundation/pools/generic_object_pooler.h"
-#include "items/containers/items_container.h"
 #include "items/drag/item_draggable.h"
+#include "items/model/items_container.h"
 #include "platform/physics/collider.h"
 #include "platform/skeleton/puppet.h"
 

@@ -1,8 +1,8 @@
 #include "dressup/selection_bar/savable_avatar_selection_slot.h"
 
 #include "avatar/saving/savable_avatar.h"
-#include "items/containers/items_container.h"
 #include "items/model/item_base.h"
+#include "items/model/items_container.h"
 #include "items/saving/avatars_scene_data.h"
 #include "items/saving/savable_item_loader.h"
 #include "save/store/data_manager.h"

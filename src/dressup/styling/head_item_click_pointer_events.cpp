@@ -9,10 +9,10 @@
 #include "dressup/outfit/avatar_styling_data_manager.h"
 #include "dressup/outfit/removed_categories_data.h"
 #include "dressup/outfit/throw_off.h"
-#include "items/containers/order_controller.h"
 #include "items/drag/drag_controller.h"
 #include "items/drag/item_draggable.h"
 #include "items/location/area_bounds_manager.h"
+#include "items/model/order_controller.h"
 #include "platform/render/camera.h"
 
 namespace rozized {

@@ -105,8 +105,9 @@ public:
                            engine::Ref<DecorColorPalette> chosen);
     /// A tap on `entry`: a piece of it comes in front of the camera, selected and saved.
     engine::Task<> TapIn(engine::Ref<DecorItemSO> entry, engine::Ref<DecorColorPalette> chosen);
-    /// Does nothing while another drag is under way. Gives the piece that the finger then holds, or null when the
-    /// drag ended before its template came.
+    /// Hands `item` to the decorating, which holds it from now on; while another drag is under way only the
+    /// selection goes, and nothing comes. Gives the piece that the finger then holds, or null when the drag ended
+    /// before its template came.
     engine::Task<ItemDraggableBase*> StartInitialDrag(DecorItemSO& item, const std::string& prefabName,
                                                       const engine::PointerEvent& press, DecorColorPalette* palette);
     /// Gives the piece made, saved from now on; null when its template cannot be had or the mode has ended.

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "home/surfaces/decor_piece.h"
-#include "items/drag/input_handler.h"
 #include "items/drag/item_draggable_base.h"
-#include "items/saving/savable_position_data.h"
+#include "items/drag/savable_position_data.h"
+#include "items/location/input_handler.h"
 
 namespace rozized {
 

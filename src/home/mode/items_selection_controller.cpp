@@ -7,10 +7,10 @@
 #include "home/surfaces/action_color_change.h"
 #include "home/surfaces/action_customizable.h"
 #include "items/drag/item_draggable.h"
-#include "items/effects/item_sprite_renderers_original.h"
 #include "items/location/area_bounds_manager.h"
 #include "items/location/scroll_controller.h"
 #include "items/model/click_pointer_events.h"
+#include "items/model/item_sprite_renderers_original.h"
 #include "items/saving/savable_static_item.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/ui_rect.h"
@@ -309,13 +309,8 @@ void HomeAreaSelectionController::Select() {
     if (auto* selection = ItemsSelectionController::Instance().Get()) selection->TryToSelect(*selfItem, false);
 }
 
-void HomeAreaDeselectionController::Describe(Type<HomeAreaDeselectionController>& type) {
-    type.Base<ClickActionBase>();
-    type.Field("decorating", &HomeAreaDeselectionController::decorating).Required();
-}
-
 void HomeAreaDeselectionController::ExecuteClickAction() {
-    if (auto* selection = decorating.Get()) selection->TryToDeselectCurrentItem();
+    if (auto* selection = ItemsSelectionController::Instance().Get()) selection->TryToDeselectCurrentItem();
 }
 
 }  // namespace rozized

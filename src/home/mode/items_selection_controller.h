@@ -147,13 +147,8 @@ private:
 /// A tap on this drops the selection.
 class HomeAreaDeselectionController : public ClickActionBase {
 public:
-    static void Describe(engine::Type<HomeAreaDeselectionController>& type);
-
     void ExecuteClickAction() override;
     void CancelClickAction() override {}
-
-private:
-    engine::Ref<ItemsSelectionController> decorating;
 };
 
 }  // namespace rozized

@@ -6,12 +6,12 @@
 #include "home/surfaces/decor_piece.h"
 #include "home/surfaces/obstacle_actions.h"
 #include "items/colliders/obstacle_colliders.h"
-#include "items/containers/order_controller.h"
 #include "items/drag/drag_controller.h"
 #include "items/location/area_bounds_manager.h"
 #include "items/location/ground_height_manager.h"
 #include "items/location/scroll_controller.h"
 #include "items/model/item_base.h"
+#include "items/model/order_controller.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 

@@ -1,8 +1,8 @@
 #include "items/avatars/animation_data.h"
 
 #include "items/avatars/animation_settings.h"
+#include "items/avatars/avatar_body.h"
 #include "items/avatars/category.h"
-#include "items/drag/item_draggable.h"
 #include "platform/render/sprite.h"
 
 namespace rozized {
@@ -71,7 +71,9 @@ void AnimationData::ActivateActionsOnEnd(ItemBase* item, SavableAvatar& avatar) 
     for (const auto& action : actionsOnEnd) action->ExecuteAction(item, avatar, *this);
 }
 
-void AnimationData::SetItemBase(ItemBase* item, const std::string& avatarId) { avatarItems[avatarId] = item; }
+void AnimationData::SetItemBase(engine::Ref<ItemBase> item, const std::string& avatarId) {
+    avatarItems[avatarId] = std::move(item);
+}
 
 ItemBase* AnimationData::GetItemBase(const std::string& avatarId) const {
     const auto bound = avatarItems.find(avatarId);

@@ -9,13 +9,14 @@ class Sprite;
 
 namespace rozized {
 
+class ILinkedItem;
 class ItemDraggable;
 enum class Category;
 
 struct LinkedItemsData {
     static void Describe(engine::Type<LinkedItemsData>& type);
 
-    engine::Template<ItemDraggable> ItemPrefab;
+    engine::Template<ILinkedItem> ItemPrefab;
     AnimatedBodyPart AnimateBodyPart = AnimatedBodyPart::LeftArm;
 };
 
@@ -60,7 +61,7 @@ public:
     void ActivateActionsOnEnd(ItemBase* item, SavableAvatar& avatar);
 
     /// Binds the item that this avatar performs the animation with.
-    void SetItemBase(ItemBase* item, const std::string& avatarId);
+    void SetItemBase(engine::Ref<ItemBase> item, const std::string& avatarId);
     ItemBase* GetItemBase(const std::string& avatarId) const;
 
     int GetSkeletonPartIndex(SkeletonPartName part) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "items/avatars/animation_vocabulary.h"
 #include "platform/skeleton/playback.h"
 
 // What the item model asks of an avatar that arrives in a placement or holds an item. The avatar answers; the item
@@ -35,6 +36,21 @@ public:
 
     /// The offset of a placement for this avatar: a taller one is raised further.
     virtual engine::Vec2 GetAvatarOffsetByHeight(engine::Vec2 offset) const = 0;
+};
+
+/// Marks an item that an animation can put into an avatar's hand (LinkedItemsData): every draggable item.
+class ILinkedItem {
+public:
+    virtual ~ILinkedItem() = default;
+};
+
+/// An item's action that turns the item the way of the avatar that holds it.
+class IHeldFacing {
+public:
+    virtual ~IHeldFacing() = default;
+
+    /// The object whose scale gives the avatar's facing; null when the item leaves the hand.
+    virtual void SetAvatarPlaceholder(engine::Entity* placeholder, AnimatedBodyPart bodyPart) = 0;
 };
 
 /// A container that holds its item at a grip of its own, as an avatar's hand does.

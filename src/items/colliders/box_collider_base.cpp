@@ -1,7 +1,6 @@
 #include "items/colliders/box_collider_base.h"
 
 #include "items/model/item_base.h"
-#include "items/rotation/action_fully_rotate.h"
 #include "platform/physics/collider.h"
 
 namespace rozized {
@@ -26,7 +25,7 @@ Vec2 BoxColliderBase::GetSize(bool useScale) const {
 }
 
 Vec2 BoxColliderBase::GetSizeForItem(const ItemBase& item, ItemRotation rotation) const {
-    const auto* poses = item.GetActionOfType<ActionFullyRotate>();
+    const auto* poses = item.GetActionOfType<IItemPoses>();
     return poses ? poses->GetBoundsForRotation(rotation) : GetSize(false);
 }
 

@@ -2,9 +2,9 @@
 
 #include "foundation/helpers/transform_extensions.h"
 #include "items/colliders/trigger_enter_component.h"
-#include "items/containers/items_container.h"
 #include "items/model/click_pointer_events.h"
 #include "items/model/item_wiring.h"
+#include "items/model/items_container.h"
 #include "items/tuning/global_params.h"
 
 namespace rozized {

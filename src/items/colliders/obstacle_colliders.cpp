@@ -1,6 +1,5 @@
 #include "items/colliders/obstacle_colliders.h"
 
-#include "items/interactions/interactions_controller.h"
 #include "platform/physics/physics.h"
 
 namespace rozized {
@@ -29,7 +28,7 @@ void ObstacleColliderBase::Describe(Type<ObstacleColliderBase>& type) {
 
 std::vector<ObstacleColliderBase*> ObstacleColliderBase::FindTouching(Vec2 center, Vec2 size) {
     std::vector<ObstacleColliderBase*> found;
-    for (Collider* hit : Physics::OverlapBox(center, size, LayerMask::Of({InteractionsController::OBSTACLE_LAYER}))) {
+    for (Collider* hit : Physics::OverlapBox(center, size, LayerMask::Of({OBSTACLE_LAYER}))) {
         if (auto* obstacle = hit->GetComponent<ObstacleColliderBase>()) found.push_back(obstacle);
     }
     return found;

@@ -12,6 +12,9 @@ namespace rozized {
 /// Floor space on which a dropped item must not stand.
 class ObstacleColliderBase : public engine::Component {
 public:
+    /// The layer of the obstacles' colliders.
+    static constexpr std::string_view OBSTACLE_LAYER = "Obstacle";
+
     static void Describe(engine::Type<ObstacleColliderBase>& type);
     /// The obstacles that touch an upright box.
     static std::vector<ObstacleColliderBase*> FindTouching(engine::Vec2 center, engine::Vec2 size);

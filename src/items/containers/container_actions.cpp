@@ -1,7 +1,7 @@
 #include "items/containers/container_actions.h"
 
-#include "items/containers/items_container.h"
 #include "items/model/item_base.h"
+#include "items/model/items_container.h"
 
 namespace rozized {
 

@@ -4,16 +4,13 @@
 #include "foundation/helpers/transform_extensions.h"
 #include "foundation/logging/log.h"
 #include "items/colliders/item_colliders.h"
-#include "items/containers/items_container.h"
-#include "items/containers/order_controller.h"
 #include "items/drag/drag_controller.h"
-#include "items/effects/item_sprite_renderers_original.h"
-#include "items/interactions/interactions_controller.h"
 #include "items/location/scroll_controller.h"
 #include "items/model/click_handler.h"
+#include "items/model/item_sprite_renderers_original.h"
 #include "items/model/item_wiring.h"
-#include "items/placement/placement_base.h"
-#include "items/saving/savable_item.h"
+#include "items/model/items_container.h"
+#include "items/model/order_controller.h"
 #include "items/tuning/global_params.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
@@ -168,9 +165,7 @@ void ItemDraggable::PrepareItemForNextState() {
 }
 
 void ItemDraggable::StopRunningPlacement() {
-    if (PlacementBase* placement = std::exchange(runningPlacement, nullptr)) {
-        if (placement->IsPlacementStillActive(*this)) placement->StopAction(*this);
-    }
+    if (IRunningPlacement* placement = std::exchange(runningPlacement, nullptr)) placement->StopPlacing(*this);
 }
 
 void ItemDraggable::PrepareForPlacement() {
@@ -236,7 +231,7 @@ ItemDraggable& ItemDraggable::InstantiateAndInheritParams(const Template& source
 
 ItemDraggable& ItemDraggable::InstantiateItemAtTargetPos(const Template& source, Vec2 startPos, Vec2 targetPos) {
     ItemDraggable& item = source.Instantiate();
-    if (SavableItem* savable = item.GetSavableItem()) savable->TryResetItemIDToNull();
+    if (IItemRecord* record = item.GetRecord()) record->TryResetItemIDToNull();
     item.FindPlacementAtTargetPos(startPos, targetPos);
     item.LogSpawned();
     return item;
@@ -253,7 +248,7 @@ std::string ItemDraggable::GetItemsName() const {
 
 void ItemDraggable::StartInteractionFromOutside(ActionBase& action) {
     action.StartAction(*this);
-    interactionsController->AddActiveInteraction({&action, this, this});
+    interactionsController->AddActiveInteraction(action, *this);
 }
 
 void ItemDraggable::StopActiveInteraction(ActionBase& action) { interactionsController->StopActiveInteraction(action); }

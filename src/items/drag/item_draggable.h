@@ -1,9 +1,11 @@
 #pragma once
 
-#include "items/drag/input_handler.h"
+#include "items/avatars/avatar_body.h"
 #include "items/drag/item_draggable_base.h"
+#include "items/drag/placing.h"
+#include "items/drag/savable_position_data.h"
+#include "items/location/input_handler.h"
 #include "items/model/click_action_base.h"
-#include "items/saving/savable_position_data.h"
 
 namespace rozized {
 
@@ -11,15 +13,13 @@ class BoundsCollider;
 class ClickHandler;
 class ClickPointerEvents;
 class GroundCollider;
-class InteractionsController;
-class PlacementBase;
 class PlacementCurveSO;
 
 enum class HandPlacementPivot { Bottom, Center, Top };
 enum class ClickActionsStartType { AutoInvoke, UseClickHandlers };
 
 /// An item that can be picked up. A short press is a tap; holding it or moving the finger starts a drag.
-class ItemDraggable : public ItemDraggableBase {
+class ItemDraggable : public ItemDraggableBase, public ILinkedItem {
 public:
     using Template = engine::Template<ItemDraggable>;
 
@@ -51,7 +51,7 @@ public:
     void FindNewPlacementAtCameraCenter(engine::Vec2 offset) override;
     /// Searches at `targetPos`, and glides there from `startPos`.
     void FindPlacementAtTargetPos(engine::Vec2 startPos, engine::Vec2 targetPos);
-    void DropItemWithOffset(engine::Vec2 dropOffset);
+    void DropItemWithOffset(engine::Vec2 dropOffset) override;
     /// Where the next glide starts. A start point given to FindPlacementAtTargetPos is used up by this.
     engine::Vec2 GetOriginPosition();
     /// Ends the glide or bounce that the item is in, without its placed events.
@@ -70,7 +70,7 @@ public:
     void DestroyItem(bool findNewChildPlacement = false) override;
 
     InputHandler& GetInputHandler() { return inputHandler; }
-    InteractionsController& GetInteractionsController() const { return *interactionsController; }
+    IItemInteractions& GetInteractionsController() const { return *interactionsController; }
     BoundsCollider& GetBoundsCollider() const { return *boundsCollider; }
     GroundCollider& GetGroundCollider() const { return *groundCollider; }
     ItemSpriteRenderersOriginal* GetItemSpriteRenderers() const override { return itemSpriteRenderersOriginal; }
@@ -119,7 +119,7 @@ private:
     engine::Ref<BoundsCollider> boundsCollider;
     engine::Ref<GroundCollider> groundCollider;
     ClickActionsStartType clickActionsStartType = ClickActionsStartType::AutoInvoke;
-    engine::Ref<InteractionsController> interactionsController;
+    engine::Ref<IItemInteractions> interactionsController;
     engine::Ref<ItemSpriteRenderersOriginal> itemSpriteRenderersOriginal;
     std::vector<engine::Ref<ClickHandler>> clickHandlers;
     std::vector<engine::Ref<ClickActionBase>> clickActions;
@@ -129,7 +129,7 @@ private:
     bool isDragging = false;
     float pointerDownTime = -std::numeric_limits<float>::infinity();
     std::optional<engine::Vec2> placeStartPos;
-    engine::Ref<PlacementBase> runningPlacement;
+    engine::Ref<IRunningPlacement> runningPlacement;
     InputHandler inputHandler;
 };
 

@@ -1,8 +1,8 @@
 #include "items/drag/item_draggable_base.h"
 
-#include "items/containers/order_controller.h"
 #include "items/drag/drag_controller.h"
 #include "items/model/item_wiring.h"
+#include "items/model/order_controller.h"
 
 namespace rozized {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "items/food/item_resource_so.h"
 #include "items/model/id_holder_so.h"
+#include "items/model/item_resource_so.h"
 
 namespace rozized {
 

@@ -69,13 +69,14 @@ void InteractionsController::OnBoundsExit(Collider& other) {
 }
 
 void InteractionsController::OnGroundEnter(Collider& other) {
-    if (auto* obstacle = OnLayer<ObstacleColliderBase>(other, OBSTACLE_LAYER)) {
+    if (auto* obstacle = OnLayer<ObstacleColliderBase>(other, ObstacleColliderBase::OBSTACLE_LAYER)) {
         CollectionExtensions::AddDistinct(ObstacleColliders, std::array{obstacle});
     }
 }
 
 void InteractionsController::OnGroundExit(Collider& other) {
-    if (auto* obstacle = OnLayer<ObstacleColliderBase>(other, OBSTACLE_LAYER)) std::erase(ObstacleColliders, obstacle);
+    if (auto* obstacle = OnLayer<ObstacleColliderBase>(other, ObstacleColliderBase::OBSTACLE_LAYER))
+        std::erase(ObstacleColliders, obstacle);
 }
 
 void InteractionsController::OnItemDestroy(ItemBase& item) {
@@ -159,7 +160,7 @@ void InteractionsController::PerformPlacement(bool updatePlacements, Vec2 target
     for (const Interaction& each : candidates) {
         if (TryToStartInteraction(each)) return;
     }
-    placementSelf->PlaceToAvailablePosition(*selfItem, targetPos);
+    placementSelf->PlaceToAvailablePosition(*selfItem, targetPos, ObstacleColliders);
     AddActiveInteraction({placementSelf, selfItem, selfItem});
 }
 
@@ -195,6 +196,10 @@ bool InteractionsController::TryToStartInteraction(const Interaction& interactio
 
 void InteractionsController::AddActiveInteraction(InteractionInfo interaction) {
     activeInteractions.Add(std::make_shared<InteractionInfo>(std::move(interaction)));
+}
+
+void InteractionsController::AddActiveInteraction(ActionBase& action, ItemDraggable& item) {
+    AddActiveInteraction({&action, &item, &item});
 }
 
 void InteractionsController::StopActiveInteractions() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "items/drag/placing.h"
 #include "items/interactions/interactions_container.h"
 
 namespace engine {
@@ -14,25 +15,25 @@ class TriggerEnterComponent;
 
 /// The broker between a draggable item and the items around it: it pairs their actions, runs them, and on release
 /// finds the place where the item goes.
-class InteractionsController : public engine::Component {
+class InteractionsController : public engine::Component, public IItemInteractions {
 public:
-    static constexpr std::string_view OBSTACLE_LAYER = "Obstacle";
     static constexpr std::string_view INTERACTION_LAYER = "Overlap";
     static constexpr float INTERACTION_CHECK_DELAY = 0.1f;
 
     static void Describe(engine::Type<InteractionsController>& type);
 
-    void OnDragStart();
-    void OnDragFinish();
+    void OnDragStart() override;
+    void OnDragFinish() override;
     /// Gives the item to the best placement at `targetPos`, or drops it there. Nothing while it is being placed.
-    void PerformPlacement(bool updatePlacements, engine::Vec2 targetPos, const BoundsCollider& itemBounds);
-    bool IsItemBeingPlaced() const;
+    void PerformPlacement(bool updatePlacements, engine::Vec2 targetPos, const BoundsCollider& itemBounds) override;
+    bool IsItemBeingPlaced() const override;
 
     static bool CanInteractWith(const InteractionInfo& interaction);
     bool TryToStartInteraction(const Interaction& interaction);
     void AddActiveInteraction(InteractionInfo interaction);
+    void AddActiveInteraction(ActionBase& action, ItemDraggable& item) override;
     bool HasActiveItem(const ItemBase& item) const { return activeInteractions.HasItem(item); }
-    void StopActiveInteraction(const ActionBase& action) { activeInteractions.RemoveAndStopAction(action); }
+    void StopActiveInteraction(const ActionBase& action) override { activeInteractions.RemoveAndStopAction(action); }
     void StopActiveInteractions();
 
     /// Those that the item's footprint touches, and those that the search for a free spot has met.

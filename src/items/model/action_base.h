@@ -1,5 +1,6 @@
 #pragma once
 
+#include "items/model/item_types.h"
 #include "platform/engine.h"
 
 namespace rozized {
@@ -48,6 +49,17 @@ class IItemsName {
 public:
     virtual ~IItemsName() = default;
     virtual std::string ItemsName() const = 0;
+};
+
+/// An action that gives its item a lying and a standing pose, each with a touch box of its own.
+class IItemPoses {
+public:
+    virtual ~IItemPoses() = default;
+
+    /// The size of the touch box in that pose.
+    virtual engine::Vec2 GetBoundsForRotation(ItemRotation rotation) const = 0;
+    /// Takes the pose that the item last had again, as it arrives in a container.
+    virtual void ApplyActiveRotation() = 0;
 };
 
 /// Marks an action that only its own item starts.

@@ -3,14 +3,11 @@
 #include "foundation/helpers/collection_extensions.h"
 #include "foundation/logging/log.h"
 #include "items/avatars/animation_set.h"
-#include "items/containers/items_container.h"
-#include "items/containers/order_controller.h"
-#include "items/drag/item_draggable.h"
-#include "items/food/item_resource_so.h"
 #include "items/model/item_events.h"
+#include "items/model/item_resource_so.h"
 #include "items/model/item_wiring.h"
-#include "items/saving/savable_item.h"
-#include "items/saving/savable_item_loader.h"
+#include "items/model/items_container.h"
+#include "items/model/order_controller.h"
 #include "platform/assets/content.h"
 
 namespace rozized {
@@ -162,9 +159,7 @@ void ItemBase::DropStackedItemsForContainers(const std::vector<Ref<ItemsContaine
 }
 
 void ItemBase::DropStackedItemsWithOffset(Vec2 offset) {
-    for (ItemBase* item : GetItemsDirectlyInside()) {
-        if (auto* draggable = dynamic_cast<ItemDraggable*>(item)) draggable->DropItemWithOffset(offset);
-    }
+    for (ItemBase* item : GetItemsDirectlyInside()) item->DropItemWithOffset(offset);
 }
 
 void ItemBase::SetDisableState(ItemDisableType type) {
@@ -279,7 +274,7 @@ void ItemBase::LeaveTheGame() {
     if (std::exchange(beingDestroyed, true)) return;
     if (savableItem) savableItem->DeleteData();
     DisableInteractions();
-    if (savableItem) SavableItemLoader::RemoveItemFromList(savableItem);
+    if (savableItem) savableItem->LeaveLoadedItems();
 }
 
 void ItemBase::OnDestroy() {

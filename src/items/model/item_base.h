@@ -1,6 +1,7 @@
 #pragma once
 
 #include "items/model/action_base.h"
+#include "items/model/item_record.h"
 #include "items/model/item_types.h"
 #include "platform/engine.h"
 
@@ -49,7 +50,10 @@ public:
 
     ItemResourceSO* ResourceCategory() const { return resourceCategory; }
     OrderController& GetOrderController() const { return *orderController; }
-    SavableItem* GetSavableItem() const { return savableItem; }
+    /// Null for an item that is not saved. Defined beside SavableItem, which the model does not include.
+    SavableItem* GetSavableItem() const;
+    /// The same, as the item and those that place it ask it.
+    IItemRecord* GetRecord() const { return savableItem; }
     virtual ItemSpriteRenderersOriginal* GetItemSpriteRenderers() const { return nullptr; }
     const std::vector<engine::Ref<AnimationData>>& InteractionAnimations() const;
     template <class Setting>
@@ -96,6 +100,9 @@ public:
     virtual void StopActiveInteraction(ActionBase&) {}
     /// Sends the item to the nearest place that takes it; one that cannot be carried stays where it is.
     virtual void FindNewPlacement() {}
+    /// Sends the item to the nearest place that takes it, sought at its position less `dropOffset`; one that cannot be
+    /// carried stays where it is.
+    virtual void DropItemWithOffset(engine::Vec2 /*dropOffset*/) {}
     virtual bool IsDragging() const { return false; }
     IItemState* CurrentStateController() const { return currentStateController; }
     void SetCurrentStateController(IItemState* controller) { currentStateController = controller; }
@@ -176,7 +183,7 @@ protected:
 private:
     ItemType itemType = ItemType::Default;
     engine::Ref<ItemResourceSO> resourceCategory;
-    engine::Ref<SavableItem> savableItem;
+    engine::Ref<IItemRecord> savableItem;
     engine::Ref<OrderController> orderController;
     std::vector<engine::Ref<AnimationSet>> animationSets;
     std::vector<engine::Ref<AnimationData>> specificInteractionAnimations;

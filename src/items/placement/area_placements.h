@@ -1,6 +1,6 @@
 #pragma once
 
-#include "items/containers/items_container.h"
+#include "items/model/items_container.h"
 #include "items/placement/placement_base.h"
 
 namespace rozized {

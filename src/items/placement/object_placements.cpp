@@ -1,6 +1,6 @@
 #include "items/placement/object_placements.h"
 
-#include "items/containers/items_container.h"
+#include "items/model/items_container.h"
 
 namespace rozized {
 

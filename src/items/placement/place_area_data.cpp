@@ -1,4 +1,4 @@
-#include "items/containers/items_container.h"
+#include "items/model/items_container.h"
 #include "platform/assets/not_placed.h"
 
 namespace rozized {

@@ -4,11 +4,10 @@
 #include "foundation/helpers/transform_extensions.h"
 #include "items/avatars/animation_data.h"
 #include "items/avatars/avatar_body.h"
-#include "items/containers/items_container.h"
-#include "items/containers/order_controller.h"
 #include "items/drag/item_draggable.h"
+#include "items/model/items_container.h"
+#include "items/model/order_controller.h"
 #include "items/rotation/action_fully_rotate.h"
-#include "items/saving/savable_item.h"
 #include "items/tuning/global_params.h"
 
 namespace rozized {
@@ -26,9 +25,7 @@ void SetLocalXY(Entity& entity, Vec2 position) {
     TransformExtensions::SetLocalPosition(entity, {position, entity.LocalPosition().z});
 }
 
-const IAvatarHeight* HeightOf(const ItemBase& item) {
-    return dynamic_cast<const IAvatarHeight*>(item.GetSavableItem());
-}
+const IAvatarHeight* HeightOf(const ItemBase& item) { return dynamic_cast<const IAvatarHeight*>(item.GetRecord()); }
 
 }  // namespace
 
@@ -225,6 +222,10 @@ void PlacementBase::StopAction(ItemBase& item) {
 }
 
 bool PlacementBase::IsPlacementStillActive(const ItemBase& item) const { return activePlacements.Contains(&item); }
+
+void PlacementBase::StopPlacing(ItemDraggable& item) {
+    if (IsPlacementStillActive(item)) StopAction(item);
+}
 
 void PlacementBase::FlipOrientation(bool isFlipped) {
     if (objectContainer) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "items/drag/placing.h"
 #include "items/model/action_block_placements.h"
 #include "items/model/item_types.h"
 #include "items/placement/placement_reaction_data.h"
@@ -13,7 +14,7 @@ class PlacementCurveSO;
 
 /// The action of an item that receives a dropped item, which then glides to its place and bounces.
 /// A kind says where that place is, and may add rules.
-class PlacementBase : public ActionBase {
+class PlacementBase : public ActionBase, public IRunningPlacement {
 public:
     static void Describe(engine::Type<PlacementBase>& type);
 
@@ -36,6 +37,7 @@ public:
     ItemsContainer* Container() const { return objectContainer; }
     ItemRotation PlacementRotation() const { return placementRotation; }
     bool IsPlacementStillActive(const ItemBase& item) const;
+    void StopPlacing(ItemDraggable& item) override;
     bool ContainsAnimation(AnimationName name) const;
     /// A higher arc slows the glide down in proportion.
     float GetSpeedMultiplier(const ItemDraggable& item, float distance, float xDist) const;

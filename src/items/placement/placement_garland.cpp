@@ -1,8 +1,8 @@
 #include "items/placement/placement_garland.h"
 
 #include "items/colliders/item_colliders.h"
-#include "items/containers/items_container.h"
 #include "items/drag/item_draggable.h"
+#include "items/model/items_container.h"
 #include "items/placement/spot_placements.h"
 #include "platform/physics/collider.h"
 

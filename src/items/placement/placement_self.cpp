@@ -3,12 +3,11 @@
 #include "foundation/helpers/collection_extensions.h"
 #include "items/colliders/item_colliders.h"
 #include "items/colliders/obstacle_colliders.h"
-#include "items/containers/order_controller.h"
 #include "items/drag/item_draggable.h"
-#include "items/interactions/interactions_controller.h"
 #include "items/location/area_bounds_manager.h"
 #include "items/location/ground_height_manager.h"
 #include "items/location/scroll_controller.h"
+#include "items/model/order_controller.h"
 #include "items/tuning/global_params.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/sight.h"
@@ -69,8 +68,7 @@ float FrontEdgeOf(const std::vector<Ref<ObstacleColliderBase>>& obstacles) {
 
 ENGINE_REGISTER(PlacementSelf);
 
-void PlacementSelf::PlaceToAvailablePosition(ItemDraggable& item, Vec2 targetPos) {
-    Obstacles& obstacles = item.GetInteractionsController().ObstacleColliders;
+void PlacementSelf::PlaceToAvailablePosition(ItemDraggable& item, Vec2 targetPos, Obstacles& obstacles) {
     // Let go past an end of the room, the item is kept from whatever stands where it is brought back to.
     Vec2 position(AreaBoundsManager::Instance()->ClampWithinAreaBounds(targetPos.x), targetPos.y);
     if (obstacles.empty()) {
@@ -78,7 +76,7 @@ void PlacementSelf::PlaceToAvailablePosition(ItemDraggable& item, Vec2 targetPos
         position = OnOrBelowGround(position);
         CollectionExtensions::AddDistinct(obstacles, ObstaclesAt(position, item.GetGroundCollider()));
     }
-    if (!obstacles.empty()) position = ApplyObstacleOffset(item, position);
+    if (!obstacles.empty()) position = ApplyObstacleOffset(item, position, obstacles);
     placePos.x = AreaBoundsManager::Instance()->ClampWithinAreaBounds(position.x);
     placePos.y = Clamp(position.y, ScrollController::Instance()->MinScreenYBound(),
                        GroundHeightManager::Instance()->GetHeightAtPos(targetPos.x));
@@ -132,8 +130,7 @@ Vec2 PlacementSelf::NearestPlaceInSight(ItemDraggable& item, Vec2 wanted) const 
     return wanted;
 }
 
-Vec2 PlacementSelf::ApplyObstacleOffset(ItemDraggable& item, Vec2 currentPos) const {
-    Obstacles& obstacles = item.GetInteractionsController().ObstacleColliders;
+Vec2 PlacementSelf::ApplyObstacleOffset(ItemDraggable& item, Vec2 currentPos, Obstacles& obstacles) const {
     const GroundCollider& ground = item.GetGroundCollider();
     if (!GlobalParams::Params().alwaysPlaceInFront) {
         const ObstacleColliderBase* first = obstacles.front();

@@ -12,15 +12,16 @@ class PlacementSelf : public PlacementBase, public ISelfInvokeAction {
 public:
     static constexpr int MAX_OBSTACLE_SEARCH_DEPTH = 200;
 
-    void PlaceToAvailablePosition(ItemDraggable& item, engine::Vec2 targetPos);
+    using Obstacles = std::vector<engine::Ref<ObstacleColliderBase>>;
+
+    /// `obstacles` are those that the item's footprint touches; the search adds those that it meets.
+    void PlaceToAvailablePosition(ItemDraggable& item, engine::Vec2 targetPos, Obstacles& obstacles);
     bool CanInteractWith(ItemBase&) override { return false; }
     engine::Vec2 GetPlacePos(ItemDraggable&) override { return placePos; }
 
 private:
-    using Obstacles = std::vector<engine::Ref<ObstacleColliderBase>>;
-
     void OnWire() override {}
-    engine::Vec2 ApplyObstacleOffset(ItemDraggable& item, engine::Vec2 currentPos) const;
+    engine::Vec2 ApplyObstacleOffset(ItemDraggable& item, engine::Vec2 currentPos, Obstacles& obstacles) const;
     engine::Vec2 FindFrontPlacementAvailablePos(Obstacles& obstacles, const GroundCollider& ground) const;
     /// Of the places near `wanted` where the item can rest on the floor, the nearest from which the middle of its
     /// picture shows past what is drawn in front of it, and which leaves the middle of each thing behind it showing

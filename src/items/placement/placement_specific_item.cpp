@@ -1,8 +1,8 @@
 #include "items/placement/placement_specific_item.h"
 
 #include "foundation/helpers/collection_extensions.h"
-#include "items/containers/items_container.h"
 #include "items/drag/item_draggable.h"
+#include "items/model/items_container.h"
 
 namespace rozized {
 

@@ -1,8 +1,8 @@
 #include "items/placement/spot_placements.h"
 
 #include "items/avatars/avatar_body.h"
-#include "items/containers/items_container.h"
 #include "items/drag/item_draggable.h"
+#include "items/model/items_container.h"
 
 namespace rozized {
 

@@ -1,7 +1,7 @@
 #include "foundation/helpers/collection_extensions.h"
-#include "items/containers/items_container.h"
 #include "items/drag/item_draggable.h"
 #include "items/effects/effects_manager.h"
+#include "items/model/items_container.h"
 
 namespace rozized {
 

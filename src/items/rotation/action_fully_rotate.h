@@ -26,7 +26,7 @@ struct RotationData {
 };
 
 /// Gives an item a lying and a standing pose. It stands up when it is lifted, and then as its placement asks.
-class ActionFullyRotate : public PassiveAction, public SavesState<RotationData> {
+class ActionFullyRotate : public PassiveAction, public IItemPoses, public SavesState<RotationData> {
 public:
     static constexpr float ROTATION_DURATION = 0.3f;
 
@@ -35,12 +35,14 @@ public:
     ItemRotation ActiveRotation() const { return activeRotation; }
     /// An item that carries others does not stand up.
     void SetRotation(ItemRotation rotation, bool animated);
-    void ApplyActiveRotation() { SetRotation(activeRotation, true); }
+    void ApplyActiveRotation() override { SetRotation(activeRotation, true); }
     void OnHandPlacementAction() { SetRotation(preferredHandRotation, true); }
     const RotationParams& GetRotationParams(ItemRotation rotation) const {
         return rotation == ItemRotation::Vertical ? verticalRotation : horizontalRotation;
     }
-    engine::Vec2 GetBoundsForRotation(ItemRotation rotation) const { return GetRotationParams(rotation).BoundsSize; }
+    engine::Vec2 GetBoundsForRotation(ItemRotation rotation) const override {
+        return GetRotationParams(rotation).BoundsSize;
+    }
 
     engine::Event<ItemRotation> OnItemRotated;
 

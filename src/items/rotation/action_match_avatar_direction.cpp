@@ -2,8 +2,8 @@
 
 #include "foundation/helpers/transform_extensions.h"
 #include "items/avatars/avatar_body.h"
-#include "items/containers/items_container.h"
 #include "items/model/item_base.h"
+#include "items/model/items_container.h"
 
 namespace rozized {
 

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "items/avatars/animation_vocabulary.h"
+#include "items/avatars/avatar_body.h"
 #include "items/model/action_base.h"
 
 namespace rozized {
-
-class IFacing;
 
 /// How an item is held in one hand, where that differs.
 struct InvertedHandData {
@@ -17,12 +15,11 @@ struct InvertedHandData {
 };
 
 /// Makes a held item face the way its avatar does, and keeps it at the grip of the hand.
-class ActionMatchAvatarDirection : public PassiveAction {
+class ActionMatchAvatarDirection : public PassiveAction, public IHeldFacing {
 public:
     static void Describe(engine::Type<ActionMatchAvatarDirection>& type);
 
-    /// The object whose scale gives the avatar's facing; null when the item leaves the hand.
-    void SetAvatarPlaceholder(engine::Entity* placeholder, AnimatedBodyPart bodyPart);
+    void SetAvatarPlaceholder(engine::Entity* placeholder, AnimatedBodyPart bodyPart) override;
     void MatchDirection();
     void ChangeDirection() { invertDirection = !invertDirection; }
 

@@ -1,7 +1,7 @@
 #include "items/saving/avatars_bar.h"
 
-#include "items/containers/items_container.h"
 #include "items/model/item_base.h"
+#include "items/model/items_container.h"
 #include "items/saving/savable_static_container.h"
 
 namespace rozized {

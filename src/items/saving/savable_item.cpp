@@ -1,10 +1,10 @@
 #include "items/saving/savable_item.h"
 
 #include "foundation/helpers/transform_extensions.h"
-#include "items/containers/items_container.h"
-#include "items/containers/order_controller.h"
 #include "items/drag/item_draggable.h"
 #include "items/location/area_bounds_manager.h"
+#include "items/model/items_container.h"
+#include "items/model/order_controller.h"
 #include "items/saving/avatars_bar.h"
 #include "items/saving/savable_item_loader.h"
 #include "items/saving/savable_items_manager.h"
@@ -67,6 +67,10 @@ void SavableItem::DeleteData() {
     }
     DataManager::DeleteDataFile<SavableItemData>(OriginalID(), folder);
 }
+
+void SavableItem::LeaveLoadedItems() { SavableItemLoader::RemoveItemFromList(this); }
+
+SavableItem* ItemBase::GetSavableItem() const { return dynamic_cast<SavableItem*>(savableItem.Get()); }
 
 SavableItemData SavableItem::GetSavableItemData() {
     SavableItemData record;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "items/model/item_record.h"
 #include "items/saving/savable_static_container.h"
 
 namespace rozized {
@@ -8,14 +9,16 @@ class OrderController;
 class PlacementBase;
 
 /// The savable part of a loose item, which is made anew from its template on every visit.
-class SavableItem : public SavableStaticContainer {
+class SavableItem : public SavableStaticContainer, public IItemRecord {
 public:
     static constexpr const char* AVATAR_PREFAB_NAME = SavableItemData::AVATAR_PREFAB_NAME;
 
     static void Describe(engine::Type<SavableItem>& type);
 
     /// The name of its template, unless content gives another.
-    const std::string& PrefabName() const { return prefabName; }
+    const std::string& PrefabName() const override { return prefabName; }
+    const std::string& InstanceID() const override { return SavableStaticItem::InstanceID(); }
+    bool TryResetItemIDToNull() override { return SavableStaticItem::TryResetItemIDToNull(); }
     bool IsAvatar() const { return IsAvatarTemplate(prefabName); }
     ItemBase* GetItemBase() const { return itemBase; }
     OrderController* GetOrderController() const { return orderController; }
@@ -30,7 +33,8 @@ public:
     /// The same as the file has it: mirrored when asked, and inside a portal from another location.
     SavableItemData GetDataToWrite(bool mirror = false);
     /// For an item that leaves the game for good.
-    void DeleteData();
+    void DeleteData() override;
+    void LeaveLoadedItems() override;
     /// Puts an item that is in the air back where it last rested.
     virtual void TrySetLastValidPosition();
 

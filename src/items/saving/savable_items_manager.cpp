@@ -2,9 +2,9 @@
 
 #include "foundation/helpers/collection_extensions.h"
 #include "foundation/logging/log.h"
-#include "items/containers/items_container.h"
-#include "items/containers/order_controller.h"
 #include "items/model/item_base.h"
+#include "items/model/items_container.h"
+#include "items/model/order_controller.h"
 #include "items/saving/avatars_bar.h"
 #include "items/saving/default_items_loader.h"
 #include "items/saving/savable_item.h"

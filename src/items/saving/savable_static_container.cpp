@@ -3,8 +3,8 @@
 #include <set>
 
 #include "foundation/helpers/transform_extensions.h"
-#include "items/containers/items_container.h"
 #include "items/drag/item_draggable.h"
+#include "items/model/items_container.h"
 #include "items/placement/placement_base.h"
 #include "items/saving/savable_item.h"
 #include "items/saving/savable_item_loader.h"

@@ -1,8 +1,8 @@
 #include "items/saving/scene_records.h"
 
 #include "foundation/helpers/collection_extensions.h"
-#include "items/containers/items_container.h"
 #include "items/model/item_base.h"
+#include "items/model/items_container.h"
 #include "items/saving/savable_item.h"
 #include "save/store/data_manager.h"
 

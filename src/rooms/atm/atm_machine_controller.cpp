@@ -4,9 +4,9 @@
 #include "analytics/events/zent_beacon_wrapper.h"
 #include "foundation/animation/animations_controller.h"
 #include "foundation/motion/position_recorder.h"
-#include "items/containers/items_container.h"
 #include "items/model/click_handler.h"
 #include "items/model/item_base.h"
+#include "items/model/items_container.h"
 #include "platform/ui/ui_label.h"
 #include "services/storage/saved_data.h"
 

@@ -1,10 +1,10 @@
 #include "rooms/bins/trash_bin_controller.h"
 
 #include "foundation/sound/sound_manager.h"
-#include "items/containers/items_container.h"
 #include "items/drag/item_draggable.h"
 #include "items/interactions/overlap_interaction.h"
 #include "items/model/click_pointer_events.h"
+#include "items/model/items_container.h"
 #include "items/placement/placement_base.h"
 
 namespace rozized {

@@ -2,8 +2,8 @@
 
 #include "foundation/sound/sound_manager.h"
 #include "items/colliders/item_colliders.h"
-#include "items/effects/item_sprite_renderers_original.h"
 #include "items/model/item_base.h"
+#include "items/model/item_sprite_renderers_original.h"
 
 namespace rozized {
 

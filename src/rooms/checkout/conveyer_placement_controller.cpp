@@ -3,8 +3,8 @@
 #include "analytics/events/zent_beacon_wrapper.h"
 #include "foundation/sound/sound_manager.h"
 #include "items/colliders/item_colliders.h"
-#include "items/containers/items_container.h"
 #include "items/drag/item_draggable.h"
+#include "items/model/items_container.h"
 #include "items/placement/area_placements.h"
 #include "items/placement/custom_shape.h"
 

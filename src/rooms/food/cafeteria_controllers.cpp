@@ -3,11 +3,11 @@
 #include "analytics/events/zent_beacon_wrapper.h"
 #include "foundation/animation/animations_controller.h"
 #include "foundation/sound/sound_manager.h"
-#include "items/containers/items_container.h"
-#include "items/containers/order_controller.h"
 #include "items/drag/item_draggable.h"
 #include "items/effects/effects_manager.h"
 #include "items/model/click_handler.h"
+#include "items/model/items_container.h"
+#include "items/model/order_controller.h"
 #include "items/placement/placement_base.h"
 #include "platform/ui/ui_image.h"
 

@@ -1,7 +1,7 @@
 #include "actions/garden/planting_actions.h"
 #include "analytics/events/zent_beacon_wrapper.h"
 #include "foundation/logging/log.h"
-#include "items/containers/items_container.h"
+#include "items/model/items_container.h"
 #include "items/placement/placement_base.h"
 #include "platform/render/sorting_group.h"
 #include "rooms/garden/plant_spot_data.h"

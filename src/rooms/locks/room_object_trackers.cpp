@@ -2,7 +2,7 @@
 
 #include "analytics/trackers/location_tracker.h"
 #include "foundation/scenes/active_scene.h"
-#include "items/containers/items_container.h"
+#include "items/model/items_container.h"
 #include "rooms/bins/trash_bin_controller.h"
 #include "rooms/locks/lock_controller.h"
 

@@ -1,11 +1,11 @@
 #include "foundation/animation/animations_controller.h"
 #include "foundation/helpers/transform_extensions.h"
 #include "foundation/sound/sound_manager.h"
-#include "items/containers/items_container.h"
-#include "items/containers/order_controller.h"
 #include "items/drag/drag_controller.h"
 #include "items/drag/item_draggable.h"
 #include "items/model/item_base.h"
+#include "items/model/items_container.h"
+#include "items/model/order_controller.h"
 #include "items/placement/hook_placements.h"
 
 namespace rozized {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "items/drag/input_handler.h"
+#include "items/location/input_handler.h"
 #include "platform/motion/fling.h"
 #include "platform/scene/singleton_behaviour.h"
 

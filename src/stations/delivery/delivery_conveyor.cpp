@@ -3,9 +3,9 @@
 #include "foundation/motion/position_recorder.h"
 #include "foundation/sound/sound_manager.h"
 #include "items/colliders/item_colliders.h"
-#include "items/containers/items_container.h"
-#include "items/containers/order_controller.h"
 #include "items/drag/item_draggable.h"
+#include "items/model/items_container.h"
+#include "items/model/order_controller.h"
 #include "items/placement/area_placements.h"
 #include "items/saving/savable_item.h"
 

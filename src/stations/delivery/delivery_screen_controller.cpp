@@ -2,7 +2,7 @@
 
 #include "items/colliders/item_colliders.h"
 #include "items/drag/item_draggable.h"
-#include "items/effects/item_sprite_renderers_original.h"
+#include "items/model/item_sprite_renderers_original.h"
 
 namespace rozized {
 

@@ -1,8 +1,8 @@
 #include "stations/drawing/drawing_canvas_controller.h"
 
 #include "actions/art/paint_actions.h"
-#include "items/containers/items_container.h"
 #include "items/drag/item_draggable.h"
+#include "items/model/items_container.h"
 #include "platform/physics/collider.h"
 #include "platform/render/sprite_renderer.h"
 #include "stations/drawing/action_easel_placement.h"

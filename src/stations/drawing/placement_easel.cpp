@@ -1,7 +1,7 @@
 #include "stations/drawing/placement_easel.h"
 
-#include "items/containers/items_container.h"
 #include "items/drag/item_draggable.h"
+#include "items/model/items_container.h"
 #include "items/saving/savable_item.h"
 #include "platform/physics/collider.h"
 #include "stations/drawing/action_easel_placement.h"

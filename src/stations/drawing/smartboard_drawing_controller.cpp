@@ -2,8 +2,8 @@
 
 #include "actions/tap/click_action_state_changer.h"
 #include "foundation/sound/sound_manager.h"
-#include "items/drag/input_handler.h"
 #include "items/drag/item_draggable.h"
+#include "items/location/input_handler.h"
 #include "items/model/click_pointer_events.h"
 #include "items/saving/savable_static_item.h"
 #include "platform/physics/collider.h"

@@ -4,8 +4,8 @@
 #include "actions/tap/click_action_state_changer.h"
 #include "foundation/animation/animations_controller.h"
 #include "foundation/logging/log.h"
-#include "items/containers/items_container.h"
 #include "items/model/item_base.h"
+#include "items/model/items_container.h"
 #include "stations/music/music_objects_controller.h"
 
 namespace rozized {

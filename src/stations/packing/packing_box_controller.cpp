@@ -1,9 +1,9 @@
 #include "stations/packing/packing_box_controller.h"
 
 #include "foundation/logging/log.h"
-#include "items/containers/order_controller.h"
 #include "items/drag/item_draggable.h"
 #include "items/model/click_handler.h"
+#include "items/model/order_controller.h"
 #include "items/saving/savable_item.h"
 #include "items/saving/savable_item_loader.h"
 #include "platform/particles/particle_emitter.h"

@@ -1,7 +1,7 @@
 // The packing paper and the science class's board.
 
 #include "analytics/trackers/location_tracker.h"
-#include "items/containers/items_container.h"
+#include "items/model/items_container.h"
 #include "stations/drawing/smartboard_drawing_controller.h"
 #include "stations/packing/packing_placements.h"
 

@@ -6,9 +6,9 @@
 #include "avatar/picker/click_action_animation_selection.h"
 #include "foundation/motion/position_recorder.h"
 #include "foundation/sound/sound_manager.h"
-#include "items/containers/items_container.h"
 #include "items/drag/item_draggable.h"
 #include "items/model/click_handler.h"
+#include "items/model/items_container.h"
 #include "platform/render/camera.h"
 #include "save/photos/photo_manager.h"
 

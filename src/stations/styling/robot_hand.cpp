@@ -1,8 +1,8 @@
 #include "stations/styling/robot_hand.h"
 
 #include "actions/tap/click_action_state_changer.h"
-#include "items/containers/items_container.h"
 #include "items/drag/item_draggable.h"
+#include "items/model/items_container.h"
 #include "platform/render/sprite_renderer.h"
 #include "stations/styling/placement_robot_hand.h"
 #include "stations/styling/robot_controller.h"

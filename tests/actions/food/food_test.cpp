@@ -5,7 +5,7 @@
 #include "actions/food/action_liquid_fill.h"
 #include "actions/food/action_liquid_transfer.h"
 #include "actions/food/item_destroy_controller.h"
-#include "items/containers/items_container.h"
+#include "items/model/items_container.h"
 #include "support/item_test.h"
 
 namespace rozized {

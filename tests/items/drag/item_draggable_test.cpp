@@ -1,8 +1,8 @@
 #include "items/colliders/item_colliders.h"
-#include "items/containers/order_controller.h"
 #include "items/drag/drag_controller.h"
 #include "items/location/scroll_controller.h"
 #include "items/model/click_pointer_events.h"
+#include "items/model/order_controller.h"
 #include "platform/input/input.h"
 #include "support/item_test.h"
 

@@ -1,5 +1,7 @@
 #include "platform/render/gpu/atlas.h"
 
+#include <set>
+
 #include "support/engine_test.h"
 
 namespace engine {
@@ -94,16 +96,34 @@ TEST_F(AtlasTest, SpriteKeepsItsPaintedPartWhenItComesBackOrStartsThePageOver) {
     expectSame(Find(seen).painted);
 }
 
-TEST_F(AtlasTest, AStartOfTheEngineThatFollowsAShutdownFindsThePageAtItsFirstSize) {
+TEST_F(AtlasTest, PagesOfWhatASceneShowedStartOverPastTheUsualSizeAndTheFrameThatStartedThemOverMayTakeMore) {
+    Scenes::LoadNow("StageA");
+    // The pages that hold sprites, counted until the next eviction.
+    const auto pagesUntilEviction = [this] {
+        const int before = evictions;
+        std::set<unsigned> pages;
+        while (evictions == before) pages.insert(Find(Copy()).image);
+        return pages.size();
+    };
+    EXPECT_EQ(pagesUntilEviction(), 3u) << "a first page and two further ones, of 1280 and 640 rows";
+    EXPECT_EQ(pagesUntilEviction(), 5u) << "up to 3840 rows in the frame that started over";
+    RunFrames();
+    EXPECT_EQ(pagesUntilEviction(), 3u);
+}
+
+TEST_F(AtlasTest, SpritesBeyondTheFirstPageGoOnFurtherPagesWithoutEvictingAndAStartAfterAShutdownHasOnlyTheFirst) {
     const Sprite& dot = Assets::Get<Sprite>("particles/dot");
-    // The same picture takes up less of a larger page.
-    const auto shareOfPage = [&] { return Find(dot).uv.Size().y; };
-    const float first = shareOfPage();
-    while (evictions == 0) Find(Copy());
-    ASSERT_LT(shareOfPage(), first);
+    const Atlas::Region first = Find(dot);
+    Atlas::Region last = first;
+    while (last.image == first.image) last = Find(Copy());
+    EXPECT_EQ(evictions, 0) << "what the frame drew so far had to go";
+    EXPECT_EQ(Find(dot).image, first.image);
     Application::Shutdown();
     Application::Start(options);
-    EXPECT_FLOAT_EQ(shareOfPage(), first);
+    // The first page is there again, empty: the next sprite takes the place that the dot took at the first start.
+    const Atlas::Region next = Find(Copy());
+    EXPECT_EQ(next.image, first.image);
+    EXPECT_EQ(next.uv.min, first.uv.min);
 }
 
 }  // namespace

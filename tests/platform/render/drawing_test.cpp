@@ -184,22 +184,19 @@ TEST_F(DrawingTest, PictureSurvivesTheAtlasOverflowingInMidFrame) {
     EXPECT_EQ(picture->GetPixel({340, 140}), kGreen);
 }
 
-TEST_F(DrawingTest, AtlasPageThatACrowdedSceneGrewGoesBackToItsFirstSizeWithTheScene) {
+TEST_F(DrawingTest, FurtherAtlasPagesThatACrowdedSceneTookGoWithTheScene) {
     Atlas& atlas = Atlas::Shared();
     const Sprite& dot = Assets::Get<Sprite>("particles/dot");
-    // The same picture takes up less of a larger page.
-    const auto shareOfPage = [&] { return atlas.Find(dot, 100, [] {}).uv.Size().y; };
-    const float first = shareOfPage();
+    const unsigned firstPage = atlas.Find(dot, 100, [] {}).image;
     std::vector<std::unique_ptr<Sprite>> copies;
-    for (bool full = false; !full;) {
+    for (unsigned page = firstPage; page == firstPage;) {
         copies.push_back(Sprite::LoadAsset("particles/puff"));
-        atlas.Find(*copies.back(), 100, [&] { full = true; });
+        page = atlas.Find(*copies.back(), 100, [] {}).image;
     }
-    EXPECT_LT(shareOfPage(), first);
 
     Content::Define("scenes/TestStage.yaml", "children: {Empty: {}}");
     Scenes::LoadNow("TestStage");
-    EXPECT_FLOAT_EQ(shareOfPage(), first);
+    EXPECT_EQ(atlas.Find(*copies.back(), 100, [] {}).image, firstPage);
 }
 
 TEST_F(DrawingTest, BatchLongerThanItsIndicesReachIsDrawnWhole) {

@@ -1,6 +1,6 @@
-#include "items/containers/items_container.h"
 #include "items/drag/item_draggable.h"
 #include "items/model/click_handler.h"
+#include "items/model/items_container.h"
 #include "items/placement/placement_base.h"
 #include "items/saving/savable_item.h"
 #include "items/saving/savable_item_loader.h"

@@ -4,20 +4,28 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <fstream>
 
 #include "platform/core/application.h"
 #include "platform/core/log.h"
+#include "platform/core/time.h"
 #include "platform/scene/scenes.h"
 
 namespace engine {
 namespace {
 
 constexpr int kPageWidth = 4096;
-/// The driver holds every row of a page, filled or not. What one screen of a location shows fits in the first; a
-/// full page makes way for the next, larger one, and a change of scene goes back to the first. No height is a power
-/// of two: the software renderer filters a page whose sides both are by a path twice as slow.
-constexpr std::array kPageHeights{1280, 1920, 2560, 3840};
+/// The driver holds every row of a page, filled or not. What one screen of a location shows fits in the first; what a
+/// crowded one shows beyond it goes on further pages, each large enough for the level that did not fit. No height is
+/// a power of two: the software renderer filters a page whose sides both are by a path twice as slow.
+constexpr int kFirstPageHeight = 1280;
+constexpr int kFurtherPageHeight = 640;
+constexpr int kPageHeightStep = 128;
+/// What a scene has shown since it was loaded stays on its pages up to this many rows in all; past it they start over
+/// with what the frame shows, which may take up to the most.
+constexpr int kUsualRows = 2560;
+constexpr int kMostRows = 3840;
 constexpr int kRowsPerUpload = 32;
 constexpr int kLargestPackedArea = 1024 * 768;
 constexpr int kLongestPackedSide = 2046;
@@ -26,9 +34,11 @@ bool IsLarge(const SpriteFileHeader::Level& level) {
     return level.width * level.height > kLargestPackedArea || std::max(level.width, level.height) >= kLongestPackedSide;
 }
 
-/// The page that follows one of `height`; the first page after none.
-std::unique_ptr<gpu::Image> PageAfter(int height) {
-    return std::make_unique<gpu::Image>(Vec2i(kPageWidth, *std::ranges::upper_bound(kPageHeights, height)));
+/// The height of a further page on which a level of `size`, with its gutter, fits.
+int FurtherPageHeight(Vec2i size) {
+    const int needed = (size.y + 2 + kPageHeightStep - 1) / kPageHeightStep * kPageHeightStep;
+    const int height = std::max(kFurtherPageHeight, needed);
+    return std::has_single_bit(static_cast<unsigned>(height)) ? height + kPageHeightStep : height;
 }
 
 /// Unpacks a level row by row, so that a backdrop never lies in memory twice.
@@ -109,32 +119,48 @@ Atlas& Atlas::Shared() {
     return atlas;
 }
 
-Atlas::Atlas() : maxImageSize(gpu::MaxImageSize()), page(PageAfter(0)), packerNodes(kPageWidth) {
+Atlas::Page::Page(int height) : image(Vec2i(kPageWidth, height)), nodes(kPageWidth) {
+    stbrp_init_target(&packer, kPageWidth, height, nodes.data(), kPageWidth);
+}
+
+Atlas::Atlas() : maxImageSize(gpu::MaxImageSize()) {
+    pages.push_back(std::make_unique<Page>(kFirstPageHeight));
     Clear();
-    // Raised once the next scene is there, before it is built: what its building draws is kept. A page that a
-    // crowded scene grew goes back to the first size with that scene.
+    // Raised once the next scene is there, before it is built: what its building draws is kept. The further pages
+    // that a crowded scene took go with that scene.
     Scenes::OnUnloaded.Add(Owner::Process(), [this](Scene& scene) {
         ReleaseScene(scene.Name());
-        if (page->Size().y > kPageHeights.front()) {
-            page = PageAfter(0);
-            return Clear();
-        }
+        if (pages.size() > 1) return Clear();
         MakeRoomFor(Scenes::Active().Name());
     });
 }
 
 void Atlas::Clear() {
+    pages.resize(1);
+    Page& first = *pages.front();
+    stbrp_init_target(&first.packer, kPageWidth, kFirstPageHeight, first.nodes.data(), kPageWidth);
+    first.packedArea = 0;
     regions.clear();
     holdsEarlierScenes = false;
-    packedArea = 0;
     largeImages.clear();
-    stbrp_init_target(&packer, page->Size().x, page->Size().y, packerNodes.data(), kPageWidth);
     const Pixel whitePixel = Pixel::From(Color::White());
     white = *Pack({1, 1}, {&whitePixel, 1});
 }
 
+void Atlas::AddPage(Vec2i size) { pages.push_back(std::make_unique<Page>(FurtherPageHeight(size))); }
+
+bool Atlas::OnAPage(const Region& region) const {
+    return std::ranges::any_of(pages, [&](const auto& page) { return page->image.Id() == region.image; });
+}
+
+int Atlas::Rows() const {
+    int rows = 0;
+    for (const auto& page : pages) rows += page->image.Size().y;
+    return rows;
+}
+
 void Atlas::Reset() {
-    if (page->Size().y != kPageHeights.front()) page = PageAfter(0);
+    startedOver = -1;
     drawn.clear();
     sceneNeeds.clear();
     paintedParts.clear();
@@ -142,7 +168,7 @@ void Atlas::Reset() {
 }
 
 void Atlas::ReleaseScene(const std::string& scene) {
-    std::erase_if(regions, [this](const auto& entry) { return entry.second.region.image != page->Id(); });
+    std::erase_if(regions, [this](const auto& entry) { return !OnAPage(entry.second.region); });
     largeImages.clear();
     holdsEarlierScenes = true;
     sceneNeeds[scene] = drawn;
@@ -158,19 +184,19 @@ void Atlas::MakeRoomFor(const std::string& scene) {
         if (!regions.contains(level)) missing += static_cast<long>(level->width + 2) * (level->height + 2);
     }
     // Packing leaves gaps, so a tenth of the page is never counted on.
-    if (missing > static_cast<long>(page->Size().x) * page->Size().y * 9 / 10 - packedArea) Clear();
+    if (missing > static_cast<long>(kPageWidth) * kFirstPageHeight * 9 / 10 - pages.front()->packedArea) Clear();
 }
 
 Atlas::Region Atlas::Find(const Sprite& sprite, float pixelsPerUnit, const std::function<void()>& beforeEviction) {
     const Level& level = ChooseLevel(sprite, pixelsPerUnit);
     if (const auto found = regions.find(&level); found != regions.end()) {
         Placed& placed = found->second;
-        if (placed.shown != sceneLoads && placed.region.image == page->Id()) drawn.push_back(&level);
+        if (placed.shown != sceneLoads && OnAPage(placed.region)) drawn.push_back(&level);
         placed.shown = sceneLoads;
         return placed.region;
     }
     const Region region = Load(sprite, level, beforeEviction);
-    if (region.image == page->Id()) drawn.push_back(&level);
+    if (OnAPage(region)) drawn.push_back(&level);
     regions[&level] = {region, sceneLoads};
     return region;
 }
@@ -208,11 +234,21 @@ Atlas::Region Atlas::Load(const Sprite& sprite, const Level& level, const std::f
     if (known == paintedParts.end()) known = paintedParts.emplace(&level, PaintedPart(size, pixels)).first;
     const Rect painted = known->second;
     std::optional<Region> region = Pack(size, pixels);
+    // Only what one scene needs takes a further page; what the frame drew so far stays where it is.
+    const int mostRows = startedOver == Time::Frame() ? kMostRows : kUsualRows;
+    if (!region && !holdsEarlierScenes && Rows() + FurtherPageHeight(size) <= mostRows) {
+        AddPage(size);
+        region = Pack(size, pixels);
+    }
     if (!region) {
         beforeEviction();
-        // Only what one scene needs makes the page grow.
-        if (!holdsEarlierScenes && page->Size().y < kPageHeights.back()) page = PageAfter(page->Size().y);
+        if (!holdsEarlierScenes) startedOver = Time::Frame();
         Clear();
+        region = Pack(size, pixels);
+    }
+    // Taller than the first page holds.
+    if (!region) {
+        AddPage(size);
         region = Pack(size, pixels);
     }
     region->painted = painted;
@@ -224,13 +260,16 @@ std::optional<Atlas::Region> Atlas::Pack(Vec2i size, std::span<const Pixel> pixe
     stbrp_rect place{};
     place.w = size.x + 2;
     place.h = size.y + 2;
-    if (!stbrp_pack_rects(&packer, &place, 1)) return std::nullopt;
-    packedArea += static_cast<long>(place.w) * place.h;
+    const auto page =
+        std::ranges::find_if(pages, [&](const auto& each) { return stbrp_pack_rects(&each->packer, &place, 1) != 0; });
+    if (page == pages.end()) return std::nullopt;
+    (*page)->packedArea += static_cast<long>(place.w) * place.h;
 
-    page->Write({place.x, place.y}, size + 2, WithGutter(size, pixels).data());
+    gpu::Image& image = (*page)->image;
+    image.Write({place.x, place.y}, size + 2, WithGutter(size, pixels).data());
     const Vec2 corner(place.x + 1, place.y + 1);
-    const Vec2 pageSize = page->Size();
-    return Region{page->Id(), {corner / pageSize, (corner + Vec2(size)) / pageSize}};
+    const Vec2 pageSize = image.Size();
+    return Region{image.Id(), {corner / pageSize, (corner + Vec2(size)) / pageSize}};
 }
 
 }  // namespace engine

@@ -1,3 +1,6 @@
+// Starting the program and running its frames call on every part of the engine layer, so these definitions stand
+// above them all. The declarations stay in core, since the parts themselves use the program's phases, posting and
+// paths.
 #include "platform/core/application.h"
 
 #include <fmt/format.h>
@@ -52,9 +55,14 @@ std::string UserDataFolder() {
 /// Blocks of a megabyte and more, as the driver's images are, go back to the system when they are freed. By itself
 /// the allocator raises that bound to the largest block freed so far, up to 32 MB, and serves every block below it
 /// from its heap, which keeps what is freed: the atlas pages and backdrops that scene changes let go would pile up.
+/// Fixing the bound also stops the allocator from raising, with it, how much free memory the top of the heap may hold
+/// before it is given back, which stays at 128 KB: the driver's working memory for the triangles of a frame, some
+/// 200 KB taken and freed in every frame, would then be given back and mapped anew, page by page, in every frame. The
+/// top keeps twice a large block, as the allocator itself would for this bound.
 void ReturnLargeBlocks() {
     constexpr int kLargeBlock = 1024 * 1024;
     mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    mallopt(M_TRIM_THRESHOLD, 2 * kLargeBlock);
 }
 
 void RunPosted() {

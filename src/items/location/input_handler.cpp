@@ -1,4 +1,4 @@
-#include "items/drag/input_handler.h"
+#include "items/location/input_handler.h"
 
 #include "platform/input/input.h"
 #include "platform/render/camera.h"

@@ -1,9 +1,9 @@
-#include "items/containers/order_controller.h"
+#include "items/model/order_controller.h"
 
 #include "foundation/helpers/transform_extensions.h"
-#include "items/containers/base_z_holder.h"
-#include "items/containers/items_container.h"
+#include "items/model/base_z_holder.h"
 #include "items/model/item_base.h"
+#include "items/model/items_container.h"
 #include "items/tuning/global_params.h"
 #include "platform/render/sorting_group.h"
 

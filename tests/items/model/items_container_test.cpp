@@ -1,4 +1,4 @@
-#include "items/containers/order_controller.h"
+#include "items/model/order_controller.h"
 #include "items/tuning/global_params.h"
 #include "support/item_test.h"
 

@@ -1,11 +1,10 @@
-#include "items/containers/items_container.h"
+#include "items/model/items_container.h"
 
 #include "foundation/helpers/collection_extensions.h"
-#include "items/containers/order_controller.h"
+#include "items/avatars/avatar_body.h"
 #include "items/model/item_base.h"
 #include "items/model/item_events.h"
-#include "items/rotation/action_fully_rotate.h"
-#include "items/rotation/action_match_avatar_direction.h"
+#include "items/model/order_controller.h"
 #include "items/tuning/global_params.h"
 
 namespace rozized {
@@ -66,7 +65,7 @@ void ItemsContainer::AddItemDuringPlacement(ItemBase& item, Vec3 targetPos) { Ad
 void ItemsContainer::Add(ItemBase& item, Vec3 targetPos, Arrival arrival) {
     if (Contains(item)) return LogError(fmt::format("[{}] is being added twice to [{}]!", item.Name(), Name()), this);
 
-    if (auto* pose = item.GetActionOfType<ActionFullyRotate>()) pose->ApplyActiveRotation();
+    if (auto* pose = item.GetActionOfType<IItemPoses>()) pose->ApplyActiveRotation();
     item.GetOrderController().AddContainer(this);
     if (changeItemSortingLayer) item.GetOrderController().SetLayer(targetLayer);
     if (!keepItemParent) SetParent(item, targetPos);
@@ -107,7 +106,7 @@ void ItemsContainer::RemoveItemSilently(ItemBase& item) {
     std::erase(items, &item);
     item.GetOrderController().SetLayerToDefault();
     item.GetOrderController().AddContainer(nullptr);
-    if (auto* facing = item.GetActionOfType<ActionMatchAvatarDirection>()) {
+    if (auto* facing = item.GetActionOfType<IHeldFacing>()) {
         facing->SetAvatarPlaceholder(nullptr, AnimatedBodyPart::LeftArm);
     }
 }

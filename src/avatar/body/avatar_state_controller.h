@@ -1,9 +1,13 @@
 #pragma once
 
+#include <string>
+
 #include "items/avatars/animation_vocabulary.h"
 #include "platform/core/event.h"
 
 namespace rozized {
+
+class AvatarParticlesController;
 
 /// Whether an avatar stands, sits, is dragged or rests in the selection bar.
 class AvatarStateController {
@@ -19,6 +23,20 @@ public:
 
 private:
     AvatarState currentAvatarState = AvatarState::Idle;
+};
+
+/// The avatar's saved form, as its body and its animations ask what the avatar is doing and who it is. The saved form
+/// answers.
+class IAvatarState {
+public:
+    virtual ~IAvatarState() = default;
+
+    virtual AvatarStateController& GetAvatarStateController() = 0;
+    /// The id of its record.
+    virtual std::string AvatarId() const = 0;
+    virtual AvatarParticlesController& GetParticlesController() const = 0;
+    /// The bar of avatars closes up on the place that this avatar leaves as it is lifted out of it.
+    virtual void CloseUpBehindInBar() = 0;
 };
 
 }  // namespace rozized

@@ -1,6 +1,6 @@
-#include "items/effects/item_sprite_renderers_original.h"
+#include "items/model/item_sprite_renderers_original.h"
 
-#include "items/effects/visual_holder.h"
+#include "items/model/visual_holder.h"
 #include "platform/render/sorting_group.h"
 #include "platform/render/sprite_renderer.h"
 

@@ -1,6 +1,6 @@
-#include "items/containers/base_z_holder.h"
+#include "items/model/base_z_holder.h"
 
-#include "items/containers/order_controller.h"
+#include "items/model/order_controller.h"
 
 namespace rozized {
 

@@ -1,4 +1,4 @@
-#include "avatar/body/avatar_physics_manager.h"
+#include "avatar/saving/avatar_physics_manager.h"
 
 #include "avatar/saving/savable_avatar.h"
 #include "platform/physics/physics.h"
