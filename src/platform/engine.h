@@ -12,7 +12,6 @@
 
 #include "platform/assets/assets.h"
 #include "platform/core/application.h"
-#include "platform/core/curve.h"
 #include "platform/core/event.h"
 #include "platform/core/log.h"
 #include "platform/core/math.h"
@@ -28,4 +27,5 @@
 #include "platform/scene/entity.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/template.h"
+#include "platform/tween/curve.h"
 #include "platform/tween/tween.h"

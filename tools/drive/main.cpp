@@ -12,6 +12,7 @@
 
 #include "platform/assets/content.h"
 #include "platform/core/screen_size.h"
+#include "platform/scene/content_check.h"
 #include "platform/storage/files.h"
 #include "script_player.h"
 
@@ -114,7 +115,7 @@ bool Play(const Arguments& arguments, LogRecord& log) {
 void CheckContent(Arguments arguments) {
     arguments.launch.startGame = false;
     engine::Application::Start(arguments.launch);
-    engine::Content::Check();
+    engine::CheckAllContent();
     if (!arguments.unused) return;
     for (const std::string& name : engine::Content::UnusedComponents()) fmt::print("{}\n", name);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/assets/assets.h"
 #include "platform/reflect/type.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
 #include "dressup/records/dress_up_data_binary_serializer.h"
 
 #include "dressup/catalogue/preset_avatar.h"
-#include "platform/assets/resources.h"
 #include "platform/engine.h"
+#include "platform/scene/resources.h"
 #include "platform/storage/files.h"
 #include "save/store/byte_stream.h"
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/assets/assets.h"
 #include "platform/reflect/type.h"
 
 namespace engine {

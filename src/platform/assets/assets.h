@@ -26,6 +26,10 @@ public:
     void SetName(std::string name) { assetName = std::move(name); }
     std::string DebugName() const override { return assetName; }
 
+    /// How a field of content refers to an asset of class T: by its name, or by its fields in place.
+    template <class T>
+    static T* ReadReference(const Node& node, Reader& reader);
+
 protected:
     friend class Assets;
     /// Its fields have been read. An asset that it refers to in a cycle may still be unread.
@@ -92,5 +96,10 @@ private:
     [[noreturn]] static void ThrowUnknown(std::string_view name, const std::type_info& type);
     static void FailUnknown(const Node& node, Reader& reader, const std::type_info& type);
 };
+
+template <class T>
+T* Asset::ReadReference(const Node& node, Reader& reader) {
+    return Assets::Read<T>(node, reader);
+}
 
 }  // namespace engine

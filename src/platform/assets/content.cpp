@@ -7,12 +7,11 @@
 #include <map>
 #include <set>
 
-#include "platform/assets/assets.h"
 #include "platform/assets/not_placed.h"
 #include "platform/core/application.h"
 #include "platform/core/log.h"
 #include "platform/core/text.h"
-#include "platform/scene/scene_builder.h"
+#include "platform/reflect/type_info.h"
 #include "platform/storage/files.h"
 
 namespace engine {
@@ -82,29 +81,6 @@ const Index& IndexOf(std::string_view folder) {
     return index;
 }
 
-void CheckTemplates() {
-    for (const Document* document : Content::Documents("templates")) {
-        const Document* first = Content::FindDocuments("templates", document->name).front();
-        if (first != document) {
-            ReportContentError(document->source, fmt::format("the template '{}' is already at {}", document->name,
-                                                             first->source.ToString()));
-        } else if (document->Root()["abstract"].AsBool() != true) {
-            Template<>(document->name).Prototype();
-        }
-    }
-}
-
-void CheckData() {
-    std::set<std::pair<std::string, std::string>> seen;
-    for (const Document* document : Content::Documents("data")) {
-        const Node& root = document->Root();
-        if (root.Find("class") && !seen.emplace(document->name, root["class"].Text()).second) {
-            ReportContentError(document->source, fmt::format("there is already an asset '{}'", document->name));
-        }
-    }
-    Assets::All<Asset>();
-}
-
 }  // namespace
 
 const Node& Document::Root() const {
@@ -169,21 +145,6 @@ void Content::Define(const std::string& path, std::string text) {
     for (auto& [folder, index] : State().indexes) {
         if (path.starts_with(folder + "/")) IndexFile(index, path);
     }
-}
-
-void Content::Check() {
-    SceneBuilder::CheckTemplateUses();
-    Guard(nullptr, CheckData);
-    Guard(nullptr, CheckTemplates);
-    for (const std::string& name : Scenes::BuildList()) {
-        Guard(nullptr, [&] {
-            Entity* holder = SceneBuilder::BuildScene(name);
-            if (holder) return DestroyNow(*holder);
-            ReportContentError(Project()["firstScenes"].GetSource(), fmt::format("there is no scene '{}'", name));
-        });
-    }
-    Application::RunPhase(Phase::CheckContent);
-    SceneBuilder::FinishTemplateChecks();
 }
 
 namespace {

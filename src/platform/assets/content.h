@@ -47,9 +47,7 @@ public:
     /// Adds a file that exists only in memory; for tests.
     static void Define(const std::string& path, std::string text);
 
-    /// Loads every template, data asset and scene, and runs the CheckContent hooks. Mistakes are logged as errors.
-    static void Check();
-    /// After Check: the component classes that no scene or template uses.
+    /// After CheckAllContent: the component classes that no scene or template uses.
     static std::vector<std::string> UnusedComponents();
 };
 

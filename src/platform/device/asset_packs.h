@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/assets/resources.h"
+#include "platform/scene/resources.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/curve.h"
 #include "platform/scene/component.h"
+#include "platform/tween/curve.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/curve.h"
 #include "platform/render/renderer.h"
+#include "platform/tween/curve.h"
 
 namespace engine {
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/assets/assets.h"
 #include "platform/core/math.h"
 #include "platform/core/ordered_map.h"
 #include "platform/reflect/enum.h"
@@ -35,6 +34,11 @@ template <class T>
 concept SelfReading = requires(T value, const Node& node, Reader& reader) { value.Read(node, reader); };
 template <class T>
 using Target = std::remove_pointer_t<decltype(std::declval<T>().Get())>;
+/// A class that content names by itself, as it names an asset, in place of a path to an object of the scene.
+template <class T>
+concept NamedInContent = requires(const Node& node, Reader& reader) {
+    { T::template ReadReference<T>(node, reader) } -> std::same_as<T*>;
+};
 
 template <Basic T>
 void ReadBasic(T& value, const Node& node, Reader& reader);
@@ -63,8 +67,8 @@ void ReadValue(T& value, const Node& node, Reader& reader) {
     } else if constexpr (kIs<T, Ref>) {
         using U = std::remove_const_t<Target<T>>;
         if (!reader.IsContent()) return;
-        if constexpr (std::is_base_of_v<Asset, U>) {
-            value = Assets::Read<U>(node, reader);
+        if constexpr (NamedInContent<U>) {
+            value = U::template ReadReference<U>(node, reader);
         } else {
             value = dynamic_cast<U*>(reader.FindObject(node, TypeFilter::Of<U>()));
         }

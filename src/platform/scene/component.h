@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class Problems;
+
 /// A piece of behaviour or data on an Entity. All hooks run inside the error boundary.
 class Component : public Object {
 public:

@@ -1,6 +1,10 @@
 #include "platform/scene/messages.h"
 
-#include "platform/engine.h"
+#include "platform/core/application.h"
+#include "platform/core/log.h"
+#include "platform/reflect/type_info.h"
+#include "platform/scene/component.h"
+#include "platform/scene/scenes.h"
 
 namespace engine {
 

@@ -4,6 +4,7 @@
 
 #include <unordered_map>
 
+#include "platform/assets/assets.h"
 #include "platform/assets/content.h"
 #include "platform/core/log.h"
 #include "platform/scene/lifecycle.h"

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "platform/core/curve.h"
 #include "platform/scene/entity.h"
+#include "platform/tween/curve.h"
 #include "platform/tween/ease.h"
 
 namespace engine {

@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "platform/assets/assets.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/frame.h"

@@ -1,7 +1,7 @@
 #include "save/store/data_manager.h"
 
 #include "platform/assets/content.h"
-#include "platform/assets/resources.h"
+#include "platform/scene/resources.h"
 
 namespace rozized {
 

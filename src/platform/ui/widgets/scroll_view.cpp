@@ -1,5 +1,6 @@
 #include "platform/ui/widgets/scroll_view.h"
 
+#include "platform/assets/assets.h"
 #include "platform/motion/fling.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_rect.h"

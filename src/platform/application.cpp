@@ -1,3 +1,6 @@
+// Starting the program and running its frames call on every part of the engine layer, so these definitions stand
+// above them all. The declarations stay in core, since the parts themselves use the program's phases, posting and
+// paths.
 #include "platform/core/application.h"
 
 #include <fmt/format.h>

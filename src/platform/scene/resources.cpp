@@ -1,4 +1,4 @@
-#include "platform/assets/resources.h"
+#include "platform/scene/resources.h"
 
 #include "platform/assets/content.h"
 #include "platform/storage/files.h"

@@ -1,4 +1,4 @@
-#include "platform/core/curve.h"
+#include "platform/tween/curve.h"
 
 #include "platform/reflect/type.h"
 
