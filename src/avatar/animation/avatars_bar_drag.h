@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine.h"
+#include "platform/core/answered.h"
 
 namespace rozized {
 
@@ -8,7 +8,7 @@ class SavableAvatar;
 
 /// The bar of avatars, as an avatar that is dragged sees it: whether it shows the avatars, and the others closing up
 /// on the place that a dragged one has left. The bar answers while it lives.
-class IAvatarsBarDrag {
+class IAvatarsBarDrag : public engine::Answered<IAvatarsBarDrag> {
 public:
     virtual ~IAvatarsBarDrag() = default;
 
@@ -16,13 +16,7 @@ public:
     virtual void CloseUpBehind(SavableAvatar& dragged) = 0;
 
     /// Tests false while there is no bar.
-    static engine::Ref<IAvatarsBarDrag> Current() { return current; }
-
-protected:
-    static void Answer(IAvatarsBarDrag& bar) { current = &bar; }
-
-private:
-    static inline engine::Ref<IAvatarsBarDrag> current;
+    using Answered::Current;
 };
 
 }  // namespace rozized

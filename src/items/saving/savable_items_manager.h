@@ -1,6 +1,7 @@
 #pragma once
 
 #include "items/saving/avatars_scene_data.h"
+#include "platform/core/answered.h"
 #include "platform/scene/singleton_behaviour.h"
 
 namespace rozized {
@@ -13,7 +14,7 @@ class SavableStaticItem;
 
 /// Makes the fixed objects that a location has records of and no object for: the decor that the player has put into
 /// the home. Each task gives null when the object cannot be made. The home's decor answers.
-class IRecordedDecor {
+class IRecordedDecor : public engine::Answered<const IRecordedDecor> {
 public:
     virtual ~IRecordedDecor() = default;
 
@@ -24,13 +25,7 @@ public:
         SavableStaticContainerData record) const = 0;
 
     /// Null while none answers, and then such records make nothing.
-    static const IRecordedDecor* Current() { return current; }
-
-protected:
-    static void Answer(const IRecordedDecor& decor) { current = &decor; }
-
-private:
-    static inline const IRecordedDecor* current = nullptr;
+    using Answered::Current;
 };
 
 /// Restores its location when it starts, before any other start hook, and saves it on pause and before a change of
