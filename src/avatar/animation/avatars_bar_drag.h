@@ -4,7 +4,7 @@
 
 namespace rozized {
 
-class SavableAvatar;
+class IAvatarState;
 
 /// The bar of avatars, as an avatar that is dragged sees it: whether it shows the avatars, and the others closing up
 /// on the place that a dragged one has left. The bar answers while it lives.
@@ -13,7 +13,8 @@ public:
     virtual ~IAvatarsBarDrag() = default;
 
     virtual bool IsShowingAvatars() const = 0;
-    virtual void CloseUpBehind(SavableAvatar& dragged) = 0;
+    /// The dragged one is an avatar of the bar, lifted out of it.
+    virtual void CloseUpBehind(IAvatarState& dragged) = 0;
 
     /// Tests false while there is no bar.
     using Answered::Current;
