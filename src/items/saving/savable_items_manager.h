@@ -8,6 +8,7 @@ namespace rozized {
 
 class ItemBase;
 class OrderController;
+class SavableItemsManager;
 class SavableStaticContainer;
 class SavableStaticContainerPortal;
 class SavableStaticItem;
@@ -18,8 +19,9 @@ class IRecordedDecor : public engine::Answered<const IRecordedDecor> {
 public:
     virtual ~IRecordedDecor() = default;
 
-    /// Also restores it and registers it for saving.
-    virtual engine::Task<engine::Ref<SavableStaticItem>> LoadFixedItem(SavableStaticItemData record) const = 0;
+    /// Also restores it and registers it with `saving`, the manager that asks.
+    virtual engine::Task<engine::Ref<SavableStaticItem>> LoadFixedItem(
+        SavableStaticItemData record, engine::Ref<SavableItemsManager> saving) const = 0;
     /// Also restores it; the caller registers it.
     virtual engine::Task<engine::Ref<SavableStaticContainer>> LoadContainer(
         SavableStaticContainerData record) const = 0;
