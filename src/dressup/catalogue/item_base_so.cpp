@@ -133,7 +133,7 @@ ColorPalette* ItemBaseSO::GetCustomColorPalette(int colorIndex) {
     if (sharedPaletteItem && sharedPaletteItem->customColorPalettes.contains(colorIndex)) {
         return sharedPaletteItem->customColorPalettes[colorIndex].get();
     }
-    if (colorIndex < ColorsCount && IDressUpScreen::Open && !availablePalettes.empty()) {
+    if (colorIndex < ColorsCount && IDressUpScreen::Current() && !availablePalettes.empty()) {
         return &SetCustomColorPalette(*availablePalettes[engine::Random::Index(availablePalettes.size())], colorIndex);
     }
     return nullptr;
