@@ -1,6 +1,5 @@
 #include "items/model/base_z_holder.h"
 
-#include "foundation/helpers/collection_extensions.h"
 #include "items/model/order_controller.h"
 
 namespace rozized {
@@ -26,22 +25,20 @@ int BaseZHolder::Join(float baseZ, OrderController& controller, std::optional<in
     return *savedStep;
 }
 
-void BaseZHolder::RemoveItem(float baseZ, OrderController& controller) {
-    Group& group = currentItems[baseZ];
-    std::erase(group, &controller);
-    if (group.empty()) currentItems.erase(baseZ);
-}
-
-bool BaseZHolder::HasItemWithBase(float baseZ, OrderController& controller) const {
-    const auto found = currentItems.find(baseZ);
-    return found != currentItems.end() && CollectionExtensions::Contains(found->second, &controller);
-}
-
-BaseZHolder::Group BaseZHolder::GetItemsWithSameBase(float baseZ) {
+BaseZHolder::Group BaseZHolder::Leave(float baseZ, OrderController& controller) {
     const auto found = currentItems.find(baseZ);
     if (found == currentItems.end()) return {};
-    std::erase_if(found->second, [](const auto& controller) { return !controller || controller->CurrentContainer(); });
-    return found->second;
+    Group& group = found->second;
+    // Joining takes out any earlier entry of an item, so it stands here once at most.
+    const auto entry = std::find(group.begin(), group.end(), &controller);
+    if (entry == group.end()) return {};
+    group.erase(entry);
+    if (group.empty()) {
+        currentItems.erase(found);
+        return {};
+    }
+    std::erase_if(group, [](const auto& member) { return !member || member->CurrentContainer(); });
+    return group;
 }
 
 }  // namespace rozized

@@ -19,10 +19,10 @@ public:
     /// of them all, or with `savedStep` behind the first that stands further forward than that, of those already
     /// there.
     int Join(float baseZ, OrderController& controller, std::optional<int> savedStep);
-    void RemoveItem(float baseZ, OrderController& controller);
-    bool HasItemWithBase(float baseZ, OrderController& controller) const;
-    /// From the back to the front, without those that have been destroyed or put into a container since.
-    Group GetItemsWithSameBase(float baseZ);
+    /// Takes the item out from among those of its height, and gives the rest from the back to the front, without those
+    /// that have been destroyed or put into a container since; nothing when it was not among them. One look-up and one
+    /// pass over the row, however many items stand in it.
+    Group Leave(float baseZ, OrderController& controller);
 
 private:
     std::map<float, Group> currentItems;

@@ -71,10 +71,9 @@ void OrderController::ResetOrder(ItemBase& item) {
 
 void OrderController::LeaveBaseGroup() {
     BaseZHolder* holder = BaseZHolder::Instance();
-    if (!holder || !holder->HasItemWithBase(baseZ, *this)) return;
-    holder->RemoveItem(baseZ, *this);
+    if (!holder) return;
     int steps = 0;
-    for (const auto& other : holder->GetItemsWithSameBase(baseZ)) other->AddZOffsetByIncrement(steps++);
+    for (const auto& other : holder->Leave(baseZ, *this)) other->AddZOffsetByIncrement(steps++);
 }
 
 void OrderController::PrepareForPickup(ItemBase& item) {
