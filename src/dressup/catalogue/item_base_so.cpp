@@ -1,9 +1,13 @@
 #include "dressup/catalogue/item_base_so.h"
 
+#include <fmt/format.h>
+
 #include <set>
 
 #include "dressup/catalogue/dress_up_screen.h"
 #include "dressup/catalogue/item_layout.h"
+#include "platform/core/random.h"
+#include "platform/core/text.h"
 #include "platform/render/material.h"
 #include "platform/render/sprite.h"
 #include "platform/skeleton/rig.h"
