@@ -4,6 +4,7 @@
 
 #include "avatar/animation/checkout_belt.h"
 #include "platform/scene/singleton_behaviour.h"
+#include "platform/tween/tween.h"
 
 namespace engine {
 class Playback;
