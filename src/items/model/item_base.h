@@ -52,7 +52,7 @@ public:
     OrderController& GetOrderController() const { return *orderController; }
     /// Null for an item that is not saved. Defined beside SavableItem, which the model does not include.
     SavableItem* GetSavableItem() const;
-    /// The same, as the item and those that place it ask it.
+    /// The same record, for the folders below the saving, which do not include SavableItem.
     IItemRecord* GetRecord() const { return savableItem; }
     virtual ItemSpriteRenderersOriginal* GetItemSpriteRenderers() const { return nullptr; }
     const std::vector<engine::Ref<AnimationData>>& InteractionAnimations() const;
