@@ -4,6 +4,7 @@
 #include <span>
 
 #include "platform/render/gpu/gpu.h"
+#include "platform/render/texture.h"
 
 namespace engine {
 

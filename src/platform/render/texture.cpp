@@ -15,16 +15,12 @@ namespace {
 constexpr int kChannels = 4;
 constexpr int kAlphaChannel = 3;
 
-std::uint8_t ToByte(float value) { return static_cast<std::uint8_t>(std::lround(Clamp01(value) * 255)); }
-
 Pixel Premultiplied(Pixel pixel) {
     const auto scale = [&](int value) { return static_cast<std::uint8_t>((value * pixel.a + 127) / 255); };
     return {scale(pixel.r), scale(pixel.g), scale(pixel.b), pixel.a};
 }
 
 }  // namespace
-
-Pixel Pixel::From(Color color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
 
 Texture::Texture(Vec2i wantedSize, Pixel fill)
     : size(glm::max(wantedSize, 1)), pixels(static_cast<std::size_t>(size.x) * size.y, fill), staleRows(0, size.y) {}

@@ -7,21 +7,13 @@
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/render/gpu/pixel.h"
 
 namespace engine {
 
 namespace gpu {
 class Image;
 }
-
-/// A colour in bytes.
-struct Pixel {
-    static Pixel From(Color color);
-    Color ToColor() const { return Color::FromBytes(r, g, b, a); }
-    bool operator==(const Pixel&) const = default;
-
-    std::uint8_t r = 0, g = 0, b = 0, a = 0;
-};
 
 /// Pixels that code can read and write: straight alpha, bottom row first. Changes show at the next draw.
 class Texture {

@@ -1,7 +1,7 @@
+#include "platform/render/atlas.h"
 #include "platform/render/batcher.h"
 #include "platform/render/camera.h"
 #include "platform/render/frame.h"
-#include "platform/render/gpu/atlas.h"
 #include "platform/render/material.h"
 #include "platform/render/render_target.h"
 #include "platform/render/sorting_group.h"

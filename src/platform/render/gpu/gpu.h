@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/render/texture.h"
+#include "platform/render/gpu/pixel.h"
 
 // All that the engine asks of OpenGL ES 3. Without a window, the first use opens a context off the screen. Colours
 // are premultiplied throughout.

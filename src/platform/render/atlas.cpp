@@ -1,4 +1,4 @@
-#include "platform/render/gpu/atlas.h"
+#include "platform/render/atlas.h"
 
 #include <zstd.h>
 
