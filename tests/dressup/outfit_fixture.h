@@ -13,7 +13,7 @@ namespace rozized {
 
 /// While one of these exists, the outfit model behaves as on the dress-up screen.
 struct FakeDressUpScreen final : engine::Object, IDressUpScreen {
-    FakeDressUpScreen() { Open = this; }
+    FakeDressUpScreen() { Answer(*this); }
 
     Category CurrentCategory() const override { return category; }
     int SelectedColorIndex() const override { return colorIndex; }

@@ -18,8 +18,6 @@
 #include "avatar/animation/animation_controller.h"
 #include "avatar/events/animation_events_controller.h"
 #include "avatar/hands/avatar_items_controller.h"
-#include "avatar/picker/animation_select_controller_ui.h"
-#include "avatar/picker/categories_controller.h"
 #include "avatar/saving/savable_avatar.h"
 #include "items/drag/tap_reaction.h"
 #include "items/model/items_container.h"
@@ -166,7 +164,7 @@ void EventPourLiquid::Execute(AnimationData& data) {
         if (auto* receiver = other->GetActionOfType<ActionIngredientReceive>())
             receiver->TryToAddIngredient(ingredient);
     }
-    events.Animations().GetCategoriesController().Picker().UpdateItemCategoriesIcons(true);
+    events.Animations().GetCategoriesController().UpdateItemCategoriesIcons(true);
 }
 
 void EventPlayItemAnimation::Execute(AnimationData& data) {

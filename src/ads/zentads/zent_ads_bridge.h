@@ -8,6 +8,7 @@
 #include "ads/services/ad_records.h"
 #include "platform/core/single_object.h"
 #include "platform/reflect/node.h"
+#include "platform/reflect/type.h"
 
 namespace rozized {
 

@@ -1,28 +1,23 @@
 #pragma once
 
-#include "platform/engine.h"
+#include "platform/core/answered.h"
 
 namespace rozized {
 
-class SavableAvatar;
+class IAvatarState;
 
 /// The bar of avatars, as an avatar that is dragged sees it: whether it shows the avatars, and the others closing up
 /// on the place that a dragged one has left. The bar answers while it lives.
-class IAvatarsBarDrag {
+class IAvatarsBarDrag : public engine::Answered<IAvatarsBarDrag> {
 public:
     virtual ~IAvatarsBarDrag() = default;
 
     virtual bool IsShowingAvatars() const = 0;
-    virtual void CloseUpBehind(SavableAvatar& dragged) = 0;
+    /// The dragged one is an avatar of the bar, lifted out of it.
+    virtual void CloseUpBehind(IAvatarState& dragged) = 0;
 
     /// Tests false while there is no bar.
-    static engine::Ref<IAvatarsBarDrag> Current() { return current; }
-
-protected:
-    static void Answer(IAvatarsBarDrag& bar) { current = &bar; }
-
-private:
-    static inline engine::Ref<IAvatarsBarDrag> current;
+    using Answered::Current;
 };
 
 }  // namespace rozized

@@ -69,7 +69,8 @@ void CharacterDragAnimationsController::OnDraggingStarted() {
     movement = {};
     isDragging = true;
     if (IsAvatarInsideContainer()) {
-        animationController->GetSavableAvatar().CloseUpBehindInBar();
+        // The bar closes up on the place that the avatar leaves as it is lifted out of it.
+        IAvatarsBarDrag::Current()->CloseUpBehind(animationController->GetSavableAvatar());
     }
 }
 

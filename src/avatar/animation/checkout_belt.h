@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/engine.h"
+#include "platform/core/answered.h"
 
 namespace rozized {
 
 /// The checkout's belts, as the cashier's animations drive them: the steps that the checkout animation's events call,
 /// and whether the belts still keep the cashier's hands busy. The checkout answers while it lives.
-class ICheckoutBelt {
+class ICheckoutBelt : public engine::Answered<ICheckoutBelt> {
 public:
     virtual ~ICheckoutBelt() = default;
 
@@ -20,13 +20,7 @@ public:
     virtual void OnItemsRemovedFromHands() = 0;
 
     /// Tests false while no checkout lives.
-    static engine::Ref<ICheckoutBelt> Current() { return current; }
-
-protected:
-    static void Answer(ICheckoutBelt& belt) { current = &belt; }
-
-private:
-    static inline engine::Ref<ICheckoutBelt> current;
+    using Answered::Current;
 };
 
 }  // namespace rozized

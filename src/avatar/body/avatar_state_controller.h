@@ -35,8 +35,6 @@ public:
     /// The id of its record.
     virtual std::string AvatarId() const = 0;
     virtual AvatarParticlesController& GetParticlesController() const = 0;
-    /// The bar of avatars closes up on the place that this avatar leaves as it is lifted out of it.
-    virtual void CloseUpBehindInBar() = 0;
 };
 
 }  // namespace rozized

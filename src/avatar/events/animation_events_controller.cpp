@@ -6,8 +6,6 @@
 #include "avatar/hands/avatar_items_controller.h"
 #include "avatar/hands/hand_placement_sorting_order_controller.h"
 #include "avatar/hands/held_items.h"
-#include "avatar/picker/animation_select_controller_ui.h"
-#include "avatar/picker/categories_controller.h"
 #include "avatar/saving/savable_avatar.h"
 #include "foundation/sound/sound_manager.h"
 #include "items/model/item_base.h"
@@ -135,7 +133,7 @@ void AnimationEventsController::DisableLoopForItemAnimation() {
 }
 
 void AnimationEventsController::UpdateItemAnimationsSlots() {
-    Animations().GetCategoriesController().Picker().UpdateItemsSlots();
+    Animations().GetCategoriesController().UpdateItemsSlots();
 }
 
 void AnimationEventsController::ShowDestroyParticle() const {

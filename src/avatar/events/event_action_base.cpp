@@ -3,7 +3,6 @@
 #include "avatar/animation/animation_controller.h"
 #include "avatar/events/animation_events_controller.h"
 #include "avatar/hands/avatar_items_controller.h"
-#include "avatar/picker/categories_controller.h"
 #include "avatar/saving/savable_avatar.h"
 #include "items/drag/item_draggable.h"
 

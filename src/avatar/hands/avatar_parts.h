@@ -8,7 +8,6 @@
 // the AnimationEventsController.
 namespace rozized {
 
-class AnimationSelectControllerUI;
 class AvatarItemsController;
 
 /// The picker, as the animations and the hands keep its lights and its item buttons in step with what the avatar does
@@ -17,8 +16,6 @@ class IAnimationPicker {
 public:
     virtual ~IAnimationPicker() = default;
 
-    /// For the parts above the picker, which include it.
-    virtual AnimationSelectControllerUI& Picker() const = 0;
     /// The item of the current category, or null.
     virtual ItemDraggable* GetItemDraggable() const = 0;
     /// Takes the place of the current category's item, as when food comes out of its packet.
@@ -40,6 +37,9 @@ public:
 
     /// Brings the two item buttons in step with the hands.
     virtual void UpdateItemsSlots() = 0;
+    /// Shows on the item buttons the pictures of the held items that have animations; with `forceUpdate` also on a
+    /// button that shows that item already, as when the item has changed.
+    virtual void UpdateItemCategoriesIcons(bool forceUpdate) = 0;
     virtual void TryUpdateAnimationsSlotsOnItemRemoved(const ItemBase& removedItem) = 0;
     /// The page of the hand's item category starts again at the first.
     virtual void ResetCurrentPageID(AnimatedBodyPart hand) = 0;

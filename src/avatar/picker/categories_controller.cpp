@@ -158,6 +158,10 @@ void CategoriesController::UpdatePoseIndicators() {
 
 void CategoriesController::UpdateItemsSlots() { Picker().UpdateItemsSlots(); }
 
+void CategoriesController::UpdateItemCategoriesIcons(bool forceUpdate) {
+    Picker().UpdateItemCategoriesIcons(forceUpdate);
+}
+
 void CategoriesController::TryUpdateAnimationsSlotsOnItemRemoved(const ItemBase& removedItem) {
     Picker().TryUpdateAnimationsSlotsOnItemRemoved(removedItem);
 }

@@ -20,7 +20,7 @@ class CategoriesController : public engine::Component, public IAnimationPicker {
 public:
     static void Describe(engine::Type<CategoriesController>& type);
 
-    AnimationSelectControllerUI& Picker() const override { return *selectionController; }
+    AnimationSelectControllerUI& Picker() const { return *selectionController; }
     ActiveAnimationIndicatorsController& Indicators() const { return *indicators; }
 
     AnimationCategory CurrentCategory() const { return currentCategory; }
@@ -51,6 +51,7 @@ public:
     // The item buttons, by way of the wheel.
 
     void UpdateItemsSlots() override;
+    void UpdateItemCategoriesIcons(bool forceUpdate) override;
     void TryUpdateAnimationsSlotsOnItemRemoved(const ItemBase& removedItem) override;
     void ResetCurrentPageID(AnimatedBodyPart hand) override;
 

@@ -1,7 +1,6 @@
 #include "avatar/saving/savable_avatar.h"
 
 #include "avatar/animation/animation_controller.h"
-#include "avatar/animation/avatars_bar_drag.h"
 #include "avatar/body/avatar_particles_controller.h"
 #include "avatar/body/outfit.h"
 #include "avatar/hands/avatar_items_controller.h"
@@ -75,8 +74,6 @@ engine::Vec2 SavableAvatar::GetAvatarOffsetByHeight(engine::Vec2 offset) const {
 void SavableAvatar::TrySetLastValidPosition() {
     if (!IsInsideOtherObject()) SavableItem::TrySetLastValidPosition();
 }
-
-void SavableAvatar::CloseUpBehindInBar() { IAvatarsBarDrag::Current()->CloseUpBehind(*this); }
 
 void SavableAvatar::OnLoaded(const SavableItemData& data) {
     const std::string foundKey = data.id + CHAR_FOUND_KEY;

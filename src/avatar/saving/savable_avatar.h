@@ -32,7 +32,6 @@ public:
     AvatarHeightSavableComponent* GetHeightComponent() const { return avatarHeightSavableComponent; }
     AvatarStateController& GetAvatarStateController() override { return avatarStateController; }
     std::string AvatarId() const override { return InstanceID(); }
-    void CloseUpBehindInBar() override;
     const std::vector<engine::Ref<engine::Collider>>& Colliders() const { return colliders; }
 
     /// The height, from 0 to 1.

@@ -1,5 +1,9 @@
 #include "dressup/catalogue/attachment_data.h"
 
+#include <algorithm>
+
+#include "platform/core/text.h"
+
 namespace rozized {
 namespace {
 

@@ -1,5 +1,6 @@
 #include "dressup/catalogue/color_palette.h"
 
+#include "platform/core/text.h"
 #include "platform/render/material.h"
 
 namespace rozized {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "items/avatars/category.h"
-#include "platform/core/object.h"
+#include "platform/core/answered.h"
 
 namespace rozized {
 
@@ -18,10 +18,10 @@ protected:
 
 /// What the outfit model needs from the dress-up screen. While one is open, catalogue entries are worn as they are
 /// rather than copied, so that their icons show the colours chosen.
-class IDressUpScreen {
+class IDressUpScreen : public engine::Answered<IDressUpScreen> {
 public:
-    /// The screen sets this before it loads its avatar; it reads as null again once the screen has gone.
-    static inline engine::Ref<IDressUpScreen> Open;
+    /// The screen answers before it loads its avatar; this reads as null again once the screen has gone.
+    using Answered::Current;
 
     virtual Category CurrentCategory() const = 0;
     /// That of the selected colour tab.

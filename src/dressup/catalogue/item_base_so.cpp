@@ -1,9 +1,13 @@
 #include "dressup/catalogue/item_base_so.h"
 
+#include <fmt/format.h>
+
 #include <set>
 
 #include "dressup/catalogue/dress_up_screen.h"
 #include "dressup/catalogue/item_layout.h"
+#include "platform/core/random.h"
+#include "platform/core/text.h"
 #include "platform/render/material.h"
 #include "platform/render/sprite.h"
 #include "platform/skeleton/rig.h"
@@ -133,7 +137,7 @@ ColorPalette* ItemBaseSO::GetCustomColorPalette(int colorIndex) {
     if (sharedPaletteItem && sharedPaletteItem->customColorPalettes.contains(colorIndex)) {
         return sharedPaletteItem->customColorPalettes[colorIndex].get();
     }
-    if (colorIndex < ColorsCount && IDressUpScreen::Open && !availablePalettes.empty()) {
+    if (colorIndex < ColorsCount && IDressUpScreen::Current() && !availablePalettes.empty()) {
         return &SetCustomColorPalette(*availablePalettes[engine::Random::Index(availablePalettes.size())], colorIndex);
     }
     return nullptr;

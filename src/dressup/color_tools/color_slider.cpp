@@ -107,7 +107,7 @@ void ColorSlider::OnValueChanged(float value) {
 
 void ColorSlider::UpdateSelectedItemIconColor() const {
     // Looked up afresh each time: a cell that has scrolled away shows another item by now.
-    const ItemBaseSO* worn = attachmentsHandler->GetDressUpItem(IDressUpScreen::Open->CurrentCategory());
+    const ItemBaseSO* worn = attachmentsHandler->GetDressUpItem(IDressUpScreen::Current()->CurrentCategory());
     for (IColoredIconCell* cell : infiniteScrollView->ShownCells<IColoredIconCell>()) {
         if (worn && cell->Item().ItemID() == worn->ItemID()) cell->UpdateIconColorPalette();
     }

@@ -64,7 +64,7 @@ void ColorTabsController::SetSelected(ColorTab& tab) {
 
 void ColorTabsController::OnColorTabClick(ColorTab& tab) {
     SetSelected(tab);
-    ColorSlider::Instance()->TryUpdateSlider(IDressUpScreen::Open->CurrentCategory(), true);
+    ColorSlider::Instance()->TryUpdateSlider(IDressUpScreen::Current()->CurrentCategory(), true);
 }
 
 }  // namespace rozized

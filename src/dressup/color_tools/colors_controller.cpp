@@ -62,7 +62,7 @@ void ColorsController::TrySetCheckmark(const ColorPalette& colorPalette) {
 
 void ColorsController::OnColorButtonClick(std::size_t index) {
     const ColorPalette& palette = *shownPalettes.at(index);
-    const Category category = IDressUpScreen::Open->CurrentCategory();
+    const Category category = IDressUpScreen::Current()->CurrentCategory();
     attachmentsHandler->SetColor(palette, category);
     if (ColorTab* tab = ColorTabsController::Instance()->SelectedColorTab()) tab->SetMaterial(palette.BaseColor());
 

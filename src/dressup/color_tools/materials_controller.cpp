@@ -1,5 +1,7 @@
 #include "dressup/color_tools/materials_controller.h"
 
+#include <fmt/format.h>
+
 #include "dressup/outfit/skin_data.h"
 
 namespace rozized {

@@ -82,7 +82,7 @@ void AttachmentsHandler::Wear(ItemBaseSO& source, WearOptions options) {
         return Batch([&] { TrySetEyeshadow(source, false); });
     }
 
-    const bool clones = options.cloneItemBase && !IDressUpScreen::Open;
+    const bool clones = options.cloneItemBase && !IDressUpScreen::Current();
     const WardrobeItemPtr item = clones ? source.Copy() : source.Share();
     const Category category = item->GetCategory();
 

@@ -5,7 +5,7 @@
 namespace rozized {
 
 void AttachmentsHandler::SetColor(const ColorPalette& palette, Category category, bool updateSkin) {
-    const IDressUpScreen* screen = IDressUpScreen::Open;
+    const IDressUpScreen* screen = IDressUpScreen::Current();
     if (category == Category::NPC && screen) category = screen->CurrentCategory();
     SkinData* worn = GetSkinData(category);
     if (!worn || !worn->HasColoredAttachments()) return;

@@ -63,7 +63,7 @@ bool AttachmentsHandler::LoadAvatar(const std::string& avatarID, std::vector<Ite
         } else {
             SetDefaultClothes();
         }
-        if (IDressUpScreen::Open) LoadTempData(avatarID, saved.records);
+        if (IDressUpScreen::Current()) LoadTempData(avatarID, saved.records);
     });
     if (loadedItems) *loadedItems = std::move(worn);
     return differs;
@@ -124,7 +124,7 @@ void AttachmentsHandler::SetRandomClothes() {
             AvatarCustomizationEventsTracker::AddSelectedItem(item->Name());
         }
     });
-    if (IDressUpScreen::Open) IDressUpScreen::Open->OnOutfitRandomized();
+    if (IDressUpScreen::Current()) IDressUpScreen::Current()->OnOutfitRandomized();
 }
 
 void AttachmentsHandler::SaveCurrentItems() const { CustomizationOutfitsData::SaveOutfits(skinsData, true); }
@@ -150,7 +150,7 @@ void AttachmentsHandler::Undo() {
     sleevesRemoved = jacket && jacket->ShouldRemoveSleeve;
     RefreshSkeleton();
 
-    IDressUpScreen* screen = IDressUpScreen::Open;
+    IDressUpScreen* screen = IDressUpScreen::Current();
     if (!screen) return;
     if (IHeightSlider* height = screen->HeightController()) height->SetHeight(step->Alpha);
     screen->OnOutfitUndone();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_set>
+
 #include "platform/scene/singleton_behaviour.h"
 
 namespace rozized {

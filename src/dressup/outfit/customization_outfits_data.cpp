@@ -7,7 +7,7 @@ namespace rozized {
 std::vector<CustomizationOutfitsData::OutfitData> CustomizationOutfitsData::lastOutfits;
 
 void CustomizationOutfitsData::SaveOutfits(const Outfit& skinsData, bool setModified) {
-    IDressUpScreen* screen = IDressUpScreen::Open;
+    IDressUpScreen* screen = IDressUpScreen::Current();
     if (screen) screen->OnUndoStepRecorded();
     const IHeightSlider* height = screen ? screen->HeightController() : nullptr;
     lastOutfits.push_back({skinsData, height ? height->AlphaValue() : 0});

@@ -1,5 +1,9 @@
 #include "dressup/outfit/skin_data.h"
 
+#include <algorithm>
+
+#include "platform/core/log.h"
+#include "platform/core/text.h"
 #include "platform/render/material.h"
 #include "platform/render/sprite.h"
 #include "platform/skeleton/rig.h"

@@ -43,7 +43,7 @@ void CustomizationController::Describe(engine::Type<CustomizationController>& ty
 
 void CustomizationController::OnCreate() {
     SingletonBehaviour::OnCreate();
-    IDressUpScreen::Open = this;
+    IDressUpScreen::Answer(*this);
     AvatarStylingDataManager::CategoriesData().ResetCustomColorPalettes();
     btnExit->OnClick.Add(this, &CustomizationController::SaveAvatar);
     unlockedItems = UnlockedItemsData::LoadUnlockedItems().unlockedItems;

@@ -1,5 +1,6 @@
 #include "dressup/selection_bar/avatar_selection_manager.h"
 
+#include "avatar/saving/savable_avatar.h"
 #include "dressup/selection_bar/avatar_slot_placement.h"
 #include "dressup/selection_bar/avatars_container.h"
 #include "dressup/selection_bar/items_selection_slot.h"
@@ -82,8 +83,8 @@ void AvatarSelectionManager::SizeShelves(float itemsContainerHeight) {
 
 bool AvatarSelectionManager::IsShowingAvatars() const { return SelectionBarController::IsAvatarSelectionActive(); }
 
-void AvatarSelectionManager::CloseUpBehind(SavableAvatar& dragged) {
-    GetAvatarSlotPlacement().TryAlignAvatars(&dragged, {}, true);
+void AvatarSelectionManager::CloseUpBehind(IAvatarState& dragged) {
+    GetAvatarSlotPlacement().TryAlignAvatars(&dynamic_cast<SavableAvatar&>(dragged), {}, true);
 }
 
 AvatarSlotPlacement& AvatarSelectionManager::GetAvatarSlotPlacement() const {

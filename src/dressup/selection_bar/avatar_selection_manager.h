@@ -48,7 +48,7 @@ public:
     bool IsTweening() const { return slide.IsRunning(); }
 
     bool IsShowingAvatars() const override;
-    void CloseUpBehind(SavableAvatar& dragged) override;
+    void CloseUpBehind(IAvatarState& dragged) override;
 
 private:
     void OnCreate() override;

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "foundation/scenes/scene_names.h"
+#include "platform/core/answered.h"
 #include "platform/engine.h"
 
 namespace rozized {
 
 /// Changes the scene, and remembers the scenes before, for those that stand below the scenes' manager. The manager
 /// answers while it lives.
-class ISceneFlow {
+class ISceneFlow : public engine::Answered<ISceneFlow> {
 public:
     virtual ~ISceneFlow() = default;
 
@@ -21,13 +22,7 @@ public:
     bool WasLastScene(SceneNames scene) const { return scene == PreviousScene(); }
 
     /// Tests false while no scenes' manager lives; `->` then throws.
-    static engine::Ref<ISceneFlow> Current() { return current; }
-
-protected:
-    static void Answer(ISceneFlow& flow) { current = &flow; }
-
-private:
-    static inline engine::Ref<ISceneFlow> current;
+    using Answered::Current;
 };
 
 }  // namespace rozized

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/scene/calls.h"
 #include "platform/scene/singleton_behaviour.h"
 
 namespace engine {

@@ -86,14 +86,15 @@ Task<Ref<ItemHomeArea>> HomeAreaItemLoader::LoadHomeAreaItem(HomeAreaData decor)
     co_return &item;
 }
 
-Task<Ref<SavableStaticItem>> HomeAreaItemLoader::LoadHomeAreaSavableStaticItemAsync(SavableStaticItemData data) {
+Task<Ref<SavableStaticItem>> HomeAreaItemLoader::LoadHomeAreaSavableStaticItemAsync(SavableStaticItemData data,
+                                                                                    Ref<SavableItemsManager> saving) {
     Ref<ItemHomeArea> item;
     if (const std::optional<HomeAreaData> decor = DecorOf<SavableStaticItemData>(data))
         item = co_await LoadHomeAreaItem(*decor);
     SavableStaticItem* savable = item ? SavableOf<SavableStaticItem>(*item, data) : nullptr;
     if (savable) {
         savable->OnLoaded(data);
-        SavableItemsManager::Instance()->AddSavableStaticItemToSavableList(savable);
+        saving->AddSavableStaticItemToSavableList(savable);
     }
     co_return savable;
 }
@@ -118,8 +119,9 @@ namespace {
 class HomeDecor final : public IRecordedDecor {
 public:
     HomeDecor() { Answer(*this); }
-    Task<Ref<SavableStaticItem>> LoadFixedItem(SavableStaticItemData record) const override {
-        return HomeAreaItemLoader::LoadHomeAreaSavableStaticItemAsync(std::move(record));
+    Task<Ref<SavableStaticItem>> LoadFixedItem(SavableStaticItemData record,
+                                               Ref<SavableItemsManager> saving) const override {
+        return HomeAreaItemLoader::LoadHomeAreaSavableStaticItemAsync(std::move(record), saving);
     }
     Task<Ref<SavableStaticContainer>> LoadContainer(SavableStaticContainerData record) const override {
         return HomeAreaItemLoader::LoadHomeAreaSavableStaticItemContainer(std::move(record));

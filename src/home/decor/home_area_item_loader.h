@@ -6,6 +6,7 @@
 namespace rozized {
 
 class ItemHomeArea;
+class SavableItemsManager;
 class SavableStaticContainer;
 class SavableStaticItem;
 
@@ -32,9 +33,10 @@ public:
 
     /// Only makes the object.
     static engine::Task<engine::Ref<ItemHomeArea>> LoadHomeAreaItem(HomeAreaData decor);
-    /// Also restores it and registers it for saving. A record whose decor entry does not fit, or names decor outside
+    /// Also restores it and registers it with `saving`. A record whose decor entry does not fit, or names decor outside
     /// DECOR_DIRECTORY, makes nothing and is set aside.
-    static engine::Task<engine::Ref<SavableStaticItem>> LoadHomeAreaSavableStaticItemAsync(SavableStaticItemData data);
+    static engine::Task<engine::Ref<SavableStaticItem>> LoadHomeAreaSavableStaticItemAsync(
+        SavableStaticItemData data, engine::Ref<SavableItemsManager> saving);
     /// Also restores it; the caller registers it.
     static engine::Task<engine::Ref<SavableStaticContainer>> LoadHomeAreaSavableStaticItemContainer(
         SavableStaticContainerData data);

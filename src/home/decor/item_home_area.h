@@ -24,7 +24,7 @@ public:
     virtual void AddHomeAreaItemToItemsList(ItemHomeArea& item) = 0;
 
     /// Null outside the home.
-    static IDecoratingMode* Current() { return dynamic_cast<IDecoratingMode*>(IHomeRoom::Current()); }
+    static IDecoratingMode* Current() { return dynamic_cast<IDecoratingMode*>(IHomeRoom::Current().Get()); }
 };
 
 /// A piece of home decor. In play mode it is a fixed thing of the room; in the decorating mode it can be picked up,

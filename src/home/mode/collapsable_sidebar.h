@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/singleton_behaviour.h"
+#include "platform/tween/tween.h"
 
 namespace engine {
 class UiRect;

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "platform/core/answered.h"
 #include "platform/core/math.h"
-#include "platform/core/object.h"
 
 namespace rozized {
 
@@ -19,7 +19,7 @@ class ScrollController;
 /// The room that the home's decor stands in, as its pieces, their placements and their actions ask it: the view,
 /// the room's bounds and floor, the saving, the curtains' rods and the pool of masks. The pieces come and go as the
 /// game runs, so they ask the home's one room rather than being wired to it; the room is wired to all of these.
-class IHomeRoom {
+class IHomeRoom : public engine::Answered<IHomeRoom> {
 public:
     virtual ~IHomeRoom() = default;
     virtual ScrollController& Scroll() const = 0;
@@ -31,17 +31,14 @@ public:
     virtual MainFactory* Factory() const = 0;
 
     /// Null outside the home.
-    static IHomeRoom* Current() { return current; }
+    using Answered::Current;
     /// The home's; throws outside it.
-    static IHomeRoom& Here() { return *current; }
+    static IHomeRoom& Here() { return *Current(); }
     /// The home's saving; null outside the home, and once it has gone.
-    static SavableItemsManager* SavingHere() { return current ? current->Saving() : nullptr; }
-
-protected:
-    static void Answer(IHomeRoom& room) { current = &room; }
-
-private:
-    static inline engine::Ref<IHomeRoom> current;
+    static SavableItemsManager* SavingHere() {
+        IHomeRoom* room = Current();
+        return room ? room->Saving() : nullptr;
+    }
 };
 
 /// A piece of home decor, as the actions and placements on it ask it; the piece answers.

@@ -3,6 +3,10 @@
 #include "items/avatars/animation_vocabulary.h"
 #include "platform/skeleton/playback.h"
 
+namespace engine {
+class Entity;
+}  // namespace engine
+
 // What the item model asks of an avatar that arrives in a placement or holds an item. The avatar answers; the item
 // core never includes it.
 namespace rozized {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/singleton_behaviour.h"
+#include "platform/scene/template.h"
 
 namespace engine {
 class ParticleEmitter;

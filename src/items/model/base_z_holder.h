@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "platform/scene/singleton_behaviour.h"
 
 namespace rozized {

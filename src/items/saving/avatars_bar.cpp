@@ -7,7 +7,7 @@
 namespace rozized {
 
 bool IAvatarsBar::Holds(std::string_view avatarID) {
-    const IAvatarsBar* bar = current.Get();
+    const IAvatarsBar* bar = Current();
     if (!bar) return false;
     const auto isAvatar = [&](const ItemBase* item) { return item && item->ItemID() == avatarID; };
     return std::ranges::any_of(bar->AvatarsSlot().Containers(), [&](const ContainerData& entry) {

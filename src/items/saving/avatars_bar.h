@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/answered.h"
 #include "platform/engine.h"
 
 namespace rozized {
@@ -9,7 +10,7 @@ struct AvatarSceneInfo;
 
 /// What the saving of a location asks of the bar of avatars, which stands above it: the avatars that are kept in the
 /// bar and the shelves of items, whose records are shared by every location. The bar answers while it lives.
-class IAvatarsBar {
+class IAvatarsBar : public engine::Answered<IAvatarsBar> {
 public:
     virtual ~IAvatarsBar() = default;
 
@@ -19,19 +20,13 @@ public:
     virtual std::vector<SavableStaticContainer*> ItemShelves() const = 0;
 
     /// Tests false while no bar lives.
-    static engine::Ref<IAvatarsBar> Current() { return current; }
+    using Answered::Current;
     /// Whether the avatar of that id stands in the bar now; false while no bar lives.
     static bool Holds(std::string_view avatarID);
-
-protected:
-    static void Answer(IAvatarsBar& bar) { current = &bar; }
-
-private:
-    static inline engine::Ref<IAvatarsBar> current;
 };
 
 /// The pages of the bar, as the list of the avatars' locations is saved in their order. They answer while they live.
-class IAvatarsBarPages {
+class IAvatarsBarPages : public engine::Answered<IAvatarsBarPages> {
 public:
     virtual ~IAvatarsBarPages() = default;
 
@@ -39,13 +34,7 @@ public:
     virtual void OrderAvatars(std::vector<AvatarSceneInfo>& entries) const = 0;
 
     /// Tests false while no pages live.
-    static engine::Ref<IAvatarsBarPages> Current() { return current; }
-
-protected:
-    static void Answer(IAvatarsBarPages& pages) { current = &pages; }
-
-private:
-    static inline engine::Ref<IAvatarsBarPages> current;
+    using Answered::Current;
 };
 
 /// Marks the placement of a container in which avatars stand in the bar: an avatar in it is saved as one that lives in

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/answered.h"
 #include "save/store/data_manager.h"
 
 /// Turns the lists of content/defaults (docs/saving.md) into the default records that the game asks for by path.
@@ -12,19 +13,13 @@ using Texts = IDefaultRecords::Texts;
 Texts Beside(std::string_view path);
 
 /// Tells the check of the lists which avatars come with the game. The dress-up catalogue answers.
-class IPresetAvatars {
+class IPresetAvatars : public engine::Answered<const IPresetAvatars> {
 public:
     virtual ~IPresetAvatars() = default;
     virtual bool Has(std::string_view avatarID) const = 0;
 
     /// Null while none answers, and then the lists' avatars go unchecked.
-    static const IPresetAvatars* Current() { return current; }
-
-protected:
-    static void Answer(const IPresetAvatars& presets) { current = &presets; }
-
-private:
-    static inline const IPresetAvatars* current = nullptr;
+    using Answered::Current;
 };
 
 }  // namespace rozized::DefaultRecords

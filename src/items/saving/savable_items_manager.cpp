@@ -210,7 +210,7 @@ Task<> SavableItemsManager::LoadStaticItems(std::string sceneName) {
             if (isHome) item->GetEntity().SetActive(true);
             item->OnLoaded(record);
         } else if (const IRecordedDecor* decor = isHome ? IRecordedDecor::Current() : nullptr) {
-            co_await decor->LoadFixedItem(record);
+            co_await decor->LoadFixedItem(record, this);
         }
     }
 }

@@ -1,36 +1,33 @@
 #pragma once
 
 #include "items/saving/avatars_scene_data.h"
+#include "platform/core/answered.h"
 #include "platform/scene/singleton_behaviour.h"
 
 namespace rozized {
 
 class ItemBase;
 class OrderController;
+class SavableItemsManager;
 class SavableStaticContainer;
 class SavableStaticContainerPortal;
 class SavableStaticItem;
 
 /// Makes the fixed objects that a location has records of and no object for: the decor that the player has put into
 /// the home. Each task gives null when the object cannot be made. The home's decor answers.
-class IRecordedDecor {
+class IRecordedDecor : public engine::Answered<const IRecordedDecor> {
 public:
     virtual ~IRecordedDecor() = default;
 
-    /// Also restores it and registers it for saving.
-    virtual engine::Task<engine::Ref<SavableStaticItem>> LoadFixedItem(SavableStaticItemData record) const = 0;
+    /// Also restores it and registers it with `saving`, the manager that asks.
+    virtual engine::Task<engine::Ref<SavableStaticItem>> LoadFixedItem(
+        SavableStaticItemData record, engine::Ref<SavableItemsManager> saving) const = 0;
     /// Also restores it; the caller registers it.
     virtual engine::Task<engine::Ref<SavableStaticContainer>> LoadContainer(
         SavableStaticContainerData record) const = 0;
 
     /// Null while none answers, and then such records make nothing.
-    static const IRecordedDecor* Current() { return current; }
-
-protected:
-    static void Answer(const IRecordedDecor& decor) { current = &decor; }
-
-private:
-    static inline const IRecordedDecor* current = nullptr;
+    using Answered::Current;
 };
 
 /// Restores its location when it starts, before any other start hook, and saves it on pause and before a change of

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "platform/assets/not_placed.h"
 #include "platform/core/application.h"

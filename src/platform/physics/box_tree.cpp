@@ -1,5 +1,7 @@
 #include "platform/physics/box_tree.h"
 
+#include <utility>
+
 namespace engine {
 namespace {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include "platform/reflect/type.h"
 
 // JSON of described records: compact, in declared order with base fields first, enumerations as numbers, vectors as

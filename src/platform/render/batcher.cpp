@@ -1,6 +1,7 @@
 #include "platform/render/batcher.h"
 
 #include "platform/core/application.h"
+#include "platform/core/log.h"
 #include "platform/render/gpu/atlas.h"
 #include "platform/render/material.h"
 #include "platform/render/render_target.h"

@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/application.h"
+#include "platform/core/log.h"
 #include "platform/render/batcher.h"
 #include "platform/render/render_target.h"
 #include "platform/render/renderer.h"

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "platform/assets/content.h"
 #include "platform/core/text.h"
 #include "platform/reflect/type_info.h"

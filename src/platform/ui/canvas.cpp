@@ -3,6 +3,8 @@
 #include <ranges>
 
 #include "platform/assets/assets.h"
+#include "platform/core/application.h"
+#include "platform/core/log.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/frame.h"

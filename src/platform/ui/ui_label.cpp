@@ -1,5 +1,7 @@
 #include "platform/ui/ui_label.h"
 
+#include <fmt/format.h>
+
 #include "platform/ui/text/font.h"
 #include "platform/ui/ui_painter.h"
 #include "platform/ui/ui_rect.h"

@@ -1,5 +1,9 @@
 #include "platform/ui/ui_rect.h"
 
+#include <fmt/format.h>
+
+#include <map>
+
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_layout.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/answered.h"
 #include "platform/engine.h"
 #include "platform/storage/files.h"
 
@@ -196,7 +197,7 @@ private:
 /// Adds the folders of the locations, and the default records that come with the game.
 /// Makes the records that content describes rather than holds as files, for the store to read where the game's data
 /// has no file. The lists of content/defaults answer.
-class IDefaultRecords {
+class IDefaultRecords : public engine::Answered<const IDefaultRecords> {
 public:
     /// JSON texts by their path below DataManager::DATA_FOLDER_NAME.
     using Texts = engine::OrderedMap<std::string, std::string>;
@@ -206,13 +207,7 @@ public:
     virtual Texts Beside(std::string_view path) const = 0;
 
     /// Null while none answers.
-    static const IDefaultRecords* Current() { return current; }
-
-protected:
-    static void Answer(const IDefaultRecords& records) { current = &records; }
-
-private:
-    static inline const IDefaultRecords* current = nullptr;
+    using Answered::Current;
 };
 
 class DataManager : public DataManagerBase {

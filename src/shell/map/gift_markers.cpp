@@ -1,3 +1,6 @@
+#include "platform/core/log.h"
+#include "platform/tween/ease.h"
+#include "platform/tween/tween.h"
 #include "shell/map/intro_manager.h"
 #include "stations/rewards/rewards_data_manager.h"
 

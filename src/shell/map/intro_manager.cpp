@@ -1,5 +1,6 @@
 #include "shell/map/intro_manager.h"
 
+#include "platform/core/time.h"
 #include "platform/motion/timeline.h"
 #include "platform/ui/ui_group.h"
 

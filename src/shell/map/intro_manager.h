@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/core/event.h"
 #include "platform/scene/singleton_behaviour.h"
+#include "platform/tween/tween.h"
 
 namespace engine {
 class Timeline;

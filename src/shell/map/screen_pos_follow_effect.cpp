@@ -1,3 +1,5 @@
+#include "platform/core/log.h"
+#include "platform/core/time.h"
 #include "platform/render/camera.h"
 #include "shell/map/intro_manager.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/event.h"
+#include "platform/core/time.h"
 #include "platform/scene/singleton_behaviour.h"
 
 namespace rozized {

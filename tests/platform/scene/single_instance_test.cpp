@@ -1,3 +1,4 @@
+#include "platform/core/answered.h"
 #include "platform/core/single_object.h"
 #include "platform/scene/singleton_behaviour.h"
 #include "support/engine_test.h"
@@ -36,6 +37,35 @@ public:
     int Answer() const override { return 3; }
 };
 
+/// Asked from below; a component answers it.
+class IDoor : public Answered<IDoor> {
+public:
+    virtual ~IDoor() = default;
+    virtual int Number() const = 0;
+};
+
+class Door : public Component, public IDoor {
+public:
+    static void Describe(Type<Door>& type) { type.Field("number", &Door::number); }
+    int Number() const override { return number; }
+
+private:
+    void OnCreate() override { Answer(*this); }
+    int number = 0;
+};
+ENGINE_REGISTER(Door);
+
+/// Asked from below; a plain object that lasts the run answers it.
+class IBook : public Answered<const IBook> {
+public:
+    virtual ~IBook() = default;
+};
+
+class Book final : public IBook {
+public:
+    void Open() const { Answer(*this); }
+};
+
 using SingleInstanceTest = EngineTest;
 
 TEST_F(SingleInstanceTest, ADuplicateThatTakesOnlyItselfAwayLeavesItsObjectAndTheFirstRegistered) {
@@ -64,6 +94,21 @@ TEST_F(SingleInstanceTest, AServiceIsMadeOnFirstUseAndAReplacementTakesItsPlace)
     EXPECT_THROW(Port::Instance()->Answer(), MissingReference);
     Port::Replace(std::make_unique<LocalPort>());
     EXPECT_EQ(Port::Instance()->Answer(), 3);
+}
+
+TEST_F(SingleInstanceTest, TheLatestToAnswerIsAskedAndAComponentsAnswerGoesWithIt) {
+    EXPECT_FALSE(IDoor::Current());
+    Spawn("name: First\nDoor:\n  number: 1");
+    const Ref second = &Spawn<Door>("name: Second\nDoor:\n  number: 2");
+    EXPECT_EQ(IDoor::Current()->Number(), 2);
+    DestroyNow(second->GetEntity());
+    EXPECT_FALSE(IDoor::Current());
+    EXPECT_THROW(IDoor::Current()->Number(), MissingReference);
+
+    EXPECT_EQ(IBook::Current(), nullptr);
+    static const Book book;
+    book.Open();
+    EXPECT_EQ(IBook::Current(), &book);
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <unordered_map>
+#include <utility>
+
 #include "platform/assets/content.h"
 #include "platform/render/gpu/gpu.h"
 

@@ -1,5 +1,9 @@
 #include "platform/ui/text/rich_text.h"
 
+#include <bit>
+#include <map>
+#include <tuple>
+
 #include "platform/core/text.h"
 
 namespace engine {

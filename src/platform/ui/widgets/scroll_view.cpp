@@ -1,6 +1,7 @@
 #include "platform/ui/widgets/scroll_view.h"
 
 #include "platform/assets/assets.h"
+#include "platform/core/time.h"
 #include "platform/motion/fling.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_rect.h"
