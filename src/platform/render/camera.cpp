@@ -7,6 +7,7 @@
 #include "platform/render/batcher.h"
 #include "platform/render/render_target.h"
 #include "platform/render/renderer.h"
+#include "platform/render/sorting_group.h"
 #include "platform/render/sprite_mask.h"
 #include "platform/scene/prefetch.h"
 
@@ -15,6 +16,9 @@ namespace {
 
 /// By depth.
 [[clang::no_destroy]] std::vector<Camera*> enabledCameras;
+
+/// What of a renderer to ask for ahead of a pass: most, sprites among them, are no larger.
+constexpr std::size_t kRendererBytes = 256;
 
 /// Whether the rectangles together cover all of `area`.
 bool IsCovered(const Rect& area, std::span<const Rect> covers) {
@@ -51,9 +55,19 @@ std::vector<const Renderer*> VisibleBackToFront(const Rect& view, LayerMask laye
     [[clang::no_destroy]] static std::vector<SortKey::Step> steps;
     entries.clear();
     steps.clear();
+    // A renderer's key reads its entity's world and its group, and the group's the world of its entity, one after
+    // the other: each is asked for once what leads to it has come.
     const std::vector<Renderer*>& all = Renderer::All();
+    const auto ahead = [&](std::size_t at) -> const Renderer* { return at < all.size() ? all[at] : nullptr; };
     for (std::size_t at = 0; at < all.size(); ++at) {
-        PrefetchAhead(std::span(all), at);
+        if (const Renderer* next = ahead(at + 3 * kFetchedAhead)) PrefetchBytes(next, kRendererBytes);
+        if (const Renderer* next = ahead(at + 2 * kFetchedAhead)) {
+            PrefetchWhole(next->GetEntity());
+            if (const SortingGroup* group = next->GroupFound()) PrefetchWhole(*group);
+        }
+        if (const Renderer* next = ahead(at + kFetchedAhead)) {
+            if (const SortingGroup* group = next->GroupFound()) PrefetchWhole(group->GetEntity());
+        }
         const Renderer* renderer = all[at];
         Guard(renderer, [&] {
             if (!layers.Contains(renderer->GetEntity().Layer())) return;
@@ -181,7 +195,7 @@ void Camera::Render(const RenderTarget* into) const {
     if (clear) batcher.Clear(background);
     std::vector<const SpriteMask*> drawnMasks;
     for (std::size_t at = 0; at < visible.size(); ++at) {
-        PrefetchAhead(std::span(visible), at);
+        PrefetchAhead(std::span(visible), at, [](const Renderer& next) { PrefetchWhole(next.GetEntity()); });
         const Renderer* renderer = visible[at];
         Guard(renderer, [&] {
             if (ApplyMasks(*renderer, batcher, drawnMasks)) renderer->Draw(batcher);

@@ -8,8 +8,6 @@ namespace engine {
 namespace {
 
 std::uint64_t lastSerial = 0;
-/// Goes up whenever a group comes or goes.
-std::uint64_t groupsVersion = 1;
 
 const std::vector<std::string>& LayerNames() {
     static const std::vector<std::string> names = [] {

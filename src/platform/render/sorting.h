@@ -60,6 +60,9 @@ public:
     /// The group inside which this is sorted; null at the top level.
     virtual SortingGroup* EnclosingGroup() const;
     bool IsInside(const SortingGroup& group) const;
+    /// The group that EnclosingGroup found last, while no group has come or gone since; else null. For asking for it
+    /// ahead of a pass.
+    const SortingGroup* GroupFound() const { return groupSeenAt == groupsVersion ? group : nullptr; }
     /// Adds the steps of this one's SortKey.
     void AppendSortSteps(std::vector<SortKey::Step>& steps) const;
     SortKey GetSortKey() const;
@@ -70,6 +73,9 @@ protected:
     static void ForgetGroups();
 
 private:
+    /// Goes up whenever a group comes or goes.
+    static inline std::uint64_t groupsVersion = 1;
+
     SortingLayer layer;
     int order = 0;
     std::uint64_t serial;

@@ -21,6 +21,20 @@ void Prefetch(const T& object, std::size_t lines = 4) {
     }
 }
 
+/// Asks for every line of the `size` bytes at `object`, the last included wherever they start.
+inline void PrefetchBytes(const void* object, std::size_t size) {
+    constexpr std::size_t kCacheLine = 64;
+    const auto* bytes = static_cast<const char*>(object);
+    for (std::size_t offset = 0; offset < size; offset += kCacheLine) __builtin_prefetch(bytes + offset);
+    __builtin_prefetch(bytes + size - 1);
+}
+
+/// The same for all of an object: for one whose last fields are read too.
+template <typename T>
+void PrefetchWhole(const T& object) {
+    PrefetchBytes(&object, sizeof(T));
+}
+
 /// Components and their entities lie all over memory, and in a crowd larger than the caches each one costs a wait for
 /// memory: asking for those a little ahead of `at` in a pass over `components` (pointers or Refs) lets their fetches
 /// overlap. `next` fetches what else of a component the pass reads, once the component has come.
