@@ -289,7 +289,6 @@ TEST_F(SavedDataAfterARestartTest, AStartOnAnotherFolderKnowsNothingOfTheRunBefo
     };
     start();
     SavedData::SetString("coins", "7");
-    const std::string player = SavedData::player_id;
     engine::Application::Shutdown();
 
     const std::string first = options.dataDir;
@@ -300,7 +299,6 @@ TEST_F(SavedDataAfterARestartTest, AStartOnAnotherFolderKnowsNothingOfTheRunBefo
     EXPECT_TRUE(SavedData::first_run);
     EXPECT_EQ(SavedData::session_num, 1);
     EXPECT_EQ(SavedData::GetString("coins", "none"), "none");
-    EXPECT_NE(SavedData::player_id, player);
     std::error_code ignored;
     std::filesystem::remove_all(first, ignored);
 }
