@@ -75,6 +75,32 @@ void IndexFile(Index& index, const std::string& path) {
     finish();
 }
 
+/// Takes a file's documents out of the index; they stay in its storage, since assets and prototypes are known by them.
+void Unindex(Index& index, std::string_view path) {
+    const auto ofFile = [&](const Document* document) { return document->path == path; };
+    std::erase_if(index.inOrder, ofFile);
+    for (auto& [name, namesakes] : index.byName) std::erase_if(namesakes, ofFile);
+}
+
+/// Definitions last until the engine shuts down: the next start sees the files of content/ alone again.
+void ForgetDefinitions() {
+    ContentState& state = State();
+    if (state.defined.empty()) return;
+    const auto defined = std::exchange(state.defined, {});
+    state.listed.clear();
+    for (const auto& [path, text] : defined) {
+        state.parsed.erase(path);
+        for (auto& [folder, index] : state.indexes) {
+            if (!path.starts_with(folder + "/")) continue;
+            Unindex(index, path);
+            // The file that the definition stood in for.
+            if (files::IsFile(Content::FullPath(path))) IndexFile(index, path);
+        }
+    }
+}
+
+const PhaseHook forgetAtShutdown(Phase::Shutdown, ForgetDefinitions);
+
 const Index& IndexOf(std::string_view folder) {
     if (const auto known = State().indexes.find(folder); known != State().indexes.end()) return known->second;
     Index& index = State().indexes[std::string(folder)];
@@ -144,7 +170,9 @@ void Content::Define(const std::string& path, std::string text) {
     State().parsed.erase(path);
     State().listed.clear();
     for (auto& [folder, index] : State().indexes) {
-        if (path.starts_with(folder + "/")) IndexFile(index, path);
+        if (!path.starts_with(folder + "/")) continue;
+        Unindex(index, path);
+        IndexFile(index, path);
     }
 }
 

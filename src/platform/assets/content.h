@@ -44,7 +44,8 @@ public:
     static const std::vector<const Document*>& Documents(std::string_view folder);
     static std::vector<const Document*> FindDocuments(std::string_view folder, std::string_view name);
 
-    /// Adds a file that exists only in memory; for tests.
+    /// Adds a file that exists only in memory, or stands in for one of content/, until the engine shuts down; for
+    /// tests. It may come before the start.
     static void Define(const std::string& path, std::string text);
 
     /// After CheckAllContent: the component classes that no scene or template uses.
