@@ -1,5 +1,7 @@
 #include "save/stats/saved_stats.h"
 
+#include <optional>
+
 #include "platform/scene/singleton_behaviour.h"
 #include "save/store/data_manager.h"
 
@@ -29,10 +31,20 @@ struct SavePairs {
     std::vector<StatsPair<std::string>> stringStats;
 };
 
-SavePairs& Stats() {
-    static SavePairs stats = DataManager::LoadData<SavePairs>(kFileName).value_or(SavePairs());
+/// Read at the first use in a run of the engine, from that run's data folder.
+std::optional<SavePairs>& Loaded() {
+    [[clang::no_destroy]] static std::optional<SavePairs> stats;
     return stats;
 }
+
+SavePairs& Stats() {
+    std::optional<SavePairs>& stats = Loaded();
+    if (!stats) stats = DataManager::LoadData<SavePairs>(kFileName).value_or(SavePairs());
+    return *stats;
+}
+
+// The quit has written them.
+const engine::PhaseHook forgetAtShutdown(engine::Phase::Shutdown, [] { Loaded().reset(); });
 
 template <class T>
 T Get(const std::vector<StatsPair<T>>& pairs, const std::string& name, const T& fallback) {

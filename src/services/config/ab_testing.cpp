@@ -28,7 +28,15 @@ const AppConfigABTest* DrawTest() {
     return nullptr;
 }
 
+const engine::PhaseHook forgetAtShutdown(engine::Phase::Shutdown, ABTesting::Forget);
+
 }  // namespace
+
+void ABTesting::Forget() {
+    test_id = variant_id = 0;
+    variant_parameters.clear();
+    state = State::Disabled;
+}
 
 void ABTesting::Init() {
     if (SavedData::first_run) return SetState(State::Initializing);

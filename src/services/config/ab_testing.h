@@ -14,6 +14,8 @@ public:
     static void AssignTest();
     static void DisableTest() { SetState(State::Disabled); }
     static State GetState() { return state; }
+    /// Once the engine has shut down: the next start reads its player's test from its own saved values.
+    static void Forget();
 
     static inline int test_id = 0;
     static inline int variant_id = 0;

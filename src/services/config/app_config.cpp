@@ -40,7 +40,23 @@ void WriteConfigToFile(const std::string& text) {
                                     "</production_app_id></settings></data>");
 }
 
+const engine::PhaseHook forgetAtShutdown(engine::Phase::Shutdown, AppConfig::Forget);
+
 }  // namespace
+
+void AppConfig::Forget() {
+    download.Cancel();
+    info = {};
+    ads.clear();
+    settings = {};
+    ad_networks.clear();
+    production_app_id = GeneratorConstants::PRODUCTION_APP_ID;
+    using_embeded_config = false;
+    state = State::Loading;
+    config_urls.clear();
+    url_index = 0;
+    load_time = retry_timeout = load_config_start_time = 0;
+}
 
 void AppConfig::Init() {
     platform_name = PlatformUtils::GetCurrentPlatformName();

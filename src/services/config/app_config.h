@@ -23,6 +23,9 @@ public:
     static void Init();
     static void Update();
     static State GetState() { return state; }
+    /// Once the engine has shut down: the next start loads its configuration afresh, and holds only the defaults until
+    /// then.
+    static void Forget();
 
     static inline AppConfigInfo info;
     static inline std::vector<AppConfigLocation> ads;

@@ -29,6 +29,7 @@ private:
 
 class IndicatorManager {
 public:
+    /// Until the engine shuts down: each run of it reads the switches from its own saved values.
     static IndicatorController& GetController(IndicatorType type);
 };
 
