@@ -13,6 +13,9 @@ using namespace std::string_literals;
 
 class RecordStore : public EngineTest {
 protected:
+    // Some tests write their records as plain text, to read or damage them.
+    void TearDown() override { DataManager::isEditorMode = false; }
+
     static std::string PathOf(std::string_view below) {
         return fmt::format("{}/{}", Application::PersistentDataPath(), below);
     }

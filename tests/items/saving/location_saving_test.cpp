@@ -90,6 +90,8 @@ furniture:
         Defaults("items: []", kNextRoom);
         EngineTest::SetUp();
     }
+    // A test may write its records as plain text, to damage them.
+    void TearDown() override { DataManager::isEditorMode = false; }
 
     static void Defaults(std::string yaml, const std::string& scene = kRoom) {
         Content::Define("defaults/" + scene + ".yaml", std::move(yaml));
