@@ -13,7 +13,21 @@ namespace rozized {
 namespace {
 
 using namespace testing;
-using WardrobeTest = OutfitTest;
+class WardrobeTest : public OutfitTest {
+protected:
+    /// Gives a picture of an entry a material of its own until the test ends: the entries are shared by every test.
+    void LendMaterial(AttachmentData& picture, engine::Material& material) {
+        lent.emplace_back(&picture, picture.Icon.IconMaterial);
+        picture.Icon.IconMaterial = &material;
+    }
+    void TearDown() override {
+        for (auto& [picture, before] : lent) picture->Icon.IconMaterial = before;
+        OutfitTest::TearDown();
+    }
+
+private:
+    std::vector<std::pair<AttachmentData*, engine::Ref<engine::Material>>> lent;
+};
 
 std::vector<std::string> ShownSprites(const AttachmentsHandler& avatar) {
     std::vector<std::string> names;
@@ -86,7 +100,7 @@ TEST_F(WardrobeTest, AnIconPartWithAMaterialOfItsOwnKeepsItWhateverTheColours) {
     };
     ASSERT_NE(coloured(0), entry->AttachmentsData.end());
     ASSERT_NE(coloured(1), entry->AttachmentsData.end());
-    coloured(0)->Icon.IconMaterial = &own;
+    LendMaterial(*coloured(0), own);
     const auto materialOf = [&](const AttachmentData& picture) {
         for (const engine::UiImage* part : icon.GetEntity().GetComponentsInChildren<engine::UiImage>()) {
             if (part->GetSprite() == picture.sprite) return part->GetMaterial();
