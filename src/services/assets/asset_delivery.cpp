@@ -11,6 +11,9 @@ struct AssetBundleData : engine::Object {
 
 [[clang::no_destroy]] std::map<std::string, AssetBundleData> bundles;
 
+// A start after a shutdown asks for its bundles again.
+const engine::PhaseHook forgetAtShutdown(engine::Phase::Shutdown, [] { bundles.clear(); });
+
 AssetBundleData* Find(std::string_view operation, const std::string& name) {
     if (AssetDelivery::LoggingEnabled) engine::LogInfo(fmt::format("AssetDelivery::{}, {}", operation, name));
     const auto entry = bundles.find(name);

@@ -13,6 +13,14 @@ constexpr std::array kRequested{AssetBundleNames::Items, AssetBundleNames::Cloth
 
 const PhaseHook requestBundles(Phase::AfterFirstScene, AssetsBundleWrapper::Init);
 
+std::map<AssetBundleNames, AssetBundleController>& Controllers() {
+    [[clang::no_destroy]] static std::map<AssetBundleNames, AssetBundleController> controllers;
+    return controllers;
+}
+
+// Each run of the engine holds the bundles that it was delivered.
+const PhaseHook forgetAtShutdown(Phase::Shutdown, [] { Controllers().clear(); });
+
 }  // namespace
 
 AssetBundleController::AssetBundleController(AssetBundleNames name) : deliveryName(ToLower(EnumName(name))) {}
@@ -36,9 +44,8 @@ void AssetsBundleWrapper::Init() {
 }
 
 AssetBundleController* AssetsBundleWrapper::ControllerOf(AssetBundleNames bundle) {
-    [[clang::no_destroy]] static std::map<AssetBundleNames, AssetBundleController> controllers;
     if (std::ranges::count(kRequested, bundle) == 0) return nullptr;
-    return &controllers.try_emplace(bundle, bundle).first->second;
+    return &Controllers().try_emplace(bundle, bundle).first->second;
 }
 
 }  // namespace rozized
