@@ -81,6 +81,30 @@ TEST_F(ContentTest, AClassIsInUseWhereContentUsesItOrAClassDerivedFromIt) {
     EXPECT_EQ(unused("Needy"), 1);
 }
 
+TEST_F(ContentTest, AFileDefinedInMemoryLastsUntilTheShutdownAndTheShippedOneItStoodInForComesBack) {
+    const std::string shipped = "templates/base/items.yaml";
+    const auto draggables = [] { return Content::FindDocuments("templates", "Draggable"); };
+    const auto ofShipped = [&] {
+        return std::ranges::count(Content::Documents("templates"), shipped, &Document::path);
+    };
+    ASSERT_EQ(draggables().size(), 1u);
+    const std::string text = draggables().front()->text;
+    const auto documents = ofShipped();
+    Content::Define(shipped, "name: Draggable\nPlain: ~\n");
+    Content::Define("templates/TestOnly.yaml", "Plain: ~");
+    ASSERT_EQ(draggables().size(), 1u);
+    EXPECT_THAT(draggables().front()->text, HasSubstr("Plain: ~"));
+    EXPECT_EQ(ofShipped(), 1);
+
+    Application::Shutdown();
+    Application::Start(options);
+    ASSERT_EQ(draggables().size(), 1u);
+    EXPECT_EQ(draggables().front()->text, text);
+    EXPECT_EQ(ofShipped(), documents);
+    EXPECT_FALSE(Template<>("TestOnly"));
+    EXPECT_FALSE(Content::Exists("templates/TestOnly.yaml"));
+}
+
 TEST_F(ContentTest, ATemplateExtendsAnotherAndFillsItsParameters) {
     Content::Define("templates/test.yaml", R"(
 name: TestPart
