@@ -244,7 +244,9 @@ TEST_F(LocationSaving, DamagedRecordsOfTheCafeCostOnlyTheirItemsAndWhatThoseHeld
 
     std::string noise(300, '\0');
     for (char& byte : noise) byte = static_cast<char>(Random::Range(0, 256));
-    files::WriteAtomically(victims[0], files::Read(victims[0])->substr(0, 90));
+    const std::optional<std::string> first = files::Read(victims[0]);
+    ASSERT_TRUE(first) << victims[0];
+    files::WriteAtomically(victims[0], first->substr(0, 90));
     files::WriteAtomically(victims[1], "");
     files::WriteAtomically(victims[2], noise);
     Enter("DazarOvovMain");
