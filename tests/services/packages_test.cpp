@@ -18,7 +18,11 @@ namespace {
 using engine::Owner;
 using testing::ElementsAre;
 
-using PackagesTest = engine::EngineTest;
+class PackagesTest : public engine::EngineTest {
+protected:
+    // A test may give the browser a recording one, which must not outlive it.
+    void TearDown() override { ZentInAppBrowser::Replace(nullptr); }
+};
 
 TEST_F(PackagesTest, NumbersDatesAndVersionsAreReadTolerantly) {
     const std::pair<const char*, double> numbers[] = {{"1,5", 1.5},        {" 1.5 ", 1.5}, {"1.234,5", 1234.5},
@@ -160,7 +164,8 @@ TEST_F(PackagesTest, ABundleIsFetchedOnceAndAFailureStartsOver) {
 
 TEST_F(PackagesTest, ThePrivacyPageOpensAgainAndAgainOnlineOrNot) {
     std::vector<std::string> opened;
-    engine::Device::OnUrlOpened.Add(Owner::Process(), [&](const std::string& url) { opened.push_back(url); });
+    // It goes with the test's engine, and with it the list it fills.
+    engine::Device::OnUrlOpened.Add(Spawn("{}"), [&](const std::string& url) { opened.push_back(url); });
     const std::pair<const char*, bool> cases[] = {
         {"", true}, {"https://a.test/?b c", false}, {"https://a.test/", true}, {"file:///bin/sh", true}};
     for (const auto& [address, online] : cases) {

@@ -17,6 +17,10 @@ constexpr int kMilestones[] = {10, 20, 30, 40, 50};
 constexpr int kFirstDayMilestones[] = {2, 4, 6, 8, 10, 15, 20, 25};
 constexpr double kSecondsPerDay = 86400;
 
+// Each start of the engine puts in its trackers.
+const engine::PhaseHook forgetAtShutdown(engine::Phase::Shutdown,
+                                         [] { AnalyticsHelper::onTrackAdImpressionEvents.clear(); });
+
 void Dispatch(const AdImpression& ad, int trackers) {
     const auto isServed = [trackers](const auto& listener) {
         return static_cast<int>(listener->GetTracker()) & trackers;

@@ -19,6 +19,8 @@ namespace {
 
 const engine::SettingKey kAddress("analytics.address");
 
+const engine::PhaseHook forgetAtShutdown(engine::Phase::Shutdown, ZentBeaconClient::Forget);
+
 using engine::Node;
 
 constexpr const char* PSEUDO_ID_LONG_SAVE_KEY = "zent_beacon_pseudo_id_long";
@@ -110,6 +112,16 @@ engine::Routine ZentBeaconClient::FinishInitializing() {
         LogError(fmt::format("OnConfigLoaded(ZentBeaconConfig) - OnLoad Exception\n{}", error.what()));
     }
     TrySendCachedEvents();
+}
+
+void ZentBeaconClient::Forget() {
+    config.reset();
+    initialized = false;
+    realtimeOffset = userEventsPercentage = 0;
+    installSource.reset();
+    deviceId.reset();
+    abTestAndVariant.reset();
+    cachedEvents.clear();
 }
 
 void ZentBeaconClient::TryTrackEvent(ZentBeaconEvent event) {

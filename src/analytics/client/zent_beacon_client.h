@@ -43,6 +43,9 @@ public:
     static constexpr int MINOR_VERSION = 0;
 
     static bool IsInitialized() { return initialized; }
+    /// Once the engine has shut down: the next start loads the configuration again, and keeps the events of its own
+    /// until then.
+    static void Forget();
     /// Raised when the client has started.
     static inline engine::Event<> OnStarted;
     /// Null until the service has answered.

@@ -1,5 +1,7 @@
 #include "services/browser/url_opener.h"
 
+#include <optional>
+
 #include "platform/device/device.h"
 #include "platform/net/network.h"
 #include "platform/net/uri.h"
@@ -49,11 +51,20 @@ private:
     bool isOpen = false;
 };
 
+/// One a run of the engine: no page of the run before is up at a start.
+std::optional<PageWatcher>& Watcher() {
+    [[clang::no_destroy]] static std::optional<PageWatcher> watcher;
+    return watcher;
+}
+
+const engine::PhaseHook forgetAtShutdown(engine::Phase::Shutdown, [] { Watcher().reset(); });
+
 }  // namespace
 
 void UrlOpener::Show(const std::string& url) {
-    [[clang::no_destroy]] static PageWatcher watcher;
-    if (!watcher.Begin()) return;
+    std::optional<PageWatcher>& watcher = Watcher();
+    if (!watcher) watcher.emplace();
+    if (!watcher->Begin()) return;
     if (!url.empty() && engine::Network::IsReachable()) {
         ZentInAppBrowser::Instance()->OpenURL(url);
     } else {
