@@ -497,26 +497,36 @@ std::optional<std::string> Read(const std::string& path, std::error_code& error,
         error = std::make_error_code(std::errc::file_too_large);
         return std::nullopt;
     }
-    const File file(fdopen(descriptor, "rb"));
-    if (!file) {
-        error = {errno, std::generic_category()};
-        close(descriptor);
-        return std::nullopt;
-    }
+    // Read straight into the bytes, in as many reads as the file's size takes and one more that finds its end: a
+    // record costs no buffer of its own, and no call more than it needs.
     std::string bytes;
-    char block[1 << 16];
-    while (const std::size_t count = std::fread(block, 1, sizeof block, file.get())) {
-        bytes.append(block, count);
+    std::size_t filled = 0;
+    std::size_t room = static_cast<std::size_t>(status.st_size) + 1;
+    for (;;) {
+        if (filled == room) room = std::max<std::size_t>(2 * room, 1 << 12);
         // It may grow while it is read.
-        if (bytes.size() > most) {
+        if (filled > most) {
+            close(descriptor);
             error = std::make_error_code(std::errc::file_too_large);
             return std::nullopt;
         }
+        bytes.resize(room);
+        const ssize_t count = read(descriptor, bytes.data() + filled, room - filled);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) {
+            error = {errno, std::generic_category()};
+            close(descriptor);
+            return std::nullopt;
+        }
+        if (count == 0) break;
+        filled += static_cast<std::size_t>(count);
     }
-    if (std::ferror(file.get())) {
-        error = {errno ? errno : EIO, std::generic_category()};
+    close(descriptor);
+    if (filled > most) {
+        error = std::make_error_code(std::errc::file_too_large);
         return std::nullopt;
     }
+    bytes.resize(filled);
     return bytes;
 }
 
