@@ -722,9 +722,15 @@ void SetReadFaultHook(std::function<int(const std::string& path)> hook) {
     readFaultHook = std::move(hook);
 }
 
+// Asked for every record that is read or written, so it looks at the pieces where they lie.
 bool StaysInside(std::string_view relativePath) {
-    return !relativePath.starts_with('/') && relativePath.find('\0') == relativePath.npos &&
-           std::ranges::count(Split(relativePath, '/'), "..") == 0;
+    if (relativePath.starts_with('/') || relativePath.find('\0') != relativePath.npos) return false;
+    for (std::size_t start = 0; start <= relativePath.size();) {
+        const std::size_t end = std::min(relativePath.find('/', start), relativePath.size());
+        if (relativePath.substr(start, end - start) == "..") return false;
+        start = end + 1;
+    }
+    return true;
 }
 
 std::string Stem(std::string_view path) {
