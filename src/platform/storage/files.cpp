@@ -23,11 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Closer {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, Closer>;
-
 /// Some disks take a millisecond to free a replaced file, which makes a stall of a save of hundreds. A file that is
 /// open is not freed yet, so these are held to the end of the frame and closed in the background.
 class ReplacedFiles {
@@ -95,11 +90,22 @@ void Check(std::error_code error, std::string_view action, const std::string& pa
     if (error) throw Error(fmt::format("Cannot {} {}: {}", action, path, error.message()));
 }
 
-std::error_code Put(const std::string& path, const char* mode, std::string_view bytes) {
-    const File file(std::fopen(path.c_str(), mode));
-    const bool written = file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
-                         std::fflush(file.get()) == 0;
-    return {written ? 0 : errno, std::generic_category()};
+/// Writes the bytes straight from memory, with no stream and no buffer of its own: a save writes thousands of files.
+std::error_code Put(const std::string& path, int flags, std::string_view bytes) {
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0666);
+    if (file < 0) return {errno, std::generic_category()};
+    int error = 0;
+    while (!bytes.empty()) {
+        const ssize_t written = write(file, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) {
+            error = errno;
+            break;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    if (close(file) != 0 && error == 0 && errno != EINTR) error = errno;
+    return {error, std::generic_category()};
 }
 
 /// Puts the data of a file that is written already on the disk. One that has been removed or renamed since has
@@ -135,10 +141,10 @@ bool IsOutOfFiles(int error) { return error == EMFILE || error == ENFILE; }
 /// let go.
 std::error_code PutFreeing(const std::string& path, std::string_view bytes, Flush flush) {
     if (const std::error_code fault = Fault(Step::Write, path)) return fault;
-    std::error_code error = Put(path, "wb", bytes);
+    std::error_code error = Put(path, O_TRUNC, bytes);
     if (error == std::errc::no_space_on_device || IsOutOfFiles(error.value())) {
         replacedFiles.CloseNow();
-        error = Put(path, "wb", bytes);
+        error = Put(path, O_TRUNC, bytes);
     }
     if (!error && flush == Flush::ToDisk) error = SyncFile(path);
     return error;
@@ -551,7 +557,7 @@ void WriteAtomically(const std::string& path, std::string_view bytes, Flush flus
 void Append(const std::string& path, std::string_view bytes) {
     MakeFoldersAbove(path);
     const std::error_code fault = Fault(Step::Write, path);
-    Check(fault ? fault : Put(path, "ab", bytes), "append to", path);
+    Check(fault ? fault : Put(path, O_APPEND, bytes), "append to", path);
 }
 
 void Rename(const std::string& from, const std::string& to, Flush flush) {
