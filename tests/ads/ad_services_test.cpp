@@ -44,7 +44,30 @@ protected:
         AdServices::forced_ads_timeout = -1;
         AdServices::forced_location_branch_end_timeout = -1;
     }
+    // The manager's tables and switches are statics, which outlive the engine: the next test, and a game started
+    // later in this process, find them as they were before this one.
+    ~AdManagerTest() override {
+        AdServices::ad_services.clear();
+        AdServices::ad_locations.clear();
+        AdServices::unique_ads.clear();
+        AdServices::ad_priorities.clear();
+        AdServices::active_service = nullptr;
+        AdServices::ad_completed = false;
+        AdServices::adShowingStateTimer = 0;
+        AdServices::interstitials_shown = AdServices::interstitial_videos_shown = AdServices::rewarded_videos_shown = 0;
+        AdServices::playables_shown = AdServices::in_game_ads_shown = AdServices::total_shown = 0;
+        AdServices::state = AdServices::STATE_DISABLED;
+        AdServices::Init();
+        AdServices::state = AdServices::STATE_DISABLED;
+        AppConfig::settings = settings;
+        AppConfig::bundle_id_postfix = postfix;
+    }
 
+private:
+    const decltype(AppConfig::settings) settings = AppConfig::settings;
+    const decltype(AppConfig::bundle_id_postfix) postfix = AppConfig::bundle_id_postfix;
+
+protected:
     ShowingService& Service(int id, bool answer = true) {
         auto service = std::make_shared<ShowingService>(id, answer);
         AdServices::ad_services.push_back(service);

@@ -24,6 +24,8 @@ struct LabelRecorder : IZentBeaconBaseListener {
 class GameplayEventsTest : public ItemTest {
 protected:
     GameplayEventsTest() { ZentBeaconListener::SetListener(std::make_unique<LabelRecorder>(labels)); }
+    // The listener outlives the test, and the labels that it notes in do not.
+    ~GameplayEventsTest() override { ZentBeaconListener::SetListener(nullptr); }
     std::vector<std::string> Take() { return std::exchange(labels, {}); }
 
 private:

@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <filesystem>
 
 #include "platform/net/uri.h"
 #include "services/storage/file_wrapper.h"
@@ -274,6 +275,32 @@ TEST_F(SavedDataTest, FileOperationsOnOnePathKeepTheirOrder) {
         EXPECT_THAT(reads, testing::ElementsAre(testing::Pair(FileTaskCode::FileNotFound, ""),
                                                 testing::Pair(FileTaskCode::Success, "two!")));
     });
+}
+
+// The engine may start again in the same process, as the game's tests do: a start on another data folder reads that
+// folder's values, and nothing of the run before.
+class SavedDataAfterARestartTest : public engine::EngineTest {};
+
+TEST_F(SavedDataAfterARestartTest, AStartOnAnotherFolderKnowsNothingOfTheRunBefore) {
+    const auto start = [] {
+        engine::Application::RunPhase(engine::Phase::BeforeSplash);
+        engine::Template<>("Services").Instantiate();
+        engine::Application::RunPhase(engine::Phase::AfterFirstScene);
+    };
+    start();
+    SavedData::SetString("coins", "7");
+    engine::Application::Shutdown();
+
+    const std::string first = options.dataDir;
+    std::string folder = first + "-again-XXXXXX";
+    options.dataDir = mkdtemp(folder.data());
+    engine::Application::Start(options);
+    start();
+    EXPECT_TRUE(SavedData::first_run);
+    EXPECT_EQ(SavedData::session_num, 1);
+    EXPECT_EQ(SavedData::GetString("coins", "none"), "none");
+    std::error_code ignored;
+    std::filesystem::remove_all(first, ignored);
 }
 
 }  // namespace

@@ -46,6 +46,8 @@ constexpr int kUsualEventsPerSession = 450;
 constexpr engine::Color kRed{1, 0, 0, 1};
 
 int sessionEventsCounter = 0;
+// A start of the engine after a shutdown in the same process is a session of its own.
+const engine::PhaseHook newSessionAtShutdown(engine::Phase::Shutdown, [] { sessionEventsCounter = 0; });
 
 bool IsEventDisabled(const std::string& stat) {
     const bool disabled = std::ranges::count(DISABLED_EVENTS, stat) > 0;

@@ -302,6 +302,9 @@ namespace rozized {
 ENGINE_REGISTER(DebugErrorText);
 ENGINE_NOT_PLACED(DebugErrorText, "made by code: the console adds it to its own object");
 
+const engine::PhaseHook DebugErrorText::forgetAtShutdown(engine::Phase::Shutdown,
+                                                         [] { labelError = "Check console for errors!"; });
+
 void DebugErrorText::Show(const std::string& text) {
     DebugConsole* console = DebugConsole::Instance();
     if (!DebugConsole::IsOpen() || !console) return;

@@ -145,6 +145,8 @@ private:
     void Draw(engine::Batcher& batcher) const;
 
     static inline std::string labelError = "Check console for errors!";
+    /// The text is that of one run of the engine.
+    static const engine::PhaseHook forgetAtShutdown;
     engine::ListenerId drawing{};
 };
 

@@ -99,6 +99,9 @@ std::string Field(const engine::Node& node, std::string_view key) {
 
 }  // namespace
 
+const engine::PhaseHook GameSnapshotController::forgetLoginAtShutdown(engine::Phase::Shutdown,
+                                                                      [] { session_token.clear(); });
+
 namespace snapshot_data {
 
 std::optional<BaseResponse> ReadBaseResponse(std::string_view body) {

@@ -131,6 +131,8 @@ private:
     static void Raise(std::string text, Message::Type type) { MessageEvent.Raise(Message{std::move(text), type}); }
 
     static inline std::string session_token;
+    /// The login lasts one run of the engine.
+    static const engine::PhaseHook forgetLoginAtShutdown;
 };
 
 }  // namespace rozized

@@ -83,6 +83,13 @@ void Log::Error(std::string_view text, Context context) {
 
 void Log::Error(std::string_view text, Color color, Context context) { Error(WrapWithColorTag(text, color), context); }
 
+const engine::PhaseHook Log::forgetAtShutdown(engine::Phase::Shutdown, [] {
+    initialized = false;
+    ignoreLogs = true;
+    defaultArea = LogArea::Default;
+    passThroughAreas.clear();
+});
+
 void Log::Initialize(std::vector<LogArea> areas, LogArea areaOfPlainMessages, bool ignore) {
     if (std::exchange(initialized, true)) return;
     defaultArea = areaOfPlainMessages;

@@ -103,6 +103,8 @@ private:
     static inline bool ignoreLogs = true;
     static inline LogArea defaultArea = LogArea::Default;
     static inline std::vector<LogArea> passThroughAreas;
+    /// A start of the engine after a shutdown in the same process sets the filters up afresh.
+    static const engine::PhaseHook forgetAtShutdown;
 };
 
 }  // namespace rozized

@@ -14,6 +14,8 @@ const engine::PhaseHook onProjectLoad(engine::Phase::BeforeFirstScene, &LogWrapp
 
 using engine::Preferences;
 
+const engine::PhaseHook LogWrapperManager::forgetAtShutdown(engine::Phase::Shutdown, [] { ignoreLogs = true; });
+
 void LogWrapperManager::InitializeLogDLL() {
     if (!IsLoggingEnabled()) ignoreLogs = true;
     Log::Initialize(GetLogAreas(), LogArea::Default, ignoreLogs);

@@ -21,6 +21,8 @@ public:
 
 private:
     static inline bool ignoreLogs = true;
+    /// A start of the engine after a shutdown in the same process reads the stored switch again.
+    static const engine::PhaseHook forgetAtShutdown;
 };
 
 }  // namespace rozized

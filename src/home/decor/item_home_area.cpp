@@ -18,6 +18,7 @@
 #include "items/saving/savable_items_manager.h"
 #include "items/saving/savable_static_container.h"
 #include "items/tuning/global_params.h"
+#include "platform/ui/sight.h"
 #include "save/store/data_manager.h"
 
 namespace rozized {
@@ -31,6 +32,8 @@ namespace {
 /// What decor a height above the ground line is raised by, so that nothing is put down behind it.
 constexpr float kObstacleRaise = 30;
 constexpr float kRaiseShare = 0.7f;
+/// How far left of the open panel a piece let go over it comes to rest.
+constexpr float kPanelMargin = 0.5f;
 
 }  // namespace
 
@@ -160,6 +163,7 @@ void ItemHomeArea::OnPointerUp(const PointerEvent&) {
 }
 
 void ItemHomeArea::EnterDraggingState() {
+    pickedUpAt = Vec2(Position());
     savableComponent->UpdateLastValidPosition(Position());
     if (!LastValidPosition) LastValidPosition.emplace(GetEntity(), GetOrderController().CurrentContainer());
     isDragging = true;
@@ -183,7 +187,27 @@ void ItemHomeArea::ExitDraggingState() {
     dragController->StopDragging();
     SetCurrentStateController(nullptr);
     GetOrderController().ResetOrder(*this);
-    placementController->PlaceToAvailablePosition();
+    PlaceInView();
+}
+
+// Under the open panel a piece would be out of sight and out of reach. One that would come to rest there rests at the
+// nearest place left of the panel, at the depth it was let go at, or, where that leaves it no place in view, goes
+// back to where it was picked up.
+void ItemHomeArea::PlaceInView() {
+    const IDecoratingMode* mode = IDecoratingMode::Current();
+    const std::optional<float> panel = mode ? mode->PanelCoversFrom() : std::nullopt;
+    const std::optional<Picture> picture = PictureOf(GetEntity());
+    if (!panel || !picture) return placementController->PlaceToAvailablePosition();
+    // It keeps its size while it is held, so its picture reaches as far right of wherever it rests.
+    const float reach = picture->area.max.x - Position().x;
+    const auto hidden = [&](Vec2 at) { return at.x + reach > *panel; };
+    if (!hidden(placementController->GetAvailablePlacementPos()))
+        return placementController->PlaceToAvailablePosition();
+    const Vec2 nearest{*panel - reach - kPanelMargin, Position().y};
+    if (placementController->StaysAt(nearest) && !hidden(placementController->GetAvailablePosAt(nearest))) {
+        return placementController->PlaceAsIfLetGoAt(nearest);
+    }
+    placementController->PlaceAsIfLetGoAt(pickedUpAt);
 }
 
 void ItemHomeArea::OnPlaced() {

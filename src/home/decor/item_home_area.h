@@ -22,6 +22,8 @@ class IDecoratingMode : public IHomeRoom {
 public:
     virtual bool IsInCustomizationMode() const = 0;
     virtual void AddHomeAreaItemToItemsList(ItemHomeArea& item) = 0;
+    /// The world's x from which the side panel covers the view while it is out; none while it is aside.
+    virtual std::optional<float> PanelCoversFrom() const = 0;
 
     /// Null outside the home.
     static IDecoratingMode* Current() { return dynamic_cast<IDecoratingMode*>(IHomeRoom::Current().Get()); }
@@ -73,6 +75,7 @@ protected:
 
 private:
     void OnPlaced();
+    void PlaceInView();
     void SetObstacleColliders();
     void ResetObstacleColliders();
     bool InCustomizationMode() const;
@@ -92,6 +95,7 @@ private:
     bool isClicked = false;
     bool isDragging = false;
     float pointerDownTime = 0;
+    engine::Vec2 pickedUpAt{0};
     InputHandlerDraggable inputHandler;
 };
 

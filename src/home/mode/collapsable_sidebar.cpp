@@ -49,6 +49,13 @@ void CollapsableSidebar::OnStart() {
 
 void CollapsableSidebar::SetSidebarToPosition(engine::Vec2 position) { rectTransform->SetAnchoredPosition(position); }
 
+std::optional<float> CollapsableSidebar::CoversFrom() const {
+    if (!out) return std::nullopt;
+    // Where its edge stands once it is all the way out, from where it is now: the canvas spans the screen's width.
+    const float pixels = static_cast<float>(engine::Application::ScreenSize().x) / canvasRectTransform->Size().x;
+    return edgeRectTransform->Position().x + (expandedPosition.x - rectTransform->AnchoredPosition().x) * pixels;
+}
+
 void CollapsableSidebar::Expand() {
     narrowing.Cancel();
     SetExtraScrollRange(coveredWidth);
@@ -74,6 +81,7 @@ void CollapsableSidebar::Retract(engine::Vec2 position) {
 
 void CollapsableSidebar::MoveTo(engine::Vec2 position, bool expanded) {
     move.Cancel();
+    out = expanded;
     collapseButton->SetActive(expanded);
     expandButton->SetActive(!expanded);
     move = engine::Tween::Value(this, rectTransform->AnchoredPosition(), position, openCloseDuration,

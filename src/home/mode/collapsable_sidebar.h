@@ -23,6 +23,9 @@ public:
     void Collapse() { Retract(collapsedPosition); }
     void Hide();
     void SetSidebarToPosition(engine::Vec2 position);
+    /// The x on the screen from which the panel covers the view while it is out, or on its way out; none while it is
+    /// aside or hidden.
+    std::optional<float> CoversFrom() const;
 
 private:
     void OnStart() override;
@@ -38,6 +41,7 @@ private:
     /// In world units.
     float coveredWidth = 0;
     float initialMaxScrollBoundExtraOffset = 0;
+    bool out = false;
     engine::Tween move, narrowing;
     engine::Ref<ScrollController> scroll;
     engine::Ref<AreaBoundsManager> bounds;

@@ -12,6 +12,7 @@
 #include "items/location/ground_height_manager.h"
 #include "items/location/scroll_controller.h"
 #include "items/saving/savable_items_manager.h"
+#include "platform/render/camera.h"
 
 namespace rozized {
 
@@ -61,6 +62,12 @@ GroundHeightManager& HomeAreaManager::Ground() const { return *ground; }
 SavableItemsManager* HomeAreaManager::Saving() const { return saving.Get(); }
 CurtainsManager* HomeAreaManager::Curtains() const { return curtains.Get(); }
 MainFactory* HomeAreaManager::Factory() const { return factory.Get(); }
+
+std::optional<float> HomeAreaManager::PanelCoversFrom() const {
+    const std::optional<float> screen = sidebar && isInCustomizationMode ? sidebar->CoversFrom() : std::nullopt;
+    if (!screen || !Camera::Main()) return std::nullopt;
+    return Camera::Main()->ScreenToWorld({*screen, 0}).x;
+}
 
 int HomeAreaManager::GetStaticItemsCount() const { return static_cast<int>(LiveItems().size()); }
 

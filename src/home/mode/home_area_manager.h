@@ -20,6 +20,7 @@ public:
     bool IsInCustomizationMode() const override { return isInCustomizationMode; }
 
     void AddHomeAreaItemToItemsList(ItemHomeArea& item) override { homeAreaItems.emplace_back(&item); }
+    std::optional<float> PanelCoversFrom() const override;
     ScrollController& Scroll() const override;
     AreaBoundsManager& Bounds() const override;
     GroundHeightManager& Ground() const override;

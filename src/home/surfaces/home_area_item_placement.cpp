@@ -50,6 +50,14 @@ void HomeAreaItemPlacementBase::PlaceToAvailablePositionAt(Vec2 targetPos) {
     ProbeAndGlide(targetPos, Moved().Position());
 }
 
+Vec2 HomeAreaItemPlacementBase::GetAvailablePosAt(Vec2 targetPos) {
+    const Vec3 returnTo = Moved().Position();
+    TransformExtensions::SetPosition(Moved(), {targetPos, 0});
+    const Vec2 answer = GetAvailablePos(targetPos);
+    TransformExtensions::SetPosition(Moved(), returnTo);
+    return answer;
+}
+
 void HomeAreaItemPlacementBase::ProbeAndGlide(Vec2 targetPos, Vec3 returnTo) {
     // Queries see the item where it is put, so the probe needs no physics step of its own.
     TransformExtensions::SetPosition(Moved(), {targetPos, 0});

@@ -37,6 +37,12 @@ public:
     engine::Vec2 GetAvailablePlacementPos() { return GetAvailablePos(ItemPos()); }
     /// Judges the spot as if the item stood at `targetPos`, and glides there from where it is.
     virtual void PlaceToAvailablePositionAt(engine::Vec2 targetPos);
+    /// Where it would rest if it were let go at `targetPos`; nothing moves.
+    engine::Vec2 GetAvailablePosAt(engine::Vec2 targetPos);
+    /// As if it had been let go at `targetPos`: judged there, it glides to the answer from where it is.
+    void PlaceAsIfLetGoAt(engine::Vec2 targetPos) { ProbeAndGlide(targetPos, Moved().Position()); }
+    /// Whether it stays in the room if it is let go at that point.
+    virtual bool StaysAt(engine::Vec2) const { return true; }
     /// With true, no later glide starts until a call with false.
     void StopPlacement(bool disableFuturePlacements);
     bool IsPlacing() const { return glide.IsRunning(); }
@@ -127,6 +133,7 @@ public:
     static void Describe(engine::Type<HomeAreaItemPlacementCurtains>& type);
 
     engine::Vec2 GetAvailablePos(engine::Vec2 currentPos) override;
+    bool StaysAt(engine::Vec2 currentPos) const override { return FindHolder(currentPos) != nullptr; }
 
 protected:
     engine::Vec2 GetPlacementPos(engine::Vec2 currentPos) override;

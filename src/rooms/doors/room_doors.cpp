@@ -127,13 +127,24 @@ public:
     void AnimateCloseSequence() {
         if (isOpen) TweenLeaves(false);
         isOpen = false;
+        riding = true;
         ApplyComponentState();
         // The lift leaves the floor shut: doors that a tap had opened do not open again on the next visit.
         stateChanger->SetClickState(0, false);
+        // Nor does a tap that ends once the ride has begun, whichever comes first in the frame.
+        for (const auto& bounds : {closedClickBounds, openClickBounds}) {
+            for (const Ref<ClickPointerEvents>& each : bounds) {
+                if (each) each->GetEntity().SetActive(false);
+            }
+        }
     }
 
 private:
     void OnClickStateChanged(int state, bool playerClicked) override {
+        if (riding) {
+            if (state != 0) stateChanger->SetClickState(0, false);
+            return;
+        }
         if (!shouldOpen) return AutomaticDoorController::OnClickStateChanged(state, playerClicked);
         if (!playerClicked) return;
         const int next = isOpen ? 0 : 1;
@@ -143,6 +154,8 @@ private:
     }
 
     bool shouldOpen = false;
+    /// From the start of a ride until the floor is left.
+    bool riding = false;
 };
 
 /// An elevator between scenes: its one button goes a floor down, or up from the lowest floor.

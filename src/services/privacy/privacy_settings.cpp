@@ -20,8 +20,16 @@ bool IsConsentOverridden() {
 }
 
 [[maybe_unused]] const bool answered = (AppConfig::applySavedSettings = &PrivacySettings::Init, true);
+const engine::PhaseHook forgetAtShutdown(engine::Phase::Shutdown, PrivacySettings::Forget);
 
 }  // namespace
+
+void PrivacySettings::Forget() {
+    is_privacy_init_locked = ShowNativePrivacyPopup = false;
+    overAgeLimit = hasConsent = collected = false;
+    userAge = 1;
+    allowToChangePrivacySettings = privacySettingsInitialized = false;
+}
 
 void PrivacySettings::Init() {
     overAgeLimit = SavedData::GetInt(kOverAgeLimitKey, overAgeLimit) > 0;

@@ -18,6 +18,9 @@ public:
     static void SetDataCollectionConsent(bool consent);
     static void SetUserAge(int age);
     static void PrivacySettingsCollected();
+    /// Once the engine has shut down: a start after it begins as a child that has agreed to nothing, and reads its
+    /// own saved flags.
+    static void Forget();
 
     static bool age_over_kids_protection_limit() { return overAgeLimit; }
     static bool consent_to_collect_data() { return hasConsent; }

@@ -32,6 +32,9 @@ std::string MakePlayerId(double timestamp) {
 
 int CurrentVersionCode() { return SystemUtils::ConvertVersionStringToCode(engine::Application::Version()); }
 
+// After the background writes, which may still be those of this store.
+const engine::PhaseHook forgetAtShutdown(engine::Phase::Shutdown, SavedData::Forget, 150);
+
 }  // namespace
 
 void SavedData::Init() {
@@ -76,6 +79,17 @@ void SavedData::Init() {
     Preferences::SetString(kHasMirrorKey, "1");
     Save();
     initialized = true;
+}
+
+void SavedData::Forget() {
+    WaitForWrites();
+    initialized = first_run = has_modifications = false;
+    pairs.clear();
+    waiting.clear();
+    player_id.clear();
+    session_num = 0;
+    total_play_time = first_launch_timestamp = 0;
+    first_launch_version_code = last_launch_version_code = 0;
 }
 
 void SavedData::BeginFirstRun() {

@@ -16,6 +16,8 @@ public:
 
     /// Loads the store and counts a new session; running it again starts over from the files.
     static void Init();
+    /// Once the engine has shut down: the store is read again, from the persistent folder of the next start.
+    static void Forget();
     /// Counts play time and saves when that is due.
     static void Update();
 

@@ -79,8 +79,11 @@ TEST_F(SelectionBarTest, TheEditedAvatarLeadsAndIsTheOnlyOneToSparkle) {
 
     AvatarRoster::Select("Avatar_1");
     std::vector<std::string> sparkling;
-    Scenes::OnLoaded.Add(Owner::Process(), [&] {
-        CallLater(Owner::Process(), 0.3f, [&] {
+    // Kept over the change of scene and gone with this run of the engine, and with it what it would note.
+    Entity& looker = Spawn("{}");
+    Scenes::MakePersistent(looker);
+    Scenes::OnLoaded.Add(looker, [&] {
+        CallLater(looker, 0.3f, [&] {
             for (const SavableAvatar* avatar : Scenes::FindAll<SavableAvatar>()) {
                 if (avatar->GetEntity().Find("EditedAvatarSparkles")) sparkling.push_back(avatar->InstanceID());
             }

@@ -19,7 +19,12 @@ ENGINE_REGISTER(RecordingAction);
 
 }  // namespace
 
-using InteractionsTest = ItemTest;
+/// What the actions of the test before have noted is not this one's.
+class InteractionsTest : public ItemTest {
+protected:
+    InteractionsTest() { calls.clear(); }
+};
+
 using Lines = std::vector<std::string>;
 
 constexpr auto kTap = R"(
