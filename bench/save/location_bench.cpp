@@ -45,6 +45,9 @@ void EnterCrowdedRoom(int items) {
 /// From nothing to the end of the first frame.
 void Load(benchmark::State& state, int items) {
     EnterCrowdedRoom(items);
+    // The first entering copies the room's defaults, whose files are then put on the disk in the background: for
+    // thousands, for longer than the first loads take, which would otherwise share the disk and the processor with it.
+    Background::WaitForAll();
     const std::string room = Scenes::Active().Name();
     for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();

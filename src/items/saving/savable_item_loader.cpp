@@ -85,6 +85,11 @@ void SavableItemLoader::ResetLoadedItems() {
     listsItems = true;
 }
 
+void SavableItemLoader::ForgetLoadedItems() {
+    std::exchange(loadedItems, {});
+    itemIndex = {};
+}
+
 void SavableItemLoader::AddLoadedItemToList(SavableItem* savableItem) {
     if (!savableItem || !listsItems || savableItem->IsAvatar()) return;
     if (!itemIndex.listed.insert(savableItem).second) return;

@@ -21,6 +21,8 @@ public:
     static std::vector<engine::Ref<SavableItem>>& LoadedAvatars();
     /// Items are listed only from the first of these on.
     static void ResetLoadedItems();
+    /// For a location that goes: its items are no longer found, and their list and index are let go.
+    static void ForgetLoadedItems();
     static void AddLoadedItemToList(SavableItem* savableItem);
     static void RemoveItemFromList(SavableItem* savableItem);
     static void AddLoadedAvatar(SavableItem& loadedAvatar);

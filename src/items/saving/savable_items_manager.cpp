@@ -115,6 +115,13 @@ void SavableItemsManager::OnCreate() {
     if (IsInstance()) SavableItemLoader::LoadedAvatars().clear();
 }
 
+// The location's items go with it, and so does what finds them: kept until the next location's load, it would lie
+// among the next location's objects, which then could not take the room that this location leaves in one piece.
+void SavableItemsManager::OnDestroy() {
+    if (IsInstance()) SavableItemLoader::ForgetLoadedItems();
+    SingletonBehaviour::OnDestroy();
+}
+
 void SavableItemsManager::OnStart() {
     if (!IsInstance()) return;
     // A location laid over another scene, as a link may ask, would take that scene's records for its own and write

@@ -85,6 +85,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnPause(bool paused) override;
+    void OnDestroy() override;
 
     engine::Task<> LoadScene(std::string sceneName);
     engine::Task<> LoadLooseItems(std::string sceneName);

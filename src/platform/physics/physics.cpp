@@ -1,5 +1,6 @@
 #include "platform/physics/physics.h"
 
+#include <array>
 #include <deque>
 
 #include "platform/core/application.h"
@@ -132,6 +133,22 @@ std::uint32_t CurveIndex(Vec2 point, const Rect& extent) {
     return spread(static_cast<std::uint32_t>(scaled.x)) | spread(static_cast<std::uint32_t>(scaled.y)) << 1;
 }
 
+/// Sorts the pairs by their first, keeping the order of those that are equal: a pass for each byte of the key that
+/// tells them apart, where a comparison sort of a crowd costs more for each the larger it is.
+void SortByKey(std::vector<std::pair<std::uint32_t, std::uint32_t>>& keyed) {
+    constexpr int kDigits = 256;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> sorted(keyed.size());
+    for (int shift = 0; shift < 32; shift += 8) {
+        std::array<std::uint32_t, kDigits> place{};
+        for (const auto& entry : keyed) ++place[(entry.first >> shift) % kDigits];
+        if (keyed.empty() || place[(keyed.front().first >> shift) % kDigits] == keyed.size()) continue;
+        std::uint32_t before = 0;
+        for (std::uint32_t& count : place) before += std::exchange(count, before);
+        for (const auto& entry : keyed) sorted[place[(entry.first >> shift) % kDigits]++] = entry;
+        keyed.swap(sorted);
+    }
+}
+
 void Announce(Collider& first, Collider& second, bool begins) {
     State().news.push_back({&first, &second, begins});
     State().news.push_back({&second, &first, begins});
@@ -172,25 +189,28 @@ void Physics::Remove(Collider& collider) {
 
 void Physics::Sync() {
     World& world = State();
+    // Each query and each contact of a step asks first.
+    if (world.unsynced.empty()) return;
     std::vector<Placing> placing;
     placing.reserve(world.unsynced.size());
     std::size_t arriving = 0;
     Rect extent{Vec2(INFINITY), Vec2(-INFINITY)};
-    const std::vector<Ref<Collider>> unsynced = std::exchange(world.unsynced, {});
+    std::vector<Ref<Collider>> unsynced = std::exchange(world.unsynced, {});
     // A collider's first sync reads its entity, the entity's components and the world of its parent, one after the
     // other: each is asked for once what leads to it has come.
     const auto ahead = [&](std::size_t at) -> const Collider* {
         return at < unsynced.size() ? unsynced[at].Get() : nullptr;
     };
     for (std::size_t at = 0; at < unsynced.size(); ++at) {
+        // The world matrix lies at the end of the entity.
         PrefetchAhead(unsynced, at, [](const Collider& next) {
-            Prefetch(next.GetEntity());
+            PrefetchWhole(next.GetEntity());
             __builtin_prefetch(next.corners.data(), 1);
         });
         if (const Collider* next = ahead(at + kFetchedAhead / 2)) {
             const Entity& entity = next->GetEntity();
             __builtin_prefetch(entity.Components().data());
-            if (const Entity* parent = entity.Parent()) Prefetch(*parent);
+            if (const Entity* parent = entity.Parent()) PrefetchWhole(*parent);
         }
         if (const Collider* next = ahead(at + kFetchedAhead / 4)) {
             const Entity& entity = next->GetEntity();
@@ -216,6 +236,11 @@ void Physics::Sync() {
         arriving += collider->proxy < 0;
         extent = extent.Including(collider->bounds);
     }
+    // The list keeps its memory for the next crowd.
+    if (world.unsynced.empty()) {
+        unsynced.clear();
+        std::swap(world.unsynced, unsynced);
+    }
     // A crowd that comes at once joins the trees from one side to the other, along a curve that keeps neighbours
     // together: each one then finds the part of the tree where it goes still at hand.
     constexpr std::size_t kCrowd = 64;
@@ -238,7 +263,7 @@ void Physics::Sync() {
         for (std::uint32_t at = 0; at < placing.size(); ++at) {
             keyed.emplace_back(CurveIndex(placing[at].bounds.Center(), extent), at);
         }
-        std::ranges::sort(keyed, {}, [](const auto& entry) { return entry.first; });
+        SortByKey(keyed);
         std::vector<std::uint32_t> order(keyed.size());
         std::ranges::transform(keyed, order.begin(), [](const auto& entry) { return entry.second; });
         if (rebuild) {
@@ -369,7 +394,7 @@ void Physics::UpdateContacts(Collider& collider) {
 
 void Physics::Step() {
     Sync();
-    const std::vector<Ref<Collider>> unstepped = std::exchange(State().unstepped, {});
+    std::vector<Ref<Collider>> unstepped = std::exchange(State().unstepped, {});
     for (std::size_t at = 0; at < unstepped.size(); ++at) {
         PrefetchAhead(unstepped, at, [](const Collider& ahead) {
             if (const Body* body = ahead.body.Get()) Prefetch(*body, 1);
@@ -378,6 +403,10 @@ void Physics::Step() {
         if (!collider) continue;
         collider->awaitsStep = false;
         if (collider->IsActiveAndEnabled()) UpdateContacts(*collider);
+    }
+    if (State().unstepped.empty()) {
+        unstepped.clear();
+        std::swap(State().unstepped, unstepped);
     }
     DeliverNews();
 }

@@ -81,6 +81,10 @@ private:
 
 namespace detail {
 
+/// Whether the component class T leaves OnStart as the base has it, doing nothing: defined beside Component.
+template <class T>
+struct KeepsEmptyStart;
+
 template <class T, class Described>
 void RunDescribe(Type<T>& type, void (*describe)(Type<Described>&)) {
     if constexpr (std::is_same_v<T, Described>) {
@@ -98,6 +102,7 @@ const TypeInfo& TypeOf() {
         static_assert(std::is_base_of_v<Object, T> || requires { &T::Describe; }, "This type needs a public Describe");
         TypeInfo& info = detail::NewTypeInfo(typeid(T));
         info.isComponent = std::is_base_of_v<Component, T>;
+        if constexpr (std::is_base_of_v<Component, T>) info.startsEmpty = detail::KeepsEmptyStart<T>::value;
         if constexpr (std::is_base_of_v<Object, T> && std::is_default_constructible_v<T>) {
             info.create = [] { return std::unique_ptr<Object>(std::make_unique<T>()); };
         }

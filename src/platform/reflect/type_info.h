@@ -144,6 +144,8 @@ public:
     /// Null for abstract classes and plain records.
     std::unique_ptr<Object> (*create)() = nullptr;
     bool isComponent = false;
+    /// A component class whose OnStart does nothing.
+    bool startsEmpty = false;
     /// The described class it derives from, if any.
     const TypeInfo* base = nullptr;
 

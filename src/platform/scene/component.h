@@ -70,6 +70,8 @@ private:
     friend class Entity;
     friend class Lifecycle;
     friend class SceneBuilder;
+    template <class T>
+    friend struct detail::KeepsEmptyStart;
 
     // A class that does not override one of these is never called for it again, so an override has no base to call.
     virtual void OnFixedUpdate();
@@ -93,5 +95,11 @@ private:
     const TypeInfo* hostType = nullptr;
     Life life;
 };
+
+/// A class that overrides OnStart, in whatever section, finds no accessible member of Component by that name.
+template <class T>
+    struct detail::KeepsEmptyStart : std::bool_constant < requires {
+    requires std::is_same_v<decltype(&T::OnStart), void (Component::*)()>;
+}>{};
 
 }  // namespace engine

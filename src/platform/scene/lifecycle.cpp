@@ -50,6 +50,13 @@ void SortByExecutionOrder(std::vector<Component*>& components) {
     SortByExecutionOrder(components, orders);
 }
 
+/// Whether starting a component of the type can make any difference: it runs OnStart, or lists the component for a
+/// per-frame hook that it may use. For a type that does neither, starting only sets the switch.
+bool StartMatters(const TypeInfo& type) {
+    constexpr unsigned kEveryHook = (1u << kHooks.size()) - 1;
+    return !type.startsEmpty || (type.unusedHooks & kEveryHook) != kEveryHook;
+}
+
 void RetireOwned(Object& object) { Lifecycle::Retire(std::move(State().owned[object.GetObjectId().slot])); }
 
 }  // namespace
@@ -93,6 +100,7 @@ void Lifecycle::Refresh(Component& component) {
     const bool running = isPresent() && life.enabled;
     if (std::exchange(life.running, running) == running) return;
     if (!running) return Guard(&component, [&] { component.OnDisable(); });
+    if (!life.started && !StartMatters(*component.hostType)) life.started = true;
     if (!life.started) State().unstarted.emplace_back(&component, component.hostType->executionOrder);
     Enlist(component);
     Guard(&component, [&] { component.OnEnable(); });
@@ -113,13 +121,19 @@ void Lifecycle::Enlist(Component& component) {
 
 void Lifecycle::RunStarts() {
     while (!State().unstarted.empty()) {
+        std::vector<std::pair<Ref<Component>, int>> taken = std::exchange(State().unstarted, {});
         std::vector<Component*> batch;
         std::vector<int> orders;
-        for (const auto& [component, order] : std::exchange(State().unstarted, {})) {
+        batch.reserve(taken.size());
+        orders.reserve(taken.size());
+        for (const auto& [component, order] : taken) {
             if (!component) continue;
             batch.push_back(component);
             orders.push_back(order);
         }
+        // The list keeps its memory for the next crowd.
+        taken.clear();
+        std::swap(State().unstarted, taken);
         SortByExecutionOrder(batch, orders);
         for (std::size_t at = 0; at < batch.size(); ++at) {
             PrefetchAhead(batch, at, [](const Component&) {});

@@ -23,11 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Closer {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, Closer>;
-
 /// Some disks take a millisecond to free a replaced file, which makes a stall of a save of hundreds. A file that is
 /// open is not freed yet, so these are held to the end of the frame and closed in the background.
 class ReplacedFiles {
@@ -95,11 +90,22 @@ void Check(std::error_code error, std::string_view action, const std::string& pa
     if (error) throw Error(fmt::format("Cannot {} {}: {}", action, path, error.message()));
 }
 
-std::error_code Put(const std::string& path, const char* mode, std::string_view bytes) {
-    const File file(std::fopen(path.c_str(), mode));
-    const bool written = file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
-                         std::fflush(file.get()) == 0;
-    return {written ? 0 : errno, std::generic_category()};
+/// Writes the bytes straight from memory, with no stream and no buffer of its own: a save writes thousands of files.
+std::error_code Put(const std::string& path, int flags, std::string_view bytes) {
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0666);
+    if (file < 0) return {errno, std::generic_category()};
+    int error = 0;
+    while (!bytes.empty()) {
+        const ssize_t written = write(file, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) {
+            error = errno;
+            break;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    if (close(file) != 0 && error == 0 && errno != EINTR) error = errno;
+    return {error, std::generic_category()};
 }
 
 /// Puts the data of a file that is written already on the disk. One that has been removed or renamed since has
@@ -135,10 +141,10 @@ bool IsOutOfFiles(int error) { return error == EMFILE || error == ENFILE; }
 /// let go.
 std::error_code PutFreeing(const std::string& path, std::string_view bytes, Flush flush) {
     if (const std::error_code fault = Fault(Step::Write, path)) return fault;
-    std::error_code error = Put(path, "wb", bytes);
+    std::error_code error = Put(path, O_TRUNC, bytes);
     if (error == std::errc::no_space_on_device || IsOutOfFiles(error.value())) {
         replacedFiles.CloseNow();
-        error = Put(path, "wb", bytes);
+        error = Put(path, O_TRUNC, bytes);
     }
     if (!error && flush == Flush::ToDisk) error = SyncFile(path);
     return error;
@@ -497,26 +503,36 @@ std::optional<std::string> Read(const std::string& path, std::error_code& error,
         error = std::make_error_code(std::errc::file_too_large);
         return std::nullopt;
     }
-    const File file(fdopen(descriptor, "rb"));
-    if (!file) {
-        error = {errno, std::generic_category()};
-        close(descriptor);
-        return std::nullopt;
-    }
+    // Read straight into the bytes, in as many reads as the file's size takes and one more that finds its end: a
+    // record costs no buffer of its own, and no call more than it needs.
     std::string bytes;
-    char block[1 << 16];
-    while (const std::size_t count = std::fread(block, 1, sizeof block, file.get())) {
-        bytes.append(block, count);
+    std::size_t filled = 0;
+    std::size_t room = static_cast<std::size_t>(status.st_size) + 1;
+    for (;;) {
+        if (filled == room) room = std::max<std::size_t>(2 * room, 1 << 12);
         // It may grow while it is read.
-        if (bytes.size() > most) {
+        if (filled > most) {
+            close(descriptor);
             error = std::make_error_code(std::errc::file_too_large);
             return std::nullopt;
         }
+        bytes.resize(room);
+        const ssize_t count = read(descriptor, bytes.data() + filled, room - filled);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) {
+            error = {errno, std::generic_category()};
+            close(descriptor);
+            return std::nullopt;
+        }
+        if (count == 0) break;
+        filled += static_cast<std::size_t>(count);
     }
-    if (std::ferror(file.get())) {
-        error = {errno ? errno : EIO, std::generic_category()};
+    close(descriptor);
+    if (filled > most) {
+        error = std::make_error_code(std::errc::file_too_large);
         return std::nullopt;
     }
+    bytes.resize(filled);
     return bytes;
 }
 
@@ -541,7 +557,7 @@ void WriteAtomically(const std::string& path, std::string_view bytes, Flush flus
 void Append(const std::string& path, std::string_view bytes) {
     MakeFoldersAbove(path);
     const std::error_code fault = Fault(Step::Write, path);
-    Check(fault ? fault : Put(path, "ab", bytes), "append to", path);
+    Check(fault ? fault : Put(path, O_APPEND, bytes), "append to", path);
 }
 
 void Rename(const std::string& from, const std::string& to, Flush flush) {
@@ -712,9 +728,15 @@ void SetReadFaultHook(std::function<int(const std::string& path)> hook) {
     readFaultHook = std::move(hook);
 }
 
+// Asked for every record that is read or written, so it looks at the pieces where they lie.
 bool StaysInside(std::string_view relativePath) {
-    return !relativePath.starts_with('/') && relativePath.find('\0') == relativePath.npos &&
-           std::ranges::count(Split(relativePath, '/'), "..") == 0;
+    if (relativePath.starts_with('/') || relativePath.find('\0') != relativePath.npos) return false;
+    for (std::size_t start = 0; start <= relativePath.size();) {
+        const std::size_t end = std::min(relativePath.find('/', start), relativePath.size());
+        if (relativePath.substr(start, end - start) == "..") return false;
+        start = end + 1;
+    }
+    return true;
 }
 
 std::string Stem(std::string_view path) {

@@ -73,6 +73,20 @@ struct Listener : Actor, IListener {
 };
 ENGINE_REGISTER(Listener);
 
+/// Overrides OnStart in a section that no outside code sees.
+class HiddenStarter : public Component {
+    void OnStart() override { story.emplace_back(GetType().name + " started"); }
+};
+ENGINE_REGISTER(HiddenStarter);
+
+/// Has its start from the class above.
+struct InheritedStarter : HiddenStarter {};
+ENGINE_REGISTER(InheritedStarter);
+
+/// Has nothing to start and nothing to update.
+struct Idle : Component {};
+ENGINE_REGISTER(Idle);
+
 class LifecycleTest : public EngineTest {
 protected:
     void SetUp() override {
@@ -171,6 +185,18 @@ TEST_F(LifecycleTest, AComponentIsUpdatedOnceAFrameHoweverOftenItIsSwitched) {
     actor.SetUpdating(true);
     RunFrames();
     EXPECT_EQ(actor.updates, 3);
+}
+
+TEST_F(LifecycleTest, EveryOverrideOfOnStartRunsOnceWhereverItIsDeclared) {
+    // The second round comes once the frames have shown which hooks each class leaves alone.
+    for (int round = 0; round < 2; ++round) {
+        Entity& idle = Spawn("{Idle: ~, HiddenStarter: ~, children: {Child: {InheritedStarter: ~, Idle: ~}}}");
+        Spawn("Actor: ~");
+        RunFrames(2);
+        EXPECT_THAT(TakeStory(), ElementsAre("Object created", "Object enabled", "HiddenStarter started",
+                                             "InheritedStarter started", "Object started"));
+        DestroyNow(idle);
+    }
 }
 
 TEST_F(LifecycleTest, RoutinesEndWithDeactivationWhileDelayedCallsGoOn) {

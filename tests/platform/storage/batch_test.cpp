@@ -398,6 +398,27 @@ TEST_F(BatchTest, AReadTellsAFileThatCannotBeReadFromOneThatIsNotThere) {
     EXPECT_EQ(files::Read(Path("b"), error), "old b");
 }
 
+TEST_F(BatchTest, AReadTakesTheWholeFileWhateverItsSize) {
+    for (const std::size_t size : {std::size_t(0), std::size_t(1), std::size_t(4096), std::size_t(200'001)}) {
+        std::string bytes(size, 'x');
+        for (std::size_t i = 0; i < size; i += 7) bytes[i] = static_cast<char>('a' + i % 26);
+        files::WriteAtomically(Path("sized"), bytes);
+        std::error_code error;
+        EXPECT_EQ(files::Read(Path("sized"), error, size), bytes) << size;
+        EXPECT_FALSE(error) << size;
+    }
+}
+
+TEST(FilePaths, OnlyARelativePathWithNoPieceThatClimbsStaysInside) {
+    for (const std::string_view path : {"", "a", "a/b.data", "..a/b..", "a/.../b", "./a", "a//b"}) {
+        EXPECT_TRUE(files::StaysInside(path)) << path;
+    }
+    using namespace std::string_view_literals;
+    for (const std::string_view path : {".."sv, "../a"sv, "a/.."sv, "a/../b"sv, "/a"sv, "a\0b"sv}) {
+        EXPECT_FALSE(files::StaysInside(path)) << path;
+    }
+}
+
 TEST_F(BatchTest, APipeOrAFolderInThePlaceOfAFileIsNotRead) {
     const std::string pipe = Path("pipe");
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
