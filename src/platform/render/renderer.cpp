@@ -22,8 +22,8 @@ Renderer::~Renderer() { Renderer::OnDisable(); }
 const std::vector<Renderer*>& Renderer::All() { return enabledRenderers; }
 
 void Renderer::Reorder(std::span<const Renderer* const> inOrder) {
-    std::vector<std::size_t> places(inOrder.size());
-    std::ranges::transform(inOrder, places.begin(), [](const Renderer* renderer) { return *renderer->listedAt; });
+    std::vector<std::uint32_t> places(inOrder.size());
+    std::ranges::transform(inOrder, places.begin(), [](const Renderer* renderer) { return renderer->listedAt; });
     std::ranges::sort(places);
     for (std::size_t at = 0; at < places.size(); ++at) {
         auto* renderer = const_cast<Renderer*>(inOrder[at]);
@@ -38,18 +38,18 @@ Material& Renderer::OwnMaterial() { return Material::OwnedCopy(material, ownMate
 
 void Renderer::OnEnable() {
     OnHierarchyChanged();
-    if (listedAt) return;
-    listedAt = enabledRenderers.size();
+    if (listedAt != kUnlisted) return;
+    listedAt = static_cast<std::uint32_t>(enabledRenderers.size());
     enabledRenderers.push_back(this);
 }
 
 void Renderer::OnDisable() {
-    if (!listedAt) return;
+    if (listedAt == kUnlisted) return;
     Renderer* last = enabledRenderers.back();
-    enabledRenderers[*listedAt] = last;
+    enabledRenderers[listedAt] = last;
     last->listedAt = listedAt;
     enabledRenderers.pop_back();
-    listedAt.reset();
+    listedAt = kUnlisted;
 }
 
 }  // namespace engine

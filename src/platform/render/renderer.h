@@ -53,11 +53,13 @@ protected:
     void OnDisable() override;
 
 private:
+    static constexpr std::uint32_t kUnlisted = UINT32_MAX;
+
     MaskInteraction maskInteraction = MaskInteraction::None;
+    /// The place in All, or kUnlisted.
+    std::uint32_t listedAt = kUnlisted;
     Ref<Material> material;
     std::unique_ptr<Material> ownMaterial;
-    /// The place in All.
-    std::optional<std::size_t> listedAt;
 };
 
 }  // namespace engine

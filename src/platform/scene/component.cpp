@@ -1,12 +1,26 @@
 #include "platform/scene/component.h"
 
+#include <unordered_map>
+
 #include "platform/core/log.h"
 #include "platform/scene/lifecycle.h"
 
 namespace engine {
+namespace {
+
+/// The routines that each component has started, for those that have.
+std::unordered_map<const Component*, std::vector<RoutineHandle>>& RoutineLists() {
+    [[clang::no_destroy]] static std::unordered_map<const Component*, std::vector<RoutineHandle>> lists;
+    return lists;
+}
+
+}  // namespace
 
 Component::Component() = default;
-Component::~Component() = default;
+
+Component::~Component() {
+    if (life.hasRoutines) RoutineLists().erase(this);
+}
 
 std::string Component::DebugName() const { return hostEntity ? hostEntity->Path() + ":" + hostType->name : ""; }
 
@@ -25,16 +39,22 @@ RoutineHandle Component::Start(Routine routine) {
         LogInfo("A routine was not started because its object is inactive", this);
         return {};
     }
-    std::erase_if(life.routines, [](const RoutineHandle& handle) { return !handle.IsRunning(); });
+    std::vector<RoutineHandle>& routines = RoutineLists()[this];
+    life.hasRoutines = true;
+    std::erase_if(routines, [](const RoutineHandle& handle) { return !handle.IsRunning(); });
     // Noted first, since the routine may deactivate its own object before its first wait.
-    life.routines.push_back(routine.Handle());
+    routines.push_back(routine.Handle());
     return std::move(routine).Run(this);
 }
 
 void Component::Stop(RoutineHandle& handle) { std::exchange(handle, {}).Stop(); }
 
 void Component::StopAllRoutines() {
-    for (const RoutineHandle& handle : std::exchange(life.routines, {})) handle.Stop();
+    if (!life.hasRoutines) return;
+    life.hasRoutines = false;
+    // Taken out first, since a routine that stops may start another.
+    const std::vector<RoutineHandle> routines = std::move(RoutineLists().extract(this).mapped());
+    for (const RoutineHandle& handle : routines) handle.Stop();
 }
 
 void Component::OnFixedUpdate() { hostType->unusedHooks |= Lifecycle::BitOf(Lifecycle::Hook::FixedUpdate); }

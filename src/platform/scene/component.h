@@ -86,9 +86,11 @@ private:
         bool running = false;
         bool started = false;
         bool destroying = false;
+        /// Whether Start has noted routines of this component, which few components ever run: the handles are kept
+        /// aside, so that every other component is a list's worth smaller.
+        std::uint8_t hasRoutines : 1 = 0;
         /// One bit for each per-frame list that holds this component.
-        unsigned listed = 0;
-        std::vector<RoutineHandle> routines;
+        std::uint8_t listed : 4 = 0;
     };
 
     Entity* hostEntity = nullptr;
