@@ -93,7 +93,10 @@ void Reader::Fail(const Node& where, std::string_view message) const {
 
 void CopyMap::Add(const Object& from, Object& to) { copies.emplace_back(from.GetObjectId().slot, &to); }
 
-void CopyMap::Seal() { std::ranges::sort(copies); }
+void CopyMap::Seal() {
+    // A copy is made in the order in which its source was, so the slots mostly rise already.
+    if (!std::ranges::is_sorted(copies, {}, &decltype(copies)::value_type::first)) std::ranges::sort(copies);
+}
 
 void CopyMap::Redirect(RefBase& ref) const {
     const Object* source = ref.id.Find();

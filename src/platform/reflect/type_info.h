@@ -55,6 +55,7 @@ private:
 /// Which objects have been copied to which, so that references inside a copy point into the copy.
 class CopyMap {
 public:
+    void Reserve(std::size_t objects) { copies.reserve(objects); }
     void Add(const Object& from, Object& to);
     /// Call once, after the last Add.
     void Seal();

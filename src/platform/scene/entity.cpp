@@ -1,5 +1,7 @@
 #include "platform/scene/entity.h"
 
+#include <unordered_set>
+
 #include "platform/core/log.h"
 #include "platform/core/text.h"
 #include "platform/scene/lifecycle.h"
@@ -20,7 +22,26 @@ Quat Mirrored(Quat q, Vec3 signs) {
     return {q.w, q.x * signs.y * signs.z, q.y * signs.x * signs.z, q.z * signs.x * signs.y};
 }
 
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+};
+
 }  // namespace
+
+SharedText& SharedText::operator=(std::string_view value) {
+    if (value == *text) return *this;
+    if (value.empty()) {
+        text = &empty;
+        return *this;
+    }
+    // Nodes keep their place, so what was handed out stays valid as the set grows.
+    [[clang::no_destroy]] static std::unordered_set<std::string, TextHash, std::equal_to<>> values;
+    auto found = values.find(value);
+    if (found == values.end()) found = values.emplace(value).first;
+    text = &*found;
+    return *this;
+}
 
 Entity::Entity() = default;
 Entity::~Entity() = default;
@@ -28,7 +49,7 @@ Entity::~Entity() = default;
 Entity& Entity::Create(std::string name, Entity* parent) {
     Entity& entity = Detached(std::move(name));
     entity.Link(parent, &Scenes::Active());
-    Lifecycle::RefreshActive({&entity});
+    Lifecycle::RefreshActive(entity);
     return entity;
 }
 
@@ -47,7 +68,7 @@ void Entity::SetLayer(int newLayer) {
 }
 
 void Entity::SetActive(bool value) {
-    if (std::exchange(activeSelf, value) != value) Lifecycle::RefreshActive({this});
+    if (std::exchange(activeSelf, value) != value) Lifecycle::RefreshActive(*this);
 }
 
 Entity& Entity::Root() { return parent ? parent->Root() : *this; }
@@ -90,7 +111,7 @@ void Entity::SetParent(Entity* newParent, Keep keep) {
         SetLocalScale(SafeDivide(scale, LossyScale(), ownScale));
     }
     NotifyHierarchyChanged();
-    Lifecycle::RefreshActive({this});
+    Lifecycle::RefreshActive(*this);
 }
 
 Entity* Entity::Find(std::string_view path) const {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -14,6 +15,19 @@ class Component;
 class Scene;
 
 enum class Inactive { Skip, Include };
+
+/// Text that many entities share and that is seldom set, such as the name of their template: each one of its values is
+/// kept once for the whole run, and an entity holds a pointer to it.
+class SharedText {
+public:
+    SharedText() = default;
+    SharedText& operator=(std::string_view value);
+    const std::string& operator*() const { return *text; }
+
+private:
+    static inline const std::string empty;
+    const std::string* text = &empty;
+};
 /// What stays as it is when an entity gets a new parent.
 enum class Keep { WorldPose, LocalPose };
 
@@ -33,9 +47,9 @@ public:
     std::string Path() const;
     std::string DebugName() const override { return Path(); }
     /// The template that this was made from or that it extends in a scene; empty for a plain object.
-    const std::string& TemplateName() const { return templateName; }
-    const std::string& Tag() const { return tag; }
-    void SetTag(std::string newTag) { tag = std::move(newTag); }
+    const std::string& TemplateName() const { return *templateName; }
+    const std::string& Tag() const { return *tag; }
+    void SetTag(std::string newTag) { tag = newTag; }
     int Layer() const { return layer; }
     void SetLayer(int newLayer);
 
@@ -173,17 +187,17 @@ private:
     Vec3 MirrorSigns() const;
 
     std::string name;
-    std::string templateName;
-    std::string tag;
+    SharedText templateName;
+    SharedText tag;
+    Scene* scene = nullptr;
+    Entity* parent = nullptr;
+    std::vector<Entity*> children;
+    std::vector<Component*> components;
     int layer = 0;
     bool activeSelf = true;
     bool active = false;
     bool destroying = false;
     mutable bool worldStale = true;
-    Scene* scene = nullptr;
-    Entity* parent = nullptr;
-    std::vector<Entity*> children;
-    std::vector<Component*> components;
 
     Vec3 localPosition{0};
     Quat localRotation{1, 0, 0, 0};

@@ -44,6 +44,9 @@ void SortByExecutionOrder(std::vector<Component*>& components, const std::vector
 
 /// The components lie all over memory, so each one's order is read once.
 void SortByExecutionOrder(std::vector<Component*>& components) {
+    // Nearly always all are of one order, which the types just read tell.
+    const auto orderOf = [](const Component* component) { return component->GetType().executionOrder; };
+    if (std::ranges::is_sorted(components, {}, orderOf)) return;
     std::vector<int> orders(components.size());
     std::ranges::transform(components, orders.begin(),
                            [](const Component* component) { return component->GetType().executionOrder; });
@@ -85,6 +88,17 @@ void Lifecycle::GatherChanged(Entity& entity, std::vector<Component*>& changed) 
 void Lifecycle::RefreshActive(const std::vector<Entity*>& entities) {
     std::vector<Component*> changed;
     for (Entity* entity : entities) GatherChanged(*entity, changed);
+    RefreshChanged(changed);
+}
+
+void Lifecycle::RefreshActive(Entity& entity, std::size_t components) {
+    std::vector<Component*> changed;
+    changed.reserve(components);
+    GatherChanged(entity, changed);
+    RefreshChanged(changed);
+}
+
+void Lifecycle::RefreshChanged(std::vector<Component*>& changed) {
     SortByExecutionOrder(changed);
     for (std::size_t at = 0; at < changed.size(); ++at) {
         PrefetchAhead(changed, at, [](const Component& ahead) { Prefetch(ahead.GetEntity(), 1); });

@@ -20,6 +20,8 @@ public:
 
     /// Brings the entities and all below them in line with their switches and places, running the hooks that are due.
     static void RefreshActive(const std::vector<Entity*>& entities);
+    /// The same for one entity, below which about `components` may change.
+    static void RefreshActive(Entity& entity, std::size_t components = 0);
     /// Runs whichever of OnCreate, OnEnable and OnDisable is due.
     static void Refresh(Component& component);
     /// Enters the component in the lists of its per-frame hooks.
@@ -40,6 +42,7 @@ public:
 
 private:
     static void GatherChanged(Entity& entity, std::vector<Component*>& changed);
+    static void RefreshChanged(std::vector<Component*>& changed);
     static void GatherDoomed(Entity& entity, std::vector<Entity*>& doomed, std::vector<Component*>& components);
     static bool Wants(const Component& component, Hook hook);
     static void TellAll(const std::function<void(Component&)>& tell);

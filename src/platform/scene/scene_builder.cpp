@@ -36,6 +36,12 @@ Entity* Follow(Entity* from, std::string_view path) {
 /// The holder of a scene's objects has no name.
 bool IsTop(const Entity& entity) { return !entity.Parent() || entity.Parent()->Name().empty(); }
 
+void CountTree(const Entity& entity, std::size_t& entities, std::size_t& components) {
+    ++entities;
+    components += entity.Components().size();
+    for (const Entity* child : entity.Children()) CountTree(*child, entities, components);
+}
+
 std::vector<Component*> Candidates(const Entity& entity, Wiring wiring) {
     if (wiring == Wiring::Self) return entity.Components();
     if (wiring == Wiring::Parents) return entity.GetComponentsInParent<Component>();
@@ -99,7 +105,11 @@ void SceneBuilder::ReadProperties(Entity& entity, const Blueprint& blueprint) {
         if (key == "position") ReadValue(entity.localPosition, value, reader);
         if (key == "rotation") ReadValue(entity.localRotation, value, reader);
         if (key == "active") ReadValue(entity.activeSelf, value, reader);
-        if (key == "tag") ReadValue(entity.tag, value, reader);
+        if (key == "tag") {
+            std::string tag;
+            ReadValue(tag, value, reader);
+            entity.tag = tag;
+        }
         if (key == "scale" && value.IsScalar()) {
             ReadValue(entity.localScale.x, value, reader);
             entity.localScale.y = entity.localScale.x;
@@ -225,6 +235,7 @@ Entity& SceneBuilder::CopyTree(const Entity& source, Entity* parent, CopyMap& ma
     entity.Link(parent, nullptr);
     map.Add(source, entity);
     entity.components.reserve(source.components.size());
+    entity.children.reserve(source.children.size());
     for (const Component* component : source.components) {
         Component& copy = entity.Attach(component->GetType());
         copy.life.enabled = component->life.enabled;
@@ -236,8 +247,12 @@ Entity& SceneBuilder::CopyTree(const Entity& source, Entity* parent, CopyMap& ma
 }
 
 Entity& SceneBuilder::Copy(const Entity& source, const Placement& placement) {
+    std::size_t entities = 0, components = 0;
+    CountTree(source, entities, components);
     CopyMap map;
+    map.Reserve(entities + components);
     std::vector<std::pair<Component*, const Component*>> copies;
+    copies.reserve(components);
     Entity& entity = CopyTree(source, nullptr, map, copies);
     map.Seal();
     for (const auto& [to, from] : copies) to->GetType().Copy(WholeObject(*to), dynamic_cast<const void*>(from), map);
@@ -246,7 +261,7 @@ Entity& SceneBuilder::Copy(const Entity& source, const Placement& placement) {
     if (placement.position) entity.SetPosition(*placement.position);
     if (placement.rotation) entity.SetRotation(*placement.rotation);
     if (placement.active) entity.activeSelf = *placement.active;
-    Lifecycle::RefreshActive({&entity});
+    Lifecycle::RefreshActive(entity, components);
     return entity;
 }
 
