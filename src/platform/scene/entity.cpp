@@ -1,5 +1,6 @@
 #include "platform/scene/entity.h"
 
+#include <deque>
 #include <unordered_set>
 
 #include "platform/core/log.h"
@@ -27,7 +28,63 @@ struct TextHash {
     std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
 };
 
+struct NameEntry {
+    std::string text;
+    std::uint32_t users = 0;
+};
+
+/// Entries keep their place as the table grows, so a name that has been read stays valid while its entity keeps it.
+struct NameTable {
+    std::deque<NameEntry> entries{1};
+    std::vector<std::uint32_t> unused;
+};
+
+NameTable& Names() {
+    [[clang::no_destroy]] static NameTable table;
+    return table;
+}
+
 }  // namespace
+
+EntityName::EntityName(const EntityName& other) : entry(other.entry) {
+    if (entry != 0) ++Names().entries[entry].users;
+}
+
+EntityName& EntityName::operator=(const EntityName& other) {
+    if (other.entry != 0) ++Names().entries[other.entry].users;
+    Release();
+    entry = other.entry;
+    return *this;
+}
+
+EntityName& EntityName::operator=(std::string text) {
+    Release();
+    if (text.empty()) return *this;
+    NameTable& table = Names();
+    if (table.unused.empty()) {
+        entry = static_cast<std::uint32_t>(table.entries.size());
+        table.entries.emplace_back();
+    } else {
+        entry = table.unused.back();
+        table.unused.pop_back();
+    }
+    table.entries[entry] = {std::move(text), 1};
+    return *this;
+}
+
+EntityName::~EntityName() { Release(); }
+
+const std::string& EntityName::operator*() const { return Names().entries[entry].text; }
+
+void EntityName::Release() {
+    if (entry == 0) return;
+    NameTable& table = Names();
+    const std::uint32_t released = std::exchange(entry, 0);
+    NameEntry& shared = table.entries[released];
+    if (--shared.users > 0) return;
+    shared.text = std::string();
+    table.unused.push_back(released);
+}
 
 SharedText& SharedText::operator=(std::string_view value) {
     if (value == *text) return *this;
@@ -61,7 +118,7 @@ Entity& Entity::Detached(std::string name) {
     return entity;
 }
 
-std::string Entity::Path() const { return parent && !parent->name.empty() ? parent->Path() + "/" + name : name; }
+std::string Entity::Path() const { return parent && !parent->Name().empty() ? parent->Path() + "/" + Name() : Name(); }
 
 void Entity::SetLayer(int newLayer) {
     if (std::exchange(layer, newLayer) != newLayer) NotifyHierarchyChanged();
@@ -117,7 +174,7 @@ void Entity::SetParent(Entity* newParent, Keep keep) {
 Entity* Entity::Find(std::string_view path) const {
     const std::size_t slash = path.find('/');
     for (Entity* child : children) {
-        if (child->name != path.substr(0, slash)) continue;
+        if (child->Name() != path.substr(0, slash)) continue;
         if (Entity* found = slash == path.npos ? child : child->Find(path.substr(slash + 1))) return found;
     }
     return nullptr;

@@ -28,6 +28,26 @@ private:
     static inline const std::string empty;
     const std::string* text = &empty;
 };
+
+/// The name of an entity, which its copies share: a crowd made from one template keeps one text for each of its names.
+/// Main thread only.
+class EntityName {
+public:
+    EntityName() = default;
+    EntityName(const EntityName& other);
+    EntityName& operator=(const EntityName& other);
+    EntityName& operator=(std::string text);
+    ~EntityName();
+
+    const std::string& operator*() const;
+
+private:
+    void Release();
+
+    /// In the table of names; 0 is the empty name.
+    std::uint32_t entry = 0;
+};
+
 /// What stays as it is when an entity gets a new parent.
 enum class Keep { WorldPose, LocalPose };
 
@@ -41,7 +61,7 @@ public:
     Entity(const Entity&) = delete;
     ~Entity() override;
 
-    const std::string& Name() const { return name; }
+    const std::string& Name() const { return *name; }
     void SetName(std::string newName) { name = std::move(newName); }
     /// The names from the top down, joined by "/".
     std::string Path() const;
@@ -186,13 +206,13 @@ private:
     void NotifyHierarchyChanged();
     Vec3 MirrorSigns() const;
 
-    std::string name;
     SharedText templateName;
     SharedText tag;
     Scene* scene = nullptr;
     Entity* parent = nullptr;
     std::vector<Entity*> children;
     std::vector<Component*> components;
+    EntityName name;
     int layer = 0;
     bool activeSelf = true;
     bool active = false;

@@ -224,7 +224,8 @@ void SceneBuilder::Populate(Scene& scene) {
 
 Entity& SceneBuilder::CopyTree(const Entity& source, Entity* parent, CopyMap& map,
                                std::vector<std::pair<Component*, const Component*>>& copies) {
-    Entity& entity = Entity::Detached(source.name);
+    Entity& entity = Entity::Detached({});
+    entity.name = source.name;
     entity.templateName = source.templateName;
     entity.tag = source.tag;
     entity.layer = source.layer;
