@@ -42,14 +42,13 @@ void SortByExecutionOrder(std::vector<Component*>& components, const std::vector
     components = std::move(sorted);
 }
 
-/// The components lie all over memory, so each one's order is read once.
+/// Nearly always the components are in order already, which one look at each tells. Otherwise, since they lie all over
+/// memory, each one's order is read once more into a list of their own.
 void SortByExecutionOrder(std::vector<Component*>& components) {
-    // Nearly always all are of one order, which the types just read tell.
     const auto orderOf = [](const Component* component) { return component->GetType().executionOrder; };
     if (std::ranges::is_sorted(components, {}, orderOf)) return;
     std::vector<int> orders(components.size());
-    std::ranges::transform(components, orders.begin(),
-                           [](const Component* component) { return component->GetType().executionOrder; });
+    std::ranges::transform(components, orders.begin(), orderOf);
     SortByExecutionOrder(components, orders);
 }
 
