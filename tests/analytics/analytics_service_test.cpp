@@ -221,12 +221,13 @@ TEST_F(AnalyticsServiceTest, TheVendorsKitsHearOfAnAdOnlyWhenTheConfigurationLet
 }
 
 TEST_F(AnalyticsServiceTest, EnteringTheCafeIsCountedAcrossRestarts) {
-    // Bare scenes, since only their names matter here.
-    engine::Content::Define("scenes/DazarOvovMain.yaml", "children: {Room: {}}");
-    engine::Content::Define("scenes/MainMap.yaml", "children: {Map: {}}");
     Allow("{page_view: ~, Player Behavior: ~, Engagement: ~}");
     for (int session = 0; session < 2; ++session) {
         Play([] {
+            // Bare scenes, since only their names matter here; defined in the session, as this process goes on to
+            // other tests.
+            engine::Content::Define("scenes/DazarOvovMain.yaml", "children: {Room: {}}");
+            engine::Content::Define("scenes/MainMap.yaml", "children: {Map: {}}");
             for (int visit = 0; visit < 16 * 2; ++visit) {
                 ScenesManagement::Instance()->LoadScene(visit % 2 ? SceneNames::MainMap : SceneNames::DazarOvovMain,
                                                         false);

@@ -17,6 +17,12 @@ using LocationPtr = std::shared_ptr<AdLocation>;
 
 constexpr int kRandomRange = 65535;
 
+// What a run has shown starts from nothing at the next start of the engine.
+const engine::PhaseHook forgetAtShutdown(engine::Phase::Shutdown, [] {
+    AdServices::interstitials_shown = AdServices::interstitial_videos_shown = AdServices::rewarded_videos_shown = 0;
+    AdServices::playables_shown = AdServices::in_game_ads_shown = AdServices::total_shown = 0;
+});
+
 const char* Spell(bool value) { return value ? "True" : "False"; }
 
 bool ConfigLoaded() { return AppConfig::GetState() == AppConfig::State::Loaded; }

@@ -26,7 +26,10 @@ int minutesPassed = 0;
 
 }  // namespace
 
-void FPSTrackerController::Init() { total = lastMinute = {}; }
+void FPSTrackerController::Init() {
+    total = lastMinute = {};
+    minutesPassed = 0;
+}
 
 void FPSTrackerController::Update() {
     const float delta = TimeUtils::unscaled_delta_time(AppConfig::settings.unscaled_delta_time_cap);

@@ -6,6 +6,11 @@
 #include "services/storage/saved_data.h"
 
 namespace rozized {
+namespace {
+
+const engine::PhaseHook forgetAtShutdown(engine::Phase::Shutdown, AdsPerMinuteTracker::Forget);
+
+}  // namespace
 
 void AdsPerMinuteTracker::Init() {
     if (initialized || !SavedData::initialized) return;
@@ -65,6 +70,11 @@ void AdsPerMinuteTracker::Track(int minutes) {
     }
     data->lastMinuteTracked = minutes;
     SaveData();
+}
+
+void AdsPerMinuteTracker::Forget() {
+    initialized = false;
+    data.reset();
 }
 
 void AdsPerMinuteTracker::SaveData() {

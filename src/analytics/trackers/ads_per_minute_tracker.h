@@ -25,6 +25,8 @@ public:
     static void Update();
     static void OnApplicationQuit() { SaveData(); }
     static void SaveData();
+    /// What this run has read and counted, which the next start of the engine reads again.
+    static void Forget();
 
 private:
     static int CurrentInterstitials();

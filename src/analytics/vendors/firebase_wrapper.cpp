@@ -61,6 +61,11 @@ const engine::PhaseHook listenAtStartUp(engine::Phase::BeforeSplash, [] {
 
 ENGINE_REGISTER(FirebaseWrapper);
 
+const engine::PhaseHook FirebaseWrapper::forgetAtShutdown(engine::Phase::Shutdown, [] {
+    initialized = analytics_enabled = false;
+    heldEvents.clear();
+});
+
 void FirebaseWrapper::OnStart() {
     engine::Scenes::MakePersistent(GetEntity());
     ZentLogger::Log("Initializing Firebase Analytics");

@@ -23,6 +23,8 @@ private:
     static inline bool initialized = false;
     static inline bool analytics_enabled = false;
     static inline std::vector<std::pair<std::string, engine::Node>> heldEvents;
+    /// Each start of the engine asks the service again.
+    static const engine::PhaseHook forgetAtShutdown;
 };
 
 class GoogleAnalytics {

@@ -55,6 +55,8 @@ const engine::PhaseHook listenAtStartUp(engine::Phase::BeforeSplash, [] {
 
 ENGINE_REGISTER(SingularWrapper);
 
+const engine::PhaseHook SingularWrapper::forgetAtShutdown(engine::Phase::Shutdown, [] { initialized = false; });
+
 void SingularWrapper::Init(const std::string& key, const std::string& secret) {
     if (initialized) return;
     AttributionKit& kit = *AttributionKit::Instance();

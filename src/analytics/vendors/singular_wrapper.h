@@ -18,6 +18,8 @@ private:
     engine::Routine ReportFirstOpen();
 
     static inline bool initialized = false;
+    /// Each start of the engine starts the service again.
+    static const engine::PhaseHook forgetAtShutdown;
 };
 
 }  // namespace rozized
