@@ -65,6 +65,12 @@ void ReturnLargeBlocks() {
     mallopt(M_TRIM_THRESHOLD, 2 * kLargeBlock);
 }
 
+/// Small blocks are merged with their free neighbours as they are freed. By itself the allocator keeps them aside
+/// unmerged, and merges all that it has kept at the next larger request: in a location's load that came to thousands
+/// of merges a frame among memory that had long left the caches, a sixth of the load for thousands of items and next
+/// to nothing for hundreds. A few blocks of each small size are still kept for the thread, unmerged, for its next ask.
+void MergeFreedBlocks() { mallopt(M_MXFAST, 0); }
+
 void RunPosted() {
     std::vector<std::function<void()>> functions;
     {
@@ -94,6 +100,7 @@ PhaseHook::PhaseHook(Phase phase, void (*function)(), int order) { State().hooks
 
 void Application::Start(const LaunchOptions& launch) {
     ReturnLargeBlocks();
+    MergeFreedBlocks();
     // A process may run the engine more than once, one run after another, as tests do: each starts afresh.
     ApplicationState& state = State();
     state.timeSinceFixedStep = 0;

@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include "platform/input/input.h"
 #include "platform/storage/settings.h"
 #include "support/engine_test.h"
@@ -165,6 +167,17 @@ TEST_F(LifecycleTest, AStartThatFollowsAShutdownInTheSameProcessBeginsAfresh) {
     Application::Shutdown();
     EXPECT_FALSE(made);
     Application::Start(options);
+}
+
+TEST_F(LifecycleTest, SmallBlocksAreMergedWithTheirNeighboursAsTheyAreFreed) {
+    // More of one size than the thread keeps for itself, which the allocator would otherwise keep aside unmerged.
+    std::vector<void*> blocks(64);
+    for (void*& block : blocks) {
+        block = std::malloc(48);
+        asm volatile("" : : "r"(block) : "memory");
+    }
+    for (void* block : blocks) std::free(block);
+    EXPECT_EQ(mallinfo2().fsmblks, 0u);
 }
 
 TEST_F(LifecycleTest, AFailingHookIsLoggedWithItsObjectAndTheFrameGoesOn) {
