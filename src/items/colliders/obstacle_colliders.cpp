@@ -10,7 +10,8 @@ namespace {
 
 /// Where the footprint's object must stand to be clear of the obstacle; null when it is clear at `position` already.
 std::optional<Vec2> PushOut(const Collider& obstacle, const BoxCollider& footprint, Vec2 position) {
-    std::vector<Vec2> corners = footprint.Corners();
+    const Outline footprintCorners = footprint.Corners();
+    std::vector<Vec2> corners(footprintCorners.begin(), footprintCorners.end());
     for (Vec2& corner : corners) corner += position - Vec2(footprint.Position());
     const Separation separation = Separate(obstacle.Corners(), corners);
     if (separation.distance >= 0) return std::nullopt;
@@ -70,7 +71,7 @@ Vec2 ObstacleColliderPolygon::GetClosestOutsidePosition(const BoxCollider& incom
 }
 
 Vec2 ObstacleColliderPolygon::SnapToOutline(const BoxCollider& incoming, Vec2 fallback) const {
-    const std::vector<Vec2>& outline = col->Corners();
+    const Outline outline = col->Corners();
     Vec2 nearest = fallback;
     float nearestDistance = std::numeric_limits<float>::infinity();
     for (std::size_t index = 0; index < outline.size(); ++index) {

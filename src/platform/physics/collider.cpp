@@ -45,14 +45,14 @@ void Collider::SetOffset(Vec2 value) {
     ShapeChanged();
 }
 
-const std::vector<Vec2>& Collider::Corners() const {
+Outline Collider::Corners() const {
     // Only a running collider is told of every move.
     if (std::exchange(cornersStale, !IsActiveAndEnabled()) || !IsActiveAndEnabled()) {
-        corners.clear();
+        corners.Clear();
         AddLocalCorners(corners);
-        for (Vec2& corner : corners) corner = GetEntity().TransformPoint(Vec3(corner + offset, 0));
+        for (Vec2& corner : corners.View()) corner = GetEntity().TransformPoint(Vec3(corner + offset, 0));
     }
-    return corners;
+    return corners.View();
 }
 
 bool Collider::IsTouching(const Collider& other) const {
@@ -97,9 +97,9 @@ void BoxCollider::OnWire() {
     rect.reset();
 }
 
-void BoxCollider::AddLocalCorners(std::vector<Vec2>& corners) const {
+void BoxCollider::AddLocalCorners(CornerList& corners) const {
     const Vec2 half = size * 0.5f;
-    corners.assign({-half, {half.x, -half.y}, half, {-half.x, half.y}});
+    for (const Vec2& corner : {-half, Vec2(half.x, -half.y), half, Vec2(-half.x, half.y)}) corners.Add(corner);
 }
 
 void CircleCollider::Describe(Type<CircleCollider>& type) {
@@ -113,12 +113,12 @@ void CircleCollider::SetRadius(float value) {
     ShapeChanged();
 }
 
-void CircleCollider::AddLocalCorners(std::vector<Vec2>& corners) const {
+void CircleCollider::AddLocalCorners(CornerList& corners) const {
     // The polygon is within half a percent of the circle.
     constexpr int kSides = 32;
     for (int side = 0; side < kSides; ++side) {
         const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(side) / kSides;
-        corners.push_back(radius * Vec2(std::cos(angle), std::sin(angle)));
+        corners.Add(radius * Vec2(std::cos(angle), std::sin(angle)));
     }
 }
 
@@ -133,6 +133,8 @@ void PolygonCollider::SetPoints(std::vector<Vec2> value) {
     ShapeChanged();
 }
 
-void PolygonCollider::AddLocalCorners(std::vector<Vec2>& corners) const { corners = points; }
+void PolygonCollider::AddLocalCorners(CornerList& corners) const {
+    for (const Vec2& point : points) corners.Add(point);
+}
 
 }  // namespace engine

@@ -40,7 +40,7 @@ public:
 
     // These hold for a disabled collider and a template too.
     /// In the world.
-    const std::vector<Vec2>& Corners() const;
+    Outline Corners() const;
     Rect Bounds() const { return BoundsOf(Corners()); }
     bool Contains(Vec2 point) const { return Encloses(Corners(), point); }
     Separation SeparationFrom(const Collider& other) const { return Separate(Corners(), other.Corners()); }
@@ -49,7 +49,7 @@ public:
 
 protected:
     /// Around the offset, in the entity's space.
-    virtual void AddLocalCorners(std::vector<Vec2>& corners) const = 0;
+    virtual void AddLocalCorners(CornerList& corners) const = 0;
     void ShapeChanged();
 
     Vec2 offset{};
@@ -63,7 +63,7 @@ private:
     void OnTransformChanged() final { ShapeChanged(); }
     void OnHierarchyChanged() final;
 
-    mutable std::vector<Vec2> corners;
+    mutable CornerList corners;
     mutable bool cornersStale = true;
 
     // The physics world's notes.
@@ -89,7 +89,7 @@ public:
 
 private:
     void OnWire() override;
-    void AddLocalCorners(std::vector<Vec2>& corners) const override;
+    void AddLocalCorners(CornerList& corners) const override;
 
     /// When content leaves this out, the box is fitted around the sprites at and below `fit`.
     Vec2 size{};
@@ -109,7 +109,7 @@ public:
     void SetRadius(float value);
 
 private:
-    void AddLocalCorners(std::vector<Vec2>& corners) const override;
+    void AddLocalCorners(CornerList& corners) const override;
 
     float radius = 0.5f;
 };
@@ -123,7 +123,7 @@ public:
     void SetPoints(std::vector<Vec2> value);
 
 private:
-    void AddLocalCorners(std::vector<Vec2>& corners) const override;
+    void AddLocalCorners(CornerList& corners) const override;
 
     std::vector<Vec2> points;
 };

@@ -58,6 +58,15 @@ Separation ShortestPush(Outline first, Outline second) {
 
 }  // namespace
 
+void CornerList::Add(Vec2 corner) {
+    if (beyond.empty() && count < within.size()) {
+        within[count++] = corner;
+        return;
+    }
+    if (beyond.empty()) beyond.assign(within.begin(), within.begin() + count);
+    beyond.push_back(corner);
+}
+
 std::vector<Vec2> CornersOf(const Rect& rect) {
     return {rect.min, {rect.max.x, rect.min.y}, rect.max, {rect.min.x, rect.max.y}};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -18,6 +19,25 @@ struct Separation {
     Vec2 normal{0, 1};
 
     bool IsOverlapped() const { return distance < 0; }
+};
+
+/// The corners of an outline, kept within their owner up to a box's four and on the heap past that: the corners of a
+/// crowd of boxes then cost no allocation each, and lie where their owners are.
+class CornerList {
+public:
+    void Clear() {
+        count = 0;
+        beyond.clear();
+    }
+    void Add(Vec2 corner);
+    Outline View() const { return beyond.empty() ? Outline(within.data(), count) : Outline(beyond); }
+    std::span<Vec2> View() { return beyond.empty() ? std::span(within.data(), count) : std::span(beyond); }
+
+private:
+    std::array<Vec2, 4> within{};
+    /// Of `within`, while `beyond` is empty.
+    std::uint8_t count = 0;
+    std::vector<Vec2> beyond;
 };
 
 std::vector<Vec2> CornersOf(const Rect& rect);

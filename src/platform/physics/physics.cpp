@@ -203,10 +203,7 @@ void Physics::Sync() {
     };
     for (std::size_t at = 0; at < unsynced.size(); ++at) {
         // The world matrix lies at the end of the entity.
-        PrefetchAhead(unsynced, at, [](const Collider& next) {
-            PrefetchWhole(next.GetEntity());
-            __builtin_prefetch(next.corners.data(), 1);
-        });
+        PrefetchAhead(unsynced, at, [](const Collider& next) { PrefetchWhole(next.GetEntity()); });
         if (const Collider* next = ahead(at + kFetchedAhead / 2)) {
             const Entity& entity = next->GetEntity();
             __builtin_prefetch(entity.Components().data());

@@ -31,6 +31,26 @@ protected:
     }
 };
 
+TEST_F(PhysicsTest, EachShapeGivesAllItsCornersInTheWorldAfterEveryChange) {
+    const auto& box = Spawn<BoxCollider>("{position: [1, 2], BoxCollider: {size: [2, 4]}}");
+    EXPECT_THAT(box.Corners(), ElementsAre(Vec2(0, 0), Vec2(2, 0), Vec2(2, 4), Vec2(0, 4)));
+    auto& circle = Spawn<CircleCollider>("{CircleCollider: 2}");
+    EXPECT_EQ(circle.Corners().size(), 32u);
+    circle.SetRadius(3);
+    EXPECT_NEAR(glm::length(circle.Corners()[5]), 3, 1e-4);
+    // An L, whose notch is outside it.
+    auto& polygon = Spawn<PolygonCollider>(
+        "{position: [10, 0], PolygonCollider: [[0, 0], [4, 0], [4, 1], [1, 1], [1, 4], [0, 4]]}");
+    EXPECT_THAT(polygon.Corners(),
+                ElementsAre(Vec2(10, 0), Vec2(14, 0), Vec2(14, 1), Vec2(11, 1), Vec2(11, 4), Vec2(10, 4)));
+    EXPECT_FALSE(polygon.Contains({13, 3}));
+    EXPECT_TRUE(polygon.Contains({10.5f, 3}));
+    polygon.SetPoints({{0, 0}, {1, 0}, {0, 1}});
+    EXPECT_THAT(polygon.Corners(), ElementsAre(Vec2(10, 0), Vec2(11, 0), Vec2(10, 1)));
+    polygon.SetPoints({{0, 0}, {2, 0}, {2, 2}, {1, 3}, {0, 2}});
+    EXPECT_THAT(polygon.Corners(), ElementsAre(Vec2(10, 0), Vec2(12, 0), Vec2(12, 2), Vec2(11, 3), Vec2(10, 2)));
+}
+
 TEST_F(PhysicsTest, ContactsEndOnPartingDisablingDestructionAndIgnoring) {
     Collider &a = Zone("A", 0), &b = Zone("B", 0), &c = Zone("C", 0), &d = Zone("D", 0);
     Feeler& feeler = Mover();
