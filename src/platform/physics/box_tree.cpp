@@ -42,7 +42,7 @@ void BoxTree::Move(int proxy, const Rect& box) {
     Insert(proxy);
 }
 
-void BoxTree::Build(std::span<const Entry> entries) {
+void BoxTree::Build(std::span<const Entry> entries, std::span<const std::uint32_t> order) {
     Clear();
     if (entries.empty()) return;
     const int leaves = static_cast<int>(entries.size());
@@ -50,11 +50,11 @@ void BoxTree::Build(std::span<const Entry> entries) {
     for (int at = 0; at < leaves; ++at) {
         nodes[at] = {.box = Grown(entries[at].box, kMargin), .value = entries[at].value};
     }
-    // Each range of leaves is split in halves, so the two sides of every node differ in height by one at most; a
+    // Each range of the order is split in halves, so the two sides of every node differ in height by one at most; a
     // node comes before those below it, where a query looks next.
     int next = leaves;
     const auto build = [&](const auto& self, int first, int end) -> int {
-        if (end - first == 1) return first;
+        if (end - first == 1) return order.empty() ? first : static_cast<int>(order[first]);
         const int node = next++;
         const int middle = first + (end - first) / 2;
         const int low = self(self, first, middle), high = self(self, middle, end);

@@ -23,9 +23,10 @@ public:
     void Move(int proxy, const Rect& box);
     void* Value(int proxy) const { return nodes[proxy].value; }
 
-    /// Holds `entries` alone, the proxy of each its place in the list. Neighbours in the list become neighbours in
-    /// the tree, so the list should run along a curve through them.
-    void Build(std::span<const Entry> entries);
+    /// Holds `entries` alone, the proxy of each its place in the list. The tree joins them in the order of `order`, a
+    /// permutation of their places, whose neighbours become neighbours in the tree: it should run along a curve
+    /// through them. Without it, they are joined in their own order.
+    void Build(std::span<const Entry> entries, std::span<const std::uint32_t> order = {});
     /// Empty, keeping its memory for what comes next.
     void Clear();
 

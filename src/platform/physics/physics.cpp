@@ -33,6 +33,9 @@ struct Placing {
     Rect bounds;
     int proxy, kinematicProxy;
     bool kinematic, hasListener;
+    /// Whether the collider, new to the trees, holds its place in the list as its proxy already: the one it gets when
+    /// the trees are built anew, which is then written while the collider is at hand.
+    bool numbered = false;
 };
 
 struct World {
@@ -57,25 +60,28 @@ struct World {
     }
     void DestroyKinematicProxy(int proxy) { kinematicTree.Remove(proxy); }
 
-    /// Both trees hold `placing` alone, laid out in the order of `order`, the places of its entries.
-    void Build(std::vector<Placing>& placing, const std::vector<std::uint32_t>& order) {
+    /// Both trees hold `placing` alone, the proxy of each entry its place in the list, joined in the order of
+    /// `order`; `kinematicOrder` gives the places of the kinematic ones in that order.
+    void Build(std::vector<Placing>& placing, std::span<const std::uint32_t> order,
+               std::span<const std::uint32_t> kinematicOrder) {
         std::vector<BoxTree::Entry> all, kinematic;
-        all.reserve(order.size());
-        notes.assign(order.size(), {});
-        for (std::size_t proxy = 0; proxy < order.size(); ++proxy) {
-            Placing& entry = placing[order[proxy]];
+        all.reserve(placing.size());
+        notes.assign(placing.size(), {});
+        for (std::size_t proxy = 0; proxy < placing.size(); ++proxy) {
+            Placing& entry = placing[proxy];
             all.push_back({entry.bounds, entry.collider});
             entry.proxy = static_cast<int>(proxy);
             entry.kinematicProxy = -1;
-            if (entry.kinematic) {
-                entry.kinematicProxy = static_cast<int>(kinematic.size());
-                kinematic.push_back({entry.bounds, ProxyAsValue(entry.proxy)});
-            }
             notes[proxy] = {entry.bounds, entry.hasListener, entry.kinematic};
         }
-        tree.Build(all);
+        for (const std::uint32_t at : kinematicOrder) {
+            Placing& entry = placing[at];
+            entry.kinematicProxy = static_cast<int>(kinematic.size());
+            kinematic.push_back({entry.bounds, ProxyAsValue(entry.proxy)});
+        }
+        tree.Build(all, order);
         kinematicTree.Build(kinematic);
-        proxies = order.size();
+        proxies = placing.size();
     }
 
     /// The proxies in the tree that are not in `placing`.
@@ -228,9 +234,12 @@ void Physics::Sync() {
             if (collider->proxy >= 0) world.DestroyProxy(std::exchange(collider->proxy, -1));
             continue;
         }
-        placing.push_back(
-            {collider, collider->bounds, collider->proxy, collider->kinematicProxy, kinematic, collider->hasListener});
-        arriving += collider->proxy < 0;
+        const bool arrives = collider->proxy < 0;
+        placing.push_back({collider, collider->bounds, collider->proxy, collider->kinematicProxy, kinematic,
+                           collider->hasListener, arrives});
+        // Told while it is at hand, as what it will be if the trees are built anew; otherwise it is told again below.
+        if (arrives) collider->proxy = static_cast<int>(placing.size() - 1);
+        arriving += arrives;
         extent = extent.Including(collider->bounds);
     }
     // The list keeps its memory for the next crowd.
@@ -241,12 +250,13 @@ void Physics::Sync() {
     // A crowd that comes at once joins the trees from one side to the other, along a curve that keeps neighbours
     // together: each one then finds the part of the tree where it goes still at hand.
     constexpr std::size_t kCrowd = 64;
+    bool rebuild = false;
     if (placing.size() >= kCrowd) {
         // A crowd as large as what the trees hold already builds them anew, with all the rest, in one pass: after
         // thousands of colliders have come and gone, the nodes of a tree that has been kept lie all over its memory,
         // and seeking a place for each newcomer costs more the larger the tree. Each collider is placed again at most
         // as often as a crowd larger than the tree comes, so this costs no more than placing the crowd.
-        const bool rebuild = arriving >= kCrowd && arriving >= world.proxies - (placing.size() - arriving);
+        rebuild = arriving >= kCrowd && arriving >= world.proxies - (placing.size() - arriving);
         if (rebuild) {
             for (const int proxy : world.ProxiesBesides(placing)) {
                 auto* other = static_cast<Collider*>(world.tree.Value(proxy));
@@ -255,16 +265,22 @@ void Physics::Sync() {
                 extent = extent.Including(note.bounds);
             }
         }
-        std::vector<std::pair<std::uint32_t, std::uint32_t>> keyed;
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> keyed, kinematicKeyed;
         keyed.reserve(placing.size());
         for (std::uint32_t at = 0; at < placing.size(); ++at) {
             keyed.emplace_back(CurveIndex(placing[at].bounds.Center(), extent), at);
+            if (placing[at].kinematic) kinematicKeyed.push_back(keyed.back());
         }
         SortByKey(keyed);
-        std::vector<std::uint32_t> order(keyed.size());
-        std::ranges::transform(keyed, order.begin(), [](const auto& entry) { return entry.second; });
+        SortByKey(kinematicKeyed);
+        const auto places = [](const auto& sorted) {
+            std::vector<std::uint32_t> order(sorted.size());
+            std::ranges::transform(sorted, order.begin(), [](const auto& entry) { return entry.second; });
+            return order;
+        };
+        const std::vector<std::uint32_t> order = places(keyed);
         if (rebuild) {
-            world.Build(placing, order);
+            world.Build(placing, order, places(kinematicKeyed));
         } else {
             for (std::size_t at = 0; at < order.size(); ++at) {
                 if (at + kFetchedAhead < order.size()) __builtin_prefetch(&placing[order[at + kFetchedAhead]]);
@@ -274,9 +290,16 @@ void Physics::Sync() {
     } else {
         for (Placing& entry : placing) world.Place(entry);
     }
+    // A crowd that built the trees anew is mostly newcomers, which took their proxies as they were read.
+    const auto unwritten = [&](const Placing& entry) {
+        return !rebuild || !entry.numbered || entry.kinematicProxy >= 0;
+    };
     for (std::size_t at = 0; at < placing.size(); ++at) {
-        if (at + kFetchedAhead < placing.size()) __builtin_prefetch(placing[at + kFetchedAhead].collider, 1);
+        if (at + kFetchedAhead < placing.size() && unwritten(placing[at + kFetchedAhead])) {
+            __builtin_prefetch(placing[at + kFetchedAhead].collider, 1);
+        }
         const Placing& entry = placing[at];
+        if (!unwritten(entry)) continue;
         entry.collider->proxy = entry.proxy;
         entry.collider->kinematicProxy = entry.kinematicProxy;
     }

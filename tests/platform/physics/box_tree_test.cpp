@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <numeric>
 #include <random>
 #include <set>
 
@@ -76,13 +78,20 @@ TEST_F(BoxTreeTest, FindsWhatItHoldsThroughAddingMovingRemovingAndBuilding) {
 
     std::vector<BoxTree::Entry> entries;
     for (int entry = 0; entry < 1001; ++entry) entries.push_back({RandomBox(random, 50), &entries});
-    tree.Build(entries);
-    held.clear();
-    for (int proxy = 0; proxy < static_cast<int>(entries.size()); ++proxy) {
-        held[proxy] = entries[proxy].box;
-        EXPECT_EQ(tree.Value(proxy), &entries);
+    // Joined in any order, each entry keeps its place as its proxy.
+    std::vector<std::uint32_t> order(entries.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::shuffle(order, random);
+    for (const std::span<const std::uint32_t> joined :
+         {std::span<const std::uint32_t>(), std::span<const std::uint32_t>(order)}) {
+        tree.Build(entries, joined);
+        held.clear();
+        for (int proxy = 0; proxy < static_cast<int>(entries.size()); ++proxy) {
+            held[proxy] = entries[proxy].box;
+            EXPECT_EQ(tree.Value(proxy), &entries);
+        }
+        ExpectQueriesHold(random);
     }
-    ExpectQueriesHold(random);
     // What is built goes on like any other tree.
     for (int proxy = 0; proxy < 1001; proxy += 2) {
         tree.Remove(proxy);

@@ -117,9 +117,19 @@ TEST_F(PhysicsTest, ACrowdThatBuildsTheTreesAnewKeepsWhatTheyHeld) {
     Physics::Step();
     std::vector<Collider*> crowd;
     for (int i = 0; i < 100; ++i) crowd.push_back(&Zone(fmt::format("Z{}", i), 100 + 3.0f * i));
+    Feeler& newcomer = listener("Newcomer", 600, true);
     Physics::Step();
     EXPECT_THAT(Physics::OverlapPoint({0, 0}, LayerMask::Of({"Overlap"})), ElementsAre(&a));
     EXPECT_THAT(Physics::OverlapPoint({130, 0}, LayerMask::Of({"Overlap"})), ElementsAre(crowd[10]));
+    // The newcomers are known by the proxies that the new trees gave them.
+    crowd[20]->GetEntity().SetPosition({700, 0, 0});
+    DestroyNow(crowd[30]->GetEntity());
+    Zone("B", 600);
+    Physics::Step();
+    EXPECT_THAT(Physics::OverlapPoint({160, 0}, LayerMask::Of({"Overlap"})), IsEmpty());
+    EXPECT_THAT(Physics::OverlapPoint({190, 0}, LayerMask::Of({"Overlap"})), IsEmpty());
+    EXPECT_THAT(Physics::OverlapPoint({700, 0}, LayerMask::Of({"Overlap"})), ElementsAre(crowd[20]));
+    EXPECT_EQ(newcomer.felt, "+B");
     // One at rest finds the kinematic one through the kinematic tree, which was built anew too.
     Feeler& resting = listener("Resting", 0, false);
     Physics::Step();
