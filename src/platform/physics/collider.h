@@ -72,7 +72,8 @@ private:
     std::uint64_t serial = 0;
     Rect bounds;
     bool awaitsSync = false;
-    bool awaitsStep = false;
+    /// Its place in the world's list of those whose contacts are out of date, if the entry there is its own.
+    std::uint32_t stepEntry = UINT32_MAX;
     bool knowsSurroundings = false;
     bool hasListener = false;
     Ref<Body> body;

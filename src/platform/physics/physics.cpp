@@ -11,6 +11,16 @@
 namespace engine {
 namespace {
 
+/// A collider whose contacts are out of date, and what the sync learnt of it while it was at hand: whether its contacts
+/// were none, and the proxy it was placed by. One that is not kinematic, in no contact and under no kinematic collider
+/// has no contact to begin, and the step passes over it without a read of the collider itself: in a crowd that has
+/// just come, the caches hold none of them any longer.
+struct Stepping {
+    Ref<Collider> collider;
+    int proxy = -1;
+    bool contactless = false;
+};
+
 struct ContactNews {
     Ref<Collider> to, about;
     bool begins;
@@ -33,6 +43,9 @@ struct Placing {
     Rect bounds;
     int proxy, kinematicProxy;
     bool kinematic, hasListener;
+    /// Its entry among those to step, or -1, and whether it had no contacts then.
+    int stepping = -1;
+    bool contactless = false;
     /// Whether the collider, new to the trees, holds its place in the list as its proxy already: the one it gets when
     /// the trees are built anew, which is then written while the collider is at hand.
     bool numbered = false;
@@ -99,6 +112,20 @@ struct World {
         return found;
     }
 
+    /// Whether the collider has no contact to begin or end, as its sync found it: not kinematic, in no contact and
+    /// under no kinematic collider. Its step would find nothing.
+    bool Rests(const Stepping& entry) const {
+        if (entry.proxy < 0 || !entry.contactless || notes[entry.proxy].kinematic) return false;
+        bool under = false;
+        kinematicTree.Query(notes[entry.proxy].bounds, [&](int) { return !(under = true); });
+        return !under;
+    }
+
+    /// The collider's entry among those to step, when `at` is where it lies.
+    Stepping* Entry(std::uint32_t at, const Collider& collider) {
+        return at < unstepped.size() && unstepped[at].collider == &collider ? &unstepped[at] : nullptr;
+    }
+
     static void* ProxyAsValue(int proxy) { return reinterpret_cast<void*>(static_cast<std::intptr_t>(proxy)); }
     static int ValueAsProxy(void* value) { return static_cast<int>(reinterpret_cast<std::intptr_t>(value)); }
 
@@ -111,7 +138,8 @@ struct World {
     BoxTree kinematicTree;
     std::uint64_t lastSerial = 0;
     /// Colliders whose place in the tree is out of date, and those whose contacts are.
-    std::vector<Ref<Collider>> unsynced, unstepped;
+    std::vector<Ref<Collider>> unsynced;
+    std::vector<Stepping> unstepped;
     std::deque<ContactNews> news;
 };
 
@@ -181,13 +209,17 @@ const PhaseHook stepHook(Phase::FixedStep, Physics::Step);
 void Physics::NoteChange(Collider& collider) {
     if (collider.serial == 0) collider.serial = ++State().lastSerial;
     if (!std::exchange(collider.awaitsSync, true)) State().unsynced.emplace_back(&collider);
-    if (!std::exchange(collider.awaitsStep, true)) State().unstepped.emplace_back(&collider);
+    if (!State().Entry(collider.stepEntry, collider)) {
+        collider.stepEntry = static_cast<std::uint32_t>(State().unstepped.size());
+        State().unstepped.push_back({&collider});
+    }
 }
 
 void Physics::Remove(Collider& collider) {
     if (collider.proxy >= 0) State().DestroyProxy(std::exchange(collider.proxy, -1));
     if (collider.kinematicProxy >= 0) State().DestroyKinematicProxy(std::exchange(collider.kinematicProxy, -1));
     collider.serial = 0;
+    if (Stepping* entry = State().Entry(collider.stepEntry, collider)) entry->proxy = -1;
     if (collider.contacts.empty()) return;
     while (!collider.contacts.empty()) EndContact(collider, *collider.contacts.front());
     DeliverNews();
@@ -223,6 +255,8 @@ void Physics::Sync() {
         Collider* collider = unsynced[at];
         if (!collider) continue;
         collider->awaitsSync = false;
+        Stepping* stepping = world.Entry(collider->stepEntry, *collider);
+        if (stepping) stepping->proxy = -1;
         if (!collider->IsActiveAndEnabled()) continue;
         collider->bounds = collider->Bounds();
         LearnSurroundings(*collider);
@@ -236,7 +270,8 @@ void Physics::Sync() {
         }
         const bool arrives = collider->proxy < 0;
         placing.push_back({collider, collider->bounds, collider->proxy, collider->kinematicProxy, kinematic,
-                           collider->hasListener, arrives});
+                           collider->hasListener, stepping ? static_cast<int>(collider->stepEntry) : -1,
+                           collider->contacts.empty(), arrives});
         // Told while it is at hand, as what it will be if the trees are built anew; otherwise it is told again below.
         if (arrives) collider->proxy = static_cast<int>(placing.size() - 1);
         arriving += arrives;
@@ -290,6 +325,10 @@ void Physics::Sync() {
     } else {
         for (Placing& entry : placing) world.Place(entry);
     }
+    // New trees number every proxy anew.
+    if (rebuild) {
+        for (Stepping& entry : world.unstepped) entry.proxy = -1;
+    }
     // A crowd that built the trees anew is mostly newcomers, which took their proxies as they were read.
     const auto unwritten = [&](const Placing& entry) {
         return !rebuild || !entry.numbered || entry.kinematicProxy >= 0;
@@ -299,6 +338,11 @@ void Physics::Sync() {
             __builtin_prefetch(placing[at + kFetchedAhead].collider, 1);
         }
         const Placing& entry = placing[at];
+        if (entry.stepping >= 0) {
+            Stepping& stepping = world.unstepped[entry.stepping];
+            stepping.proxy = entry.proxy;
+            stepping.contactless = entry.contactless;
+        }
         if (!unwritten(entry)) continue;
         entry.collider->proxy = entry.proxy;
         entry.collider->kinematicProxy = entry.kinematicProxy;
@@ -414,19 +458,22 @@ void Physics::UpdateContacts(Collider& collider) {
 
 void Physics::Step() {
     Sync();
-    std::vector<Ref<Collider>> unstepped = std::exchange(State().unstepped, {});
-    for (std::size_t at = 0; at < unstepped.size(); ++at) {
-        PrefetchAhead(unstepped, at, [](const Collider& ahead) {
+    World& world = State();
+    std::vector<Stepping> unstepped = std::exchange(world.unstepped, {});
+    std::vector<Ref<Collider>> due;
+    for (const Stepping& entry : unstepped) {
+        if (!world.Rests(entry)) due.push_back(entry.collider);
+    }
+    for (std::size_t at = 0; at < due.size(); ++at) {
+        PrefetchAhead(due, at, [](const Collider& ahead) {
             if (const Body* body = ahead.body.Get()) Prefetch(*body, 1);
         });
-        Collider* collider = unstepped[at];
-        if (!collider) continue;
-        collider->awaitsStep = false;
-        if (collider->IsActiveAndEnabled()) UpdateContacts(*collider);
+        Collider* collider = due[at];
+        if (collider && collider->IsActiveAndEnabled()) UpdateContacts(*collider);
     }
-    if (State().unstepped.empty()) {
+    if (world.unstepped.empty()) {
         unstepped.clear();
-        std::swap(State().unstepped, unstepped);
+        std::swap(world.unstepped, unstepped);
     }
     DeliverNews();
 }

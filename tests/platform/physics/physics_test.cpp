@@ -141,6 +141,29 @@ TEST_F(PhysicsTest, ACrowdThatBuildsTheTreesAnewKeepsWhatTheyHeld) {
     EXPECT_THAT(Physics::OverlapPoint({0, 0}, LayerMask::Of({"Overlap"})), IsEmpty());
 }
 
+TEST_F(PhysicsTest, OneAtRestFindsWhatIsKinematicUnderItHoweverItWasFirstSeen) {
+    const auto listener = [](std::string_view name, float x, bool kinematic) -> Feeler& {
+        return Spawn<Feeler>(fmt::format(
+            "{{name: {}, position: [{}, 0], Body: {{kinematic: {}}}, Feeler: ~, BoxCollider: {{size: [1, 1]}}}}", name,
+            x, kinematic));
+    };
+    Feeler& kinematic = listener("Kinematic", 0, true);
+    Physics::Step();
+    // Seen by a query, then a crowd builds the trees anew and numbers every proxy again before the step.
+    Feeler& queried = listener("Queried", 0, false);
+    EXPECT_THAT(Physics::OverlapPoint({0, 0}, LayerMask::Of({"Overlap"})), IsEmpty());
+    for (int i = 0; i < 100; ++i) Zone(fmt::format("Z{}", i), 100 + 3.0f * i);
+    Physics::Step();
+    EXPECT_EQ(queried.felt, "+Kinematic");
+    // Seen by a query elsewhere, then moved over it before the step.
+    Feeler& moved = listener("Moved", 50, false);
+    EXPECT_THAT(Physics::OverlapPoint({50, 0}, LayerMask::Of({"Overlap"})), IsEmpty());
+    moved.GetEntity().SetPosition({0, 0, 0});
+    Physics::Step();
+    EXPECT_EQ(moved.felt, "+Kinematic");
+    EXPECT_EQ(kinematic.felt, "+Queried+Moved");
+}
+
 TEST_F(PhysicsTest, QueriesFilterByLayerAndSeeChangesAtOnce) {
     Collider& zone = Zone("A", 0);
     BoxCollider& box = Spawn<BoxCollider>("children: {Box: {BoxCollider: ~}}");
