@@ -154,10 +154,14 @@ bool HasArea(const Rect& bounds) {
     return area > 0 && std::isfinite(area);
 }
 
+/// The bits that a place along the curve takes for each axis: a grid of two thousand cells a side tells the colliders
+/// of any room apart, and its places are sorted in two passes.
+constexpr int kCurveBits = 11;
+
 /// The place of a point of `extent` along a curve that fills it, visiting each quarter before the next.
 std::uint32_t CurveIndex(Vec2 point, const Rect& extent) {
     const Vec2 size = glm::max(extent.Size(), Vec2(1e-6f));
-    const Vec2 scaled = glm::clamp((point - extent.min) / size, Vec2(0), Vec2(1)) * 65535.0f;
+    const Vec2 scaled = glm::clamp((point - extent.min) / size, Vec2(0), Vec2(1)) * float((1 << kCurveBits) - 1);
     const auto spread = [](std::uint32_t value) {
         value = (value | (value << 8)) & 0x00FF00FF;
         value = (value | (value << 4)) & 0x0F0F0F0F;
@@ -167,12 +171,13 @@ std::uint32_t CurveIndex(Vec2 point, const Rect& extent) {
     return spread(static_cast<std::uint32_t>(scaled.x)) | spread(static_cast<std::uint32_t>(scaled.y)) << 1;
 }
 
-/// Sorts the pairs by their first, keeping the order of those that are equal: a pass for each byte of the key that
-/// tells them apart, where a comparison sort of a crowd costs more for each the larger it is.
+/// Sorts the pairs by their first, a place along the curve, keeping the order of those that are equal: a pass for each
+/// half of the key, where a comparison sort of a crowd costs more for each the larger it is.
 void SortByKey(std::vector<std::pair<std::uint32_t, std::uint32_t>>& keyed) {
-    constexpr int kDigits = 256;
+    constexpr int kDigitBits = kCurveBits;
+    constexpr std::uint32_t kDigits = 1u << kDigitBits;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> sorted(keyed.size());
-    for (int shift = 0; shift < 32; shift += 8) {
+    for (int shift = 0; shift < 2 * kCurveBits; shift += kDigitBits) {
         std::array<std::uint32_t, kDigits> place{};
         for (const auto& entry : keyed) ++place[(entry.first >> shift) % kDigits];
         if (keyed.empty() || place[(keyed.front().first >> shift) % kDigits] == keyed.size()) continue;
