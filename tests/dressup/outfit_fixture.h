@@ -13,7 +13,12 @@ namespace rozized {
 
 /// While one of these exists, the outfit model behaves as on the dress-up screen.
 struct FakeDressUpScreen final : engine::Object, IDressUpScreen {
-    FakeDressUpScreen() { Answer(*this); }
+    /// Opens as the screen does: the catalogue's entries, which are worn as they are and outlast the engine, forget
+    /// the colours tried on them before.
+    FakeDressUpScreen() {
+        Answer(*this);
+        AvatarStylingDataManager::CategoriesData().ResetCustomColorPalettes();
+    }
 
     Category CurrentCategory() const override { return category; }
     int SelectedColorIndex() const override { return colorIndex; }

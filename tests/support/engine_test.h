@@ -12,8 +12,8 @@
 namespace engine {
 
 /// A running engine with an empty scene and a fresh data folder. A logged error fails the test unless it is taken.
-/// Each start of the engine begins afresh, and so does the game's state for a run, which goes at the shutdown; a few
-/// tests still find what one before them left when the order is shuffled, so CTest gives each a process of its own.
+/// Each start of the engine begins afresh, and so does the game's state for a run, which goes at the shutdown, so the
+/// tests also pass together in one process, shuffled or not; CTest still gives each a process of its own.
 class EngineTest : public ::testing::Test {
 protected:
     static constexpr double kFrame = 1.0 / 60;
