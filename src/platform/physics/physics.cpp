@@ -1,5 +1,6 @@
 #include "platform/physics/physics.h"
 
+#include <algorithm>
 #include <array>
 #include <deque>
 
@@ -154,6 +155,10 @@ bool HasArea(const Rect& bounds) {
     return area > 0 && std::isfinite(area);
 }
 
+/// What of a collider to ask for ahead of a pass: all of a box, whose size lies past the first four lines that a
+/// collider takes, and no less than any other shape keeps within itself.
+constexpr std::size_t kColliderBytes = std::max({sizeof(BoxCollider), sizeof(CircleCollider), sizeof(PolygonCollider)});
+
 /// The bits that a place along the curve takes for each axis: a grid of two thousand cells a side tells the colliders
 /// of any room apart, and its places are sorted in two passes.
 constexpr int kCurveBits = 11;
@@ -246,7 +251,8 @@ void Physics::Sync() {
     };
     for (std::size_t at = 0; at < unsynced.size(); ++at) {
         // The world matrix lies at the end of the entity.
-        PrefetchAhead(unsynced, at, [](const Collider& next) { PrefetchWhole(next.GetEntity()); });
+        if (const Collider* next = ahead(at + 2 * kFetchedAhead)) PrefetchBytes(next, kColliderBytes);
+        if (const Collider* next = ahead(at + kFetchedAhead)) PrefetchWhole(next->GetEntity());
         if (const Collider* next = ahead(at + kFetchedAhead / 2)) {
             const Entity& entity = next->GetEntity();
             __builtin_prefetch(entity.Components().data());
