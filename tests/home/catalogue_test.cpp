@@ -72,8 +72,10 @@ TEST_F(CatalogueTest, AnIconIsMadeOfDrawingsGroupedByWhatThePaletteColours) {
               palette.GetColorByType(icon.Surfaces()[0].PartType)->GetColor(DecorColorPalette::COLOR_PROPERTY));
     // An icon that shows wherever it is is never cut to the grid's window.
     EXPECT_FALSE(icon.UsedIconParts()[0]->Image().clipped);
+    // The first copy is gone by then, and its memory may hold the new one: what tells them apart is who they are.
+    const ObjectId baseId = base->GetObjectId();
     icon.ChangeColor(&palette, DecorIcon::CELL_STENCIL_REF, DecorIcon::CELL_STENCIL_COMP);
-    EXPECT_NE(icon.Surfaces()[0].ChangeableParts[0]->GetMaterial(), base);
+    EXPECT_NE(icon.Surfaces()[0].ChangeableParts[0]->GetMaterial()->GetObjectId(), baseId);
     EXPECT_TRUE(icon.UsedIconParts()[0]->Image().clipped);
 
     // Rebuilt for a lamp of one flat picture, the icon keeps none of the sofa's surfaces, makes none for the picture,

@@ -1,52 +1,17 @@
 #include "platform/core/object.h"
 
-#include <algorithm>
-#include <bit>
 #include <optional>
 #include <vector>
+
+#include "platform/core/free_slots.h"
 
 namespace engine {
 namespace {
 
-/// The slots that are free, a bit each, with a bit for each word of those that has a free one. The lowest is handed out
-/// first, in a few steps however many there are: objects made together then sit side by side in the tables, as they
-/// did when the tables were new, instead of wherever the objects destroyed last had been, and a pass over a crowd of
-/// them reads the tables in order.
-class FreeSlots {
-public:
-    void Add(std::uint32_t slot) {
-        const std::size_t word = slot / kBits;
-        if (word >= bits.size()) {
-            bits.resize(word + 1);
-            summary.resize(word / kBits + 1);
-        }
-        bits[word] |= Bit(slot % kBits);
-        summary[word / kBits] |= Bit(word % kBits);
-        lowestGroup = std::min(lowestGroup, word / kBits);
-    }
-
-    std::optional<std::uint32_t> TakeLowest() {
-        while (lowestGroup < summary.size() && summary[lowestGroup] == 0) ++lowestGroup;
-        if (lowestGroup == summary.size()) return std::nullopt;
-        const std::size_t word = lowestGroup * kBits + std::countr_zero(summary[lowestGroup]);
-        const auto slot = static_cast<std::uint32_t>(word * kBits + std::countr_zero(bits[word]));
-        bits[word] &= bits[word] - 1;
-        if (bits[word] == 0) summary[lowestGroup] &= ~Bit(word % kBits);
-        return slot;
-    }
-
-private:
-    static constexpr std::size_t kBits = 64;
-    static std::uint64_t Bit(std::size_t at) { return std::uint64_t{1} << at; }
-
-    std::vector<std::uint64_t> bits, summary;
-    /// No group of words below this has a free slot.
-    std::size_t lowestGroup = 0;
-};
-
 struct Table {
     std::vector<std::uint32_t> generations;
     std::vector<Object*> objects;
+    /// Objects made together sit side by side in the tables, and a pass over a crowd of them reads the tables in order.
     FreeSlots freeSlots;
 };
 

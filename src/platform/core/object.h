@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -39,6 +40,12 @@ public:
     Object(const Object&) : Object() {}
     Object& operator=(const Object&) { return *this; }
     virtual ~Object();
+
+    /// Objects of one size share memory of their own, where those made together lie in order.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size);
+    static void* operator new(std::size_t size, std::align_val_t alignment);
+    static void operator delete(void* memory, std::size_t size, std::align_val_t alignment);
 
     ObjectId GetObjectId() const { return objectId; }
     /// False from the moment of destruction, although the memory lasts to the end of the frame.
